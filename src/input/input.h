@@ -1,0 +1,23 @@
+// Readers of the model's input files, run at start-up.
+#pragma once
+
+namespace zelk {
+
+struct Parm;
+
+void readfile(Parm& p);     // master file "file.cio"; opens most output files
+void readbsn(Parm& p);      // basin file
+void readwwq(Parm& p);      // watershed water-quality file
+void readfcst(Parm& p);     // forecast file
+void readplant(Parm& p);    // plant growth database
+void readtill(Parm& p);     // tillage database
+void readpest(Parm& p);     // pesticide database
+void readfert(Parm& p);     // fertilizer database
+void readurban(Parm& p);    // urban land type database
+void readseptwq(Parm& p);   // septic system database
+void readlup(Parm& p);      // land-use update table
+void readgwtmp(Parm& p);    // groundwater temperature file "gwtmp.dat"
+void readatmodep(Parm& p);  // atmospheric deposition file
+void openwth(Parm& p);      // measured weather files and gauge elevations
+
+}  // namespace zelk
