@@ -1,0 +1,128 @@
+// Creation of the HruManagement arrays.
+#include "state/hru_management.h"
+
+#include "state/extents.h"
+
+namespace zelk {
+
+void HruManagement::allocate(ArrayMaker& make, const Extents& e) {
+    make(idplt, "idplt", e.mhru);
+    make(phu_plt, "phu_plt", e.mhru);
+    make(bio_min, "bio_min", e.mhru);
+    make(bio_ms, "bio_ms", e.mhru);
+    make(cn1, "cn1", e.mhru);
+    make(cn2, "cn2", e.mhru);
+    make(ddrain, "ddrain", e.mhru);
+    make(divmax, "divmax", e.mhru);
+    make(filterw, "filterw", e.mhru);
+    make(flowfr, "flowfr", e.mhru);
+    make(flowmin, "flowmin", e.mhru);
+    make(fsred, "fsred", e.mhru);
+    make(gdrain, "gdrain", e.mhru);
+    make(igro, "igro", e.mhru);
+    make(irrno, "irrno", e.mhru);
+    make(irrsc, "irrsc", e.mhru);
+    make(iurban, "iurban", e.mhru);
+    make(laiday, "laiday", e.mhru);
+    make(nmgt, "nmgt", e.mhru);
+    make(tdrain, "tdrain", e.mhru);
+    make(trapeff, "trapeff", e.mhru);
+    make(urblu, "urblu", e.mhru);
+    make(usle_p, "usle_p", e.mhru);
+    make(kirr, "kirr", e.mhru);
+    make(mcrhru, "mcrhru", e.mhru);
+    make(idplrot, "idplrot", e.mcr, e.mhru);
+    make(icrmx, "icrmx", e.mhru);
+    make(nopmx, "nopmx", e.mhru);
+    make(isep_hru, "isep_hru", e.mhru);
+    make(i_sep, "i_sep", e.mhru);
+    make(isep_tfail, "isep_tfail", e.mhru);
+    make(qstemm, "qstemm", e.mhru);
+    make(sep_cap, "sep_cap", e.mhru);
+    make(bz_area, "bz_area", e.mhru);
+    make(bz_z, "bz_z", e.mhru);
+    make(bz_thk, "bz_thk", e.mhru);
+    make(bio_bd, "bio_bd", e.mhru);
+    make(coeff_bod_dc, "coeff_bod_dc", e.mhru);
+    make(coeff_bod_conv, "coeff_bod_conv", e.mhru);
+    make(coeff_fc1, "coeff_fc1", e.mhru);
+    make(coeff_fc2, "coeff_fc2", e.mhru);
+    make(coeff_fecal, "coeff_fecal", e.mhru);
+    make(coeff_plq, "coeff_plq", e.mhru);
+    make(coeff_mrt, "coeff_mrt", e.mhru);
+    make(coeff_rsp, "coeff_rsp", e.mhru);
+    make(coeff_slg1, "coeff_slg1", e.mhru);
+    make(coeff_slg2, "coeff_slg2", e.mhru);
+    make(coeff_nitr, "coeff_nitr", e.mhru);
+    make(coeff_denitr, "coeff_denitr", e.mhru);
+    make(isep_typ, "isep_typ", e.mhru);
+    make(isep_opt, "isep_opt", e.mhru);
+    make(coeff_pdistrb, "coeff_pdistrb", e.mhru);
+    make(coeff_psorpmax, "coeff_psorpmax", e.mhru);
+    make(coeff_solpslp, "coeff_solpslp", e.mhru);
+    make(coeff_solpintc, "coeff_solpintc", e.mhru);
+    make(isep_iyr, "isep_iyr", e.mhru);
+    make(sep_strm_dist, "sep_strm_dist", e.mhru);
+    make(sep_den, "sep_den", e.mhru);
+    make(bp1, "bp1", e.mhru);
+    make(bp2, "bp2", e.mhru);
+    make(chlap, "chlap", e.mhru);
+    make(evpnd, "evpnd", e.mhru);
+    make(iflod1, "iflod1", e.mhru);
+    make(iflod2, "iflod2", e.mhru);
+    make(ipnd1, "ipnd1", e.mhru);
+    make(ipnd2, "ipnd2", e.mhru);
+    make(ndtarg, "ndtarg", e.mhru);
+    make(pnd_esa, "pnd_esa", e.mhru);
+    make(pnd_evol, "pnd_evol", e.mhru);
+    make(pnd_fr, "pnd_fr", e.mhru);
+    make(pnd_k, "pnd_k", e.mhru);
+    make(pnd_no3, "pnd_no3", e.mhru);
+    make(pnd_nsed, "pnd_nsed", e.mhru);
+    make(pnd_orgn, "pnd_orgn", e.mhru);
+    make(pnd_psa, "pnd_psa", e.mhru);
+    make(pnd_pvol, "pnd_pvol", e.mhru);
+    make(pnd_sed, "pnd_sed", e.mhru);
+    make(pnd_san, "pnd_san", e.mhru);
+    make(pnd_sil, "pnd_sil", e.mhru);
+    make(pnd_cla, "pnd_cla", e.mhru);
+    make(pnd_sag, "pnd_sag", e.mhru);
+    make(pnd_lag, "pnd_lag", e.mhru);
+    make(pnd_vol, "pnd_vol", e.mhru);
+    make(seccip, "seccip", e.mhru);
+    make(sed_stl, "sed_stl", e.mhru);
+    make(velsetlp, "velsetlp", e.mhru);
+    make(nsetlp, "nsetlp", 2, e.mhru);
+    make(psetlp, "psetlp", 2, e.mhru);
+    make(bw1, "bw1", e.mhru);
+    make(bw2, "bw2", e.mhru);
+    make(chlaw, "chlaw", e.mhru);
+    make(evwet, "evwet", e.mhru);
+    make(secciw, "secciw", e.mhru);
+    make(wet_fr, "wet_fr", e.mhru);
+    make(wet_k, "wet_k", e.mhru);
+    make(wet_mxsa, "wet_mxsa", e.mhru);
+    make(wet_no3, "wet_no3", e.mhru);
+    make(wet_nsa, "wet_nsa", e.mhru);
+    make(wet_nsed, "wet_nsed", e.mhru);
+    make(wet_orgn, "wet_orgn", e.mhru);
+    make(wet_orgp, "wet_orgp", e.mhru);
+    make(wet_sed, "wet_sed", e.mhru);
+    make(wet_solp, "wet_solp", e.mhru);
+    make(wet_vol, "wet_vol", e.mhru);
+    make(wet_san, "wet_san", e.mhru);
+    make(wet_sil, "wet_sil", e.mhru);
+    make(wet_cla, "wet_cla", e.mhru);
+    make(wet_sag, "wet_sag", e.mhru);
+    make(wet_lag, "wet_lag", e.mhru);
+    make(nsetlw, "nsetlw", 2, e.mhru);
+    make(psetlw, "psetlw", 2, e.mhru);
+    make(wudeep, "wudeep", 12, e.mhru);
+    make(wupnd, "wupnd", 12, e.mhru);
+    make(wushal, "wushal", 12, e.mhru);
+    make(sno_hru, "sno_hru", e.mhru);
+    make(snoeb, "snoeb", 10, e.mhru);
+    make(wat_phi, "wat_phi", 13, e.mhru);
+}
+
+}  // namespace zelk

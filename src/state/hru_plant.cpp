@@ -1,0 +1,123 @@
+// Creation of the HruPlantState arrays.
+#include "state/hru_plant.h"
+
+#include "state/extents.h"
+
+namespace zelk {
+
+void HruPlantState::allocate(ArrayMaker& make, const Extents& e) {
+    make(strsw_sum, "strsw_sum", e.mhru);
+    make(strstmp_sum, "strstmp_sum", e.mhru);
+    make(strsn_sum, "strsn_sum", e.mhru);
+    make(strsp_sum, "strsp_sum", e.mhru);
+    make(strsa_sum, "strsa_sum", e.mhru);
+    make(hi_targ, "hi_targ", e.mhru);
+    make(igrotree, "igrotree", e.mhru);
+    make(cht, "cht", e.mhru);
+    make(curyr_mat, "curyr_mat", e.mhru);
+    make(hvstiadj, "hvstiadj", e.mhru);
+    make(idorm, "idorm", e.mhru);
+    make(bio_targ, "bio_targ", e.mhru);
+    make(laimxfr, "laimxfr", e.mhru);
+    make(nplnt, "nplnt", e.mhru);
+    make(olai, "olai", e.mhru);
+    make(phuacc, "phuacc", e.mhru);
+    make(phubase, "phubase", e.mhru);
+    make(plantn, "plantn", e.mhru);
+    make(plantp, "plantp", e.mhru);
+    make(plt_et, "plt_et", e.mhru);
+    make(plt_pet, "plt_pet", e.mhru);
+    make(pltfr_n, "pltfr_n", e.mhru);
+    make(pltfr_p, "pltfr_p", e.mhru);
+    make(pplnt, "pplnt", e.mhru);
+    make(rwt, "rwt", e.mhru);
+    make(strsa, "strsa", e.mhru);
+    make(strsn, "strsn", e.mhru);
+    make(strsp, "strsp", e.mhru);
+    make(strstmp, "strstmp", e.mhru);
+    make(strsw, "strsw", e.mhru);
+    make(stsol_rd, "stsol_rd", e.mhru);
+    make(bio_aahv, "bio_aahv", e.mcr, e.mhru);
+    make(bio_hv, "bio_hv", e.mcr, e.mhru);
+    make(ncrops, "ncrops", e.mcr, e.mhru);
+    make(tnyld, "tnyld", e.mhru);
+    make(tnylda, "tnylda", e.mhru);
+    make(yldkg, "yldkg", e.mcr, e.mhru);
+    make(yldn, "yldn", e.mcr, e.mhru);
+    make(aairr, "aairr", e.mhru);
+    make(bio_aams, "bio_aams", e.mhru);
+    make(bio_yrms, "bio_yrms", e.mhru);
+    make(irn, "irn", e.mhru);
+    make(lai_aamx, "lai_aamx", e.mhru);
+    make(lai_yrmx, "lai_yrmx", e.mhru);
+    make(sumix, "sumix", e.mhru);
+    make(yldaa, "yldaa", e.mhru);
+    make(yldanu, "yldanu", e.mhru);
+    make(biomix, "biomix", e.mhru);
+    make(icr, "icr", e.mhru);
+    make(ioper, "ioper", e.mhru);
+    make(yr_skip, "yr_skip", e.mhru);
+    make(ncf, "ncf", e.mhru);
+    make(ncpest, "ncpest", e.mhru);
+    make(ncut, "ncut", e.mhru);
+    make(nfert, "nfert", e.mhru);
+    make(ngr, "ngr", e.mhru);
+    make(nirr, "nirr", e.mhru);
+    make(nop, "nop", e.mhru);
+    make(nsweep, "nsweep", e.mhru);
+    make(ntil, "ntil", e.mhru);
+    make(auto_wstr, "auto_wstr", e.mhru);
+    make(wstrs_id, "wstrs_id", e.mhru);
+    make(irr_asq, "irr_asq", e.mhru);
+    make(irr_mx, "irr_mx", e.mhru);
+    make(irrsq, "irrsq", e.mhru);
+    make(irr_eff, "irr_eff", e.mhru);
+    make(irrefm, "irrefm", e.mhru);
+    make(irrsalt, "irrsalt", e.mhru);
+    make(irr_sc, "irr_sc", e.mhru);
+    make(irr_no, "irr_no", e.mhru);
+    make(irr_sca, "irr_sca", e.mhru);
+    make(irr_noa, "irr_noa", e.mhru);
+    make(irramt, "irramt", e.mhru);
+    make(irr_flag, "irr_flag", e.mhru);
+    make(irra_flag, "irra_flag", e.mhru);
+    make(cfrt_id, "cfrt_id", e.mhru);
+    make(cfrt_kg, "cfrt_kg", e.mhru);
+    make(cpst_id, "cpst_id", e.mhru);
+    make(cpst_kg, "cpst_kg", e.mhru);
+    make(ifrt_freq, "ifrt_freq", e.mhru);
+    make(ipst_freq, "ipst_freq", e.mhru);
+    make(fert_days, "fert_days", e.mhru);
+    make(pest_days, "pest_days", e.mhru);
+    make(nstress, "nstress", e.mhru);
+    make(bio_eat, "bio_eat", e.mhru);
+    make(bio_trmp, "bio_trmp", e.mhru);
+    make(grz_days, "grz_days", e.mhru);
+    make(manure_id, "manure_id", e.mhru);
+    make(manure_kg, "manure_kg", e.mhru);
+    make(afrt_surface, "afrt_surface", e.mhru);
+    make(anano3, "anano3", e.mhru);
+    make(auto_eff, "auto_eff", e.mhru);
+    make(auto_nyr, "auto_nyr", e.mhru);
+    make(auto_napp, "auto_napp", e.mhru);
+    make(auto_nstrs, "auto_nstrs", e.mhru);
+    make(iafrttyp, "iafrttyp", e.mhru);
+    make(icfrt, "icfrt", e.mhru);
+    make(icpst, "icpst", e.mhru);
+    make(iday_fert, "iday_fert", e.mhru);
+    make(iday_pest, "iday_pest", e.mhru);
+    make(igrz, "igrz", e.mhru);
+    make(ndeat, "ndeat", e.mhru);
+    make(ndcfrt, "ndcfrt", e.mhru);
+    make(ndcpst, "ndcpst", e.mhru);
+    make(tauton, "tauton", e.mhru);
+    make(tautop, "tautop", e.mhru);
+    make(tcfrtn, "tcfrtn", e.mhru);
+    make(tcfrtp, "tcfrtp", e.mhru);
+    make(tfertn, "tfertn", e.mhru);
+    make(tfertp, "tfertp", e.mhru);
+    make(tgrazn, "tgrazn", e.mhru);
+    make(tgrazp, "tgrazp", e.mhru);
+}
+
+}  // namespace zelk

@@ -1,0 +1,126 @@
+// Creation of the ReachArrays arrays.
+#include "state/reach.h"
+
+#include "state/extents.h"
+
+namespace zelk {
+
+void ReachArrays::allocate(ArrayMaker& make, const Extents& e) {
+    make(alpha_bnk, "alpha_bnk", e.msub_mch_1);
+    make(alpha_bnke, "alpha_bnke", e.msub_mch_1);
+    make(ch_li, "ch_li", e.mch);
+    make(ch_si, "ch_si", e.mch);
+    make(ch_wdr, "ch_wdr", e.mch);
+    make(ch_wi, "ch_wi", e.mch);
+    make(icanal, "icanal", e.mch);
+    make(ch_revap, "ch_revap", e.msub_mch_1);
+    make(ch_k, "ch_k", 2, e.msub_mch_1);
+    make(ch_n, "ch_n", 2, e.msub_mch_1);
+    make(ch_s, "ch_s", 2, e.msub_mch_1);
+    make(ch_w, "ch_w", 2, e.msub_mch_1);
+    make(ch_l2, "ch_l2", e.msub_mch_1);
+    make(ch_d, "ch_d", e.msub_mch_1);
+    make(chside, "chside", e.msub_mch_1);
+    make(ch_di, "ch_di", e.msub_mch_1);
+    make(phi, "phi", 13, e.mch);
+    make(ch_bnk_bd, "ch_bnk_bd", e.mch);
+    make(ch_cov1, "ch_cov1", e.mch);
+    make(ch_cov2, "ch_cov2", e.mch);
+    make(ch_bnk_d50, "ch_bnk_d50", e.mch);
+    make(ch_eqn, "ch_eqn", e.mch);
+    make(ch_onco, "ch_onco", e.mch);
+    make(ch_opco, "ch_opco", e.mch);
+    make(ch_erodmo, "ch_erodmo", e.mch, 12);
+    make(ch_bnk_san, "ch_bnk_san", e.mch);
+    make(ch_bnk_sil, "ch_bnk_sil", e.mch);
+    make(ch_bnk_cla, "ch_bnk_cla", e.mch);
+    make(ch_bnk_gra, "ch_bnk_gra", e.mch);
+    make(ch_bed_san, "ch_bed_san", e.mch);
+    make(ch_bed_sil, "ch_bed_sil", e.mch);
+    make(ch_bed_cla, "ch_bed_cla", e.mch);
+    make(ch_bed_gra, "ch_bed_gra", e.mch);
+    make(ch_bed_bd, "ch_bed_bd", e.mch);
+    make(ch_bed_d50, "ch_bed_d50", e.mch);
+    make(ch_bnk_kd, "ch_bnk_kd", e.mch);
+    make(ch_bed_kd, "ch_bed_kd", e.mch);
+    make(tc_bnk, "tc_bnk", e.mch);
+    make(tc_bed, "tc_bed", e.mch);
+    make(prf, "prf", e.mch);
+    make(spcon, "spcon", e.mch);
+    make(spexp, "spexp", e.mch);
+    make(bc1, "bc1", e.mch);
+    make(bc2, "bc2", e.mch);
+    make(bc3, "bc3", e.mch);
+    make(bc4, "bc4", e.mch);
+    make(rk1, "rk1", e.mch);
+    make(rk2, "rk2", e.mch);
+    make(rk3, "rk3", e.mch);
+    make(rk4, "rk4", e.mch);
+    make(rk5, "rk5", e.mch);
+    make(rk6, "rk6", e.mch);
+    make(rs1, "rs1", e.mch);
+    make(rs2, "rs2", e.mch);
+    make(rs3, "rs3", e.mch);
+    make(rs4, "rs4", e.mch);
+    make(rs5, "rs5", e.mch);
+    make(rs6, "rs6", e.mch);
+    make(rs7, "rs7", e.mch);
+    make(chpst_conc, "chpst_conc", e.mch);
+    make(chpst_koc, "chpst_koc", e.mch);
+    make(chpst_mix, "chpst_mix", e.mch);
+    make(chpst_rea, "chpst_rea", e.mch);
+    make(chpst_rsp, "chpst_rsp", e.mch);
+    make(chpst_stl, "chpst_stl", e.mch);
+    make(chpst_vol, "chpst_vol", e.mch);
+    make(sedpst_act, "sedpst_act", e.mch);
+    make(sedpst_bry, "sedpst_bry", e.mch);
+    make(sedpst_conc, "sedpst_conc", e.mch);
+    make(sedpst_rea, "sedpst_rea", e.mch);
+    make(algae, "algae", e.mch);
+    make(ammonian, "ammonian", e.mch);
+    make(bankst, "bankst", e.mch);
+    make(ch_orgn, "ch_orgn", e.mch);
+    make(ch_orgp, "ch_orgp", e.mch);
+    make(chlora, "chlora", e.mch);
+    make(dep_chan, "dep_chan", e.mch);
+    make(disolvp, "disolvp", e.mch);
+    make(flwin, "flwin", e.mch);
+    make(flwout, "flwout", e.mch);
+    make(nitraten, "nitraten", e.mch);
+    make(nitriten, "nitriten", e.mch);
+    make(organicn, "organicn", e.mch);
+    make(organicp, "organicp", e.mch);
+    make(rch_bactlp, "rch_bactlp", e.mch);
+    make(rch_bactp, "rch_bactp", e.mch);
+    make(rch_cbod, "rch_cbod", e.mch);
+    make(rch_dox, "rch_dox", e.mch);
+    make(rchstor, "rchstor", e.mch);
+    make(sedst, "sedst", e.mch);
+    make(vel_chan, "vel_chan", e.mch);
+    make(wattemp, "wattemp", e.mch);
+    make(depfp, "depfp", e.mch);
+    make(depprfp, "depprfp", e.mch);
+    make(depsilfp, "depsilfp", e.mch);
+    make(depclafp, "depclafp", e.mch);
+    make(depch, "depch", e.mch);
+    make(depprch, "depprch", e.mch);
+    make(depsanch, "depsanch", e.mch);
+    make(depsilch, "depsilch", e.mch);
+    make(depclach, "depclach", e.mch);
+    make(depsagch, "depsagch", e.mch);
+    make(deplagch, "deplagch", e.mch);
+    make(depgrach, "depgrach", e.mch);
+    make(sanst, "sanst", e.mch);
+    make(silst, "silst", e.mch);
+    make(clast, "clast", e.mch);
+    make(sagst, "sagst", e.mch);
+    make(lagst, "lagst", e.mch);
+    make(grast, "grast", e.mch);
+    make(wurch, "wurch", 12, e.msub_mch_1);
+    make(sub_pet, "sub_pet", e.msub_mch_1);
+    make(rch_dakm, "rch_dakm", e.msub_mch_1);
+    make(countnan, "countnan", e.msub_mch_1);
+    make(wtmppara, "wtmppara", e.msub, 4, kWtmpParams);
+}
+
+}  // namespace zelk

@@ -1,0 +1,155 @@
+// Copies of the initial state, saved after input and restored before each further scenario pass.
+#pragma once
+
+#include "support/array.h"
+#include "support/text.h"
+
+namespace zelk {
+
+struct Extents;
+class ArrayMaker;
+
+struct InitialSnapshot {
+
+    // --- Initial-state snapshot
+    Array1<float> orig_sedpstconc;  // snapshot of sedpst_conc
+    Array2<float> otmpmn;  // snapshot of tmpmn
+    Array2<float> otmpmx;  // snapshot of tmpmx
+    Array2<float> otmpstdmn;  // snapshot of tmpstdmn
+    Array2<float> otmpstdmx;  // snapshot of tmpstdmx
+    Array3<float> opcp_stat;  // snapshot of pcp_stat
+    Array3<float> opr_w;  // snapshot of pr_w
+    Array2<float> orig_solactp;  // snapshot of sol_actp
+    Array2<float> orig_solaorgn;  // snapshot of sol_aorgn
+    Array2<float> orig_solfon;  // snapshot of sol_fon
+    Array2<float> orig_solfop;  // snapshot of sol_fop
+    Array2<float> orig_solno3;  // snapshot of sol_no3
+    Array2<float> orig_solorgn;  // snapshot of sol_orgn
+    Array2<float> orig_solorgp;  // snapshot of sol_orgp
+    Array2<float> orig_solrsd;  // snapshot of sol_rsd
+    Array2<float> orig_solsolp;  // snapshot of sol_solp
+    Array2<float> orig_solst;  // snapshot of sol_st
+    Array2<float> orig_solstap;  // snapshot of sol_stap
+    Array2<float> orig_soltmp;  // snapshot of sol_tmp
+    Array2<float> orig_volcr;  // snapshot of volcr
+    Array3<float> orig_solpst;  // snapshot of sol_pst
+    Array1<float> orig_lkpstconc;  // snapshot of lkpst_conc
+    Array1<float> orig_lkspstconc;  // snapshot of lkspst_conc
+    Array1<float> orig_resnh3;  // snapshot of res_nh3
+    Array1<float> orig_resno2;  // snapshot of res_no2
+    Array1<float> orig_resno3;  // snapshot of res_no3
+    Array1<float> orig_resorgn;  // snapshot of res_orgn
+    Array1<float> orig_resorgp;  // snapshot of res_orgp
+    Array1<float> orig_ressed;  // snapshot of res_sed
+    Array1<float> orig_ressolp;  // snapshot of res_solp
+    Array1<float> orig_resvol;  // snapshot of res_vol
+    Array1<float> orig_phu;  // snapshot of phu_plt
+    Array1<float> orig_alai;  // snapshot of laiday
+    Array1<float> orig_bioms;  // snapshot of bio_ms
+    Array1<float> orig_deepst;  // snapshot of deepst
+    Array1<int> orig_igro;  // snapshot of igro
+    Array1<float> orig_phuacc;  // snapshot of phuacc
+    Array1<float> orig_pndno3;  // snapshot of pnd_no3
+    Array1<float> orig_pndorgn;  // snapshot of pnd_orgn
+    Array1<float> orig_pndorgp;  // snapshot of pnd_orgp
+    Array1<float> orig_pndsed;  // snapshot of pnd_sed
+    Array1<float> orig_pndsolp;  // snapshot of pnd_solp
+    Array1<float> orig_pndvol;  // snapshot of pnd_vol
+    Array1<float> orig_potno3;  // snapshot of pot_no3
+    Array1<float> orig_potsed;  // snapshot of pot_sed
+    Array1<float> orig_potvol;  // snapshot of pot_vol
+    Array1<float> orig_shallst;  // snapshot of shallst
+    Array1<float> orig_snohru;  // snapshot of sno_hru
+    Array1<float> orig_solcov;  // snapshot of sol_cov
+    Array1<float> orig_solsw;  // snapshot of sol_sw
+    Array1<float> orig_sumix;  // snapshot of sumix
+    Array1<float> orig_wetno3;  // snapshot of wet_no3
+    Array1<float> orig_wetorgn;  // snapshot of wet_orgn
+    Array1<float> orig_wetorgp;  // snapshot of wet_orgp
+    Array1<float> orig_wetsed;  // snapshot of wet_sed
+    Array1<float> orig_wetsolp;  // snapshot of wet_solp
+    Array1<float> orig_wetvol;  // snapshot of wet_vol
+    Array2<float> orig_snoeb;  // snapshot of snoeb
+    Array2<float> orig_pltpst;  // snapshot of plt_pst
+
+    // Creates the arrays of this group with their bounds.
+    void allocate(ArrayMaker& make, const Extents& e);
+
+    // Calls v(name, member) for every array of this group.
+    template <class V>
+    void visit_arrays(V&& v) {
+        v("orig_sedpstconc", orig_sedpstconc);
+        v("otmpmn", otmpmn);
+        v("otmpmx", otmpmx);
+        v("otmpstdmn", otmpstdmn);
+        v("otmpstdmx", otmpstdmx);
+        v("opcp_stat", opcp_stat);
+        v("opr_w", opr_w);
+        v("orig_solactp", orig_solactp);
+        v("orig_solaorgn", orig_solaorgn);
+        v("orig_solfon", orig_solfon);
+        v("orig_solfop", orig_solfop);
+        v("orig_solno3", orig_solno3);
+        v("orig_solorgn", orig_solorgn);
+        v("orig_solorgp", orig_solorgp);
+        v("orig_solrsd", orig_solrsd);
+        v("orig_solsolp", orig_solsolp);
+        v("orig_solst", orig_solst);
+        v("orig_solstap", orig_solstap);
+        v("orig_soltmp", orig_soltmp);
+        v("orig_volcr", orig_volcr);
+        v("orig_solpst", orig_solpst);
+        v("orig_lkpstconc", orig_lkpstconc);
+        v("orig_lkspstconc", orig_lkspstconc);
+        v("orig_resnh3", orig_resnh3);
+        v("orig_resno2", orig_resno2);
+        v("orig_resno3", orig_resno3);
+        v("orig_resorgn", orig_resorgn);
+        v("orig_resorgp", orig_resorgp);
+        v("orig_ressed", orig_ressed);
+        v("orig_ressolp", orig_ressolp);
+        v("orig_resvol", orig_resvol);
+        v("orig_phu", orig_phu);
+        v("orig_alai", orig_alai);
+        v("orig_bioms", orig_bioms);
+        v("orig_deepst", orig_deepst);
+        v("orig_igro", orig_igro);
+        v("orig_phuacc", orig_phuacc);
+        v("orig_pndno3", orig_pndno3);
+        v("orig_pndorgn", orig_pndorgn);
+        v("orig_pndorgp", orig_pndorgp);
+        v("orig_pndsed", orig_pndsed);
+        v("orig_pndsolp", orig_pndsolp);
+        v("orig_pndvol", orig_pndvol);
+        v("orig_potno3", orig_potno3);
+        v("orig_potsed", orig_potsed);
+        v("orig_potvol", orig_potvol);
+        v("orig_shallst", orig_shallst);
+        v("orig_snohru", orig_snohru);
+        v("orig_solcov", orig_solcov);
+        v("orig_solsw", orig_solsw);
+        v("orig_sumix", orig_sumix);
+        v("orig_wetno3", orig_wetno3);
+        v("orig_wetorgn", orig_wetorgn);
+        v("orig_wetorgp", orig_wetorgp);
+        v("orig_wetsed", orig_wetsed);
+        v("orig_wetsolp", orig_wetsolp);
+        v("orig_wetvol", orig_wetvol);
+        v("orig_snoeb", orig_snoeb);
+        v("orig_pltpst", orig_pltpst);
+    }
+
+    // Calls v(name, member) for every scalar of this group.
+    template <class V>
+    void visit_scalars(V&& v) {
+        (void)v;
+    }
+
+    // Calls v(name, member) for every fixed-size table of this group.
+    template <class V>
+    void visit_tables(V&& v) {
+        (void)v;
+    }
+};
+
+}  // namespace zelk
