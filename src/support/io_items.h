@@ -54,4 +54,14 @@ protected:
     ~LineSource() = default;
 };
 
+// Where formatted output goes: text appended verbatim; each record ends in '\n'.
+// A record may arrive in several pieces; only the '\n' ends it.
+class TextSink {
+public:
+    virtual void put(std::string_view text) = 0;
+
+protected:
+    ~TextSink() = default;
+};
+
 }  // namespace zelk
