@@ -108,7 +108,11 @@ bool parse_real(std::string_view f, int d, float& v) {
             break;
         }
     }
-    if (!any) return false;
+    if (!any && at < n) return false;  // an exponent without digits before it
+    if (!any) {
+        v = 0.0f;  // a lone sign or point reads as zero
+        return true;
+    }
     scale -= point ? frac : d;
     if (at < n) {
         char c = s[at];
@@ -286,7 +290,7 @@ ReadStatus read_layout(const Layout& fmt, LineSource& src, const InItem* items, 
                 const long take = w >= len ? len : w;
                 const std::string_view f = field(line, from, take);
                 char* t = static_cast<char*>(cur.element());
-                std::memcpy(t, f.data(), f.size());
+                if (!f.empty()) std::memcpy(t, f.data(), f.size());
                 std::memset(t + f.size(), ' ', static_cast<std::size_t>(len - static_cast<long>(f.size())));
                 pos += w;
                 break;
