@@ -1,0 +1,27 @@
+// File-name normalisation and the S-curve fit used by several readers.
+#include "input/caps.h"
+
+#include <cmath>
+
+namespace zelk {
+
+void caps(char* name, int n) {
+    for (int k = 0; k < n; ++k) {
+        const char ch = name[k];
+        if (ch >= 'A' && ch <= 'Z') name[k] = static_cast<char>(ch - 'A' + 'a');
+    }
+    int lead = 0;
+    while (lead < n && name[lead] == ' ') ++lead;
+    if (lead == 0 || lead == n) return;
+    for (int k = lead; k < n; ++k) name[k - lead] = name[k];
+    for (int k = n - lead; k < n; ++k) name[k] = ' ';
+}
+
+void ascrv(float y1, float y2, float x1, float x2, float& b1, float& b2) {
+    const float a = std::log(x1 / y1 - x1);
+    const float c = std::log(x2 / y2 - x2);
+    b2 = (a - c) / (x2 - x1);
+    b1 = x1 * b2 + a;
+}
+
+}  // namespace zelk

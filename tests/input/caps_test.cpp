@@ -1,0 +1,67 @@
+// File-name normalisation and the two-point S-curve fit.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "input/caps.h"
+
+namespace zelk {
+namespace {
+
+TEST(Caps, LowerCasesAndLeftJustifies) {
+    struct Case {
+        const char* in;
+        const char* out;
+    };
+    const Case cases[] = {
+        {"  Basin.BSN  ", "basin.bsn    "},
+        {"             ", "             "},
+        {"basin.bsn    ", "basin.bsn    "},
+        {" A B_9-Z.TXT ", "a b_9-z.txt  "},
+        {"   @[`{ZZ    ", "@[`{zz       "},
+        {"FILE.CIO0123X", "file.cio0123x"},
+    };
+    for (const auto& c : cases) {
+        Text<13> t;
+        t.c[0] = 0;  // overwritten below
+        for (int k = 0; k < 13; ++k) t.c[k] = c.in[k];
+        caps(t);
+        EXPECT_EQ(t.view(), std::string_view(c.out, 13)) << c.in;
+    }
+}
+
+TEST(Caps, BytesOutsideAsciiLettersStay) {
+    char name[6] = {' ', '\xc4', 'A', '\xe9', 'z', ' '};
+    caps(name, 6);
+    EXPECT_EQ(name[0], '\xc4');
+    EXPECT_EQ(name[1], 'a');
+    EXPECT_EQ(name[2], '\xe9');
+    EXPECT_EQ(name[3], 'z');
+    EXPECT_EQ(name[4], ' ');
+    EXPECT_EQ(name[5], ' ');
+}
+
+float curve(float x, float b1, float b2) { return x / (x + std::exp(b1 - b2 * x)); }
+
+TEST(Ascrv, FitPassesThroughBothPoints) {
+    float b1 = 0.0f, b2 = 0.0f;
+    ascrv(0.5f, 0.95f, 0.5f, 0.95f, b1, b2);
+    EXPECT_FLOAT_EQ(b2, (std::log(0.5f) - std::log(0.05f)) / 0.45f);
+    EXPECT_FLOAT_EQ(b1, 0.5f * b2 + std::log(0.5f));
+    EXPECT_NEAR(curve(0.5f, b1, b2), 0.5f, 1e-6f);
+    EXPECT_NEAR(curve(0.95f, b1, b2), 0.95f, 1e-6f);
+
+    ascrv(0.1f, 0.9f, 2.0f, 30.0f, b1, b2);
+    EXPECT_NEAR(curve(2.0f, b1, b2), 0.1f, 1e-5f);
+    EXPECT_NEAR(curve(30.0f, b1, b2), 0.9f, 1e-5f);
+}
+
+TEST(Ascrv, EqualAbscissaeGiveNonFiniteCoefficients) {
+    float b1 = 0.0f, b2 = 0.0f;
+    ascrv(0.5f, 0.9f, 0.5f, 0.5f, b1, b2);
+    EXPECT_FALSE(std::isfinite(b2));
+    EXPECT_FALSE(std::isfinite(b1));
+}
+
+}  // namespace
+}  // namespace zelk
