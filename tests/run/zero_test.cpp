@@ -239,10 +239,12 @@ TEST(InitialValues, RoutinesCoverTheirShareAndNothingElse) {
     EXPECT_EQ(w.reset_tables, 10) << "untouched: " << join(w.untouched);
 
     for (const char* name : {"tillage_switch", "tillage_depth", "tillage_days", "tillage_factor",
-                             "wtmppara", "wtmpset", "basinlevelcheck", "tmpav_lag",
-                             "tmpav_laghru", "tmpav", "setnan", "countnan", "sub_hru", "idg",
-                             "heds", "lucfile", "mhru"})
+                             "wtmppara", "wtmpset", "basinlevelcheck", "tmpav_lag", "tmpav",
+                             "setnan", "countnan", "sub_hru", "idg", "heds", "lucfile", "mhru"})
         EXPECT_TRUE(w.untouched.count(name)) << name;
+#ifndef ZELK_EARLY_VARIANT
+    EXPECT_TRUE(w.untouched.count("tmpav_laghru"));
+#endif
 }
 
 // The sizing counts mcr, iopera, ils_nofig and nstep and the pre-read
