@@ -93,20 +93,32 @@ public:
     bool done() const { return k_ >= n_; }
     const OutItem& item() const { return items_[k_]; }
     int item_number() const { return k_ + 1; }
-    int int_value() const {
-        const OutItem& it = items_[k_];
-        return it.ptr ? static_cast<const int*>(it.ptr)[static_cast<long>(e_) * it.stride] : it.value.i;
-    }
-    float real_value() const {
-        const OutItem& it = items_[k_];
-        return it.ptr ? static_cast<const float*>(it.ptr)[static_cast<long>(e_) * it.stride] : it.value.f;
-    }
     const char* text_value() const {
         const OutItem& it = items_[k_];
         return static_cast<const char*>(it.ptr) + static_cast<long>(e_) * it.stride;
     }
     void advance() {
         if (++e_ >= items_[k_].count) {
+            e_ = 0;
+            ++k_;
+            settle();
+        }
+    }
+    // The values left in the current item, and where they are.
+    int left() const { return items_[k_].count - e_; }
+    long stride() const { return items_[k_].stride; }
+    const float* reals() const {
+        const OutItem& it = items_[k_];
+        return it.ptr ? static_cast<const float*>(it.ptr) + static_cast<long>(e_) * it.stride : &it.value.f;
+    }
+    const int* ints() const {
+        const OutItem& it = items_[k_];
+        return it.ptr ? static_cast<const int*>(it.ptr) + static_cast<long>(e_) * it.stride : &it.value.i;
+    }
+    // Passes n (at most left()) values.
+    void skip(int n) {
+        e_ += n;
+        if (e_ >= items_[k_].count) {
             e_ = 0;
             ++k_;
             settle();
@@ -232,7 +244,53 @@ constexpr std::uint64_t kPow10[] = {1ull,
                                     1000000000ull,
                                     10000000000ull,
                                     100000000000ull,
-                                    1000000000000ull};
+                                    1000000000000ull,
+                                    10000000000000ull,
+                                    100000000000000ull,
+                                    1000000000000000ull,
+                                    10000000000000000ull,
+                                    100000000000000000ull,
+                                    1000000000000000000ull,
+                                    10000000000000000000ull};
+
+// Writes v as digits with d of them after a point, ending just before p;
+// returns the start. The integer digit 0 is left out when `zero` is false.
+template <class U>
+inline char* fixed_digits(char* p, U v, int d, bool zero) {
+    int k = 0;
+    for (; k + 2 <= d; k += 2) {
+        const unsigned two = static_cast<unsigned>(v % 100) * 2;
+        v /= 100;
+        p -= 2;
+        p[0] = kPairs[two];
+        p[1] = kPairs[two + 1];
+    }
+    if (k < d) {
+        *--p = static_cast<char>('0' + v % 10);
+        v /= 10;
+    }
+    *--p = '.';
+    if (v == 0) {
+        if (zero) *--p = '0';
+        return p;
+    }
+    while (v >= 100) {
+        const unsigned two = static_cast<unsigned>(v % 100) * 2;
+        v /= 100;
+        p -= 2;
+        p[0] = kPairs[two];
+        p[1] = kPairs[two + 1];
+    }
+    if (v >= 10) {
+        const unsigned two = static_cast<unsigned>(v) * 2;
+        p -= 2;
+        p[0] = kPairs[two];
+        p[1] = kPairs[two + 1];
+    } else {
+        *--p = static_cast<char>('0' + v);
+    }
+    return p;
+}
 
 }  // namespace
 
@@ -282,24 +340,44 @@ void put_fixed(char* out, int w, int d, float x) {
         nr = big << q;
     } else {
         const int s = -q;
-        if (s >= 66) {
-            nr = 0;  // below half a unit of the last decimal
-        } else {
+        if (s < 64) {
+            nr = big >> s;
+            const std::uint64_t rem = big & ((1ull << s) - 1);
+            const std::uint64_t half = 1ull << (s - 1);
+            if (rem > half || (rem == half && (nr & 1u))) ++nr;
+        } else if (s < 66) {
             const u128 b = big;
             nr = static_cast<std::uint64_t>(b >> s);
             const u128 rem = b - (static_cast<u128>(nr) << s);
             const u128 half = static_cast<u128>(1) << (s - 1);
             if (rem > half || (rem == half && (nr & 1u))) ++nr;
+        } else {
+            nr = 0;  // below half a unit of the last decimal
         }
     }
-    char tmp[40];
-    char* end = tmp + sizeof tmp;
-    int n = digits_before(end, nr);
-    while (n < d + 1) {
-        *(end - n - 1) = '0';
-        ++n;
+    // digits of nr, at least d + 1 of them
+    const int t = static_cast<int>((std::bit_width(nr) * 1233) >> 12);  // nr < 2^63: t <= 18
+    int n = t + 1 - (nr < kPow10[t] ? 1 : 0);
+    if (n < d + 1) n = d + 1;
+    int need = (neg ? 1 : 0) + n + 1;
+    bool zero = true;  // write the integer digit "0"
+    if (need > w) {
+        if (n == d + 1 && d > 0 && nr < kPow10[d] && need - 1 == w) {
+            zero = false;
+            --need;
+        } else {
+            stars(out, w);
+            return;
+        }
     }
-    lay_fixed(out, w, d, neg, end - n, n);
+    char* p = out + w;
+    if (nr <= 0xffffffffu) {
+        p = fixed_digits<std::uint32_t>(p, static_cast<std::uint32_t>(nr), d, zero);
+    } else {
+        p = fixed_digits<std::uint64_t>(p, nr, d, zero);
+    }
+    if (neg) *--p = '-';
+    while (p > out) *--p = ' ';
 }
 
 void put_exp(char* out, int w, int d, int e, bool sci, float x) {
@@ -392,6 +470,8 @@ void put_exp(char* out, int w, int d, int e, bool sci, float x) {
 
 namespace {
 
+constexpr int kBatchColumns = 4096;  // at most this many columns reserved at once
+
 [[noreturn]] void wrong_kind(const Layout& fmt, int item) {
     std::string msg = "record layout \"";
     msg += fmt.text();
@@ -471,42 +551,40 @@ void write_layout(const Layout& fmt, TextSink& sink, const OutItem* items, int n
             break;
         }
         case Kind::Int:
-            for (int r = 0; r < s.repeat; ++r) {
-                if (cur.done()) {
-                    rw.end_record();
-                    return;
-                }
-                if (cur.item().kind != OutItem::Kind::Int) wrong_kind(fmt, cur.item_number());
-                put_int(rw.reserve(s.w), s.w, s.d, cur.int_value());
-                cur.advance();
-            }
-            ++i;
-            break;
         case Kind::Fixed:
-            for (int r = 0; r < s.repeat; ++r) {
-                if (cur.done()) {
-                    rw.end_record();
-                    return;
-                }
-                if (cur.item().kind != OutItem::Kind::Real) wrong_kind(fmt, cur.item_number());
-                put_fixed(rw.reserve(s.w), s.w, s.d, cur.real_value());
-                cur.advance();
-            }
-            ++i;
-            break;
         case Kind::Exp:
-        case Kind::Sci:
-            for (int r = 0; r < s.repeat; ++r) {
+        case Kind::Sci: {
+            // runs of values through one repeated field, a batch at a time
+            const OutItem::Kind want = s.kind == Kind::Int ? OutItem::Kind::Int : OutItem::Kind::Real;
+            const int per_batch = kBatchColumns / s.w;
+            for (int r = 0; r < s.repeat;) {
                 if (cur.done()) {
                     rw.end_record();
                     return;
                 }
-                if (cur.item().kind != OutItem::Kind::Real) wrong_kind(fmt, cur.item_number());
-                put_exp(rw.reserve(s.w), s.w, s.d, s.e, s.kind == Kind::Sci, cur.real_value());
-                cur.advance();
+                if (cur.item().kind != want) wrong_kind(fmt, cur.item_number());
+                int n = s.repeat - r;
+                if (n > cur.left()) n = cur.left();
+                if (n > per_batch) n = per_batch;
+                char* o = rw.reserve(n * s.w);
+                const long st = cur.stride();
+                if (s.kind == Kind::Int) {
+                    const int* v = cur.ints();
+                    for (int k = 0; k < n; ++k, o += s.w) put_int(o, s.w, s.d, v[k * st]);
+                } else if (s.kind == Kind::Fixed) {
+                    const float* v = cur.reals();
+                    for (int k = 0; k < n; ++k, o += s.w) put_fixed(o, s.w, s.d, v[k * st]);
+                } else {
+                    const float* v = cur.reals();
+                    const bool sci = s.kind == Kind::Sci;
+                    for (int k = 0; k < n; ++k, o += s.w) put_exp(o, s.w, s.d, s.e, sci, v[k * st]);
+                }
+                cur.skip(n);
+                r += n;
             }
             ++i;
             break;
+        }
         case Kind::Text:
             for (int r = 0; r < s.repeat; ++r) {
                 if (cur.done()) {
