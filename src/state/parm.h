@@ -57,6 +57,12 @@ struct Parm : DimensionCounts,
               HruImpoundments {
     // (The table of open file units is added here.)
 
+    // One record per run: built and torn down out of line, never copied.
+    Parm();
+    ~Parm();
+    Parm(const Parm&) = delete;
+    Parm& operator=(const Parm&) = delete;
+
     // Calls v(name, array) for every array of the record, created or not.
     template <class V>
     void visit_arrays(V&& v) {

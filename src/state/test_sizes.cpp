@@ -38,7 +38,6 @@ void set_counts(Parm& p, const SmallCounts& c) {
     p.mcut = 1;
     p.mfcst = 1;
     p.ils_nofig = 0;
-    p.mhru1 = c.mhru + 1;
 }
 
 void set_small_counts(Parm& p, int mhru, int msub, int mch, int mres, int mlyr) {
