@@ -205,7 +205,7 @@ private:
 
 ReadStatus read_layout(const Layout& fmt, LineSource& src, const InItem* items, int nitems) {
     std::string_view line;
-    if (src.next_line(line) != ReadStatus::ok) return ReadStatus::end_of_file;
+    if (const ReadStatus st = src.next_line(line); st != ReadStatus::ok) return st;
     long pos = 0;
     ItemCursor cur(items, nitems);
     const LayoutStep* steps = fmt.steps().data();
@@ -219,7 +219,7 @@ ReadStatus read_layout(const Layout& fmt, LineSource& src, const InItem* items, 
             if (!fmt.reversion_has_value()) {
                 fatal("record layout \"" + fmt.text() + "\" has no field for the items to read");
             }
-            if (src.next_line(line) != ReadStatus::ok) return ReadStatus::end_of_file;
+            if (const ReadStatus st = src.next_line(line); st != ReadStatus::ok) return st;
             pos = 0;
             i = fmt.reversion();
             depth = 0;
@@ -249,7 +249,7 @@ ReadStatus read_layout(const Layout& fmt, LineSource& src, const InItem* items, 
             continue;
         case Kind::NewLine:
             for (int k = 0; k < s.w; ++k) {
-                if (src.next_line(line) != ReadStatus::ok) return ReadStatus::end_of_file;
+                if (const ReadStatus st = src.next_line(line); st != ReadStatus::ok) return st;
             }
             pos = 0;
             ++i;

@@ -15,7 +15,8 @@
 //   the field, otherwise the w characters padded with blanks. Plain A reads
 //   len characters.
 // - nX skips columns, Tc goes to column c.
-// Returns ok; end_of_file when a line was needed and there was none; or
+// Returns ok; end_of_file when a line was needed and there was none (or
+// whatever other status the source gave for that line); or
 // bad_value when a field cannot be read as its item's type (the items
 // before it are stored, the bad one and those after it are not).
 // A field of the wrong kind for its item (A for a number, I for a real,

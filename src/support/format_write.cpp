@@ -34,6 +34,7 @@ public:
         if (pos_ > end_) std::memset(buf_ + (end_ - base_), ' ', static_cast<std::size_t>(pos_ - end_));
         pos_ += n;
         if (pos_ > end_) end_ = pos_;
+        last_ = pos_;
         return p;
     }
     void text(const char* s, long n) {
@@ -52,8 +53,10 @@ public:
     void end_record() {
         buf_[end_ - base_] = '\n';
         sink_.put(std::string_view(buf_, static_cast<std::size_t>(end_ - base_ + 1)));
-        base_ = pos_ = end_ = 0;
+        base_ = pos_ = end_ = last_ = 0;
     }
+    // Forgets moves made since the last text was written.
+    void back_to_last_text() { pos_ = last_; }
 
 private:
     static constexpr int kWindow = 16384;
@@ -83,6 +86,7 @@ private:
     long base_ = 0;  // column (from 0) of buf_[0]
     long pos_ = 0;   // where the next text goes
     long end_ = 0;   // one past the last column written
+    long last_ = 0;  // one past the text written last
     char buf_[kWindow + 1];
 };
 
@@ -499,8 +503,11 @@ void write_text_field(RecordWriter& rw, const LayoutStep& s, const char* t, int 
 
 }  // namespace
 
-void write_layout(const Layout& fmt, TextSink& sink, const OutItem* items, int nitems) {
-    RecordWriter rw(sink);
+namespace {
+
+// Writes the items with the layout; returns with the last line still open,
+// when the values run out at a value field or at the end of the layout.
+void emit(RecordWriter& rw, const Layout& fmt, const OutItem* items, int nitems) {
     ValueCursor cur(items, nitems);
     const LayoutStep* steps = fmt.steps().data();
     const int nsteps = static_cast<int>(fmt.steps().size());
@@ -509,8 +516,8 @@ void write_layout(const Layout& fmt, TextSink& sink, const OutItem* items, int n
     int i = 0;
     for (;;) {
         if (i == nsteps) {
-            rw.end_record();
             if (cur.done()) return;
+            rw.end_record();
             if (!fmt.reversion_has_value()) {
                 fatal("record layout \"" + fmt.text() + "\" has no value field for the values given");
             }
@@ -558,10 +565,7 @@ void write_layout(const Layout& fmt, TextSink& sink, const OutItem* items, int n
             const OutItem::Kind want = s.kind == Kind::Int ? OutItem::Kind::Int : OutItem::Kind::Real;
             const int per_batch = kBatchColumns / s.w;
             for (int r = 0; r < s.repeat;) {
-                if (cur.done()) {
-                    rw.end_record();
-                    return;
-                }
+                if (cur.done()) return;
                 if (cur.item().kind != want) wrong_kind(fmt, cur.item_number());
                 int n = s.repeat - r;
                 if (n > cur.left()) n = cur.left();
@@ -587,10 +591,7 @@ void write_layout(const Layout& fmt, TextSink& sink, const OutItem* items, int n
         }
         case Kind::Text:
             for (int r = 0; r < s.repeat; ++r) {
-                if (cur.done()) {
-                    rw.end_record();
-                    return;
-                }
+                if (cur.done()) return;
                 if (cur.item().kind != OutItem::Kind::Text) wrong_kind(fmt, cur.item_number());
                 write_text_field(rw, s, cur.text_value(), cur.item().len);
                 cur.advance();
@@ -599,6 +600,23 @@ void write_layout(const Layout& fmt, TextSink& sink, const OutItem* items, int n
             break;
         }
     }
+}
+
+}  // namespace
+
+void write_layout(const Layout& fmt, TextSink& sink, const OutItem* items, int nitems) {
+    RecordWriter rw(sink);
+    emit(rw, fmt, items, nitems);
+    rw.end_record();
+}
+
+void write_layout_then(const Layout& fmt, const OutItem* items, int nitems, const Layout& tail,
+                       const OutItem* tail_items, int ntail, TextSink& sink) {
+    RecordWriter rw(sink);
+    emit(rw, fmt, items, nitems);
+    rw.back_to_last_text();
+    emit(rw, tail, tail_items, ntail);
+    rw.end_record();
 }
 
 }  // namespace zelk

@@ -132,6 +132,16 @@ void put_exp(char* out, int w, int d, int e, bool sci, float x);
 // No allocation and no look at the layout text.
 void write_layout(const Layout& fmt, TextSink& sink, const OutItem* items, int nitems);
 
+// A row that prints a selection of its values and then a trailing field in
+// a layout of its own: the items fill the value fields of `fmt` in order
+// (the k-th value takes the k-th value field), and where they run out the
+// `tail` layout goes on directly after the last text written, moves of `fmt`
+// not followed by text dropped; then the line ends. For example
+// fmt "(I4,47E12.4,1X,I4)" with 3 reals and tail "(1X,I4)" with the year
+// gives the year one blank after the third real.
+void write_layout_then(const Layout& fmt, const OutItem* items, int nitems, const Layout& tail,
+                       const OutItem* tail_items, int ntail, TextSink& sink);
+
 template <class... V>
 void write_values(const Layout& fmt, TextSink& sink, const V&... values) {
     if constexpr (sizeof...(V) == 0) {

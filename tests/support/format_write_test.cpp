@@ -101,7 +101,24 @@ TEST(FormatWrite, MoreValuesGoOnFromTheLastTopLevelGroup) {
     EXPECT_EXIT(write("(I2,2('ab'))", 1, 2), ::testing::ExitedWithCode(1), "no value field");
 }
 
+TEST(FormatWrite, SelectionWithTrailingField) {
+    const Layout row = compile_layout("('REACH ',I4,3E10.3,1X,I4)");
+    const Layout tail = compile_layout("(1X,I4)");
+    const OutItem year = out(2012);
+    auto with_tail = [&](int nvalues) {
+        const float v[3] = {1.0f, 2.0f, 3.0f};
+        const OutItem items[] = {out(7), out_run(v, nvalues)};
+        StringSink s;
+        write_layout_then(row, items, 2, tail, &year, 1, s);
+        return s.text;
+    };
+    EXPECT_EQ(with_tail(1), "REACH    7 0.100E+01 2012\n");
+    // a full row: the layout's own 1X is not added to the tail's
+    EXPECT_EQ(with_tail(3), "REACH    7 0.100E+01 0.200E+01 0.300E+01 2012\n");
+}
+
 TEST(FormatWrite, SlashLeadingOneAndPositions) {
+    EXPECT_EQ(write("(1X,'banner',/)"), " banner\n\n");
     EXPECT_EQ(write("(/,/,'a')"), "\n\na\n");
     EXPECT_EQ(write("('a',2/,'b')"), "a\n\nb\n");
     EXPECT_EQ(write("('1',/,T5,A)", "title"), "1\n    title\n");
