@@ -1,0 +1,437 @@
+#include "support/units.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+
+#include "support/fatal.h"
+
+namespace zelk {
+
+namespace {
+
+std::string_view trim_right(std::string_view s) {
+    while (!s.empty() && (s.back() == ' ' || s.back() == '\0')) s.remove_suffix(1);
+    return s;
+}
+
+// Appends text for a message: quoted, control characters shown as '?', cut
+// after a sensible length.
+void append_quoted(std::string& m, std::string_view s) {
+    constexpr std::size_t kMax = 160;
+    m += '"';
+    const std::size_t n = std::min(s.size(), kMax);
+    for (std::size_t k = 0; k < n; ++k) {
+        const unsigned char c = static_cast<unsigned char>(s[k]);
+        m += (c < 32 || c == 127) ? '?' : static_cast<char>(c);
+    }
+    if (s.size() > kMax) m += "...";
+    m += '"';
+}
+
+std::string unit_head(const char* what, int number, const std::string& name) {
+    std::string m = what;
+    m += " on unit ";
+    m += std::to_string(number);
+    if (!name.empty()) {
+        m += ", file ";
+        append_quoted(m, name);
+    }
+    return m;
+}
+
+const char* kind_name(InItem::Kind k) {
+    switch (k) {
+    case InItem::Kind::Int: return "an integer";
+    case InItem::Kind::Real: return "a real number";
+    case InItem::Kind::Text: return "a text";
+    }
+    return "a value";
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- Unit
+
+Unit::~Unit() { close_quietly(); }
+
+void Unit::open_read(std::string_view name) {
+    name_.assign(trim_right(name));
+    mode_ = Mode::read;
+    missing_ = false;
+    at_end_ = false;
+    data_.clear();
+    pos_ = 0;
+    line_no_ = 0;
+    last_line_ = {};
+    last_read_ = LastRead::line;
+    if (name_.empty()) {
+        missing_ = true;
+        return;
+    }
+    std::FILE* f = std::fopen(name_.c_str(), "rb");
+    if (f == nullptr) {
+        if (errno == ENOENT) {
+            // Read as an empty file; nothing is created.
+            missing_ = true;
+            return;
+        }
+        const int err = errno;
+        mode_ = Mode::closed;
+        fatal(unit_head("input error", number_, name_) + ": cannot open the file: " + std::strerror(err));
+    }
+    // Whole file into memory; the string keeps its storage between files.
+    char chunk[1 << 16];
+    for (;;) {
+        const std::size_t got = std::fread(chunk, 1, sizeof chunk, f);
+        data_.append(chunk, got);
+        if (got < sizeof chunk) break;
+    }
+    const bool bad = std::ferror(f) != 0;
+    const int err = errno;
+    std::fclose(f);
+    if (bad) {
+        mode_ = Mode::closed;
+        fatal(unit_head("input error", number_, name_) + ": cannot read the file: " + std::strerror(err));
+    }
+}
+
+void Unit::open_write(std::string_view name) {
+    name_.assign(trim_right(name));
+    missing_ = false;
+    at_end_ = false;
+    data_.clear();
+    last_line_ = {};
+    line_no_ = 0;
+    if (name_.empty()) fatal("output error on unit " + std::to_string(number_) + ": no file name given");
+    file_ = std::fopen(name_.c_str(), "wb");
+    if (file_ == nullptr) {
+        const int err = errno;
+        fatal(unit_head("output error", number_, name_) + ": cannot create the file: " + std::strerror(err));
+    }
+    if (!obuf_) obuf_ = std::make_unique<char[]>(kUnitOutputBuffer);
+    olen_ = 0;
+    mode_ = Mode::write;
+}
+
+void Unit::close() {
+    if (mode_ == Mode::write) {
+        flush_buffer();
+        std::FILE* f = file_;
+        file_ = nullptr;
+        mode_ = Mode::closed;
+        if (std::fclose(f) != 0) {
+            const int err = errno;
+            fatal(unit_head("output error", number_, name_) + ": cannot close the file: " + std::strerror(err));
+        }
+        return;
+    }
+    mode_ = Mode::closed;
+    missing_ = false;
+    last_line_ = {};
+}
+
+void Unit::close_quietly() {
+    if (mode_ == Mode::write && file_ != nullptr) {
+        if (olen_ > 0) std::fwrite(obuf_.get(), 1, olen_, file_);
+        std::fclose(file_);
+    }
+    file_ = nullptr;
+    olen_ = 0;
+    mode_ = Mode::closed;
+}
+
+void Unit::rewind() {
+    if (mode_ == Mode::write) {
+        flush_buffer();
+        std::fclose(file_);
+        file_ = std::fopen(name_.c_str(), "wb");
+        if (file_ == nullptr) fail_write("cannot rewind the file", errno);
+        return;
+    }
+    pos_ = 0;
+    line_no_ = 0;
+    at_end_ = false;
+}
+
+void Unit::backspace() {
+    if (mode_ == Mode::write) fatal(unit_head("output error", number_, name_) + ": backspace on an output file");
+    if (mode_ != Mode::read) return;
+    if (at_end_) {
+        at_end_ = false;
+        return;
+    }
+    if (pos_ == 0) return;
+    std::size_t end = pos_;
+    if (data_[end - 1] == '\n') --end;
+    std::size_t start = end;
+    while (start > 0 && data_[start - 1] != '\n') --start;
+    pos_ = start;
+    if (line_no_ > 0) --line_no_;
+}
+
+ReadStatus Unit::next_line(std::string_view& line) {
+    if (mode_ != Mode::read) {
+        if (mode_ == Mode::write)
+            fatal(unit_head("input error", number_, name_) + ": the unit is open for writing, not reading");
+        return ReadStatus::end_of_file;
+    }
+    if (pos_ >= data_.size()) {
+        at_end_ = true;
+        return ReadStatus::end_of_file;
+    }
+    const char* b = data_.data() + pos_;
+    const std::size_t rest = data_.size() - pos_;
+    const void* nl = std::memchr(b, '\n', rest);
+    std::size_t len = nl ? static_cast<std::size_t>(static_cast<const char*>(nl) - b) : rest;
+    pos_ += nl ? len + 1 : len;
+    if (len > 0 && b[len - 1] == '\r') --len;
+    line = std::string_view(b, len);
+    last_line_ = line;
+    ++line_no_;
+    return ReadStatus::ok;
+}
+
+ReadStatus Unit::read_line(std::string& s) {
+    last_read_ = LastRead::line;
+    std::string_view l;
+    const ReadStatus st = next_line(l);
+    if (st == ReadStatus::ok) s.assign(l);
+    return st;
+}
+
+ReadStatus Unit::skip_lines(int n) {
+    last_read_ = LastRead::line;
+    std::string_view l;
+    for (int k = 0; k < n; ++k)
+        if (next_line(l) != ReadStatus::ok) return ReadStatus::end_of_file;
+    return ReadStatus::ok;
+}
+
+ReadStatus Unit::read_list_items(const InItem* items, int nitems) {
+    last_read_ = LastRead::list;
+    return zelk::read_list(*this, items, nitems, &list_fault_);
+}
+
+ReadStatus Unit::read_fmt_items(const Layout& fmt, const InItem* items, int nitems) {
+    last_read_ = LastRead::fmt;
+    fmt_text_ = fmt.text();
+    return read_layout(fmt, *this, items, nitems);
+}
+
+void Unit::fail_read(ReadStatus st) const {
+    if (mode_ == Mode::closed) fatal("input error on unit " + std::to_string(number_) + ": no file is open on this unit");
+    if (missing_) {
+        if (name_.empty()) fatal("input error on unit " + std::to_string(number_) + ": no file is named for this unit");
+        std::string m = "input error on unit " + std::to_string(number_) + ": file ";
+        append_quoted(m, name_);
+        m += " does not exist";
+        fatal(m);
+    }
+    std::string m = unit_head("input error", number_, name_);
+    if (st == ReadStatus::end_of_file) {
+        if (data_.empty()) {
+            m += ": the file is empty";
+        } else {
+            m += ": end of file after line ";
+            m += std::to_string(line_no_);
+            m += " where more lines are required";
+        }
+        fatal(m);
+    }
+    m += ", line ";
+    m += std::to_string(line_no_);
+    if (last_read_ == LastRead::list) {
+        m += ": cannot read ";
+        append_quoted(m, list_fault_.token);
+        m += " as ";
+        m += kind_name(list_fault_.kind);
+        m += " (value ";
+        m += std::to_string(list_fault_.item);
+        m += " of the read) in ";
+        append_quoted(m, last_line_);
+    } else {
+        m += ": unreadable value for layout ";
+        m += fmt_text_;
+        m += " in ";
+        append_quoted(m, last_line_);
+    }
+    fatal(m);
+}
+
+void Unit::fail_write(const char* what, int err) {
+    // Nothing more goes to this file; the error path closes the others.
+    olen_ = 0;
+    if (file_ != nullptr) std::fclose(file_);
+    file_ = nullptr;
+    mode_ = Mode::closed;
+    fatal(unit_head("output error", number_, name_) + ": " + what + ": " + std::strerror(err));
+}
+
+void Unit::fail_not_writing() const {
+    if (mode_ == Mode::read)
+        fatal(unit_head("output error", number_, name_) + ": the unit is open for reading, not writing");
+    fatal("output error on unit " + std::to_string(number_) + ": no file is open on this unit");
+}
+
+void Unit::write_block(const char* p, std::size_t n) {
+    if (n > 0 && std::fwrite(p, 1, n, file_) != n) fail_write("cannot write the file", errno);
+}
+
+void Unit::flush_buffer() {
+    const std::size_t n = olen_;
+    olen_ = 0;
+    write_block(obuf_.get(), n);
+}
+
+void Unit::put(std::string_view text) {
+    if (mode_ != Mode::write) fail_not_writing();
+    if (text.size() > kUnitOutputBuffer - olen_) {
+        flush_buffer();
+        if (text.size() >= kUnitOutputBuffer) {
+            write_block(text.data(), text.size());
+            return;
+        }
+    }
+    std::memcpy(obuf_.get() + olen_, text.data(), text.size());
+    olen_ += text.size();
+}
+
+void Unit::write_text(std::string_view line) {
+    put(line);
+    put(std::string_view("\n", 1));
+}
+
+void Unit::write_record(const UnformattedRecord& rec) {
+    unsigned char len[4];
+    store_le32(len, static_cast<std::uint32_t>(rec.size()));
+    const std::string_view frame(reinterpret_cast<const char*>(len), 4);
+    put(frame);
+    put(std::string_view(reinterpret_cast<const char*>(rec.data()), rec.size()));
+    put(frame);
+}
+
+void Unit::flush() {
+    if (mode_ != Mode::write) return;
+    flush_buffer();
+    if (std::fflush(file_) != 0) fail_write("cannot write the file", errno);
+}
+
+// ---------------------------------------------------------------- UnitTable
+
+UnitTable::~UnitTable() {
+    close_all();
+    hook_off();
+}
+
+UnitTable::UnitTable(UnitTable&& other) noexcept : units_(std::move(other.units_)) {
+    if (other.hooked_) {
+        other.hook_off();
+        hook_on();
+    }
+}
+
+UnitTable& UnitTable::operator=(UnitTable&& other) noexcept {
+    if (this == &other) return *this;
+    close_all();
+    units_ = std::move(other.units_);
+    if (other.hooked_) {
+        other.hook_off();
+        hook_on();
+    }
+    return *this;
+}
+
+void UnitTable::on_fatal(void* table) {
+    for (auto& u : static_cast<UnitTable*>(table)->units_) u->close_quietly();
+}
+
+void UnitTable::hook_on() {
+    if (hooked_) return;
+    register_shutdown_hook(&UnitTable::on_fatal, this);
+    hooked_ = true;
+}
+
+void UnitTable::hook_off() {
+    if (!hooked_) return;
+    unregister_shutdown_hook(&UnitTable::on_fatal, this);
+    hooked_ = false;
+}
+
+std::size_t UnitTable::slot(std::uint64_t k) const {
+    auto it = std::lower_bound(units_.begin(), units_.end(), k,
+                               [](const std::unique_ptr<Unit>& u, std::uint64_t kk) {
+                                   return key(u->role(), u->number()) < kk;
+                               });
+    return static_cast<std::size_t>(it - units_.begin());
+}
+
+Unit& UnitTable::unit(UnitRole role, int number) {
+    const std::uint64_t k = key(role, number);
+    const std::size_t s = slot(k);
+    if (s < units_.size() && key(units_[s]->role(), units_[s]->number()) == k) return *units_[s];
+    units_.insert(units_.begin() + static_cast<std::ptrdiff_t>(s), std::make_unique<Unit>(role, number));
+    return *units_[s];
+}
+
+const Unit* UnitTable::find(UnitRole role, int number) const {
+    const std::uint64_t k = key(role, number);
+    const std::size_t s = slot(k);
+    if (s < units_.size() && key(units_[s]->role(), units_[s]->number()) == k) return units_[s].get();
+    return nullptr;
+}
+
+bool UnitTable::is_open(UnitRole role, int number) const {
+    const Unit* u = find(role, number);
+    return u != nullptr && u->is_open();
+}
+
+void UnitTable::check_not_writing(const std::string& name, const Unit& self) const {
+    // Two streams writing one file would interleave and lose data, and a
+    // file open for reading must not be emptied under its reader.
+    for (const auto& u : units_) {
+        if (u.get() == &self || !u->is_open() || u->name() != name) continue;
+        std::string m = unit_head("output error", self.number(), name);
+        m += u->writing() ? ": the file is already being written on unit " : ": the file is being read on unit ";
+        m += std::to_string(u->number());
+        fatal(m);
+    }
+}
+
+Unit& UnitTable::keep_read(UnitRole role, int number, std::string_view name) {
+    Unit& u = unit(role, number);
+    u.close();
+    u.open_read(name);
+    return u;
+}
+
+Unit& UnitTable::keep_write(UnitRole role, int number, std::string_view name) {
+    Unit& u = unit(role, number);
+    u.close();
+    check_not_writing(std::string(trim_right(name)), u);
+    hook_on();
+    u.open_write(name);
+    return u;
+}
+
+void UnitTable::close(UnitRole role, int number) {
+    const std::uint64_t k = key(role, number);
+    const std::size_t s = slot(k);
+    if (s < units_.size() && key(units_[s]->role(), units_[s]->number()) == k) units_[s]->close();
+}
+
+void UnitTable::flush_all() {
+    for (auto& u : units_) u->flush();
+}
+
+void UnitTable::close_all() {
+    for (auto& u : units_) u->close();
+}
+
+int UnitTable::open_count() const {
+    int n = 0;
+    for (const auto& u : units_) n += u->is_open() ? 1 : 0;
+    return n;
+}
+
+}  // namespace zelk

@@ -1,0 +1,450 @@
+// The unit table: opening, replacing, closing, positioning, missing files,
+// separate streams for units of different roles, the error path, the three
+// ways of treating failed reads, buffered and unformatted writing.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <cstdint>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "support/fatal.h"
+#include "support/layout.h"
+#include "support/text.h"
+#include "support/units.h"
+
+namespace zelk {
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::string kData = std::string(ZELK_TEST_DATA) + "/units/";
+
+std::string slurp(const fs::path& p) {
+    std::ifstream f(p, std::ios::binary);
+    std::ostringstream s;
+    s << f.rdbuf();
+    return s.str();
+}
+
+void spit(const fs::path& p, const std::string& text) {
+    std::ofstream f(p, std::ios::binary);
+    f << text;
+}
+
+// Each test works in a fresh folder of its own.
+class UnitsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        dir_ = fs::temp_directory_path() /
+               ("zelk_units_" + std::to_string(::getpid()) + "_" + info->name());
+        fs::remove_all(dir_);
+        fs::create_directories(dir_);
+    }
+    void TearDown() override { fs::remove_all(dir_); }
+    std::string path(const char* name) const { return (dir_ / name).string(); }
+
+    fs::path dir_;
+};
+
+TEST_F(UnitsTest, LinesLineNumbersRewindAndBackspace) {
+    UnitTable t;
+    Unit& u = t.open_read(101, kData + "crlf.txt");
+    EXPECT_TRUE(u.reading());
+    EXPECT_EQ(u.line_number(), 0);
+    std::string s;
+    ASSERT_EQ(u.read_line(s), ReadStatus::ok);
+    EXPECT_EQ(s, "title line");  // the '\r' is gone
+    int nbyr = 0;
+    u.req_list(nbyr);
+    EXPECT_EQ(nbyr, 12);
+    EXPECT_EQ(u.line_number(), 2);
+
+    // The list read passes over the empty line 3.
+    float a = 0, b = 0;
+    u.req_list(a, b);
+    EXPECT_EQ(a, 3.5f);
+    EXPECT_EQ(b, 4.5f);
+    EXPECT_EQ(u.line_number(), 4);
+
+    // Backspace: the same line again, as text this time.
+    u.backspace();
+    EXPECT_EQ(u.line_number(), 3);
+    Text<5> t5;
+    u.req_line(t5);
+    EXPECT_EQ(t5.view(), "3.5 4");  // cut to the text's width
+
+    ASSERT_EQ(u.read_line(s), ReadStatus::ok);
+    EXPECT_EQ(s, "last line without end");
+    EXPECT_EQ(u.line_number(), 5);
+    EXPECT_EQ(u.read_line(s), ReadStatus::end_of_file);
+    EXPECT_EQ(s, "last line without end");  // untouched
+
+    // Backspace after the end: undoes the end, then one more goes back a line.
+    u.backspace();
+    EXPECT_EQ(u.line_number(), 5);
+    u.backspace();
+    EXPECT_EQ(u.line_number(), 4);
+    ASSERT_EQ(u.read_line(s), ReadStatus::ok);
+    EXPECT_EQ(s, "last line without end");
+
+    u.rewind();
+    EXPECT_EQ(u.line_number(), 0);
+    Text<13> title;
+    u.req_line(title);
+    EXPECT_EQ(title.view(), "title line   ");  // padded to the text's width
+
+    // Backspace at the first line stays there.
+    u.rewind();
+    u.backspace();
+    ASSERT_EQ(u.read_line(s), ReadStatus::ok);
+    EXPECT_EQ(s, "title line");
+    EXPECT_EQ(u.name(), kData + "crlf.txt");
+}
+
+TEST_F(UnitsTest, OpeningAnOpenUnitReplacesItsFile) {
+    spit(path("a.txt"), "from a\n");
+    spit(path("b.txt"), "from b\n");
+    UnitTable t;
+    std::string s;
+    t.open_read(9, path("a.txt")).req_line(s);
+    EXPECT_EQ(s, "from a");
+    Unit& u = t.open_read(9, path("b.txt"));
+    EXPECT_EQ(&u, &t.unit(9));
+    EXPECT_EQ(u.line_number(), 0);
+    u.req_line(s);
+    EXPECT_EQ(s, "from b");
+    EXPECT_EQ(t.unit(9).name(), path("b.txt"));
+
+    // An output unit replaced by another file: the first one is complete.
+    t.open_write(30, path("out1.txt")).write_text("row of out1");
+    t.open_write(30, path("out2.txt")).write_text("row of out2");
+    EXPECT_EQ(slurp(path("out1.txt")), "row of out1\n");
+    // And a reader may take over a number that was written.
+    t.open_read(30, path("out1.txt")).req_line(s);
+    EXPECT_EQ(s, "row of out1");
+    EXPECT_EQ(slurp(path("out2.txt")), "row of out2\n");
+}
+
+TEST_F(UnitsTest, CloseAndUnopenedUnits) {
+    UnitTable t;
+    t.close(55);  // never opened: nothing happens
+    EXPECT_FALSE(t.is_open(55));
+    EXPECT_EQ(t.find(UnitRole::plain, 77), nullptr);
+    std::string s;
+    EXPECT_EQ(t.unit(56).read_line(s), ReadStatus::end_of_file);
+    EXPECT_FALSE(t.unit(56).opt_list());
+
+    spit(path("x.txt"), "1\n");
+    t.open_read(55, path("x.txt"));
+    EXPECT_TRUE(t.is_open(55));
+    EXPECT_EQ(t.open_count(), 1);
+    t.close(55);
+    t.close(55);
+    EXPECT_FALSE(t.is_open(55));
+    EXPECT_EQ(t.open_count(), 0);
+
+    Unit& w = t.open_write(7, path("w.txt"));
+    w.write_text("kept");
+    t.close(7);
+    EXPECT_EQ(slurp(path("w.txt")), "kept\n");
+}
+
+TEST_F(UnitsTest, MissingInputReadsEmptyAndIsNotCreated) {
+    UnitTable t;
+    const std::string name = path("absent.dat");
+    Unit& u = t.open_read(122, name + "     ");  // a name field with its blanks
+    EXPECT_TRUE(u.reading());
+    EXPECT_TRUE(u.missing());
+    EXPECT_EQ(u.name(), name);
+    int n = 5;
+    EXPECT_FALSE(u.opt_list(n));
+    EXPECT_EQ(n, 5);
+    EXPECT_TRUE(u.keep_list(n) == false);
+    Text<80> line("keep");
+    EXPECT_FALSE(u.opt_line(line));
+    EXPECT_EQ(line, "keep");
+    t.close(122);
+    t.close_all();
+    EXPECT_FALSE(fs::exists(name));
+    EXPECT_TRUE(fs::is_empty(dir_));
+}
+
+TEST_F(UnitsTest, RequiredReadFromMissingFileSaysItDoesNotExist) {
+    const std::string name = path("basin.bsn");
+    EXPECT_EXIT(
+        {
+            UnitTable t;
+            int x = 0;
+            t.open_read(103, name).req_list(x);
+        },
+        ::testing::ExitedWithCode(1), "unit 103: file \"" + name + "\" does not exist");
+    EXPECT_FALSE(fs::exists(name));
+}
+
+TEST_F(UnitsTest, BadValueMessageNamesUnitFileLineAndText) {
+    const std::string name = kData + "badvalue.txt";
+    EXPECT_EXIT(
+        {
+            UnitTable t;
+            Unit& u = t.open_read(101, name);
+            int nbyr = 0;
+            int iyr = 0;
+            u.req_skip(1);
+            u.req_list(nbyr);
+            u.req_list(iyr);
+        },
+        ::testing::ExitedWithCode(1),
+        "unit 101, file \"" + name + "\", line 3: cannot read \"abc\" as an integer.*abc  \\| IYR");
+}
+
+TEST_F(UnitsTest, EndOfFileMessageForRequiredLines) {
+    spit(path("short.cio"), "one\ntwo\n");
+    const std::string name = path("short.cio");
+    EXPECT_EXIT(
+        {
+            UnitTable t;
+            Unit& u = t.open_read(101, name);
+            u.req_skip(3);
+        },
+        ::testing::ExitedWithCode(1), "unit 101, file \"" + name + "\": end of file after line 2");
+    spit(path("empty.cio"), "");
+    EXPECT_EXIT(
+        {
+            UnitTable t;
+            std::string s;
+            t.open_read(101, path("empty.cio")).req_line(s);
+        },
+        ::testing::ExitedWithCode(1), "empty.cio\": the file is empty");
+    EXPECT_EXIT(
+        {
+            UnitTable t;
+            float x;
+            t.unit(127).req_list(x);
+        },
+        ::testing::ExitedWithCode(1), "unit 127: no file is open");
+}
+
+TEST_F(UnitsTest, FatalFlushesAndClosesEveryOutputFile) {
+    const std::string out = path("output.std");
+    const std::string hru = path("output.hru");
+    const std::string big = path("big.out");
+    EXPECT_EXIT(
+        {
+            UnitTable t;
+            t.keep_write(UnitRole::output, 26, out).write_text("first row");
+            t.keep_write(UnitRole::output, 28, hru).put("partial");
+            Unit& b = t.open_write(40, big);
+            for (int k = 0; k < 50000; ++k) b.write_text("0123456789");
+            UnitTable moved(std::move(t));  // the record may be moved
+            moved.unit(UnitRole::output, 26).write_text("second row");
+            fatal("stop here");
+        },
+        ::testing::ExitedWithCode(1), "stop here");
+    EXPECT_EQ(slurp(out), "first row\nsecond row\n");
+    EXPECT_EQ(slurp(hru), "partial");
+    EXPECT_EQ(slurp(big).size(), 50000u * 11u);
+}
+
+TEST_F(UnitsTest, OutputBufferingKeepsEveryByte) {
+    UnitTable t;
+    Unit& u = t.open_write(31, path("output.sub"));
+    std::string expect;
+    const Layout row = compile_layout("(a4,i5,3f8.2)");
+    const float v[3] = {1.5f, -2.25f, 1000.0f};
+    for (int k = 0; k < 20000; ++k) {
+        u.write_fmt(row, "BIGS", k, out_run(v, 3));
+        char b[64];
+        std::snprintf(b, sizeof b, "BIGS%5d    1.50   -2.25 1000.00\n", k);
+        expect += b;
+    }
+    // A piece larger than the buffer goes straight through.
+    const std::string huge(kUnitOutputBuffer + 17, 'x');
+    u.write_text(huge);
+    expect += huge + "\n";
+    t.close(31);
+    EXPECT_EQ(slurp(path("output.sub")), expect);
+
+    // An output file starts empty even when an older one was longer.
+    spit(path("rch.dat"), "rows of an earlier run\n");
+    t.open_write(11, path("rch.dat"));
+    t.close_all();
+    EXPECT_EQ(slurp(path("rch.dat")), "");
+}
+
+TEST_F(UnitsTest, UnitsOfDifferentRolesNeverShareAStream) {
+    // Precipitation file 13 (unit 100 + 13) and inflow record file 1
+    // (unit 112 + 1) land on the same number; a plain reader uses it too.
+    UnitTable t;
+    Unit& pcp = t.keep_read(UnitRole::weather, 113, kData + "pcp13.pcp");
+    Unit& quib = t.keep_read(UnitRole::inflow_record, 113, kData + "quib1.dat");
+    EXPECT_NE(&pcp, &quib);
+    pcp.req_skip(1);
+    quib.req_skip(1);
+
+    spit(path("routing.ru"), "routing unit file\n0.5\n");
+    Unit& ru = t.open_read(113, path("routing.ru"));
+    ru.req_skip(1);
+
+    int date = 0, yr = 0, day = 0;
+    float p1 = 0, p2 = 0, flow = 0, frac = 0;
+    t.unit(UnitRole::weather, 113).req_list(date, p1, p2);
+    EXPECT_EQ(date, 2001001);
+    EXPECT_EQ(p1, 1.5f);
+    t.unit(UnitRole::inflow_record, 113).req_list(yr, day, flow);
+    EXPECT_EQ(day, 1);
+    EXPECT_EQ(flow, 10.0f);
+    t.unit(113).req_list(frac);
+    EXPECT_EQ(frac, 0.5f);
+    t.close(113);  // the plain reader is done
+
+    // The kept files go on where they were.
+    t.unit(UnitRole::weather, 113).req_list(date, p1, p2);
+    EXPECT_EQ(date, 2001002);
+    EXPECT_EQ(p2, 12.5f);
+    t.unit(UnitRole::inflow_record, 113).req_list(yr, day, flow);
+    EXPECT_EQ(flow, 20.0f);
+    EXPECT_TRUE(t.is_open(UnitRole::weather, 113));
+    EXPECT_TRUE(t.is_open(UnitRole::inflow_record, 113));
+    EXPECT_FALSE(t.is_open(113));
+
+    // A plain open of the number, and rewinding one kept unit, leave the
+    // other alone.
+    t.open_read(113, path("routing.ru"));
+    t.unit(UnitRole::weather, 113).rewind();
+    std::string s;
+    t.unit(UnitRole::weather, 113).req_line(s);
+    EXPECT_EQ(s, "precipitation gauges");
+    EXPECT_FALSE(t.unit(UnitRole::inflow_record, 113).opt_list(yr));
+}
+
+TEST_F(UnitsTest, TwoWritersOnOneFileEndTheRun) {
+    const std::string name = path("output.wql");
+    EXPECT_EXIT(
+        {
+            UnitTable t;
+            t.keep_write(UnitRole::output, 82, name);
+            t.keep_write(UnitRole::save, 82, name);
+        },
+        ::testing::ExitedWithCode(1), "unit 82, file .*already being written on unit 82");
+    spit(path("sub1.sub"), "input\n");
+    EXPECT_EXIT(
+        {
+            UnitTable t;
+            t.open_read(101, path("sub1.sub"));
+            t.keep_write(UnitRole::save, 41, path("sub1.sub"));
+        },
+        ::testing::ExitedWithCode(1), "being read on unit 101");
+    EXPECT_EQ(slurp(path("sub1.sub")), "input\n");
+}
+
+// The three ways of treating a failed read, for list, layout and line reads.
+TEST_F(UnitsTest, ThreeWaysOfTreatingAFailedRead) {
+    spit(path("tail.cio"), "  7   | IPHR\n  x   | ISTO : unreadable\n  2   | ISOL\n");
+    UnitTable t;
+    Unit& u = t.open_read(101, path("tail.cio"));
+    int iphr = -1, isto = -1, isol = -1, icalen = -1;
+    EXPECT_TRUE(u.keep_list(iphr));
+    EXPECT_TRUE(u.keep_list(isto));  // unreadable: the old value stays
+    EXPECT_TRUE(u.keep_list(isol));
+    EXPECT_FALSE(u.keep_list(icalen));  // end of file: stops quietly
+    EXPECT_EQ(iphr, 7);
+    EXPECT_EQ(isto, -1);
+    EXPECT_EQ(isol, 2);
+    EXPECT_EQ(icalen, -1);
+
+    u.rewind();
+    EXPECT_TRUE(u.opt_list(iphr));
+    EXPECT_EXIT(u.opt_list(isto), ::testing::ExitedWithCode(1),
+                "unit 101, file .*tail.cio\", line 2: cannot read \"x\" as an integer");
+
+    // Edit-descriptor reads.
+    spit(path("db.dat"), "   1  2.50\n   2 abcd\n   3  1.25\n");
+    const Layout rec = compile_layout("(i4,f6.2)");
+    Unit& d = t.open_read(105, path("db.dat"));
+    int id = 0;
+    float x = -1.0f;
+    EXPECT_TRUE(d.keep_fmt(rec, id, x));
+    EXPECT_EQ(id, 1);
+    EXPECT_EQ(x, 2.5f);
+    EXPECT_TRUE(d.keep_fmt(rec, id, x));  // "  abcd" cannot be read: x stays
+    EXPECT_EQ(id, 2);
+    EXPECT_EQ(x, 2.5f);
+    EXPECT_TRUE(d.opt_fmt(rec, id, x));
+    EXPECT_EQ(x, 1.25f);
+    EXPECT_FALSE(d.opt_fmt(rec, id, x));
+    EXPECT_FALSE(d.keep_fmt(rec, id, x));
+    EXPECT_EXIT(d.req_fmt(rec, id, x), ::testing::ExitedWithCode(1), "unit 105, .*end of file after line 3");
+    d.rewind();
+    d.req_fmt(rec, id, x);
+    EXPECT_EXIT(d.opt_fmt(rec, id, x), ::testing::ExitedWithCode(1),
+                "unit 105, file .*db.dat\", line 2: unreadable value for layout \\(i4,f6.2\\) in \"   2 abcd\"");
+
+    // Line reads.
+    std::string s = "old";
+    Unit& l = t.open_read(106, path("db.dat"));
+    l.req_skip(3);
+    EXPECT_FALSE(l.opt_line(s));
+    EXPECT_FALSE(l.keep_line(s));
+    EXPECT_EQ(s, "old");
+    EXPECT_EXIT(l.req_line(s), ::testing::ExitedWithCode(1), "unit 106, .*end of file after line 3");
+}
+
+TEST_F(UnitsTest, ListReadsGoOnAcrossLines) {
+    // A daily record whose values spread over several lines.
+    spit(path("atmo.dat"), "2001 1\n 0.1 0.2\n\n 0.3 0.4   station 1\n2001 2 0.5 0.6 0.7 0.8\n");
+    UnitTable t;
+    Unit& u = t.keep_read(UnitRole::deposition, 127, path("atmo.dat"));
+    int yr = 0, day = 0;
+    float v[4] = {};
+    u.req_list(yr, day, in_run(v, 4));
+    EXPECT_EQ(v[3], 0.4f);
+    EXPECT_EQ(u.line_number(), 4);
+    u.req_list(yr, day, in_run(v, 4));
+    EXPECT_EQ(day, 2);
+    EXPECT_EQ(v[0], 0.5f);
+    EXPECT_EQ(v[3], 0.8f);
+}
+
+TEST_F(UnitsTest, UnformattedRecordBytes) {
+    UnitTable t;
+    Unit& u = t.keep_write(UnitRole::output, 33333, path("outputb.hru"));
+    UnformattedRecord r;
+    const float vals[2] = {-2.0f, 0.1f};
+    r.put(1).put(-2).put(1.0f).put_run(vals, 2);
+    u.write_record(r);
+    r.clear();
+    r.put(258);
+    u.write_record(r);
+    t.close_all();
+    const std::string got = slurp(path("outputb.hru"));
+    const unsigned char expect[] = {
+        20, 0, 0, 0,                                  // length
+        1, 0, 0, 0, 0xfe, 0xff, 0xff, 0xff,           // 1, -2
+        0x00, 0x00, 0x80, 0x3f,                       // 1.0
+        0x00, 0x00, 0x00, 0xc0, 0xcd, 0xcc, 0xcc, 0x3d,  // -2.0, 0.1
+        20, 0, 0, 0,                                  // length again
+        4, 0, 0, 0, 0x02, 0x01, 0, 0, 4, 0, 0, 0,     // the record of 258
+    };
+    ASSERT_EQ(got.size(), sizeof expect);
+    EXPECT_EQ(std::memcmp(got.data(), expect, sizeof expect), 0);
+}
+
+TEST_F(UnitsTest, RewindOfAnOutputUnitStartsTheFileAgain) {
+    UnitTable t;
+    Unit& u = t.open_write(18, path("zelk.qst"));
+    u.write_text("first pass");
+    u.rewind();
+    u.write_text("second");
+    t.close(18);
+    EXPECT_EQ(slurp(path("zelk.qst")), "second\n");
+}
+
+}  // namespace
+}  // namespace zelk
