@@ -33,6 +33,27 @@ std::string write_row(const std::vector<std::string>& r) {
     const std::string& kind = r[2];
     OutItem item;
     std::string text;
+    if (kind == "LIST") {
+        // "T:year I:1995 R:40200000"
+        std::vector<std::string> toks;
+        for (std::size_t at = 0; at < r[3].size();) {
+            std::size_t end = r[3].find(' ', at);
+            if (end == std::string::npos) end = r[3].size();
+            toks.push_back(r[3].substr(at, end - at));
+            at = end + 1;
+        }
+        std::vector<OutItem> items;
+        for (std::string& t : toks) {
+            const char k = t[0];
+            t.erase(0, 2);  // texts are written from here: toks is not resized again
+            if (k == 'T') items.push_back(out(std::string_view(t)));
+            if (k == 'I') items.push_back(out(std::stoi(t)));
+            if (k == 'R') items.push_back(out(std::bit_cast<float>(static_cast<std::uint32_t>(std::stoul(t, nullptr, 16)))));
+        }
+        write_list_items(sink, items.data(), static_cast<int>(items.size()));
+        sink.text.pop_back();
+        return rtrim(sink.text);
+    }
     if (kind == "R") {
         item = out(std::bit_cast<float>(static_cast<std::uint32_t>(std::stoul(r[3], nullptr, 16))));
     } else if (kind == "I") {
@@ -57,7 +78,7 @@ TEST(FormatWrite, MatchesReferenceTable) {
     int failures = 0;
     for (const auto& r : rows) {
         ASSERT_GE(r.size(), 5u);
-        const std::string want = test::column(r, "ours", strip_brackets(r[4]));
+        const std::string want = strip_brackets(test::column(r, "ours", r[4]));
         const std::string got = write_row(r);
         if (got != want && ++failures <= 25) {
             ADD_FAILURE() << r[1] << " of " << r[3] << (r.size() > 5 ? " (" + r[5] + ")" : "")

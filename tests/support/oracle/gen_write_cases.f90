@@ -87,7 +87,23 @@ program gen_write_cases
     write (*, '(A)') 'W' // achar(9) // '*' // achar(9) // 'A' // achar(9) // &
         '[Execution successful]' // achar(9) // '[' // trim(buf) // ']'
 
+    ! lists of several items (kind LIST: T:text, I:integer, R:bits of a real)
+    write (buf, *) 'year', 1995, 2.5
+    call lrow('T:year I:1995 R:40200000', buf)
+    write (buf, *) 1, -23, 0.1
+    call lrow('I:1 I:-23 R:3DCCCCCD', buf)
+    write (buf, *) 'a', 'b'
+    call lrow('T:a T:b', buf)
+    write (buf, *) 1.5, 'x', 7
+    call lrow('R:3FC00000 T:x I:7', buf)
+
 contains
+
+    subroutine lrow(items, text)
+        character(len=*), intent(in) :: items, text
+        write (*, '(A)') 'W' // achar(9) // '*' // achar(9) // 'LIST' // achar(9) // items // &
+            achar(9) // '[' // trim(text) // ']'
+    end subroutine
 
     function hexof(x) result(h)
         real(real32), intent(in) :: x
