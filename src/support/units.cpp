@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <filesystem>
+#include <system_error>
 
 #include "support/fatal.h"
 
@@ -81,6 +83,15 @@ void Unit::open_read(std::string_view name) {
         fatal(unit_head("input error", number_, name_) + ": cannot open the file: " + std::strerror(err));
     }
     // Whole file into memory; the string keeps its storage between files.
+    std::error_code ec;
+    const std::filesystem::path fpath(name_);
+    if (std::filesystem::is_directory(fpath, ec)) {
+        std::fclose(f);
+        mode_ = Mode::closed;
+        fatal(unit_head("input error", number_, name_) + ": the name is a folder, not a file");
+    }
+    const std::uintmax_t size = std::filesystem::file_size(fpath, ec);
+    if (!ec && size < (std::uintmax_t{1} << 34)) data_.reserve(static_cast<std::size_t>(size));
     char chunk[1 << 16];
     for (;;) {
         const std::size_t got = std::fread(chunk, 1, sizeof chunk, f);
@@ -398,14 +409,14 @@ void UnitTable::check_not_writing(const std::string& name, const Unit& self) con
     }
 }
 
-Unit& UnitTable::keep_read(UnitRole role, int number, std::string_view name) {
+Unit& UnitTable::open_read(UnitRole role, int number, std::string_view name) {
     Unit& u = unit(role, number);
     u.close();
     u.open_read(name);
     return u;
 }
 
-Unit& UnitTable::keep_write(UnitRole role, int number, std::string_view name) {
+Unit& UnitTable::open_write(UnitRole role, int number, std::string_view name) {
     Unit& u = unit(role, number);
     u.close();
     check_not_writing(std::string(trim_right(name)), u);

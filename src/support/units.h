@@ -48,6 +48,7 @@
 #include "support/io_items.h"
 #include "support/layout.h"
 #include "support/list_read.h"
+#include "support/list_write.h"
 #include "support/text.h"
 #include "support/unformatted.h"
 
@@ -179,6 +180,11 @@ public:
     void write_items(const Layout& fmt, const OutItem* items, int nitems) {
         write_layout(fmt, *this, items, nitems);
     }
+    // One list-directed (free-format) record.
+    template <class... V>
+    void write_list(const V&... values) {
+        zelk::write_list(*this, values...);
+    }
     // One unformatted sequential record: length, payload, length.
     void write_record(const UnformattedRecord& rec);
     // Hands the buffered output to the operating system.
@@ -238,12 +244,14 @@ public:
     UnitTable& operator=(const UnitTable&) = delete;
 
     // Plain units: opening a number that is open closes its file first.
-    Unit& open_read(int number, std::string_view name) { return keep_read(UnitRole::plain, number, name); }
-    Unit& open_write(int number, std::string_view name) { return keep_write(UnitRole::plain, number, name); }
+    Unit& open_read(int number, std::string_view name) { return open_read(UnitRole::plain, number, name); }
+    Unit& open_write(int number, std::string_view name) { return open_write(UnitRole::plain, number, name); }
     // Units of a role: never displaced by an open of the same number in
     // another role; an open of the same role and number replaces the file.
-    Unit& keep_read(UnitRole role, int number, std::string_view name);
-    Unit& keep_write(UnitRole role, int number, std::string_view name);
+    // The name's trailing blanks are dropped (a Text<13> field may be passed
+    // as it is); a blank name reads as a file that is not named.
+    Unit& open_read(UnitRole role, int number, std::string_view name);
+    Unit& open_write(UnitRole role, int number, std::string_view name);
 
     // The unit of a number (open or not; a unit never opened reads as
     // closed: end of file, and a required read names the unit).

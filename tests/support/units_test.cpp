@@ -238,8 +238,8 @@ TEST_F(UnitsTest, FatalFlushesAndClosesEveryOutputFile) {
     EXPECT_EXIT(
         {
             UnitTable t;
-            t.keep_write(UnitRole::output, 26, out).write_text("first row");
-            t.keep_write(UnitRole::output, 28, hru).put("partial");
+            t.open_write(UnitRole::output, 26, out).write_text("first row");
+            t.open_write(UnitRole::output, 28, hru).put("partial");
             Unit& b = t.open_write(40, big);
             for (int k = 0; k < 50000; ++k) b.write_text("0123456789");
             UnitTable moved(std::move(t));  // the record may be moved
@@ -282,8 +282,8 @@ TEST_F(UnitsTest, UnitsOfDifferentRolesNeverShareAStream) {
     // Precipitation file 13 (unit 100 + 13) and inflow record file 1
     // (unit 112 + 1) land on the same number; a plain reader uses it too.
     UnitTable t;
-    Unit& pcp = t.keep_read(UnitRole::weather, 113, kData + "pcp13.pcp");
-    Unit& quib = t.keep_read(UnitRole::inflow_record, 113, kData + "quib1.dat");
+    Unit& pcp = t.open_read(UnitRole::weather, 113, kData + "pcp13.pcp");
+    Unit& quib = t.open_read(UnitRole::inflow_record, 113, kData + "quib1.dat");
     EXPECT_NE(&pcp, &quib);
     pcp.req_skip(1);
     quib.req_skip(1);
@@ -329,8 +329,8 @@ TEST_F(UnitsTest, TwoWritersOnOneFileEndTheRun) {
     EXPECT_EXIT(
         {
             UnitTable t;
-            t.keep_write(UnitRole::output, 82, name);
-            t.keep_write(UnitRole::save, 82, name);
+            t.open_write(UnitRole::output, 82, name);
+            t.open_write(UnitRole::save, 82, name);
         },
         ::testing::ExitedWithCode(1), "unit 82, file .*already being written on unit 82");
     spit(path("sub1.sub"), "input\n");
@@ -338,7 +338,7 @@ TEST_F(UnitsTest, TwoWritersOnOneFileEndTheRun) {
         {
             UnitTable t;
             t.open_read(101, path("sub1.sub"));
-            t.keep_write(UnitRole::save, 41, path("sub1.sub"));
+            t.open_write(UnitRole::save, 41, path("sub1.sub"));
         },
         ::testing::ExitedWithCode(1), "being read on unit 101");
     EXPECT_EQ(slurp(path("sub1.sub")), "input\n");
@@ -400,7 +400,7 @@ TEST_F(UnitsTest, ListReadsGoOnAcrossLines) {
     // A daily record whose values spread over several lines.
     spit(path("atmo.dat"), "2001 1\n 0.1 0.2\n\n 0.3 0.4   station 1\n2001 2 0.5 0.6 0.7 0.8\n");
     UnitTable t;
-    Unit& u = t.keep_read(UnitRole::deposition, 127, path("atmo.dat"));
+    Unit& u = t.open_read(UnitRole::deposition, 127, path("atmo.dat"));
     int yr = 0, day = 0;
     float v[4] = {};
     u.req_list(yr, day, in_run(v, 4));
@@ -414,7 +414,7 @@ TEST_F(UnitsTest, ListReadsGoOnAcrossLines) {
 
 TEST_F(UnitsTest, UnformattedRecordBytes) {
     UnitTable t;
-    Unit& u = t.keep_write(UnitRole::output, 33333, path("outputb.hru"));
+    Unit& u = t.open_write(UnitRole::output, 33333, path("outputb.hru"));
     UnformattedRecord r;
     const float vals[2] = {-2.0f, 0.1f};
     r.put(1).put(-2).put(1.0f).put_run(vals, 2);
@@ -434,6 +434,13 @@ TEST_F(UnitsTest, UnformattedRecordBytes) {
     };
     ASSERT_EQ(got.size(), sizeof expect);
     EXPECT_EQ(std::memcmp(got.data(), expect, sizeof expect), 0);
+}
+
+TEST_F(UnitsTest, ListDirectedRecord) {
+    UnitTable t;
+    t.open_write(9999, path("fin.fin")).write_list("Execution successful");
+    t.close(9999);
+    EXPECT_EQ(slurp(path("fin.fin")), " Execution successful\n");
 }
 
 TEST_F(UnitsTest, RewindOfAnOutputUnitStartsTheFileAgain) {
