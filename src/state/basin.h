@@ -11,198 +11,198 @@ class ArrayMaker;
 
 struct BasinParameters {
 
-    // --- Snow
-    float sftmp = 0.0f;  // Snowfall temperature, °C
-    float smtmp = 0.0f;  // Snow melt base temperature, °C
-    float smfmx = 0.0f;  // Maximum melt factor, mm of water per °C per day
-    float smfmn = 0.0f;  // Minimum melt factor, mm of water per °C per day
-    float timp = 0.0f;  // Snow pack temperature lag factor
-    float snocovmx = 0.0f;  // Snow water content, mm, at and above which an HRU is fully covered by snow
-    float sno50cov = 0.0f;  // Fraction of snocovmx at which half of an HRU is covered
-    float snocov1 = 0.0f;  // First coefficient of the snow cover curve, fitted at start-up so that the curve gives ...
-    float snocov2 = 0.0f;  // Second coefficient of that curve
+    // --- snow
+    float sftmp = 0.0f;  // snowfall temperature, deg C (band default)
+    float smtmp = 0.0f;  // snow melt base temperature, deg C (band default)
+    float smfmx = 0.0f;  // largest melt factor of the year, mm/deg C/day (band default)
+    float smfmn = 0.0f;  // smallest melt factor of the year, mm/deg C/day (band default)
+    float timp = 0.0f;  // snow pack temperature lag factor (band default)
+    float snocovmx = 0.0f;  // snow water for full snow cover, mm
+    float sno50cov = 0.0f;  // share of snocovmx that gives half cover
+    float snocov1 = 0.0f;  // first coefficient of the snow cover curve
+    float snocov2 = 0.0f;  // second coefficient of the snow cover curve
 
-    // --- Evapotranspiration, plant water uptake and weather-generator settings
-    int ipet = 0;  // Potential evapotranspiration method
-    float evlai = 0.0f;  // Leaf area index at which no water evaporates from a pothole
-    float ffcb = 0.0f;  // Initial soil water as a fraction of field capacity
-    float adj_pkr = 0.0f;  // Factor on the monthly fraction of daily rain that falls in the wettest half hour
-    float dorm_hr = 0.0f;  // Day-length threshold of dormancy, hours
-    float ubw = 0.0f;  // Water-uptake distribution parameter over the root depth, set to 10 at start-up
-    float uobw = 0.0f;  // Normalising term of the water-uptake distribution, 1 − exp(−ubw), set at start-up
+    // --- evapotranspiration and uptake
+    int ipet = 0;  // potential ET method: 0 Priestley-Taylor, 1 Penman-Monteith, 2 Hargreaves, 3 read
+    float evlai = 0.0f;  // leaf area index that stops pothole evaporation
+    float ffcb = 0.0f;  // initial soil water, fraction of field capacity (0: from rainfall)
+    float adj_pkr = 0.0f;  // factor on the half-hour rainfall fraction
+    float dorm_hr = 0.0f;  // day-length threshold of dormancy, h (below 0: from latitude)
+    float ubw = 0.0f;  // water uptake distribution parameter
+    float uobw = 0.0f;  // normalising term of the water uptake distribution
 
-    // --- Surface runoff, retention, sub-daily hydrographs and depressional storage
-    int icrk = 0;  // Crack flow switch
-    float surlag_bsn = 0.0f;  // Surface runoff lag coefficient
-    int icn = 0;  // Curve number method
-    float cncoef = 0.0f;  // Coefficient of the plant-evapotranspiration curve number method
-    float smxco = 0.0f;  // Cap factor of the retention parameter under icn = 2
-    float cn_froz = 0.0f;  // Frozen-soil coefficient
-    float r2adj_bsn = 0.0f;  // Retention parameter adjustment factor
-    float iabstr = 0.0f;  // Initial abstraction capacity of sub-daily rainfall, mm
-    float abstinit = 0.0f;  // Initial abstraction still available, mm
-    float sstmaxd_bsn = 0.0f;  // Maximum depressional storage, mm
-    int ismax = 0;  // Depressional storage method of the tile drainage equations
-    float bf_flg = 0.0f;  // Baseflow distribution factor of sub-daily runs
-    int iuh = 0;  // Unit hydrograph of sub-daily surface runoff
-    float uhalpha = 0.0f;  // Shape parameter of the gamma-function unit hydrograph
-    float tb_adj = 0.0f;  // Adjustment of the unit hydrograph time base, hours
+    // --- runoff and retention
+    int icrk = 0;  // 1: crack flow
+    float surlag_bsn = 0.0f;  // surface runoff lag coefficient (HRU default)
+    int icn = 0;  // curve number method: 0 soil water, 1 and 2 plant ET retention
+    float cncoef = 0.0f;  // retention coefficient of the plant ET curve number method (subbasin default)
+    float smxco = 0.0f;  // cap on the retention parameter under icn 2, share of smx
+    float cn_froz = 0.0f;  // frozen soil coefficient of the curve number
+    float r2adj_bsn = 0.0f;  // retention parameter adjustment (HRU default)
+    float iabstr = 0.0f;  // initial abstraction of sub-daily rain, mm
+    float abstinit = 0.0f;  // initial abstraction still available, mm
+    float sstmaxd_bsn = 0.0f;  // largest depressional storage, mm (HRU default)
+    int ismax = 0;  // 1: depressional storage computed daily
+    float bf_flg = 0.0f;  // baseflow distribution factor of sub-daily runs, 0..1
+    int iuh = 0;  // unit hydrograph: 1 triangular, 2 gamma
+    float uhalpha = 0.0f;  // shape of the gamma unit hydrograph
+    float tb_adj = 0.0f;  // unit hydrograph time base adjustment, h
 
-    // --- Tile drainage, water table and groundwater
-    float depimp_bsn = 0.0f;  // Depth to the impervious layer, mm
-    float ddrain_bsn = 0.0f;  // Depth of tile drains, mm
-    float tdrain_bsn = 0.0f;  // Tile-drainage value read from the basin file, line 83
-    float gdrain_bsn = 0.0f;  // Tile-drainage value read from the basin file, line 84
-    float sdrain_bsn = 0.0f;  // Basin value of the drainage parameter sdrain
-    float drain_co_bsn = 0.0f;  // Drainage coefficient, mm per day
-    float re_bsn = 0.0f;  // Basin value of the drainage parameter re
-    float pc_bsn = 0.0f;  // Basin value of the drainage parameter pc
-    float latksatf_bsn = 0.0f;  // Basin value of the lateral conductivity factor latksatf
-    int itdrn = 0;  // Tile drainage method
-    int iwtdn = 0;  // Water table method
-    float hlife_ngw_bsn = 0.0f;  // Half-life of nitrate in groundwater
+    // --- tile drainage and groundwater
+    float depimp_bsn = 0.0f;  // depth to the impervious layer, mm (HRU default)
+    float ddrain_bsn = 0.0f;  // tile drain depth, mm (HRU default)
+    float tdrain_bsn = 0.0f;  // tile drainage value of the basin file (unused)
+    float gdrain_bsn = 0.0f;  // tile drainage value of the basin file (unused)
+    float sdrain_bsn = 0.0f;  // drain spacing, mm (HRU default)
+    float drain_co_bsn = 0.0f;  // drainage coefficient, mm/day (HRU default)
+    float re_bsn = 0.0f;  // effective drain radius, mm (HRU default)
+    float pc_bsn = 0.0f;  // pump capacity, mm/h (HRU default)
+    float latksatf_bsn = 0.0f;  // lateral conductivity factor (HRU default)
+    int itdrn = 0;  // tile drainage: 1 drainage equations, else first-order tiles
+    int iwtdn = 0;  // water table: 0 from the profile, else layer by layer
+    float hlife_ngw_bsn = 0.0f;  // half-life of groundwater nitrate, days (HRU default)
 
-    // --- Erosion and sediment
-    int ised_det = 0;  // Half-hour rainfall method
-    float eros_spl = 0.0f;  // Rain-splash detachment coefficient of the overland-flow erosion process
-    float rill_mult = 0.0f;  // Multiplier of the overland-flow detachment term, which is 11.02 × rill_mult × USLE K × ...
-    float eros_expo = 0.0f;  // Exponent of the overland-flow detachment term
-    float c_factor = 0.0f;  // Scaling factor of the overland-flow detachment term
-    int icfac = 0;  // Cover factor method
-    float rsd_covco = 0.0f;  // Residue coefficient of the cover factor when icfac ≠ 0
-    float prf_bsn = 0.0f;  // Peak rate adjustment factor of channel sediment routing
-    float spcon_bsn = 0.0f;  // Linear coefficient of the channel sediment transport capacity
-    float spexp_bsn = 0.0f;  // Exponent of the channel sediment transport capacity
-    int sed_ch = 0;  // Transport equation of sub-daily channel sediment routing
-    float ch_d50 = 0.0f;  // Median particle diameter of the channel bed
-    float sig_g = 0.0f;  // Geometric standard deviation of the channel bed particle sizes
-    float vcrit = 0.0f;  // Critical channel velocity, m/s
-    int ideg = 0;  // Channel degradation switch
-    float res_stlr_co = 0.0f;  // Sediment settling coefficient of impoundments
+    // --- erosion and sediment
+    int ised_det = 0;  // half-hour rain fraction: 0 drawn, else the monthly value
+    float eros_spl = 0.0f;  // rain splash detachment coefficient
+    float rill_mult = 0.0f;  // multiplier of overland-flow detachment
+    float eros_expo = 0.0f;  // exponent of overland-flow detachment
+    float c_factor = 0.0f;  // scaling factor of overland-flow detachment
+    int icfac = 0;  // cover factor method: 0 residue and crop, else residue and canopy
+    float rsd_covco = 0.0f;  // residue coefficient of the cover factor
+    float prf_bsn = 0.0f;  // peak rate factor of channel sediment (reach default)
+    float spcon_bsn = 0.0f;  // linear coefficient of channel sediment capacity (reach default)
+    float spexp_bsn = 0.0f;  // exponent of channel sediment capacity (reach default)
+    int sed_ch = 0;  // sub-daily channel sediment equation: 0 Bagnold, 1 Brownlie, 2 Yang
+    float ch_d50 = 0.0f;  // median bed particle diameter, mm
+    float sig_g = 0.0f;  // geometric standard deviation of bed particle sizes
+    float vcrit = 0.0f;  // critical channel velocity, m/s
+    int ideg = 0;  // 1: channel dimensions change by degradation
+    float res_stlr_co = 0.0f;  // settling coefficient of impoundment sediment
 
-    // --- Nutrients, pesticides and deposition
-    float rcn_sub_bsn = 0.0f;  // Nitrate concentration of rainfall, mg N/L
-    float cmn_bsn = 0.0f;  // Humus mineralisation rate coefficient
-    float n_updis = 0.0f;  // Nitrogen uptake distribution parameter over the root depth
-    float p_updis = 0.0f;  // Phosphorus uptake distribution parameter over the root depth
-    float uobn = 0.0f;  // Normalising term of the nitrogen uptake distribution, 1 − exp(−n_updis), set at start-up
-    float uobp = 0.0f;  // Normalising term of the phosphorus uptake distribution, 1 − exp(−p_updis), set at start-up
-    float nperco_bsn = 0.0f;  // Nitrate percolation coefficient
-    float pperco_bsn = 0.0f;  // Phosphorus percolation coefficient
-    float phoskd_bsn = 0.0f;  // Phosphorus soil partitioning coefficient
-    float psp_bsn = 0.0f;  // Phosphorus availability index
-    float rsdco = 0.0f;  // Residue decomposition coefficient
-    float cdn_bsn = 0.0f;  // Denitrification rate coefficient
-    float sdnco_bsn = 0.0f;  // Denitrification threshold
-    float fixco = 0.0f;  // Nitrogen fixation coefficient
-    float nfixmx = 0.0f;  // Maximum daily nitrogen fixation, kg N/ha
-    float anion_excl_bsn = 0.0f;  // Fraction of the porosity from which anions are excluded
-    float decr_min = 0.0f;  // Minimum daily residue decay rate
-    int sol_p_model = 0;  // Soil phosphorus model
-    float nactfr = 0.0f;  // Fraction of soil organic nitrogen in the active pool, set to 0.02 at start-up
-    float percop = 0.0f;  // Pesticide percolation coefficient
-    int irtpest = 0;  // Pesticide routed through the channels
-    float pest_sol = 0.0f;  // Water solubility of the routed pesticide
-    int iatmodep = 0;  // Atmospheric deposition input
+    // --- nutrients and pesticides
+    float rcn_sub_bsn = 0.0f;  // nitrate in rain, mg N/L (subbasin default)
+    float cmn_bsn = 0.0f;  // humus mineralisation rate (HRU default)
+    float n_updis = 0.0f;  // nitrogen uptake distribution parameter
+    float p_updis = 0.0f;  // phosphorus uptake distribution parameter
+    float uobn = 0.0f;  // normalising term of the nitrogen uptake distribution
+    float uobp = 0.0f;  // normalising term of the phosphorus uptake distribution
+    float nperco_bsn = 0.0f;  // nitrate percolation coefficient (HRU default)
+    float pperco_bsn = 0.0f;  // phosphorus percolation coefficient (layer default)
+    float phoskd_bsn = 0.0f;  // phosphorus partitioning coefficient (HRU default)
+    float psp_bsn = 0.0f;  // phosphorus availability index (HRU default)
+    float rsdco = 0.0f;  // residue decomposition coefficient (plant default)
+    float cdn_bsn = 0.0f;  // denitrification rate (HRU default)
+    float sdnco_bsn = 0.0f;  // denitrification soil water threshold (HRU default)
+    float fixco = 0.0f;  // nitrogen fixation coefficient
+    float nfixmx = 0.0f;  // largest daily nitrogen fixation, kg N/ha
+    float anion_excl_bsn = 0.0f;  // porosity share closed to anions (HRU default)
+    float decr_min = 0.0f;  // smallest daily residue decay rate
+    int sol_p_model = 0;  // soil phosphorus model: 1 pminrl, else pminrl2
+    float nactfr = 0.0f;  // active share of soil organic nitrogen
+    float percop = 0.0f;  // pesticide percolation coefficient
+    int irtpest = 0;  // pesticide routed in the channels (number in use after input)
+    float pest_sol = 0.0f;  // water solubility of the routed pesticide
+    int iatmodep = 0;  // deposition input: 0 yearly, 1 monthly series, 2 daily file
 
-    // --- Bacteria
-    float wdpq = 0.0f;  // Die-off rate of persistent bacteria in the soil solution
-    float wgpq = 0.0f;  // Growth rate of persistent bacteria in the soil solution
-    float wdlpq = 0.0f;  // Die-off rate of less persistent bacteria in the soil solution
-    float wglpq = 0.0f;  // Growth rate of less persistent bacteria in the soil solution
-    float wdps = 0.0f;  // Die-off rate of persistent bacteria sorbed to soil particles
-    float wgps = 0.0f;  // Growth rate of persistent bacteria sorbed to soil particles
-    float wdlps = 0.0f;  // Die-off rate of less persistent bacteria sorbed to soil particles
-    float wglps = 0.0f;  // Growth rate of less persistent bacteria sorbed to soil particles
-    float bactkdq = 0.0f;  // Partition coefficient of bacteria between soil solution and surface runoff
-    float thbact = 0.0f;  // Temperature adjustment factor of bacteria die-off and growth
-    float wof_p = 0.0f;  // Fraction of the persistent bacteria on foliage washed off on a day with at least 2.54 ...
-    float wof_lp = 0.0f;  // Fraction of the less persistent bacteria on foliage washed off on such a day
-    float wdpf = 0.0f;  // Die-off rate of persistent bacteria on foliage
-    float wgpf = 0.0f;  // Growth rate of persistent bacteria on foliage
-    float wdlpf = 0.0f;  // Die-off rate of less persistent bacteria on foliage
-    float wglpf = 0.0f;  // Growth rate of less persistent bacteria on foliage
-    float bact_swf = 0.0f;  // Active fraction of the bacteria in applied manure
-    float bactmx = 0.0f;  // Bacteria percolation coefficient
-    float bactminlp = 0.0f;  // Minimum daily loss of less persistent bacteria
-    float bactminp = 0.0f;  // Minimum daily loss of persistent bacteria
-    float wdlprch = 0.0f;  // Die-off rate of less persistent bacteria in reaches
-    float wdprch = 0.0f;  // Die-off rate of persistent bacteria in reaches
-    float wdlpres = 0.0f;  // Die-off rate of less persistent bacteria in reservoirs
-    float wdpres = 0.0f;  // Die-off rate of persistent bacteria in reservoirs
-    float wpq20 = 0.0f;  // Net die-off rate of persistent bacteria in the soil solution, wdpq − wgpq, set at start-up
-    float wlpq20 = 0.0f;  // Net die-off rate of less persistent bacteria in the soil solution, wdlpq − wglpq
-    float wps20 = 0.0f;  // Net die-off rate of sorbed persistent bacteria, wdps − wgps
-    float wlps20 = 0.0f;  // Net die-off rate of sorbed less persistent bacteria, wdlps − wglps
-    float wp20p_plt = 0.0f;  // Net die-off rate of persistent bacteria on foliage, wdpf − wgpf
-    float wp20lp_plt = 0.0f;  // Net die-off rate of less persistent bacteria on foliage, wdlpf − wglpf
+    // --- bacteria (rates at 20 deg C)
+    float wdpq = 0.0f;  // die-off of persistent bacteria in soil solution, 1/day
+    float wgpq = 0.0f;  // growth of persistent bacteria in soil solution, 1/day
+    float wdlpq = 0.0f;  // die-off of less persistent bacteria in soil solution, 1/day
+    float wglpq = 0.0f;  // growth of less persistent bacteria in soil solution, 1/day
+    float wdps = 0.0f;  // die-off of sorbed persistent bacteria, 1/day
+    float wgps = 0.0f;  // growth of sorbed persistent bacteria, 1/day
+    float wdlps = 0.0f;  // die-off of sorbed less persistent bacteria, 1/day
+    float wglps = 0.0f;  // growth of sorbed less persistent bacteria, 1/day
+    float bactkdq = 0.0f;  // bacteria partition between soil solution and runoff
+    float thbact = 0.0f;  // temperature factor of bacteria die-off and growth
+    float wof_p = 0.0f;  // wash-off share of persistent bacteria on foliage
+    float wof_lp = 0.0f;  // wash-off share of less persistent bacteria on foliage
+    float wdpf = 0.0f;  // die-off of persistent bacteria on foliage, 1/day
+    float wgpf = 0.0f;  // growth of persistent bacteria on foliage, 1/day
+    float wdlpf = 0.0f;  // die-off of less persistent bacteria on foliage, 1/day
+    float wglpf = 0.0f;  // growth of less persistent bacteria on foliage, 1/day
+    float bact_swf = 0.0f;  // active share of bacteria in manure
+    float bactmx = 0.0f;  // bacteria percolation coefficient
+    float bactminlp = 0.0f;  // smallest daily loss of less persistent bacteria
+    float bactminp = 0.0f;  // smallest daily loss of persistent bacteria
+    float wdlprch = 0.0f;  // die-off of less persistent bacteria in reaches, 1/day
+    float wdprch = 0.0f;  // die-off of persistent bacteria in reaches, 1/day
+    float wdlpres = 0.0f;  // die-off of less persistent bacteria in reservoirs, 1/day
+    float wdpres = 0.0f;  // die-off of persistent bacteria in reservoirs, 1/day
+    float wpq20 = 0.0f;  // net die-off of persistent bacteria in soil solution, 1/day
+    float wlpq20 = 0.0f;  // net die-off of less persistent bacteria in soil solution, 1/day
+    float wps20 = 0.0f;  // net die-off of sorbed persistent bacteria, 1/day
+    float wlps20 = 0.0f;  // net die-off of sorbed less persistent bacteria, 1/day
+    float wp20p_plt = 0.0f;  // net die-off of persistent bacteria on foliage, 1/day
+    float wp20lp_plt = 0.0f;  // net die-off of less persistent bacteria on foliage, 1/day
 
-    // --- Channel routing, in-stream water quality and stream temperature settings
-    int irte = 0;  // Channel flow routing method
-    float msk_co1 = 0.0f;  // Weight of entry 10 of the channel hydraulic table phi
-    float msk_co2 = 0.0f;  // Weight of entry 13 of phi in the Muskingum storage constant
+    // --- channels and water quality
+    int irte = 0;  // channel routing: 0 variable storage, 1 Muskingum
+    float msk_co1 = 0.0f;  // Muskingum weight of the bankfull storage time
+    float msk_co2 = 0.0f;  // Muskingum weight of the low-flow storage time
     float msk_x = 0.0f;  // Muskingum weighting factor X
-    int iwq = 0;  // In-stream water-quality model
-    int isubwq = 0;  // Subbasin algae and oxygen-demand loading switch
-    float trnsrch = 0.0f;  // Fraction of the reach transmission losses that goes to the deep aquifers of the HRUs ...
-    float evrch = 0.0f;  // Reach evaporation adjustment factor
-    float ch_onco_bsn = 0.0f;  // Basin value of the reaches' organic nitrogen concentration ch_onco
-    float ch_opco_bsn = 0.0f;  // Basin value of the reaches' organic phosphorus concentration ch_opco
-    float bc1_bsn = 0.0f;  // In-stream rate constant of ammonia oxidation
-    float bc2_bsn = 0.0f;  // In-stream rate constant of nitrite oxidation
-    float bc3_bsn = 0.0f;  // In-stream rate constant
-    float bc4_bsn = 0.0f;  // In-stream rate constant
-    int iroutunit = 0;  // Routing-unit switch
-    int basinlevelcheck = 0;  // Stream-temperature parameter source
+    int iwq = 0;  // in-stream water quality: 0 none, 1 transformations
+    int isubwq = 0;  // 1: subbasin algae and oxygen demand loads
+    float trnsrch = 0.0f;  // share of reach transmission losses to the deep aquifer
+    float evrch = 0.0f;  // reach evaporation factor
+    float ch_onco_bsn = 0.0f;  // organic nitrogen in reaches, mg/L (reach default)
+    float ch_opco_bsn = 0.0f;  // organic phosphorus in reaches, mg/L (reach default)
+    float bc1_bsn = 0.0f;  // ammonia oxidation rate, 1/day (unused default)
+    float bc2_bsn = 0.0f;  // nitrite oxidation rate, 1/day (unused default)
+    float bc3_bsn = 0.0f;  // organic nitrogen hydrolysis rate, 1/day (unused default)
+    float bc4_bsn = 0.0f;  // organic phosphorus decay rate, 1/day (unused default)
+    int iroutunit = 0;  // 1: subbasin area shares come from the routing units
+    int basinlevelcheck = 0;  // 1: stream temperature sets come from the basin file
 #ifndef ZELK_EARLY_VARIANT
-    int wtmpset_tmp = 0;  // Number of stream-temperature parameter sets read from a reach file
+    int wtmpset_tmp = 0;  // stream temperature sets read from a reach file
 #endif
 
-    // --- Basin water-quality file
-    int lao = 0;  // Value of line 2
-    int igropt = 0;  // Algal growth limitation option
-    float ai0 = 0.0f;  // Ratio of chlorophyll-a to algal biomass
-    float ai1 = 0.0f;  // Fraction of algal biomass that is nitrogen
-    float ai2 = 0.0f;  // Fraction of algal biomass that is phosphorus
-    float ai3 = 0.0f;  // Oxygen produced per unit of algal growth
-    float ai4 = 0.0f;  // Oxygen taken up per unit of algae respired
-    float ai5 = 0.0f;  // Oxygen taken up per unit of ammonia oxidised
-    float ai6 = 0.0f;  // Oxygen taken up per unit of nitrite oxidised
-    float mumax = 0.0f;  // Maximum specific algal growth rate, per day
-    float rhoq = 0.0f;  // Algal respiration rate, per day
-    float tfact = 0.0f;  // Fraction of solar radiation that is photosynthetically active
-    float k_l = 0.0f;  // Half-saturation coefficient of light for algal growth
-    float k_n = 0.0f;  // Half-saturation constant of nitrogen for algal growth
-    float k_p = 0.0f;  // Half-saturation constant of phosphorus for algal growth
-    float lambda0 = 0.0f;  // Non-algal light extinction coefficient
-    float lambda1 = 0.0f;  // Linear chlorophyll-a term of the light extinction
-    float lambda2 = 0.0f;  // Coefficient of the chlorophyll-a^0.66667 term of the light extinction
-    float p_n = 0.0f;  // Algal preference factor for ammonia nitrogen
-    float chla_subco = 0.0f;  // Chlorophyll-a coefficient of HRU runoff
+    // --- basin water-quality file
+    int lao = 0;  // light averaging option (always 2)
+    int igropt = 0;  // algal growth limitation option
+    float ai0 = 0.0f;  // chlorophyll a per algal biomass, ug/mg
+    float ai1 = 0.0f;  // nitrogen share of algal biomass
+    float ai2 = 0.0f;  // phosphorus share of algal biomass
+    float ai3 = 0.0f;  // oxygen made per algal growth, mg/mg
+    float ai4 = 0.0f;  // oxygen used per algal respiration, mg/mg
+    float ai5 = 0.0f;  // oxygen used per ammonia oxidised, mg/mg
+    float ai6 = 0.0f;  // oxygen used per nitrite oxidised, mg/mg
+    float mumax = 0.0f;  // largest algal growth rate, 1/day (1/h in sub-daily runs)
+    float rhoq = 0.0f;  // algal respiration rate, 1/day (1/h in sub-daily runs)
+    float tfact = 0.0f;  // photosynthetically active share of radiation
+    float k_l = 0.0f;  // light half-saturation of algal growth, MJ/m2/h
+    float k_n = 0.0f;  // nitrogen half-saturation of algal growth, mg N/L
+    float k_p = 0.0f;  // phosphorus half-saturation of algal growth, mg P/L
+    float lambda0 = 0.0f;  // non-algal light extinction, 1/m
+    float lambda1 = 0.0f;  // linear algal light extinction, 1/m/(ug chla/L)
+    float lambda2 = 0.0f;  // non-linear algal light extinction
+    float p_n = 0.0f;  // algal preference for ammonia
+    float chla_subco = 0.0f;  // chlorophyll a coefficient of HRU runoff
 
-    // --- Scalars left by other readers
-    int ires_nut = 0;  // Reservoir nutrient switch
-    int nostep = 0;  // Steps per day of reservoir outflow method 5
-    int iseptic = 0;  // Number of the soil layer at the depth where the soil reader last split a profile
+    // --- left by other readers
+    int ires_nut = 0;  // reservoir nutrient switch (last reservoir file read)
+    int nostep = 0;  // steps per day of reservoir outflow method 5
+    int iseptic = 0;  // layer where the soil reader last split a profile (septic biozone)
 
-    // --- Watershed area and start-up totals
-    float da_km = 0.0f;  // Area of the watershed, km²
-    float da_ha = 0.0f;  // Area of the watershed, ha
-    float basno3i = 0.0f;  // Initial nitrate in the soil profiles of the watershed, kg/ha
-    float basorgni = 0.0f;  // Initial organic nitrogen in the soil profiles of the watershed, kg/ha, summed like basno3i
-    float basminpi = 0.0f;  // Initial mineral phosphorus in the soil profiles of the watershed, kg/ha, summed like ...
-    float basorgpi = 0.0f;  // Initial organic phosphorus in the soil profiles of the watershed, kg/ha, summed like ...
-    float wshd_sw = 0.0f;  // Initial soil water of the watershed, mm
-    float wshd_snob = 0.0f;  // Initial snow water of the watershed, mm
-    float wshd_pndfr = 0.0f;  // Fraction of the watershed area that drains into HRU ponds
-    float wshd_pndha = 0.0f;  // Watershed area draining into ponds, ha
-    float wshd_pndv = 0.0f;  // Initial water volume of all HRU ponds, m³, set by impoundment initialisation
-    float wshd_pndsed = 0.0f;  // Initial sediment in all HRU ponds, metric tons, set by impoundment initialisation
-    float wshd_wetfr = 0.0f;  // Fraction of the watershed area that drains into wetlands
-    float wshd_resfr = 0.0f;  // Number of reservoirs read, held as a real
-    float wshd_resha = 0.0f;  // wshd_resfr × da_ha, set by impoundment initialisation
-    float wshd_resv = 0.0f;  // Initial water volume of all reservoirs
-    float wshd_ressed = 0.0f;  // Initial sediment of all reservoirs
+    // --- watershed area and start-up totals
+    float da_km = 0.0f;  // watershed area, km2
+    float da_ha = 0.0f;  // watershed area, ha
+    float basno3i = 0.0f;  // initial soil nitrate of the watershed, kg N/ha
+    float basorgni = 0.0f;  // initial soil organic nitrogen of the watershed, kg N/ha
+    float basminpi = 0.0f;  // initial soil mineral phosphorus of the watershed, kg P/ha
+    float basorgpi = 0.0f;  // initial soil organic phosphorus of the watershed, kg P/ha
+    float wshd_sw = 0.0f;  // initial soil water of the watershed, mm
+    float wshd_snob = 0.0f;  // initial snow water of the watershed, mm
+    float wshd_pndfr = 0.0f;  // watershed share draining into ponds
+    float wshd_pndha = 0.0f;  // watershed area draining into ponds, ha
+    float wshd_pndv = 0.0f;  // initial water in all ponds, m3
+    float wshd_pndsed = 0.0f;  // initial sediment in all ponds, t
+    float wshd_wetfr = 0.0f;  // watershed share draining into wetlands
+    float wshd_resfr = 0.0f;  // reservoirs read (as a real)
+    float wshd_resha = 0.0f;  // reservoir count times the watershed area, ha
+    float wshd_resv = 0.0f;  // initial water in all reservoirs, m3
+    float wshd_ressed = 0.0f;  // initial sediment in all reservoirs, t
 
     // Creates the arrays of this group with their bounds.
     void allocate(ArrayMaker& make, const Extents& e);

@@ -11,99 +11,99 @@ class ArrayMaker;
 
 struct Databases {
 
-    // --- Septic system database
-    Array1<float> sptqs;  // Effluent flow of the septic system type
-    Array1<float> sptbodconcs;  // BOD concentration of the effluent
-    Array1<float> spttssconcs;  // Total suspended solids concentration of the effluent
-    Array1<float> spttnconcs;  // Total nitrogen concentration of the effluent
-    Array1<float> sptnh4concs;  // Ammonium nitrogen concentration of the effluent
-    Array1<float> sptno3concs;  // Nitrate nitrogen concentration of the effluent
-    Array1<float> sptno2concs;  // Nitrite nitrogen concentration of the effluent
-    Array1<float> sptorgnconcs;  // Organic nitrogen concentration of the effluent
-    Array1<float> spttpconcs;  // Total phosphorus concentration of the effluent
-    Array1<float> sptminps;  // Mineral phosphorus concentration of the effluent
-    Array1<float> sptorgps;  // Organic phosphorus concentration of the effluent
-    Array1<float> sptfcolis;  // Fecal coliform concentration of the effluent
+    // --- septic database
+    Array1<float> sptqs;  // septic effluent flow, m3 per capita per day
+    Array1<float> sptbodconcs;  // septic effluent BOD, mg/L
+    Array1<float> spttssconcs;  // septic effluent suspended solids, mg/L
+    Array1<float> spttnconcs;  // septic effluent total N, mg/L
+    Array1<float> sptnh4concs;  // septic effluent ammonium, mg N/L
+    Array1<float> sptno3concs;  // septic effluent nitrate, mg N/L
+    Array1<float> sptno2concs;  // septic effluent nitrite, mg N/L
+    Array1<float> sptorgnconcs;  // septic effluent organic N, mg N/L
+    Array1<float> spttpconcs;  // septic effluent total P, mg P/L
+    Array1<float> sptminps;  // septic effluent mineral P, mg P/L
+    Array1<float> sptorgps;  // septic effluent organic P, mg P/L
+    Array1<float> sptfcolis;  // septic effluent fecal coliforms, count/100 mL
 
-    // --- Pesticide database
-    Array1<float> ap_ef;  // Application efficiency
-    Array1<float> decay_f;  // Daily decay factor on foliage, exp(−0.693 / hlife_f)
-    Array1<float> decay_s;  // Daily decay factor in the soil, exp(−0.693 / hlife_s)
-    Array1<float> hlife_f;  // Half-life on foliage, days
-    Array1<float> hlife_s;  // Half-life in the soil, days
-    Array1<int> nope;  // Number in use of the pesticide with this database number
-    Array1<float> pst_wof;  // Wash-off fraction
-    Array1<float> pst_wsol;  // Water solubility, mg/L
-    Array1<float> skoc;  // Sorption coefficient normalised for organic carbon
+    // --- pesticide database
+    Array1<float> ap_ef;  // pesticide application efficiency
+    Array1<float> decay_f;  // daily decay factor of pesticide on foliage
+    Array1<float> decay_s;  // daily decay factor of pesticide in soil
+    Array1<float> hlife_f;  // pesticide half-life on foliage, days
+    Array1<float> hlife_s;  // pesticide half-life in soil, days
+    Array1<int> nope;  // number in use of each database pesticide (0: unused)
+    Array1<float> pst_wof;  // pesticide wash-off share
+    Array1<float> pst_wsol;  // pesticide water solubility, mg/L
+    Array1<float> skoc;  // pesticide sorption coefficient per organic carbon
 
-    // --- Plant growth database
-    Array1<float> alai_min;  // Minimum leaf-area index kept during dormancy
-    Array1<float> bio_e;  // Radiation-use efficiency at ambient CO2
-    Array1<float> bio_leaf;  // Fraction of a tree's biomass that falls as leaves at dormancy
-    Array1<float> bio_n1;  // First shape coefficient of the nitrogen uptake curve, fitted through heat-unit ...
-    Array1<float> bio_n2;  // Second shape coefficient of the nitrogen uptake curve
-    Array1<float> bio_p1;  // First shape coefficient of the phosphorus uptake curve, fitted through heat-unit ...
-    Array1<float> bio_p2;  // Second shape coefficient of the phosphorus uptake curve
-    Array1<float> blai;  // Maximum leaf-area index
-    Array1<float> bm_dieoff;  // Fraction of the biomass that dies at dormancy
-    Array1<float> bmx_trees;  // Biomass of a full-grown tree, kg/ha
-    Array1<float> chtmx;  // Maximum canopy height
-    Array1<float> cnyld;  // Nitrogen fraction of the yield
-    Array1<float> cpyld;  // Phosphorus fraction of the yield
-    Array1<float> cvm;  // Natural logarithm of the plant's minimum USLE C factor
-    Array1<float> dlai;  // Fraction of the growing season's heat units at which leaf area starts to decline
-    Array1<float> ext_coef;  // Light extinction coefficient
-    Array1<float> gsi;  // Maximum stomatal conductance
-    Array1<float> hvsti;  // Harvest index
-    Array1<int> idc;  // Land-cover class of the plant
-    Array1<float> leaf1;  // First shape coefficient of the leaf-area development curve, fitted through the two points
-    Array1<float> leaf2;  // Second shape coefficient of the leaf-area development curve
-    Array1<int> mat_yrs;  // Years a tree needs to reach full development
-    Array1<float> rdmx;  // Maximum root depth, m
-    Array1<float> rsdco_pl;  // Residue decomposition coefficient of the plant
-    Array1<float> rsr1;  // Root-to-shoot ratio at the start of growth
-    Array1<float> rsr2;  // Root-to-shoot ratio at maturity
-    Array1<float> t_base;  // Base temperature of plant growth, degrees C
-    Array1<float> t_opt;  // Optimal temperature of plant growth, degrees C
-    Array1<float> vpd2;  // Decline of stomatal conductance with vapour-pressure deficit
-    Array1<float> wac21;  // First shape coefficient of the CO2 response of radiation-use efficiency, fitted through
-    Array1<float> wac22;  // Second shape coefficient of the CO2 response
-    Array1<float> wavp;  // Decline of radiation-use efficiency per unit of vapour-pressure deficit
-    Array1<float> wsyf;  // Lowest harvest index under water stress
-    Array2<float> pltnfr;  // Nitrogen fraction of the plant biomass at the start of growth, at half of the heat ...
-    Array2<float> pltpfr;  // Phosphorus fraction of the plant biomass at the same three points
+    // --- plant database
+    Array1<float> alai_min;  // smallest leaf area index during dormancy
+    Array1<float> bio_e;  // radiation use efficiency, (kg/ha)/(MJ/m2)
+    Array1<float> bio_leaf;  // share of tree biomass shed as leaves
+    Array1<float> bio_n1;  // first coefficient of the N uptake curve
+    Array1<float> bio_n2;  // second coefficient of the N uptake curve
+    Array1<float> bio_p1;  // first coefficient of the P uptake curve
+    Array1<float> bio_p2;  // second coefficient of the P uptake curve
+    Array1<float> blai;  // largest leaf area index
+    Array1<float> bm_dieoff;  // share of biomass dying at dormancy
+    Array1<float> bmx_trees;  // biomass of a full-grown tree, kg/ha
+    Array1<float> chtmx;  // largest canopy height, m
+    Array1<float> cnyld;  // N share of the yield
+    Array1<float> cpyld;  // P share of the yield
+    Array1<float> cvm;  // natural log of the smallest USLE C factor
+    Array1<float> dlai;  // heat-unit share at which leaves start to decline
+    Array1<float> ext_coef;  // light extinction coefficient
+    Array1<float> gsi;  // largest stomatal conductance, m/s
+    Array1<float> hvsti;  // harvest index
+    Array1<int> idc;  // land cover class (7: trees)
+    Array1<float> leaf1;  // first coefficient of the leaf area curve
+    Array1<float> leaf2;  // second coefficient of the leaf area curve
+    Array1<int> mat_yrs;  // years for a tree to mature
+    Array1<float> rdmx;  // largest root depth, m
+    Array1<float> rsdco_pl;  // residue decomposition coefficient of the plant
+    Array1<float> rsr1;  // root to shoot ratio at the start of growth
+    Array1<float> rsr2;  // root to shoot ratio at maturity
+    Array1<float> t_base;  // base temperature of growth, deg C
+    Array1<float> t_opt;  // best temperature of growth, deg C
+    Array1<float> vpd2;  // drop of stomatal conductance with vapour pressure deficit
+    Array1<float> wac21;  // first coefficient of the CO2 response
+    Array1<float> wac22;  // second coefficient of the CO2 response
+    Array1<float> wavp;  // drop of radiation use efficiency with vapour pressure deficit
+    Array1<float> wsyf;  // smallest harvest index under water stress
+    Array2<float> pltnfr;  // N share of biomass at three growth stages (stage, plant)
+    Array2<float> pltpfr;  // P share of biomass at three growth stages (stage, plant)
 
-    // --- Fertiliser database
-    Array1<float> bactkddb;  // Share of the applied bacteria that stays in solution
-    Array1<float> bactlpdb;  // Concentration of less-persistent bacteria in the fertiliser
-    Array1<float> bactpdb;  // Concentration of persistent bacteria in the fertiliser
-    Array1<float> fminn;  // Mineral nitrogen fraction of the fertiliser mass
-    Array1<float> fminp;  // Mineral phosphorus fraction of the fertiliser mass
-    Array1<float> fnh3n;  // Ammonium share of the mineral nitrogen
-    Array1<float> forgn;  // Organic nitrogen fraction of the fertiliser mass
-    Array1<float> forgp;  // Organic phosphorus fraction of the fertiliser mass
+    // --- fertiliser database
+    Array1<float> bactkddb;  // share of fertiliser bacteria staying in solution
+    Array1<float> bactlpdb;  // less persistent bacteria in the fertiliser, count/kg
+    Array1<float> bactpdb;  // persistent bacteria in the fertiliser, count/kg
+    Array1<float> fminn;  // mineral N share of the fertiliser
+    Array1<float> fminp;  // mineral P share of the fertiliser
+    Array1<float> fnh3n;  // ammonium share of the mineral N
+    Array1<float> forgn;  // organic N share of the fertiliser
+    Array1<float> forgp;  // organic P share of the fertiliser
 
-    // --- Urban land-type database
-    Array1<float> curbden;  // Curb length density of the urban land type
-    Array1<float> dirtmx;  // Maximum amount of solids built up on impervious area
-    Array1<float> fcimp;  // Fraction of the urban area that is directly connected impervious area
-    Array1<float> fimp;  // Fraction of the urban area that is impervious
-    Array1<float> thalf;  // Time for the built-up solids to reach half of dirtmx, days
-    Array1<float> tnconc;  // Total nitrogen concentration of the washed-off solids, mg/kg
-    Array1<float> tno3conc;  // Nitrate concentration of the washed-off solids, mg/kg
-    Array1<float> tpconc;  // Total phosphorus concentration of the washed-off solids, mg/kg
-    Array1<float> urbcoef;  // Wash-off coefficient of the built-up solids
-    Array1<float> urbcn2;  // Curve number
+    // --- urban database
+    Array1<float> curbden;  // curb length density, km/ha
+    Array1<float> dirtmx;  // largest built-up solids, kg/curb km
+    Array1<float> fcimp;  // directly connected impervious share
+    Array1<float> fimp;  // impervious share
+    Array1<float> thalf;  // days to half of the largest built-up solids
+    Array1<float> tnconc;  // total N of the built-up solids, mg/kg
+    Array1<float> tno3conc;  // nitrate of the built-up solids, mg/kg
+    Array1<float> tpconc;  // total P of the built-up solids, mg/kg
+    Array1<float> urbcoef;  // wash-off coefficient of built-up solids, 1/mm
+    Array1<float> urbcn2;  // curve number of the impervious area
 
-    // --- Tillage database
-    Array1<float> deptil;  // Mixing depth of the tillage operation, mm
-    Array1<float> effmix;  // Mixing efficiency of the tillage operation, fraction
-    Array1<float> ranrns;  // Random roughness of the soil surface after the operation
+    // --- tillage database
+    Array1<float> deptil;  // tillage mixing depth, mm
+    Array1<float> effmix;  // tillage mixing efficiency
+    Array1<float> ranrns;  // surface random roughness after tillage, mm
 
-    // --- Pesticides in use
-    Array1<float> lat_pst;  // Pesticide leaving the current HRU's soil layers with lateral flow today, kg/ha
-    Array1<int> npno;  // Database number of the pesticide with this number in use
-    Array1<float> pstsol;  // Soluble pesticide leached below the current HRU's soil profile today, kg/ha
+    // --- pesticides in use
+    Array1<float> lat_pst;  // pesticide in lateral flow today, kg/ha
+    Array1<int> npno;  // database number of each pesticide in use
+    Array1<float> pstsol;  // soluble pesticide leached below the profile today, kg/ha
 
     // Creates the arrays of this group with their bounds.
     void allocate(ArrayMaker& make, const Extents& e);

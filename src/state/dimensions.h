@@ -11,56 +11,56 @@ class ArrayMaker;
 
 struct DimensionCounts {
 
-    // --- Dimension variables set by the sizing pre-scan
-    int mhru = 0;  // number of HRUs
-    int msub = 0;  // number of subbasins
-    int mch = 0;  // number of reaches
-    int mres = 0;  // number of reservoirs
-    int mlyr = 0;  // the largest number of soil layers of any HRU's soil file, plus 4
-    int mpst = 0;  // number of pesticides in use plus 1
-    int mcr = 0;  // the largest number of planting operations in any HRU's management file plus 1, at least 2
-    int iopera = 0;  // the largest number of operation lines in any HRU's management file plus 1
-    int mhyd = 0;  // number of hydrograph locations
-    int nstep = 0;  // while sizing
-    int mru = 0;  // number of routing units
-    int mrg = 0;  // the largest number of gauge columns of any kind of measured weather
-    int myr = 0;  // number of simulated years plus 2
-    int mcrdb = 0;  // size of the plant growth database
-    int mtil = 0;  // size of the tillage database
-    int mpdb = 0;  // size of the pesticide database
-    int mfdb = 0;  // size of the fertiliser database
-    int mudb = 0;  // size of the urban database
-    int msdb = 0;  // size of the septic database
-    int mrech = 0;  // hourly record files
-    int mrecm = 0;  // monthly record files
-    int mrecy = 0;  // yearly record files
-    int mrecd = 0;  // daily record files
-    int mrecc = 0;  // constant-load records
-    int mquib = 0;  // daily inflow files of the quib command
-    int mtran = 0;  // number of transfer commands
-    int nsave = 0;  // number of save commands
-    int mnr = 0;  // always 1
-    int mgr = 0;  // always 1
-    int mapp = 0;  // always 1
-    int mcut = 0;  // always 1
-    int mfcst = 0;  // number of forecast regions plus 1
-    int ils_nofig = 0;  // 1 when some HRU line of a subbasin file gives a positive landscape-routing number, else 0
-    int mhru1 = 0;  // the pre-scan's cursor
+    // --- counts from the pre-scan
+    int mhru = 0;  // HRUs in the project (at least 1)
+    int msub = 0;  // subbasins (at least 1)
+    int mch = 0;  // reaches: route commands plus 1
+    int mres = 0;  // reservoirs (at least 1)
+    int mlyr = 0;  // soil layers of the deepest profile, plus 4
+    int mpst = 0;  // pesticides in use, plus 1
+    int mcr = 0;  // plantings per management schedule plus 1 (sizing); 1 after start-up
+    int iopera = 0;  // operation rows per management schedule plus 1 (sizing, at most 1001); 1 after start-up
+    int mhyd = 0;  // hydrograph locations (outputs, saves, transfers, plus landscape routing)
+    int nstep = 0;  // sub-daily steps per day: steps plus 1 while sizing, then the step count (0 for daily runs)
+    int mru = 0;  // routing units: unit commands plus 1
+    int mrg = 0;  // gauge columns of the widest weather data file (at least 1)
+    int myr = 0;  // simulated years plus 2
+    int mcrdb = 0;  // highest plant number in the plant database
+    int mtil = 0;  // highest tillage number in the tillage database
+    int mpdb = 0;  // highest pesticide number in the pesticide database
+    int mfdb = 0;  // highest fertiliser number in the fertiliser database
+    int mudb = 0;  // highest urban land type number in the urban database
+    int msdb = 0;  // highest septic system number; 0 without a septic database
+    int mrech = 0;  // hourly record files (code 6)
+    int mrecm = 0;  // monthly record files (code 7)
+    int mrecy = 0;  // yearly record files (code 8)
+    int mrecd = 0;  // daily record files (code 10)
+    int mrecc = 0;  // constant-load records (code 11)
+    int mquib = 0;  // daily inflow files of the quib command (code 13); may be 0
+    int mtran = 0;  // transfer commands; may be 0
+    int nsave = 0;  // save commands; may be 0
+    int mnr = 0;  // always 1 (first extent of phug)
+    int mgr = 0;  // always 1 (second extent of phug)
+    int mapp = 0;  // always 1; sizes nothing
+    int mcut = 0;  // always 1; sizes nothing
+    int mfcst = 0;  // forecast regions plus 1; sizes nothing
+    int ils_nofig = 0;  // 1 when some HRU uses landscape routing (sizing); 0 after start-up
+    int mhru1 = 0;  // pre-scan cursor: first HRU of the next subbasin file
 
-    // --- Output sizes
-    int mvaro = 0;  // 33
-    int mhruo = 0;  // 78
-    int mrcho = 0;  // 62
-    int msubo = 0;  // 22
-    int mstdo = 0;  // 113
-    int motot = 0;  // 600
+    // --- output sizes (set by allocate_parms)
+    int mvaro = 0;  // hydrograph slots per location (33)
+    int mhruo = 0;  // HRU output values (78)
+    int mrcho = 0;  // reach output values (62)
+    int msubo = 0;  // subbasin output values (22)
+    int mstdo = 0;  // basin output values (113)
+    int motot = 0;  // months of the monthly deposition series (600)
 
-    // --- Count set by the input readers
-    int mhyd_bsn = 0;  // number of commands in the command table, counted by the routing command file reader
+    // --- count from the routing command reader
+    int mhyd_bsn = 0;  // commands in the command table
 
-    // --- Arrays created outside allocate_parms
-    Array1<int> pstflg;  // 1 for every pesticide database number that some HRU uses
-    Array1<float> gwtmp_ann;  // groundwater temperature of each simulated year, read from "gwtmp.dat"; created with ...
+    // --- arrays made by other start-up steps
+    Array1<int> pstflg;  // 1 for each pesticide database number some HRU uses (made by the pre-scan)
+    Array1<float> gwtmp_ann;  // groundwater temperature by simulated year, deg C (made by its reader)
 
     // Creates the arrays of this group with their bounds.
     void allocate(ArrayMaker& make, const Extents& e);

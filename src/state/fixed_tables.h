@@ -12,57 +12,57 @@ class ArrayMaker;
 
 struct FixedTables {
 
-    // --- Input and data file names
-    FixedTable<Text<13>, 18> rfile;  // precipitation data file names, master file lines 35 to 37, six names per line
-    FixedTable<Text<13>, 18> tfile;  // temperature data file names, master file lines 39 to 41, six names per line
-    Text<13> slrfile;  // solar radiation data file name, master file line 42
-    Text<13> rhfile;  // relative humidity data file name, master file line 43
-    Text<13> wndfile;  // wind speed data file name, master file line 44
-    Text<13> petfile;  // potential evapotranspiration data file name, basin file line 12
-    Text<13> calfile;  // calibration file name, master file line 57
-    Text<13> atmofile;  // atmospheric deposition file name, master file line 73
-    Text<13> septdb;  // septic database file name, master file line 78, turned to lower case and left-justified
-    Text<13> lucfile;  // given no value and read by no process
-    Text<13> dpd_file;  // detention pond parameter file name of the subbasin being read, pond file line 51
-    Text<13> wpd_file;  // wet pond parameter file name of the subbasin being read, pond file line 53
-    Text<13> rib_file;  // retention-irrigation basin parameter file name of the subbasin being read, pond file ...
-    Text<13> sfb_file;  // sedimentation-filtration basin parameter file name of the subbasin being read, pond ...
+    // --- file names
+    FixedTable<Text<13>, 18> rfile;  // precipitation data files (file i on unit 100 + i)
+    FixedTable<Text<13>, 18> tfile;  // temperature data files (file i on unit 118 + i)
+    Text<13> slrfile;  // solar radiation data file, or blank
+    Text<13> rhfile;  // relative humidity data file, or blank
+    Text<13> wndfile;  // wind speed data file, or blank
+    Text<13> petfile;  // potential evapotranspiration data file, or blank
+    Text<13> calfile;  // calibration file named by the master file (unused)
+    Text<13> atmofile;  // atmospheric deposition file, or blank
+    Text<13> septdb;  // septic database file (lower case), or blank
+    Text<13> lucfile;  // unused file name
+    Text<13> dpd_file;  // detention pond file of the subbasin being read
+    Text<13> wpd_file;  // wet pond file of the subbasin being read
+    Text<13> rib_file;  // retention-irrigation basin file of the subbasin being read
+    Text<13> sfb_file;  // sedimentation-filtration basin file of the subbasin being read
 
-    // --- Titles
-    Text<80> prog;  // program identification line
-    FixedTable<Text<4>, 60> title;  // run title
-    FixedTable<Text<13>, 78> heds;  // column titles of the 78 HRU output values, 10 characters each, set once by the ...
-    FixedTable<Text<13>, 22> hedb;  // column titles of the 22 subbasin output values, 10 characters each
-    FixedTable<Text<13>, 46> hedr;  // column titles of the 46 printable reach output values, 12 characters each
-    FixedTable<Text<13>, 41> hedrsv;  // column titles of the 41 reservoir output values, 12 characters each
-    FixedTable<Text<13>, 40> hedwtr;  // column titles of the 40 impoundment output values, 10 characters each
+    // --- titles
+    Text<80> prog;  // program identification printed at the top of the reports
+    FixedTable<Text<4>, 60> title;  // run title from the master file, 4 characters a piece
+    FixedTable<Text<13>, 78> heds;  // column titles of the HRU output values
+    FixedTable<Text<13>, 22> hedb;  // column titles of the subbasin output values
+    FixedTable<Text<13>, 46> hedr;  // column titles of the printable reach output values
+    FixedTable<Text<13>, 41> hedrsv;  // column titles of the reservoir output values
+    FixedTable<Text<13>, 40> hedwtr;  // column titles of the impoundment output values
 
-    // --- Database name tables
-    FixedTable<Text<4>, 5000> cpnm;  // 4-character code of each plant, read from the first line of its plant growth database ...
-    FixedTable<Text<17>, 300> pname;  // name of each pesticide, read from its pesticide database line
-    FixedTable<Text<8>, 200> fertnm;  // name of each fertiliser, read from its fertiliser database line
-    FixedTable<Text<8>, 550> tillnm;  // name of each tillage operation, read from its tillage database line
-    FixedTable<Text<4>, 1000> urbname;  // 4-character code of each urban land type, read from its urban database record
+    // --- database names by record number
+    FixedTable<Text<4>, 5000> cpnm;  // plant codes by plant number
+    FixedTable<Text<17>, 300> pname;  // pesticide names by pesticide number
+    FixedTable<Text<8>, 200> fertnm;  // fertiliser names by fertiliser number
+    FixedTable<Text<8>, 550> tillnm;  // tillage names by tillage number
+    FixedTable<Text<4>, 1000> urbname;  // urban land type codes by urban type number
 
-    // --- Land-use update schedule
-    FixedTable<int, 100> ida_lup;  // day of year on which update k takes effect, computed from the month and day given on ...
-    FixedTable<int, 100> iyr_lup;  // year in which update k takes effect
-    FixedTable<Text<17>, 50> fname;  // name of the land-use file of update k
+    // --- land-use updates
+    FixedTable<int, 100> ida_lup;  // day of year of each land-use update
+    FixedTable<int, 100> iyr_lup;  // year of each land-use update
+    FixedTable<Text<17>, 50> fname;  // land-use file of each update
 
-    // --- Date and time fields of the page headings
-    Text<8> date;  // given no value and read by no process
-    Text<10> time;  // given no value and read by no process
-    Text<5> zone;  // given no value and read by no process
-    Array1<int> values;  // date and time at which the run started, taken once from the system clock at start-up, ...
+    // --- date and time of the run
+    Text<8> date;  // unused date field
+    Text<10> time;  // unused time field
+    Text<5> zone;  // unused time zone field
+    Array1<int> values;  // clock at the start of the run: year, month, day, UTC offset, hour, minute, second, ms
 
-    // --- Calendar tables, random-number streams and scalar snapshot
-    Array1<int> ndays;  // entry m
-    Array1<int> ndays_leap;  // 0, 31, 60, 91, 121, 152, 182, 213, 244, 274, 305, 335, 366
-    Array1<int> ndays_noleap;  // 0, 31, 59, 90, 120, 151, 181, 212, 243, 273, 304, 334, 365
-    Array1<int> idg;  // order of the nine random-number streams
-    Array1<int> ndmo;  // number of days of each calendar month simulated after the warm-up
-    Array1<int> ivar_orig;  // initial-state snapshot of iyr, pcpsim, tmpsim, rhsim, slrsim and wndsim
-    Array1<float> rvar_orig;  // initial-state snapshot of wshd_sw, wshd_pndv, wshd_resv and wshd_ressed
+    // --- calendar, random streams, saved scalars
+    Array1<int> ndays;  // days before each month of the current year (entry 13: days of the year)
+    Array1<int> ndays_leap;  // days before each month of a leap year
+    Array1<int> ndays_noleap;  // days before each month of a common year
+    Array1<int> idg;  // random-number stream used for each purpose
+    Array1<int> ndmo;  // days of each calendar month simulated after the warm-up
+    Array1<int> ivar_orig;  // saved year and weather-source switches for repeated passes
+    Array1<float> rvar_orig;  // saved basin storages for repeated passes
 
     // Creates the arrays of this group with their bounds.
     void allocate(ArrayMaker& make, const Extents& e);

@@ -11,148 +11,148 @@ class ArrayMaker;
 
 struct HruHydrology {
 
-    // --- HRU identity, area and routing shares
-    Array2<float> hru_rufr;  // Fraction of the HRU's area that lies in a routing unit
-    Array1<int> ils2;  // Landscape-routing flag of the HRU
-    Array1<float> ch_l1;  // Length of the subbasin's tributary channel, km
-    Array1<float> driftco;  // Drift coefficient of the HRU
-    Array1<float> hru_dafr;  // Fraction of the watershed area in the HRU
-    Array1<float> hru_fr;  // Fraction of the subbasin area in the HRU; HRU file, line 2
+    // --- identity and area
+    Array2<float> hru_rufr;  // share of the HRU area in each routing unit (unit, HRU)
+    Array1<int> ils2;  // landscape routing number of the HRU (0: none)
+    Array1<float> ch_l1;  // tributary channel length, km
+    Array1<float> driftco;  // pesticide drift coefficient (unused)
+    Array1<float> hru_dafr;  // share of the watershed area in the HRU
+    Array1<float> hru_fr;  // share of the subbasin area in the HRU
     Array1<float> hru_ha;  // HRU area, ha
     Array1<float> hru_km;  // HRU area, km2
-    Array1<int> hru_sub;  // Subbasin number of the HRU; set by the subbasin reader for each HRU line it reads
-    Array1<int> hru_seq;  // Position of the HRU within its subbasin, 1 to the subbasin's HRU count
-    Array1<int> hrugis;  // GIS number of the HRU's subbasin, copied from the subbasin's GIS number
-    Array1<int> ipdhru;  // HRU numbers whose rows the HRU output tables print
-    Array1<int> bmpdrain;  // For an HRU with an urban land type
+    Array1<int> hru_sub;  // subbasin of the HRU
+    Array1<int> hru_seq;  // place of the HRU within its subbasin
+    Array1<int> hrugis;  // GIS number of the HRU's subbasin
+    Array1<int> ipdhru;  // HRUs chosen for printing
+    Array1<int> bmpdrain;  // 1: the urban area drains to the subbasin practices
 
-    // --- Surface, runoff, lateral flow and erosion parameters
-    Array1<float> surlag;  // Surface runoff lag coefficient
-    Array1<float> r2adj;  // Retention parameter adjustment factor of the daily curve number
-    Array1<float> brt;  // Fraction of the surface runoff lag store released per day
-    Array1<float> canmx;  // Maximum canopy water storage, mm
-    Array1<float> dep_imp;  // Depth to the impervious layer, mm
-    Array1<float> dis_stream;  // Distance from the HRU to the stream
-    Array1<float> dr_sub;  // Sediment delivery ratio of the HRU
-    Array1<float> epco;  // Plant uptake compensation factor
-    Array1<float> esco;  // Soil evaporation compensation factor
-    Array1<float> erorgn;  // Organic nitrogen enrichment ratio of sediment
-    Array1<float> erorgp;  // Organic phosphorus enrichment ratio of sediment
-    Array1<float> fld_fr;  // Floodplain fraction of the HRU; HRU file, line 16
-    Array1<float> hru_slp;  // Average slope steepness, m/m
-    Array1<float> lat_sed;  // Sediment concentration in lateral and groundwater flow
-    Array1<float> lat_ttime;  // Lateral flow travel time, days, as read
-    Array1<float> ov_n;  // Manning's roughness coefficient for overland flow
-    Array1<float> rip_fr;  // Riparian fraction of the HRU; HRU file, line 17
-    Array1<float> rsdin;  // Initial residue on the soil surface, kg/ha
-    Array1<float> slsoil;  // Slope length for lateral subsurface flow, m
-    Array1<float> slsubbsn;  // Average slope length, m
-    Array1<float> t_ov;  // Overland flow time of concentration, h
-    Array1<float> tconc;  // Time of concentration of the HRU, h
-    Array1<float> tile_ttime;  // Fraction of tile flow released per day
+    // --- surface, runoff and erosion
+    Array1<float> surlag;  // surface runoff lag coefficient
+    Array1<float> r2adj;  // retention parameter adjustment
+    Array1<float> brt;  // daily release share of the surface runoff lag store
+    Array1<float> canmx;  // largest canopy storage, mm
+    Array1<float> dep_imp;  // depth to the impervious layer, mm
+    Array1<float> dis_stream;  // distance to the stream, m
+    Array1<float> dr_sub;  // sediment delivery ratio
+    Array1<float> epco;  // plant uptake compensation factor
+    Array1<float> esco;  // soil evaporation compensation factor
+    Array1<float> erorgn;  // organic N enrichment ratio of sediment
+    Array1<float> erorgp;  // organic P enrichment ratio of sediment
+    Array1<float> fld_fr;  // floodplain share (unused)
+    Array1<float> hru_slp;  // mean slope, m/m
+    Array1<float> lat_sed;  // sediment in lateral and groundwater flow, g/L
+    Array1<float> lat_ttime;  // lateral flow travel time, days; then daily release share
+    Array1<float> ov_n;  // Manning's n of overland flow
+    Array1<float> rip_fr;  // riparian share (unused)
+    Array1<float> rsdin;  // initial surface residue, kg/ha
+    Array1<float> slsoil;  // slope length of lateral subsurface flow, m
+    Array1<float> slsubbsn;  // mean slope length, m
+    Array1<float> t_ov;  // overland flow time of concentration, h
+    Array1<float> tconc;  // time of concentration, h
+    Array1<float> tile_ttime;  // daily release share of tile flow
     Array1<float> usle_ls;  // USLE slope length and steepness factor
 
-    // --- Pothole parameters and starting contents
-    Array1<float> evpot;  // Pothole evaporation coefficient of the sub-daily pothole process
-    Array1<float> pot_fr;  // Fraction of the HRU area that drains into the pothole
-    Array1<float> pot_no3l;  // Nitrate loss rate in the pothole
-    Array1<float> pot_k;  // Hydraulic conductivity of the pothole bottom, mm/h
-    Array1<float> pot_solpl;  // Soluble phosphorus loss rate in the pothole
-    Array1<float> pot_nsed;  // Normal sediment concentration of pothole water, mg/L; HRU file, line 22
-    Array1<float> pot_sed;  // Sediment held in the pothole, t
-    Array1<float> pot_san;  // Sand held in the pothole
-    Array1<float> pot_sil;  // Silt held in the pothole
-    Array1<float> pot_cla;  // Clay held in the pothole
-    Array1<float> pot_sag;  // Small aggregates held in the pothole
-    Array1<float> pot_lag;  // Large aggregates held in the pothole
-    Array1<float> pot_tile;  // Pothole tile outflow used by the sub-daily pothole process
-    Array1<float> pot_vol;  // Water volume held in the pothole
-    Array1<float> pot_volx;  // Maximum pothole volume used by the sub-daily pothole process
-    Array1<float> pot_tilemm;  // Pothole tile outflow of a day, mm, used by the daily pothole process
-    Array1<float> pot_volmm;  // Initial pothole volume, mm, as read
-    Array1<float> pot_volxmm;  // Maximum pothole volume, mm, used by the daily pothole process
+    // --- pothole
+    Array1<float> evpot;  // pothole evaporation coefficient
+    Array1<float> pot_fr;  // share of the HRU draining to the pothole
+    Array1<float> pot_no3l;  // pothole nitrate loss rate, 1/day
+    Array1<float> pot_k;  // pothole bottom conductivity, mm/h
+    Array1<float> pot_solpl;  // pothole soluble P loss rate, 1/day
+    Array1<float> pot_nsed;  // normal sediment of pothole water, mg/L
+    Array1<float> pot_sed;  // sediment in the pothole, t
+    Array1<float> pot_san;  // sand in the pothole, t
+    Array1<float> pot_sil;  // silt in the pothole, t
+    Array1<float> pot_cla;  // clay in the pothole, t
+    Array1<float> pot_sag;  // small aggregates in the pothole, t
+    Array1<float> pot_lag;  // large aggregates in the pothole, t
+    Array1<float> pot_tile;  // pothole tile outflow of the sub-daily process, mm
+    Array1<float> pot_vol;  // water in the pothole, mm
+    Array1<float> pot_volx;  // largest pothole volume of the sub-daily process, mm
+    Array1<float> pot_tilemm;  // pothole tile outflow per day, mm
+    Array1<float> pot_volmm;  // initial pothole volume, mm
+    Array1<float> pot_volxmm;  // largest pothole volume, mm
 
-    // --- Nutrient, carbon and urban-outflow parameters
-    Array1<float> cdn;  // Denitrification rate coefficient
-    Array1<float> cmn;  // Humus mineralisation rate factor
-    Array1<float> nperco;  // Nitrate percolation coefficient
-    Array1<float> phoskd;  // Phosphorus soil partitioning coefficient
-    Array1<float> psp;  // Phosphorus availability index
-    Array1<float> sdnco;  // Soil water threshold for denitrification
-    Array1<float> orgn_con;  // Highest organic nitrogen concentration of the water yield after urban practices, mg/L; ...
-    Array1<float> orgp_con;  // Highest organic phosphorus concentration of the water yield after urban practices, ...
-    Array1<float> n_reduc;  // Nitrate reduction parameter
-    Array1<float> n_lag;  // Lag of nitrate in lateral flow, days
-    Array1<float> n_ln;  // Exponent of the nitrate lateral-flow term of the nitrate leaching process
-    Array1<float> n_lnco;  // Coefficient of the nitrate lateral-flow term of the nitrate leaching process
-    Array1<float> sed_con;  // Highest sediment concentration of the HRU's water yield after its urban practices, ...
-    Array1<float> soln_con;  // Highest nitrate concentration of the water yield after urban practices, mg/L; HRU ...
-    Array1<float> solp_con;  // Highest soluble phosphorus concentration of the water yield after urban practices, ...
-    Array1<float> cf;  // Exponent applied to the combined soil temperature and water factor of carbon decomposition
-    Array1<float> cfh;  // Multiplier of the humification rate of the soil carbon process
-    Array1<float> cfdec;  // Yearly decomposition rate of the soil carbon process
+    // --- nutrients, carbon, outflow limits
+    Array1<float> cdn;  // denitrification rate
+    Array1<float> cmn;  // humus mineralisation rate
+    Array1<float> nperco;  // nitrate percolation coefficient
+    Array1<float> phoskd;  // phosphorus partitioning coefficient
+    Array1<float> psp;  // phosphorus availability index
+    Array1<float> sdnco;  // denitrification soil water threshold
+    Array1<float> orgn_con;  // highest organic N in the water yield, mg/L
+    Array1<float> orgp_con;  // highest organic P in the water yield, mg/L
+    Array1<float> n_reduc;  // nitrate reduction parameter (unused)
+    Array1<float> n_lag;  // nitrate lag in lateral flow, days
+    Array1<float> n_ln;  // exponent of the nitrate lateral-flow term
+    Array1<float> n_lnco;  // coefficient of the nitrate lateral-flow term
+    Array1<float> sed_con;  // highest sediment in the water yield, mg/L
+    Array1<float> soln_con;  // highest nitrate in the water yield, mg/L
+    Array1<float> solp_con;  // highest soluble P in the water yield, mg/L
+    Array1<float> cf;  // exponent of the carbon decomposition factor
+    Array1<float> cfh;  // humification rate multiplier
+    Array1<float> cfdec;  // yearly carbon decomposition rate
 
-    // --- Groundwater parameters
-    Array1<float> alpha_bf;  // Baseflow recession constant, 1/day
-    Array1<float> alpha_bf_d;  // Baseflow recession constant of the deep aquifer, 1/day
-    Array1<float> alpha_bfe;  // Daily baseflow recession factor exp(-alpha_bf)
-    Array1<float> alpha_bfe_d;  // Daily recession factor of the deep aquifer exp(-alpha_bf_d)
-    Array1<float> deepst;  // Water in the deep aquifer, mm
-    Array1<float> delay;  // Groundwater delay, days
-    Array1<float> gw_delaye;  // Daily recharge delay factor exp(-1 /
-    Array1<float> gw_nloss;  // Daily nitrate decay factor of the shallow aquifer exp(-0.693 / half-life)
-    Array1<float> gw_revap;  // Revap coefficient
-    Array1<float> gw_spyld;  // Specific yield of the shallow aquifer
-    Array1<float> gwht;  // Initial groundwater height, m
-    Array1<float> gwminp;  // Soluble phosphorus concentration in groundwater flow, mg P/L; groundwater file, line 13
-    Array1<float> gwno3;  // Groundwater nitrate concentration, ppm, printed in the input echo's groundwater table
-    Array1<float> gwqmn;  // Threshold shallow aquifer storage for return flow, mm
-    Array1<float> rchrg_dp;  // Fraction of aquifer recharge that goes to the deep aquifer
-    Array1<float> revapmn;  // Threshold shallow aquifer storage for revap, mm
-    Array1<float> shallst;  // Water in the shallow aquifer, mm
-    Array1<float> shallst_n;  // Nitrate in the shallow aquifer
-    Array1<float> lat_orgn;  // Organic nitrogen concentration in lateral and groundwater flow, mg/L; groundwater ...
-    Array1<float> lat_orgp;  // Organic phosphorus concentration in lateral and groundwater flow, mg/L; groundwater ...
+    // --- groundwater
+    Array1<float> alpha_bf;  // baseflow recession constant, 1/day
+    Array1<float> alpha_bf_d;  // deep aquifer recession constant, 1/day
+    Array1<float> alpha_bfe;  // daily baseflow recession factor
+    Array1<float> alpha_bfe_d;  // daily deep aquifer recession factor
+    Array1<float> deepst;  // water in the deep aquifer, mm
+    Array1<float> delay;  // groundwater delay, days
+    Array1<float> gw_delaye;  // daily recharge delay factor
+    Array1<float> gw_nloss;  // daily nitrate decay factor of the shallow aquifer
+    Array1<float> gw_revap;  // revap coefficient
+    Array1<float> gw_spyld;  // specific yield of the shallow aquifer
+    Array1<float> gwht;  // groundwater height, m
+    Array1<float> gwminp;  // soluble P in groundwater flow, mg P/L
+    Array1<float> gwno3;  // groundwater nitrate, ppm (never set)
+    Array1<float> gwqmn;  // shallow aquifer threshold for return flow, mm
+    Array1<float> rchrg_dp;  // deep aquifer share of recharge
+    Array1<float> revapmn;  // shallow aquifer threshold for revap, mm
+    Array1<float> shallst;  // water in the shallow aquifer, mm
+    Array1<float> shallst_n;  // nitrate in the shallow aquifer, mg N/L as read, then kg N/ha
+    Array1<float> lat_orgn;  // organic N in lateral and groundwater flow, mg/L
+    Array1<float> lat_orgp;  // organic P in lateral and groundwater flow, mg/L
 
-    // --- Whole-profile soil values
-    Array1<float> cmup_kgh;  // Carbon in the top soil layer, kg C/ha
-    Array1<float> cmtot_kgh;  // Carbon in the whole soil profile, kg C/ha
-    Array1<float> anion_excl;  // Fraction of porosity from which anions are excluded
-    Array1<float> det_san;  // Sand fraction of detached sediment
-    Array1<float> det_sil;  // Silt fraction of detached sediment
-    Array1<float> det_cla;  // Clay fraction of detached sediment
-    Array1<float> det_sag;  // Small-aggregate fraction of detached sediment
-    Array1<float> det_lag;  // Large-aggregate fraction of detached sediment
-    Array1<float> dormhr;  // Day-length threshold for dormancy, h
-    Array1<float> ffc;  // Initial soil water as a fraction of field capacity
-    Array1<int> ldrain;  // First soil layer whose bottom lies below the tile drain depth ddrain
-    Array1<float> sol_alb;  // Albedo of the moist soil surface
-    Array1<float> sol_avbd;  // Average bulk density of the profile, Mg/m3
-    Array1<float> sol_avpor;  // Depth-weighted average porosity of the profile, fraction
-    Array1<float> sol_cov;  // Residue on the soil surface, kg/ha
-    Array1<float> sol_crk;  // Crack volume potential of the soil, fraction of soil volume
-    Array1<int> sol_nly;  // Number of soil layers of the HRU
-    Array1<float> sol_sumfc;  // Water the profile holds between wilting point and field capacity, mm
-    Array1<float> sol_sumul;  // Water the profile holds between wilting point and saturation, mm
-    Array1<float> sol_sumwp;  // Water the profile holds at wilting point, mm
-    Array1<float> sol_zmx;  // Maximum rooting depth, mm
-    Array1<float> usle_k;  // USLE soil erodibility factor of the top layer
-    Array1<float> wfsh;  // Wetting-front suction head for Green & Ampt infiltration, mm
-    Array1<Text<16>> snam;  // Soil name
-    Array1<Text<1>> hydgrp;  // Hydrologic soil group letter
+    // --- soil profile
+    Array1<float> cmup_kgh;  // carbon in the top layer, kg C/ha
+    Array1<float> cmtot_kgh;  // carbon in the profile, kg C/ha
+    Array1<float> anion_excl;  // porosity share closed to anions
+    Array1<float> det_san;  // sand share of detached sediment
+    Array1<float> det_sil;  // silt share of detached sediment
+    Array1<float> det_cla;  // clay share of detached sediment
+    Array1<float> det_sag;  // small aggregate share of detached sediment
+    Array1<float> det_lag;  // large aggregate share of detached sediment
+    Array1<float> dormhr;  // day-length threshold of dormancy, h
+    Array1<float> ffc;  // initial soil water, share of field capacity
+    Array1<int> ldrain;  // layer holding the tile drains (0: none)
+    Array1<float> sol_alb;  // moist soil albedo
+    Array1<float> sol_avbd;  // mean bulk density of the profile, Mg/m3
+    Array1<float> sol_avpor;  // mean porosity of the profile
+    Array1<float> sol_cov;  // surface residue, kg/ha
+    Array1<float> sol_crk;  // crack volume potential, share of soil volume
+    Array1<int> sol_nly;  // soil layers of the HRU
+    Array1<float> sol_sumfc;  // profile water between wilting point and field capacity, mm
+    Array1<float> sol_sumul;  // profile water between wilting point and saturation, mm
+    Array1<float> sol_sumwp;  // profile water at wilting point, mm
+    Array1<float> sol_zmx;  // largest rooting depth, mm
+    Array1<float> usle_k;  // USLE soil erodibility
+    Array1<float> wfsh;  // wetting-front suction head, mm
+    Array1<Text<16>> snam;  // soil name
+    Array1<Text<1>> hydgrp;  // hydrologic soil group
 
-    // --- Pesticides of the HRU
-    Array1<int> hrupest;  // 1 when the HRU has a pesticide
-    Array2<float> plt_pst;  // Pesticide on plant foliage
-    Array2<float> pst_enr;  // Enrichment ratio of the pesticide sorbed to sediment
+    // --- pesticides
+    Array1<int> hrupest;  // 1: the HRU has a pesticide
+    Array2<float> plt_pst;  // pesticide on foliage, kg/ha (pesticide, HRU)
+    Array2<float> pst_enr;  // pesticide enrichment ratio of sediment (pesticide, HRU)
 
-    // --- Subsurface drainage parameters
-    Array1<float> drain_co;  // Drainage coefficient
-    Array1<float> latksatf;  // Factor turning each layer's saturated conductivity into its lateral conductivity for ...
-    Array1<float> pc;  // Pump capacity of the drain outlet, which limits the tile flow
-    Array1<float> re;  // Effective radius of the tile drains, mm
-    Array1<float> sdrain;  // Distance between the tile drains, mm
-    Array1<float> sstmaxd;  // Static maximum depressional storage of the surface, used when the dynamic storage
+    // --- subsurface drainage
+    Array1<float> drain_co;  // drainage coefficient, mm/day
+    Array1<float> latksatf;  // lateral conductivity factor of tile flow
+    Array1<float> pc;  // drain pump capacity, mm/h
+    Array1<float> re;  // effective drain radius, mm
+    Array1<float> sdrain;  // drain spacing, mm
+    Array1<float> sstmaxd;  // static largest depressional storage, mm
 
     // Creates the arrays of this group with their bounds.
     void allocate(ArrayMaker& make, const Extents& e);

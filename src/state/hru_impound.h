@@ -11,98 +11,98 @@ class ArrayMaker;
 
 struct HruImpoundments {
 
-    // --- Potholes and their tile outflow
-    Array1<float> tile_out;  // Water drained from the HRU's pothole through its tile, mm
-    Array1<float> pot_seep;  // Water seeping from the HRU's pothole into the soil today, mm
-    Array1<float> pot_sedin;  // Sediment carried into the HRU's pothole, metric tons
-    Array1<float> pot_evap;  // Water evaporated from the HRU's pothole, mm
-    Array1<float> pot_solp;  // Soluble phosphorus held in the HRU's pothole, kg P.
-    Array1<float> pot_solpi;  // Soluble phosphorus carried into the HRU's pothole, kg P; the pothole step adds each ...
-    Array1<float> pot_orgp;  // Organic phosphorus held in the HRU's pothole, kg P.
-    Array1<float> pot_orgpi;  // Organic phosphorus carried into the HRU's pothole, kg P; the pothole step adds each ...
-    Array1<float> pot_orgn;  // Organic nitrogen held in the HRU's pothole, kg N.
-    Array1<float> pot_orgni;  // Organic nitrogen carried into the HRU's pothole, kg N; the pothole step adds each ...
-    Array1<float> pot_mps;  // Stable mineral phosphorus held in the HRU's pothole, kg P.
-    Array1<float> pot_mpsi;  // Stable mineral phosphorus carried into the HRU's pothole, kg P; the pothole step adds ...
-    Array1<float> pot_mpa;  // Active mineral phosphorus held in the HRU's pothole, kg P.
-    Array1<float> pot_mpai;  // Active mineral phosphorus carried into the HRU's pothole, kg P; the pothole step adds ...
-    Array1<float> pot_no3i;  // Nitrate carried into the HRU's pothole, kg N; the pothole step adds each day's inflow ...
-    Array1<float> tile_sedo;  // Sediment carried out of the HRU's pothole by its tile, metric tons
-    Array1<float> tile_no3o;  // Nitrate carried out of the HRU's pothole by its tile, kg N; the pothole step adds each ...
-    Array1<float> tile_solpo;  // Soluble phosphorus carried out of the HRU's pothole by its tile, kg P; the pothole ...
-    Array1<float> tile_orgno;  // Organic nitrogen carried out of the HRU's pothole by its tile, kg N; the pothole step ...
-    Array1<float> tile_orgpo;  // Organic phosphorus carried out of the HRU's pothole by its tile, kg P; the pothole ...
-    Array1<float> tile_minpso;  // Stable mineral phosphorus carried out of the HRU's pothole by its tile, kg P; the ...
-    Array1<float> tile_minpao;  // Active mineral phosphorus carried out of the HRU's pothole by its tile, kg P; the ...
-    Array1<int> imp_trig;  // State set by the release/impound operation
-    Array1<float> pot_no3;  // Nitrate held in the HRU's pothole, kg N.
-    Array1<float> potflwi;  // Surface runoff flowing into the HRU's pothole today, mm
-    Array1<float> potsa;  // Surface area of the water in the HRU's pothole, ha
-    Array1<float> potsedi;  // Sediment in the HRU's pothole after today's inflow, metric tons
-    Array1<float> potsani;  // Sand in the HRU's pothole after today's inflow, metric tons
-    Array1<float> potsili;  // Silt in the HRU's pothole after today's inflow, metric tons
-    Array1<float> potclai;  // Clay in the HRU's pothole after today's inflow, metric tons
-    Array1<float> potsagi;  // Small aggregates in the HRU's pothole after today's inflow, metric tons
-    Array1<float> potlagi;  // Large aggregates in the HRU's pothole after today's inflow, metric tons
-    Array1<float> tileq;  // Water drained from the HRU's pothole through its tile, mm
+    // --- potholes
+    Array1<float> tile_out;  // pothole tile outflow over the run, mm
+    Array1<float> pot_seep;  // pothole seepage into the soil today, mm
+    Array1<float> pot_sedin;  // sediment into the pothole over the run, t
+    Array1<float> pot_evap;  // pothole evaporation over the run, mm
+    Array1<float> pot_solp;  // soluble P in the pothole, kg P
+    Array1<float> pot_solpi;  // soluble P into the pothole over the run, kg P
+    Array1<float> pot_orgp;  // organic P in the pothole, kg P
+    Array1<float> pot_orgpi;  // organic P into the pothole over the run, kg P
+    Array1<float> pot_orgn;  // organic N in the pothole, kg N
+    Array1<float> pot_orgni;  // organic N into the pothole over the run, kg N
+    Array1<float> pot_mps;  // stable mineral P in the pothole, kg P
+    Array1<float> pot_mpsi;  // stable mineral P into the pothole over the run, kg P
+    Array1<float> pot_mpa;  // active mineral P in the pothole, kg P
+    Array1<float> pot_mpai;  // active mineral P into the pothole over the run, kg P
+    Array1<float> pot_no3i;  // nitrate into the pothole over the run, kg N
+    Array1<float> tile_sedo;  // sediment out through the pothole tile over the run, t
+    Array1<float> tile_no3o;  // nitrate out through the pothole tile over the run, kg N
+    Array1<float> tile_solpo;  // soluble P out through the pothole tile over the run, kg P
+    Array1<float> tile_orgno;  // organic N out through the pothole tile over the run, kg N
+    Array1<float> tile_orgpo;  // organic P out through the pothole tile over the run, kg P
+    Array1<float> tile_minpso;  // stable mineral P out through the pothole tile over the run, kg P
+    Array1<float> tile_minpao;  // active mineral P out through the pothole tile over the run, kg P
+    Array1<int> imp_trig;  // pothole state: 1 released, 0 impounding
+    Array1<float> pot_no3;  // nitrate in the pothole, kg N
+    Array1<float> potflwi;  // runoff into the pothole today, mm
+    Array1<float> potsa;  // pothole water surface area, ha
+    Array1<float> potsedi;  // sediment in the pothole after today's inflow, t
+    Array1<float> potsani;  // sand in the pothole after today's inflow, t
+    Array1<float> potsili;  // silt in the pothole after today's inflow, t
+    Array1<float> potclai;  // clay in the pothole after today's inflow, t
+    Array1<float> potsagi;  // small aggregates in the pothole after today's inflow, t
+    Array1<float> potlagi;  // large aggregates in the pothole after today's inflow, t
+    Array1<float> tileq;  // pothole tile water over the run, mm
 
-    // --- Ponds and wetlands
-    Array1<float> pnd_chla;  // Chlorophyll-a in the HRU's pond
-    Array1<float> pnd_no3g;  // Nitrate that reached the HRU's pond with groundwater inflow, kg N.
-    Array1<float> pnd_no3s;  // Nitrate that reached the HRU's pond with surface inflow, kg N.
-    Array1<float> pnd_orgp;  // Organic phosphorus held in the HRU's pond, kg P
-    Array1<float> pnd_psed;  // Mineral phosphorus attached to sediment in the HRU's pond, kg P.
-    Array1<float> pnd_seci;  // Secchi-disk depth of the HRU's pond, m
-    Array1<float> pnd_solp;  // Soluble phosphorus held in the HRU's pond, kg P
-    Array1<float> pnd_solpg;  // Soluble phosphorus that reached the HRU's pond with groundwater inflow, kg P.
-    Array1<float> wet_chla;  // Chlorophyll-a in the HRU's wetland
-    Array1<float> wet_mxvol;  // Volume of the HRU's wetland at its maximum water level, m3
-    Array1<float> wet_no3g;  // Nitrate that reached the HRU's wetland with groundwater inflow, kg N.
-    Array1<float> wet_no3s;  // Nitrate that reached the HRU's wetland with surface inflow, kg N.
-    Array1<float> wet_nvol;  // Volume of the HRU's wetland at its normal water level, m3
-    Array1<float> wet_psed;  // Mineral phosphorus attached to sediment in the HRU's wetland, kg P.
-    Array1<float> wet_seci;  // Secchi-disk depth of the HRU's wetland, m
-    Array1<float> wet_solpg;  // Soluble phosphorus that reached the HRU's wetland with groundwater inflow, kg P.
+    // --- ponds and wetlands
+    Array1<float> pnd_chla;  // chlorophyll a in the pond, kg
+    Array1<float> pnd_no3g;  // nitrate into the pond with groundwater, kg N
+    Array1<float> pnd_no3s;  // nitrate into the pond with surface inflow, kg N
+    Array1<float> pnd_orgp;  // organic P in the pond, kg P
+    Array1<float> pnd_psed;  // mineral P on pond sediment, kg P
+    Array1<float> pnd_seci;  // Secchi depth of the pond, m
+    Array1<float> pnd_solp;  // soluble P in the pond, kg P
+    Array1<float> pnd_solpg;  // soluble P into the pond with groundwater, kg P
+    Array1<float> wet_chla;  // chlorophyll a in the wetland, kg
+    Array1<float> wet_mxvol;  // wetland volume at the largest level, 10^4 m3 as read, then m3
+    Array1<float> wet_no3g;  // nitrate into the wetland with groundwater, kg N
+    Array1<float> wet_no3s;  // nitrate into the wetland with surface inflow, kg N
+    Array1<float> wet_nvol;  // wetland volume at the normal level, 10^4 m3 as read, then m3
+    Array1<float> wet_psed;  // mineral P on wetland sediment, kg P
+    Array1<float> wet_seci;  // Secchi depth of the wetland, m
+    Array1<float> wet_solpg;  // soluble P into the wetland with groundwater, kg P
 
-    // --- Filter strips, grassed waterways and upland practices
-    Array1<float> grwat_n;  // Manning's roughness coefficient of the grassed waterway
-    Array1<float> grwat_i;  // Grassed waterway switch of the HRU
-    Array1<float> grwat_l;  // Length of the grassed waterway
-    Array1<float> grwat_w;  // Width of the grassed waterway
-    Array1<float> grwat_d;  // Depth of the grassed waterway
-    Array1<float> grwat_s;  // Slope of the grassed waterway
-    Array1<float> grwat_spcon;  // Sediment transport coefficient of the grassed waterway
-    Array1<int> ngrwat;  // Number of grassed waterway operations applied to the HRU so far
-    Array1<float> tc_gwat;  // Time of concentration of the grassed waterway
-    Array1<float> usle_mult;  // Product of the soil erodibility, practice, slope-length and coarse-fragment factors ...
-    Array1<float> vfscon;  // Fraction of the field runoff that reaches the most concentrated part of the filter ...
-    Array1<float> vfsratio;  // Ratio of the field area to the filter strip area, from the filter strip operation, ...
-    Array1<float> vfsch;  // Fraction of the flow through the most concentrated part of the filter strip that is ...
-    Array1<float> vfsi;  // Filter strip switch of the HRU, from the filter strip operation of the ...
-    Array1<float> min_res;  // Minimum surface residue that tillage must leave, set by the residue operation of the ...
-    Array1<float> bmp_flag;  // 1 when fixed removal efficiencies of an upland practice apply to the HRU.
-    Array1<float> bmp_sed;  // Removal fraction of sediment of the upland practice
-    Array1<float> bmp_pp;  // Removal fraction of particulate phosphorus of the upland practice
-    Array1<float> bmp_sp;  // Removal fraction of soluble phosphorus of the upland practice
-    Array1<float> bmp_pn;  // Removal fraction of particulate nitrogen of the upland practice
-    Array1<float> bmp_sn;  // Removal fraction of soluble nitrogen of the upland practice
-    Array1<float> bmp_bac;  // Removal fraction of bacteria of the upland practice
+    // --- field practices
+    Array1<float> grwat_n;  // grassed waterway Manning's n
+    Array1<float> grwat_i;  // grassed waterway switch (1: acts)
+    Array1<float> grwat_l;  // grassed waterway length, km
+    Array1<float> grwat_w;  // grassed waterway width, m
+    Array1<float> grwat_d;  // grassed waterway depth, m
+    Array1<float> grwat_s;  // grassed waterway slope, m/m
+    Array1<float> grwat_spcon;  // grassed waterway sediment transport coefficient
+    Array1<int> ngrwat;  // grassed waterway operations applied
+    Array1<float> tc_gwat;  // grassed waterway time of concentration, h
+    Array1<float> usle_mult;  // USLE product of K, P, LS and rock factors
+    Array1<float> vfscon;  // share of runoff to the densest part of the filter strip
+    Array1<float> vfsratio;  // field to filter strip area ratio
+    Array1<float> vfsch;  // channelised share of the dense filter strip flow
+    Array1<float> vfsi;  // filter strip switch (above 0: acts)
+    Array1<float> min_res;  // smallest residue left by tillage, kg/ha
+    Array1<float> bmp_flag;  // 1: fixed removal efficiencies apply
+    Array1<float> bmp_sed;  // fixed removal of sediment, share
+    Array1<float> bmp_pp;  // fixed removal of particulate P, share
+    Array1<float> bmp_sp;  // fixed removal of soluble P, share
+    Array1<float> bmp_pn;  // fixed removal of particulate N, share
+    Array1<float> bmp_sn;  // fixed removal of soluble N, share
+    Array1<float> bmp_bac;  // fixed removal of bacteria, share
 
-    // --- Urban areas
-    Array1<int> isweep;  // Day of the year from which street sweeping acts on the HRU's urban area
-    Array1<float> phusw;  // Heat-unit fraction above which street sweeping acts on the HRU's urban area
-    Array1<float> twash;  // Time since the HRU's impervious area was washed clean, days
-    Array1<float> init_abstrc;  // Initial abstraction still to be filled on the HRU's impervious area before runoff ...
+    // --- urban areas
+    Array1<int> isweep;  // first day of year of street sweeping (never set)
+    Array1<float> phusw;  // heat-unit share that starts street sweeping (never set)
+    Array1<float> twash;  // days since the impervious area was washed
+    Array1<float> init_abstrc;  // impervious initial abstraction still to fill, mm
 
-    // --- Septic systems
-    Array1<int> sep_tsincefail;  // Days since the HRU's septic system failed
-    Array1<float> failyr;  // Time of the latest failure of the HRU's septic system, in years from the start of the run
-    Array1<float> bio_bod;  // Biochemical oxygen demand left in the biozone of the HRU's septic system after the ...
-    Array1<float> biom;  // Live bacterial biomass in the biozone of the HRU's septic system
-    Array1<float> rbiom;  // Net growth of the biozone biomass of the day
-    Array1<float> fcoli;  // Faecal coliform bacteria in the biozone of the HRU's septic system
-    Array1<float> bz_perc;  // Percolation out of the biozone of the HRU's septic system
-    Array1<float> plqm;  // Plaque accumulated in the biozone of the HRU's septic system
+    // --- septic systems
+    Array1<int> sep_tsincefail;  // days since the septic system failed
+    Array1<float> failyr;  // time of the last septic failure, years from the start
+    Array1<float> bio_bod;  // BOD left in the biozone, kg/ha
+    Array1<float> biom;  // live biomass in the biozone, kg/ha
+    Array1<float> rbiom;  // net biozone biomass growth today, kg/ha
+    Array1<float> fcoli;  // fecal coliforms in the biozone
+    Array1<float> bz_perc;  // percolation out of the biozone, mm
+    Array1<float> plqm;  // plaque in the biozone, kg/ha
 
     // Creates the arrays of this group with their bounds.
     void allocate(ArrayMaker& make, const Extents& e);

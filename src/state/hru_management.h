@@ -11,138 +11,138 @@ class ArrayMaker;
 
 struct HruManagement {
 
-    // --- Management file header values and the values derived from them
-    Array1<int> idplt;  // Plant database number of the HRU's land cover
-    Array1<float> phu_plt;  // Heat units the land cover needs to reach maturity
-    Array1<float> bio_min;  // Minimum plant biomass for grazing, kg/ha
-    Array1<float> bio_ms;  // Land cover biomass, kg/ha
-    Array1<float> cn1;  // Curve number for moisture condition I, derived from cn2 each time the curve numbers ...
-    Array1<float> cn2;  // Curve number for moisture condition II; management file, line 11, held within 35 to 98 ...
-    Array1<float> ddrain;  // Depth of the tile drains, mm
-    Array1<float> divmax;  // Maximum daily irrigation diversion
-    Array1<float> filterw;  // Width of the edge-of-field filter strip
-    Array1<float> flowfr;  // Fraction of the reach water above flowmin that irrigation may divert
-    Array1<float> flowmin;  // Minimum in-stream flow, m3/s, that must stay in the reach when irrigation water is ...
-    Array1<float> fsred;  // Filter strip reduction factor
-    Array1<float> gdrain;  // Drain tile lag time, h
-    Array1<int> igro;  // 1 while a land cover grows in the HRU, else 0
-    Array1<int> irrno;  // Number of the irrigation source object of kind irrsc
-    Array1<int> irrsc;  // Irrigation source code
-    Array1<int> iurban;  // Urban simulation code of the HRU
-    Array1<float> laiday;  // Leaf area index of the land cover, m2/m2
-    Array1<int> nmgt;  // Management code of the HRU; management file, line 2
-    Array1<float> tdrain;  // Time to drain the soil to field capacity, h
-    Array1<float> trapeff;  // Filter strip trapping efficiency
-    Array1<int> urblu;  // Urban land type of the HRU
+    // --- management file header
+    Array1<int> idplt;  // plant number of the land cover
+    Array1<float> phu_plt;  // heat units to maturity of the land cover
+    Array1<float> bio_min;  // smallest biomass for grazing, kg/ha
+    Array1<float> bio_ms;  // land cover biomass, kg/ha
+    Array1<float> cn1;  // curve number, moisture condition I
+    Array1<float> cn2;  // curve number, moisture condition II
+    Array1<float> ddrain;  // tile drain depth, mm (0: none)
+    Array1<float> divmax;  // largest daily irrigation diversion, mm (below 0: 10^4 m3)
+    Array1<float> filterw;  // edge-of-field filter strip width, m
+    Array1<float> flowfr;  // share of the reach flow above flowmin open to irrigation
+    Array1<float> flowmin;  // smallest reach flow left by irrigation, m3/s
+    Array1<float> fsred;  // filter strip reduction factor
+    Array1<float> gdrain;  // drain tile lag time, h
+    Array1<int> igro;  // 1 while a land cover grows
+    Array1<int> irrno;  // irrigation source object number
+    Array1<int> irrsc;  // irrigation source: 1 reach, 2 reservoir, 3 shallow, 4 deep, 5 outside
+    Array1<int> iurban;  // urban method: 0 none, 1 regression, else build-up and wash-off
+    Array1<float> laiday;  // leaf area index, m2/m2
+    Array1<int> nmgt;  // management code
+    Array1<float> tdrain;  // time to drain to field capacity, h
+    Array1<float> trapeff;  // filter strip trapping efficiency
+    Array1<int> urblu;  // urban land type number (0: none)
     Array1<float> usle_p;  // USLE support practice factor
-    Array1<Text<1>> kirr;  // Irrigation mark printed in the irrigation column of the input echo's third HRU summary ...
+    Array1<Text<1>> kirr;  // irrigation mark of the input echo
 
-    // --- Counts and rotation of the management schedule
-    Array1<int> mcrhru;  // Number of land covers in the HRU's rotation, counted as icrmx
-    Array2<int> idplrot;  // Plant database number of each land cover of the HRU's rotation in schedule order
-    Array1<int> icrmx;  // Number of land covers in the HRU's rotation
-    Array1<int> nopmx;  // Number of rows in the HRU's management schedule, counted by the management reader, an ...
+    // --- schedule counts and rotation
+    Array1<int> mcrhru;  // land covers in the rotation
+    Array2<int> idplrot;  // plant numbers of the rotation (position, HRU)
+    Array1<int> icrmx;  // land covers in the rotation
+    Array1<int> nopmx;  // rows of the management schedule
 
-    // --- Septic system
-    Array1<int> isep_hru;  // 1 when the HRU's line in the subbasin file names a septic file, else 0
-    Array1<int> i_sep;  // Soil layer that holds the biozone after the soil profile is split at bz_z and at bz_z ...
-    Array1<int> isep_tfail;  // Days a failing septic system stays failed before it is restored
-    Array1<float> qstemm;  // Septic effluent added to the biozone layer per day, mm
-    Array1<float> sep_cap;  // Multiplier of the septic database's unit effluent flow for this system
-    Array1<float> bz_area;  // Biozone area, m2
-    Array1<float> bz_z;  // Depth to the top of the biozone, mm
-    Array1<float> bz_thk;  // Biozone thickness, mm
-    Array1<float> bio_bd;  // Density of the biozone biomass
-    Array1<float> coeff_bod_dc;  // BOD decay rate coefficient of the biozone
-    Array1<float> coeff_bod_conv;  // Conversion factor from BOD to biozone biomass
-    Array1<float> coeff_fc1;  // First coefficient of the biozone field-capacity relation
-    Array1<float> coeff_fc2;  // Second coefficient of the biozone field-capacity relation
-    Array1<float> coeff_fecal;  // Fecal coliform die-off rate in the biozone
-    Array1<float> coeff_plq;  // Conversion factor from dead biomass to plaque
-    Array1<float> coeff_mrt;  // Biomass mortality rate
-    Array1<float> coeff_rsp;  // Biomass respiration rate
-    Array1<float> coeff_slg1;  // First sloughing coefficient
-    Array1<float> coeff_slg2;  // Second sloughing coefficient
-    Array1<float> coeff_nitr;  // Nitrification rate
-    Array1<float> coeff_denitr;  // Denitrification rate
-    Array1<int> isep_typ;  // Septic system type
-    Array1<int> isep_opt;  // State of the septic system
-    Array1<float> coeff_pdistrb;  // Phosphorus sorption distribution coefficient of the biozone
-    Array1<float> coeff_psorpmax;  // Maximum phosphorus sorption of the biozone
-    Array1<float> coeff_solpslp;  // Slope of the biozone's soluble phosphorus relation
-    Array1<float> coeff_solpintc;  // Intercept of the biozone's soluble phosphorus relation
-    Array1<int> isep_iyr;  // Calendar year in which the septic system starts
-    Array1<int> sep_strm_dist;  // Distance from the septic system to the stream
-    Array1<int> sep_den;  // Density of septic systems
+    // --- septic system
+    Array1<int> isep_hru;  // 1: the HRU has a septic file
+    Array1<int> i_sep;  // soil layer of the septic biozone
+    Array1<int> isep_tfail;  // days a failed septic system stays failed
+    Array1<float> qstemm;  // septic effluent into the biozone, mm/day
+    Array1<float> sep_cap;  // septic effluent flow multiplier
+    Array1<float> bz_area;  // biozone area, m2
+    Array1<float> bz_z;  // depth to the top of the biozone, mm
+    Array1<float> bz_thk;  // biozone thickness, mm
+    Array1<float> bio_bd;  // biozone biomass density, kg/m3
+    Array1<float> coeff_bod_dc;  // biozone BOD decay rate, 1/day
+    Array1<float> coeff_bod_conv;  // BOD to biomass conversion
+    Array1<float> coeff_fc1;  // first biozone field capacity coefficient
+    Array1<float> coeff_fc2;  // second biozone field capacity coefficient
+    Array1<float> coeff_fecal;  // biozone fecal coliform die-off, 1/day
+    Array1<float> coeff_plq;  // dead biomass to plaque conversion
+    Array1<float> coeff_mrt;  // biozone mortality rate, 1/day
+    Array1<float> coeff_rsp;  // biozone respiration rate, 1/day
+    Array1<float> coeff_slg1;  // first sloughing coefficient
+    Array1<float> coeff_slg2;  // second sloughing coefficient
+    Array1<float> coeff_nitr;  // biozone nitrification rate, 1/day
+    Array1<float> coeff_denitr;  // biozone denitrification rate, 1/day
+    Array1<int> isep_typ;  // septic system type number
+    Array1<int> isep_opt;  // septic state: 1 active, 2 failing, 0 inactive
+    Array1<float> coeff_pdistrb;  // biozone P sorption distribution coefficient
+    Array1<float> coeff_psorpmax;  // largest biozone P sorption
+    Array1<float> coeff_solpslp;  // slope of the biozone soluble P relation
+    Array1<float> coeff_solpintc;  // intercept of the biozone soluble P relation
+    Array1<int> isep_iyr;  // calendar year the septic system starts
+    Array1<int> sep_strm_dist;  // septic distance to the stream (unused)
+    Array1<int> sep_den;  // septic system density (unused)
 
-    // --- Pond
-    Array1<float> bp1;  // Coefficient of the pond surface-area relation, area = bp1 x volume^bp2
-    Array1<float> bp2;  // Exponent of the pond surface-area relation, at most 0.9
-    Array1<float> chlap;  // Chlorophyll a production coefficient of the pond
-    Array1<float> evpnd;  // Pond evaporation coefficient
-    Array1<int> iflod1;  // First month bound of the pond's seasonal target-storage rule
-    Array1<int> iflod2;  // Second month bound of the pond's seasonal target-storage rule
-    Array1<int> ipnd1;  // First month of the period in which the first settling rates of ponds and wetlands apply
-    Array1<int> ipnd2;  // Last month of that period
-    Array1<int> ndtarg;  // Days over which pond water above the target storage is released
-    Array1<float> pnd_esa;  // Pond surface area at the emergency spillway, ha
-    Array1<float> pnd_evol;  // Pond volume at the emergency spillway
-    Array1<float> pnd_fr;  // Fraction of the HRU area that drains into the pond
-    Array1<float> pnd_k;  // Hydraulic conductivity of the pond bottom, mm/h
-    Array1<float> pnd_no3;  // Nitrate in the pond, kg
-    Array1<float> pnd_nsed;  // Normal sediment concentration of pond water
-    Array1<float> pnd_orgn;  // Organic nitrogen in the pond, kg
-    Array1<float> pnd_psa;  // Pond surface area at the principal spillway, ha
-    Array1<float> pnd_pvol;  // Pond volume at the principal spillway
-    Array1<float> pnd_sed;  // Sediment concentration of pond water
-    Array1<float> pnd_san;  // Sand in the pond
-    Array1<float> pnd_sil;  // Silt in the pond
-    Array1<float> pnd_cla;  // Clay in the pond
-    Array1<float> pnd_sag;  // Small aggregates in the pond
-    Array1<float> pnd_lag;  // Large aggregates in the pond
-    Array1<float> pnd_vol;  // Water in the pond, m3 after start-up
-    Array1<float> seccip;  // Water clarity
-    Array1<float> sed_stl;  // Sediment settling factor of ponds and wetlands
-    Array1<float> velsetlp;  // Settling velocity of pond sediment
-    Array2<float> nsetlp;  // Nitrogen settling rate of the pond
-    Array2<float> psetlp;  // Phosphorus settling rate of the pond
+    // --- pond
+    Array1<float> bp1;  // coefficient of the pond area-volume relation
+    Array1<float> bp2;  // exponent of the pond area-volume relation
+    Array1<float> chlap;  // pond chlorophyll a coefficient
+    Array1<float> evpnd;  // pond evaporation coefficient
+    Array1<int> iflod1;  // first month of the pond flood season
+    Array1<int> iflod2;  // last month of the pond flood season
+    Array1<int> ipnd1;  // first month of the first settling rates
+    Array1<int> ipnd2;  // last month of the first settling rates
+    Array1<int> ndtarg;  // days to release water above the pond target
+    Array1<float> pnd_esa;  // pond area at the emergency spillway, ha
+    Array1<float> pnd_evol;  // pond volume at the emergency spillway, 10^4 m3 as read, then m3
+    Array1<float> pnd_fr;  // share of the HRU draining to the pond
+    Array1<float> pnd_k;  // pond bottom conductivity, mm/h
+    Array1<float> pnd_no3;  // nitrate in the pond, mg N/L as read, then kg N
+    Array1<float> pnd_nsed;  // normal pond sediment, mg/L as read, then t/m3
+    Array1<float> pnd_orgn;  // organic N in the pond, mg N/L as read, then kg N
+    Array1<float> pnd_psa;  // pond area at the principal spillway, ha
+    Array1<float> pnd_pvol;  // pond volume at the principal spillway, 10^4 m3 as read, then m3
+    Array1<float> pnd_sed;  // pond sediment, mg/L as read, then t/m3
+    Array1<float> pnd_san;  // sand in the pond, t/m3
+    Array1<float> pnd_sil;  // silt in the pond, t/m3
+    Array1<float> pnd_cla;  // clay in the pond, t/m3
+    Array1<float> pnd_sag;  // small aggregates in the pond, t/m3
+    Array1<float> pnd_lag;  // large aggregates in the pond, t/m3
+    Array1<float> pnd_vol;  // water in the pond, 10^4 m3 as read, then m3
+    Array1<float> seccip;  // pond water clarity coefficient
+    Array1<float> sed_stl;  // settling factor of pond and wetland sediment
+    Array1<float> velsetlp;  // settling velocity of pond sediment, m/day
+    Array2<float> nsetlp;  // pond N settling rate, m/day (season, HRU)
+    Array2<float> psetlp;  // pond P settling rate, m/day (season, HRU)
 
-    // --- Wetland
-    Array1<float> bw1;  // Coefficient of the wetland surface-area relation, area = bw1 x volume^bw2
-    Array1<float> bw2;  // Exponent of the wetland surface-area relation, at most 0.9
-    Array1<float> chlaw;  // Chlorophyll a production coefficient of the wetland
-    Array1<float> evwet;  // Wetland evaporation coefficient
-    Array1<float> secciw;  // Water clarity
-    Array1<float> wet_fr;  // Fraction of the HRU area that drains into the wetland
-    Array1<float> wet_k;  // Hydraulic conductivity of the wetland bottom, mm/h
-    Array1<float> wet_mxsa;  // Wetland surface area at the maximum water level, ha
-    Array1<float> wet_no3;  // Nitrate in the wetland, kg
-    Array1<float> wet_nsa;  // Wetland surface area at the normal water level, ha
-    Array1<float> wet_nsed;  // Normal sediment concentration of wetland water
-    Array1<float> wet_orgn;  // Organic nitrogen in the wetland, kg
-    Array1<float> wet_orgp;  // Organic phosphorus in the wetland, kg
-    Array1<float> wet_sed;  // Sediment concentration of wetland water
-    Array1<float> wet_solp;  // Soluble phosphorus in the wetland, kg
-    Array1<float> wet_vol;  // Water in the wetland, m3 after start-up
-    Array1<float> wet_san;  // Sand in the wetland
-    Array1<float> wet_sil;  // Silt in the wetland
-    Array1<float> wet_cla;  // Clay in the wetland
-    Array1<float> wet_sag;  // Small aggregates in the wetland
-    Array1<float> wet_lag;  // Large aggregates in the wetland
-    Array2<float> nsetlw;  // Nitrogen settling rate of the wetland
-    Array2<float> psetlw;  // Phosphorus settling rate of the wetland
+    // --- wetland
+    Array1<float> bw1;  // coefficient of the wetland area-volume relation
+    Array1<float> bw2;  // exponent of the wetland area-volume relation
+    Array1<float> chlaw;  // wetland chlorophyll a coefficient
+    Array1<float> evwet;  // wetland evaporation coefficient
+    Array1<float> secciw;  // wetland water clarity coefficient
+    Array1<float> wet_fr;  // share of the HRU draining to the wetland
+    Array1<float> wet_k;  // wetland bottom conductivity, mm/h
+    Array1<float> wet_mxsa;  // wetland area at the largest level, ha
+    Array1<float> wet_no3;  // nitrate in the wetland, mg N/L as read, then kg N
+    Array1<float> wet_nsa;  // wetland area at the normal level, ha
+    Array1<float> wet_nsed;  // normal wetland sediment, mg/L as read, then t/m3
+    Array1<float> wet_orgn;  // organic N in the wetland, mg N/L as read, then kg N
+    Array1<float> wet_orgp;  // organic P in the wetland, mg P/L as read, then kg P
+    Array1<float> wet_sed;  // wetland sediment, mg/L as read, then t/m3
+    Array1<float> wet_solp;  // soluble P in the wetland, mg P/L as read, then kg P
+    Array1<float> wet_vol;  // water in the wetland, 10^4 m3 as read, then m3
+    Array1<float> wet_san;  // sand in the wetland, t/m3
+    Array1<float> wet_sil;  // silt in the wetland, t/m3
+    Array1<float> wet_cla;  // clay in the wetland, t/m3
+    Array1<float> wet_sag;  // small aggregates in the wetland, t/m3
+    Array1<float> wet_lag;  // large aggregates in the wetland, t/m3
+    Array2<float> nsetlw;  // wetland N settling rate, m/day (season, HRU)
+    Array2<float> psetlw;  // wetland P settling rate, m/day (season, HRU)
 
-    // --- Water use
-    Array2<float> wudeep;  // Water taken from the deep aquifer each day of a month
-    Array2<float> wupnd;  // Water taken from the pond each day of a month
-    Array2<float> wushal;  // Water taken from the shallow aquifer each day of a month
+    // --- water use
+    Array2<float> wudeep;  // daily deep aquifer withdrawal by month, 10^4 m3 (month, HRU)
+    Array2<float> wupnd;  // daily pond withdrawal by month, 10^4 m3 (month, HRU)
+    Array2<float> wushal;  // daily shallow aquifer withdrawal by month, 10^4 m3 (month, HRU)
 
-    // --- Snow
-    Array1<float> sno_hru;  // Snow water content of the HRU, mm
-    Array2<float> snoeb;  // Snow water content per elevation band
+    // --- snow
+    Array1<float> sno_hru;  // snow water, mm
+    Array2<float> snoeb;  // snow water by elevation band, mm (band, HRU)
 
-    // --- Grassed waterway
-    Array2<float> wat_phi;  // Hydraulic table of the HRU's grassed waterway
+    // --- grassed waterway
+    Array2<float> wat_phi;  // hydraulic table of the grassed waterway (entry, HRU)
 
     // Creates the arrays of this group with their bounds.
     void allocate(ArrayMaker& make, const Extents& e);

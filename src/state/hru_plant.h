@@ -11,127 +11,127 @@ class ArrayMaker;
 
 struct HruPlantState {
 
-    // --- Plant growth and stress
-    Array1<float> strsw_sum;  // Water stress days of the current crop
-    Array1<float> strstmp_sum;  // Temperature stress days of the current crop
-    Array1<float> strsn_sum;  // Nitrogen stress days of the current crop
-    Array1<float> strsp_sum;  // Phosphorus stress days of the current crop
-    Array1<float> strsa_sum;  // Aeration stress days of the current crop
-    Array1<float> hi_targ;  // Target harvest index given by the planting operation
-    Array1<int> igrotree;  // 1 once a planting operation on the HRU has named a tree age of 0
-    Array1<float> cht;  // Canopy height of the plant
-    Array1<int> curyr_mat;  // Age of the HRU's trees in years, from the planting operation
-    Array1<float> hvstiadj;  // Harvest index adjusted for the growth stage
-    Array1<int> idorm;  // 1 while the plant is dormant, else 0
-    Array1<float> bio_targ;  // Target biomass given by the planting operation, kg/ha
-    Array1<float> laimxfr;  // Fraction of the plant's maximum leaf area index given by the leaf development curve at ...
-    Array1<float> nplnt;  // Nitrogen taken up by the plant today, kg N/ha
-    Array1<float> olai;  // Leaf area index reached before leaf senescence
-    Array1<float> phuacc;  // Fraction of the plant's potential heat units accumulated since planting
-    Array1<float> phubase;  // Heat units accumulated since the start of the year as a fraction of the subbasin's ...
-    Array1<float> plantn;  // Nitrogen in the plant biomass, kg N/ha
-    Array1<float> plantp;  // Phosphorus in the plant biomass, kg P/ha
-    Array1<float> plt_et;  // Actual evapotranspiration summed while phuacc lies between 0.5 and the start of leaf ...
-    Array1<float> plt_pet;  // Potential evapotranspiration summed over the same days as plt_et, mm
-    Array1<float> pltfr_n;  // Fraction of the plant biomass that is nitrogen
-    Array1<float> pltfr_p;  // Fraction of the plant biomass that is phosphorus
-    Array1<float> pplnt;  // Phosphorus taken up by the plant today, kg P/ha
-    Array1<float> rwt;  // Fraction of the total biomass held in roots, falling linearly from the plant's ...
-    Array1<float> strsa;  // Plant aeration stress factor of the day, 0 to 1
-    Array1<float> strsn;  // Plant nitrogen stress factor of the day, 0 to 1
-    Array1<float> strsp;  // Plant phosphorus stress factor of the day, 0 to 1
-    Array1<float> strstmp;  // Plant temperature stress factor of the day, 0 to 1
-    Array1<float> strsw;  // Plant water stress factor of the day, 0 to 1
-    Array1<float> stsol_rd;  // Rooting depth of the plant at the last water-uptake step, mm
+    // --- growth and stress
+    Array1<float> strsw_sum;  // water stress days of the crop
+    Array1<float> strstmp_sum;  // temperature stress days of the crop
+    Array1<float> strsn_sum;  // nitrogen stress days of the crop
+    Array1<float> strsp_sum;  // phosphorus stress days of the crop
+    Array1<float> strsa_sum;  // aeration stress days of the crop
+    Array1<float> hi_targ;  // target harvest index of the planting
+    Array1<int> igrotree;  // 1: tree growth not limited by age
+    Array1<float> cht;  // canopy height, m
+    Array1<int> curyr_mat;  // tree age, years
+    Array1<float> hvstiadj;  // harvest index adjusted for growth stage
+    Array1<int> idorm;  // 1 while the plant is dormant
+    Array1<float> bio_targ;  // target biomass of the planting, kg/ha
+    Array1<float> laimxfr;  // share of the largest leaf area index reached
+    Array1<float> nplnt;  // nitrogen taken up today, kg N/ha
+    Array1<float> olai;  // leaf area index before senescence
+    Array1<float> phuacc;  // share of heat units to maturity reached
+    Array1<float> phubase;  // share of the year's heat units reached
+    Array1<float> plantn;  // nitrogen in the plant, kg N/ha
+    Array1<float> plantp;  // phosphorus in the plant, kg P/ha
+    Array1<float> plt_et;  // actual ET over the late growth stage, mm
+    Array1<float> plt_pet;  // potential ET over the late growth stage, mm
+    Array1<float> pltfr_n;  // nitrogen share of the plant biomass
+    Array1<float> pltfr_p;  // phosphorus share of the plant biomass
+    Array1<float> pplnt;  // phosphorus taken up today, kg P/ha
+    Array1<float> rwt;  // root share of the biomass
+    Array1<float> strsa;  // aeration stress factor today (1: none)
+    Array1<float> strsn;  // nitrogen stress factor today (1: none)
+    Array1<float> strsp;  // phosphorus stress factor today (1: none)
+    Array1<float> strstmp;  // temperature stress factor today (1: none)
+    Array1<float> strsw;  // water stress factor today (1: none)
+    Array1<float> stsol_rd;  // rooting depth at the last water uptake, mm
 
-    // --- Yield, harvest and yearly and run totals
-    Array2<float> bio_aahv;  // Average biomass of crop k of the rotation at one harvest or kill, kg/ha
-    Array2<float> bio_hv;  // Biomass of crop k of the rotation at harvest or kill, summed over the harvests, kg/ha
-    Array2<int> ncrops;  // Number of harvests or kills of crop k of the rotation
-    Array1<float> tnyld;  // Nitrogen estimate set at each harvest
-    Array1<float> tnylda;  // Running mean over the years of tnyld, updated at each year end
-    Array2<float> yldkg;  // Yield of crop k of the rotation summed over its harvests, kg/ha
-    Array2<float> yldn;  // Average yield of one harvest of crop k of the rotation, kg/ha
-    Array1<float> aairr;  // Irrigation water applied summed over the run, mm
-    Array1<float> bio_aams;  // Yearly biomass
-    Array1<float> bio_yrms;  // Plant biomass summed this year at each harvest, kill and dormancy, t/ha
-    Array1<int> irn;  // Number of irrigation applications summed over the run
-    Array1<float> lai_aamx;  // Yearly maximum leaf area index
-    Array1<float> lai_yrmx;  // Largest leaf area index reached this year
-    Array1<float> sumix;  // Sum of the mixing efficiencies of this year's tillage and biological mixing
-    Array1<float> yldaa;  // Yearly yield
-    Array1<float> yldanu;  // Yield harvested this year, t/ha
+    // --- yields and totals
+    Array2<float> bio_aahv;  // mean biomass per harvest of each rotation crop, kg/ha (crop, HRU)
+    Array2<float> bio_hv;  // biomass harvested of each rotation crop, kg/ha (crop, HRU)
+    Array2<int> ncrops;  // harvests of each rotation crop (crop, HRU)
+    Array1<float> tnyld;  // nitrogen estimate of the last harvest, kg N/ha
+    Array1<float> tnylda;  // mean nitrogen estimate over the years, kg N/ha
+    Array2<float> yldkg;  // yield of each rotation crop, kg/ha (crop, HRU)
+    Array2<float> yldn;  // mean yield per harvest of each rotation crop, kg/ha (crop, HRU)
+    Array1<float> aairr;  // irrigation over the run, mm
+    Array1<float> bio_aams;  // yearly biomass summed over the printed years, t/ha
+    Array1<float> bio_yrms;  // biomass of this year, t/ha
+    Array1<int> irn;  // irrigations over the run
+    Array1<float> lai_aamx;  // yearly largest leaf area index summed over the printed years
+    Array1<float> lai_yrmx;  // largest leaf area index of this year
+    Array1<float> sumix;  // mixing efficiency summed this year
+    Array1<float> yldaa;  // yearly yield summed over the printed years, t/ha
+    Array1<float> yldanu;  // yield of this year, t/ha
 
-    // --- Progress of the management schedule and operation counters
-    Array1<float> biomix;  // Biological mixing efficiency of the HRU, from the HRU's management file
-    Array1<int> icr;  // Number of the current crop of the HRU's rotation, at least 1
-    Array1<int> ioper;  // Current row of the HRU's schedule of conservation-practice operations
-    Array1<int> yr_skip;  // 1 while the HRU's schedule stands at an end-of-year row, so no further operation runs ...
-    Array1<int> ncf;  // 1 plus the number of continuous fertilisation periods ended this year
-    Array1<int> ncpest;  // 1 plus the number of continuous pesticide periods ended this year
-    Array1<int> ncut;  // 1 plus the number of harvest operations done on the HRU
-    Array1<int> nfert;  // 1 plus the number of fertiliser operations done this year
-    Array1<int> ngr;  // 1 plus the number of grazing periods ended this year
-    Array1<int> nirr;  // 1 plus the number of irrigation applications from a source this year
-    Array1<int> nop;  // Current row of the HRU's management schedule
-    Array1<int> nsweep;  // 1 plus the number of street sweepings this year
-    Array1<int> ntil;  // 1 plus the number of tillage operations done on the HRU
+    // --- schedule progress and counters
+    Array1<float> biomix;  // biological mixing efficiency
+    Array1<int> icr;  // current crop of the rotation
+    Array1<int> ioper;  // current row of the practice schedule
+    Array1<int> yr_skip;  // 1 while the schedule waits at an end-of-year row
+    Array1<int> ncf;  // 1 plus the continuous fertilisation periods ended this year
+    Array1<int> ncpest;  // 1 plus the continuous pesticide periods ended this year
+    Array1<int> ncut;  // 1 plus the harvests done
+    Array1<int> nfert;  // 1 plus the fertiliser operations this year
+    Array1<int> ngr;  // 1 plus the grazing periods ended this year
+    Array1<int> nirr;  // 1 plus the irrigations this year
+    Array1<int> nop;  // current row of the management schedule
+    Array1<int> nsweep;  // 1 plus the street sweepings this year
+    Array1<int> ntil;  // 1 plus the tillage operations done
 
-    // --- Scheduled and automatic irrigation
-    Array1<float> auto_wstr;  // Threshold that triggers automatic irrigation
-    Array1<int> wstrs_id;  // Kind of the automatic irrigation trigger
-    Array1<float> irr_asq;  // Fraction of automatic irrigation water that leaves as surface runoff
-    Array1<float> irr_mx;  // Largest depth of one automatic irrigation, mm
-    Array1<float> irrsq;  // Fraction of the scheduled irrigation water that leaves as surface runoff
-    Array1<float> irr_eff;  // Efficiency of automatic irrigation
-    Array1<float> irrefm;  // Efficiency of the scheduled irrigation
-    Array1<float> irrsalt;  // Salt concentration of the scheduled irrigation water
-    Array1<int> irr_sc;  // Source code of the scheduled irrigation operation's water
-    Array1<int> irr_no;  // Number of the source object of the scheduled irrigation water
-    Array1<int> irr_sca;  // Source code of the automatic irrigation water
-    Array1<int> irr_noa;  // Number of the source object of the automatic irrigation water
-    Array1<float> irramt;  // Depth of water applied by the scheduled irrigation operation, mm
-    Array1<int> irr_flag;  // 1 on a day on which a scheduled irrigation operation has run, else 0
-    Array1<int> irra_flag;  // 1 once an automatic irrigation operation has been read for the HRU; read by no process
+    // --- irrigation
+    Array1<float> auto_wstr;  // automatic irrigation trigger (stress factor or deficit, mm)
+    Array1<int> wstrs_id;  // automatic irrigation trigger: 1 plant demand, 2 soil deficit
+    Array1<float> irr_asq;  // runoff share of automatic irrigation
+    Array1<float> irr_mx;  // largest automatic irrigation, mm
+    Array1<float> irrsq;  // runoff share of scheduled irrigation
+    Array1<float> irr_eff;  // efficiency of automatic irrigation
+    Array1<float> irrefm;  // efficiency of scheduled irrigation
+    Array1<float> irrsalt;  // salt of the irrigation water (unused)
+    Array1<int> irr_sc;  // water source of scheduled irrigation
+    Array1<int> irr_no;  // source object of scheduled irrigation
+    Array1<int> irr_sca;  // water source of automatic irrigation
+    Array1<int> irr_noa;  // source object of automatic irrigation
+    Array1<float> irramt;  // depth of scheduled irrigation, mm
+    Array1<int> irr_flag;  // 1 on a day with scheduled irrigation
+    Array1<int> irra_flag;  // 1 once automatic irrigation is set (unused)
 
-    // --- Fertilisation, grazing and continuous operations
-    Array1<float> cfrt_id;  // Fertiliser number of the continuous fertilisation
-    Array1<float> cfrt_kg;  // Fertiliser applied by each continuous application, kg/ha
-    Array1<float> cpst_id;  // Pesticide number of the continuous pesticide application
-    Array1<float> cpst_kg;  // Pesticide applied by each continuous application, kg/ha
-    Array1<int> ifrt_freq;  // Days between applications of the continuous fertilisation
-    Array1<int> ipst_freq;  // Days between applications of the continuous pesticide operation
-    Array1<int> fert_days;  // Number of days of the continuous fertilisation period, from the continuous ...
-    Array1<int> pest_days;  // Number of days of the continuous pesticide period
-    Array1<int> nstress;  // Amount rule of automatic fertilisation
-    Array1<float> bio_eat;  // Dry biomass eaten by the animals each grazing day, kg/ha
-    Array1<float> bio_trmp;  // Dry biomass trampled each grazing day, kg/ha
-    Array1<int> grz_days;  // Number of days of the grazing period started by the last grazing operation
-    Array1<int> manure_id;  // Fertiliser number of the manure deposited during grazing
-    Array1<float> manure_kg;  // Dry manure deposited each grazing day, kg/ha
-    Array1<float> afrt_surface;  // Fraction of automatic fertiliser applied to the top 10 mm of soil
-    Array1<float> anano3;  // Mineral nitrogen applied by automatic fertilisation this year, kg N/ha
-    Array1<float> auto_eff;  // Application efficiency of automatic fertilisation
-    Array1<float> auto_nyr;  // Largest mineral nitrogen applied automatically in one year, kg N/ha
-    Array1<float> auto_napp;  // Largest mineral nitrogen of one automatic application, kg N/ha
-    Array1<float> auto_nstrs;  // Nitrogen stress factor below which automatic fertilisation applies fertiliser
-    Array1<int> iafrttyp;  // Fertiliser number of automatic fertilisation
-    Array1<int> icfrt;  // 1 while a continuous fertilisation period is running, else 0
-    Array1<int> icpst;  // 1 while a continuous pesticide period is running, else 0
-    Array1<int> iday_fert;  // Day counter of the continuous fertilisation
-    Array1<int> iday_pest;  // Day counter of the continuous pesticide application
-    Array1<int> igrz;  // 1 while a grazing period is running, else 0
-    Array1<int> ndeat;  // Days of the current grazing period already done
-    Array1<int> ndcfrt;  // Days of the current continuous fertilisation period, counted by the subbasin day sequencer
-    Array1<int> ndcpst;  // Days of the current continuous pesticide period, counted by the subbasin day sequencer
-    Array1<float> tauton;  // Nitrogen applied by automatic fertilisation this year, kg N/ha
-    Array1<float> tautop;  // Phosphorus applied by automatic fertilisation this year, kg P/ha
-    Array1<float> tcfrtn;  // Nitrogen applied by continuous fertilisation this year, kg N/ha
-    Array1<float> tcfrtp;  // Phosphorus applied by continuous fertilisation this year, kg P/ha
-    Array1<float> tfertn;  // Nitrogen applied by fertiliser operations this year, kg N/ha
-    Array1<float> tfertp;  // Phosphorus applied by fertiliser operations this year, kg P/ha
-    Array1<float> tgrazn;  // Nitrogen deposited in manure by grazing this year, kg N/ha
-    Array1<float> tgrazp;  // Phosphorus deposited in manure by grazing this year, kg P/ha
+    // --- fertilisation, grazing, continuous operations
+    Array1<float> cfrt_id;  // fertiliser of the continuous fertilisation (a whole number held as a real)
+    Array1<float> cfrt_kg;  // fertiliser per continuous application, kg/ha
+    Array1<float> cpst_id;  // pesticide of the continuous application (a whole number held as a real)
+    Array1<float> cpst_kg;  // pesticide per continuous application, kg/ha
+    Array1<int> ifrt_freq;  // days between continuous fertilisations
+    Array1<int> ipst_freq;  // days between continuous pesticide applications
+    Array1<int> fert_days;  // days of the continuous fertilisation period
+    Array1<int> pest_days;  // days of the continuous pesticide period
+    Array1<int> nstress;  // automatic fertilisation amount rule
+    Array1<float> bio_eat;  // biomass eaten per grazing day, kg/ha
+    Array1<float> bio_trmp;  // biomass trampled per grazing day, kg/ha
+    Array1<int> grz_days;  // days of the grazing period
+    Array1<int> manure_id;  // fertiliser number of the grazing manure
+    Array1<float> manure_kg;  // manure per grazing day, kg/ha
+    Array1<float> afrt_surface;  // share of automatic fertiliser in the top 10 mm
+    Array1<float> anano3;  // mineral N applied automatically this year, kg N/ha
+    Array1<float> auto_eff;  // automatic fertilisation efficiency
+    Array1<float> auto_nyr;  // largest automatic mineral N in a year, kg N/ha
+    Array1<float> auto_napp;  // largest automatic mineral N per application, kg N/ha
+    Array1<float> auto_nstrs;  // nitrogen stress that triggers automatic fertilisation
+    Array1<int> iafrttyp;  // fertiliser number of automatic fertilisation
+    Array1<int> icfrt;  // 1 while continuous fertilisation runs
+    Array1<int> icpst;  // 1 while continuous pesticide application runs
+    Array1<int> iday_fert;  // day counter of continuous fertilisation
+    Array1<int> iday_pest;  // day counter of continuous pesticide application
+    Array1<int> igrz;  // 1 while grazing runs
+    Array1<int> ndeat;  // days of grazing done
+    Array1<int> ndcfrt;  // days of continuous fertilisation done
+    Array1<int> ndcpst;  // days of continuous pesticide application done
+    Array1<float> tauton;  // N from automatic fertilisation this year, kg N/ha
+    Array1<float> tautop;  // P from automatic fertilisation this year, kg P/ha
+    Array1<float> tcfrtn;  // N from continuous fertilisation this year, kg N/ha
+    Array1<float> tcfrtp;  // P from continuous fertilisation this year, kg P/ha
+    Array1<float> tfertn;  // N from fertiliser operations this year, kg N/ha
+    Array1<float> tfertp;  // P from fertiliser operations this year, kg P/ha
+    Array1<float> tgrazn;  // N in grazing manure this year, kg N/ha
+    Array1<float> tgrazp;  // P in grazing manure this year, kg P/ha
 
     // Creates the arrays of this group with their bounds.
     void allocate(ArrayMaker& make, const Extents& e);

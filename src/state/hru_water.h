@@ -11,141 +11,141 @@ class ArrayMaker;
 
 struct HruWaterState {
 
-    // --- Weather of the day and memory of the weather generator
-    Array1<float> dayl;  // Day length, hours
-    Array1<float> hru_ra;  // Solar radiation of the day, MJ/m2
-    Array1<float> hru_rmx;  // Maximum possible solar radiation of the day at the latitude of the HRU's subbasin, MJ/m2
-    Array1<int> npcp;  // Wet-dry state of the day for the precipitation occurrence chain of the weather generator
-    Array1<float> rhd;  // Relative humidity of the day, fraction
-    Array1<float> rnd2;  // Last uniform number drawn from the random stream named by entry 2 of idg for the HRU; ...
-    Array1<float> rnd3;  // Last uniform number drawn from the random stream named by entry 3 of idg for the HRU; ...
-    Array1<float> rnd8;  // Last uniform number drawn from the random stream named by entry 8 of idg for the HRU; ...
-    Array1<float> rnd9;  // Last uniform number drawn from the random stream named by entry 9 of idg for the HRU; ...
-    Array1<float> snotmp;  // Snow pack temperature of the HRU, deg C
-    Array1<float> subp;  // Precipitation of the day on the HRU, mm
-    Array1<float> tmn;  // Minimum air temperature of the day, deg C.
-    Array1<float> tmpav;  // Mean air temperature of the day, deg C.
-    Array1<float> tmp_hi;  // Daily maximum temperature held for the hourly air-temperature curve
-    Array1<float> tmp_lo;  // Daily minimum temperature held for the hourly air-temperature curve
-    Array1<float> tmpavp;  // Mean air temperature of the HRU's last simulated day, deg C; stored when the HRU's day ...
-    Array1<float> tmx;  // Maximum air temperature of the day, deg C.
-    Array1<float> u10;  // Wind speed of the day, in the unit of the weather-generator wind statistics
-    Array2<float> wgncur;  // Today's standardised residuals of the weather generator
-    Array2<float> wgnold;  // The residuals of the previous day, same rows as wgncur
-    Array2<int> rndseed;  // Current seed of each random stream of the HRU
-    Array2<float> pcpband;  // Precipitation of the day on each elevation band of the HRU, mm
-    Array2<float> snotmpeb;  // Snow pack temperature on each elevation band, deg C
-    Array2<float> tavband;  // Mean air temperature of the day on each elevation band, deg C
-    Array2<float> tmnband;  // Minimum air temperature of the day on each elevation band, deg C.
-    Array2<float> tmxband;  // Maximum air temperature of the day on each elevation band, deg C.
+    // --- weather and generator memory
+    Array1<float> dayl;  // day length, h
+    Array1<float> hru_ra;  // solar radiation today, MJ/m2
+    Array1<float> hru_rmx;  // largest possible solar radiation today, MJ/m2
+    Array1<int> npcp;  // wet-dry state of the rain chain (2 wet)
+    Array1<float> rhd;  // relative humidity today, fraction
+    Array1<float> rnd2;  // last uniform draw of stream 2
+    Array1<float> rnd3;  // last uniform draw of stream 3
+    Array1<float> rnd8;  // last uniform draw of stream 8
+    Array1<float> rnd9;  // last uniform draw of stream 9
+    Array1<float> snotmp;  // snow pack temperature, deg C
+    Array1<float> subp;  // precipitation today, mm
+    Array1<float> tmn;  // lowest air temperature today, deg C
+    Array1<float> tmpav;  // mean air temperature today, deg C (by HRU, or by reach)
+    Array1<float> tmp_hi;  // highest temperature held for the hourly curve, deg C
+    Array1<float> tmp_lo;  // lowest temperature held for the hourly curve, deg C
+    Array1<float> tmpavp;  // mean air temperature of the last day, deg C
+    Array1<float> tmx;  // highest air temperature today, deg C
+    Array1<float> u10;  // wind speed today, m/s
+    Array2<float> wgncur;  // today's weather generator residuals (variable, HRU)
+    Array2<float> wgnold;  // yesterday's weather generator residuals (variable, HRU)
+    Array2<int> rndseed;  // seed of each random stream (stream, HRU)
+    Array2<float> pcpband;  // precipitation today by elevation band, mm (band, HRU)
+    Array2<float> snotmpeb;  // snow pack temperature by elevation band, deg C (band, HRU)
+    Array2<float> tavband;  // mean air temperature today by elevation band, deg C (band, HRU)
+    Array2<float> tmnband;  // lowest air temperature today by elevation band, deg C (band, HRU)
+    Array2<float> tmxband;  // highest air temperature today by elevation band, deg C (band, HRU)
 #ifndef ZELK_EARLY_VARIANT
-    Array2<float> tmpav_laghru;  // History of daily mean air temperature
+    Array2<float> tmpav_laghru;  // mean air temperature of the last 30 days, deg C (days back, HRU)
 #endif
 
-    // --- Water balance of the day, runoff, lateral and groundwater state
-    Array1<float> gwq_ru;  // Water routed into the HRU from an upslope unit by landscape routing and infiltrated, mm
-    Array1<float> qird;  // Surface runoff caused by irrigation water, mm
-    Array1<float> wat_tbl;  // Depth of the perched water table in the soil, m
-    Array1<float> sol_swpwt;  // Profile soil water at the last update of the perched water table, mm
-    Array1<float> aird;  // Irrigation water applied to the HRU today, mm
-    Array1<float> canstor;  // Water held in the plant canopy, mm
-    Array1<float> cn3;  // Curve number for wet antecedent conditions
-    Array1<float> cnday;  // Curve number of the HRU for the day
-    Array1<float> deepirr;  // Irrigation water taken from the HRU's deep aquifer today, mm
-    Array1<float> gw_q;  // Groundwater flow from the shallow aquifer to the stream today, mm
-    Array1<float> gw_qdeep;  // Groundwater flow from the deep aquifer to the stream today, mm
-    Array1<float> latq;  // Lateral flow from the soil reaching the stream today, mm
-    Array1<float> newrti;  // Infiltration value of the last sub-daily step of the previous day under the Green and ...
-    Array1<float> ovrlnd;  // Overland flow entering the HRU from upslope, mm
-    Array1<float> qdr;  // Total water yield of the HRU today, mm
-    Array1<float> qdayout;  // Surface runoff of the HRU reaching the stream today
-    Array1<float> rchrg;  // Recharge entering the aquifers today, mm
-    Array1<float> sci;  // Retention parameter of the plant-evapotranspiration curve-number method, mm
-    Array1<float> sepbtm;  // Percolation out of the bottom of the soil profile today, mm
-    Array1<float> shallirr;  // Irrigation water taken from the HRU's shallow aquifer today, mm
-    Array1<float> rchrg_src;  // Water returned to the HRU's shallow aquifer by water use today, mm
-    Array1<float> smx;  // Maximum retention parameter of the curve-number method, mm
-    Array1<float> sol_cnsw;  // Profile soil water used for the day's curve number, mm
-    Array1<float> sol_sw;  // Water in the whole soil profile, mm
-    Array1<float> stmaxd;  // Maximum depressional storage of the HRU for the day
-    Array1<float> surfq;  // Surface runoff generated in the HRU today, mm
-    Array1<int> swtrg;  // 1 when the previous day's rainfall exceeded 12 mm
-    Array1<float> wtab;  // Climatic water-table depth, m
-    Array1<float> wtab_mn;  // Shallowest water-table depth, m
-    Array1<float> wtab_mx;  // Deepest water-table depth, m
-    Array2<float> bss;  // Lateral and tile flow lag store
-    Array2<float> wrt;  // The two shape coefficients of the retention curve of the curve-number method
-    Array2<float> surf_bs;  // Surface runoff lag store
-    Array2<float> rfqeo_30d;  // Precipitation minus runoff minus potential evapotranspiration of each of the last 30 ...
-    Array2<float> eo_30d;  // Potential evapotranspiration of each of the last 30 days, mm
+    // --- water balance
+    Array1<float> gwq_ru;  // water from upslope units infiltrated today, mm
+    Array1<float> qird;  // surface runoff from irrigation, mm
+    Array1<float> wat_tbl;  // perched water table depth, m
+    Array1<float> sol_swpwt;  // profile water at the last water-table update, mm
+    Array1<float> aird;  // irrigation applied today, mm
+    Array1<float> canstor;  // water in the canopy, mm
+    Array1<float> cn3;  // curve number, moisture condition III
+    Array1<float> cnday;  // curve number today
+    Array1<float> deepirr;  // irrigation from the deep aquifer today, mm
+    Array1<float> gw_q;  // shallow groundwater flow to the stream today, mm
+    Array1<float> gw_qdeep;  // deep groundwater flow to the stream today, mm
+    Array1<float> latq;  // lateral flow to the stream today, mm
+    Array1<float> newrti;  // Green and Ampt infiltration rate carried from yesterday, mm/h
+    Array1<float> ovrlnd;  // overland flow from upslope, mm
+    Array1<float> qdr;  // water yield today, mm
+    Array1<float> qdayout;  // surface runoff reaching the stream today, mm
+    Array1<float> rchrg;  // aquifer recharge today, mm
+    Array1<float> sci;  // retention parameter of the plant ET curve number method, mm
+    Array1<float> sepbtm;  // percolation below the profile today, mm
+    Array1<float> shallirr;  // irrigation from the shallow aquifer today, mm
+    Array1<float> rchrg_src;  // water-use return to the shallow aquifer today, mm
+    Array1<float> smx;  // largest retention parameter, mm
+    Array1<float> sol_cnsw;  // profile water for today's curve number, mm
+    Array1<float> sol_sw;  // water in the profile, mm
+    Array1<float> stmaxd;  // largest depressional storage today, mm
+    Array1<float> surfq;  // surface runoff made today, mm
+    Array1<int> swtrg;  // 1 after a day of more than 12 mm of rain
+    Array1<float> wtab;  // climatic water-table depth, m
+    Array1<float> wtab_mn;  // shallowest water-table depth, m (unused)
+    Array1<float> wtab_mx;  // deepest water-table depth, m (unused)
+    Array2<float> bss;  // lateral and tile flow lag stores (kind, HRU)
+    Array2<float> wrt;  // retention curve coefficients (coefficient, HRU)
+    Array2<float> surf_bs;  // surface runoff lag store (kind, HRU)
+    Array2<float> rfqeo_30d;  // rain less runoff less PET, last 30 days, mm (day, HRU)
+    Array2<float> eo_30d;  // PET of the last 30 days, mm (day, HRU)
 
-    // --- Erosion and sediment yield
-    Array1<float> ranrns_hru;  // Random roughness of the soil surface, mm
-    Array1<float> cklsp;  // Combined factor of the sediment yield equation
-    Array1<float> cumei;  // Rainfall energy summed since the last tillage, up to the previous day
-    Array1<float> cumeira;  // Rainfall energy summed since the last tillage, including today
-    Array1<float> cumrt;  // Rainfall summed since the last tillage, up to the previous day, mm
-    Array1<float> cumrai;  // Rainfall summed since the last tillage, including today, mm
-    Array1<float> sedyld;  // Sediment yield of the HRU today, metric tons
-    Array1<float> sanyld;  // Sand in the HRU's sediment yield today, metric tons
-    Array1<float> silyld;  // Silt in the HRU's sediment yield today, metric tons
-    Array1<float> clayld;  // Clay in the HRU's sediment yield today, metric tons
-    Array1<float> sagyld;  // Small aggregates in the HRU's sediment yield today, metric tons
-    Array1<float> lagyld;  // Large aggregates in the HRU's sediment yield today, metric tons
-    Array1<int> itill;  // Switch of the depressional storage step
-    Array1<float> usle_cfac;  // Cover and management factor of the erosion equation for the day
-    Array1<float> usle_eifac;  // Rainfall erosivity index of the day
+    // --- erosion and sediment
+    Array1<float> ranrns_hru;  // surface random roughness, mm
+    Array1<float> cklsp;  // combined factor of the sediment yield equation
+    Array1<float> cumei;  // rainfall energy since tillage, to yesterday
+    Array1<float> cumeira;  // rainfall energy since tillage, with today
+    Array1<float> cumrt;  // rain since tillage, to yesterday, mm
+    Array1<float> cumrai;  // rain since tillage, with today, mm
+    Array1<float> sedyld;  // sediment yield today, t
+    Array1<float> sanyld;  // sand yield today, t
+    Array1<float> silyld;  // silt yield today, t
+    Array1<float> clayld;  // clay yield today, t
+    Array1<float> sagyld;  // small aggregate yield today, t
+    Array1<float> lagyld;  // large aggregate yield today, t
+    Array1<int> itill;  // 1: depressional storage keeps adding rain since tillage
+    Array1<float> usle_cfac;  // cover and management factor today
+    Array1<float> usle_eifac;  // rainfall erosivity today
 
-    // --- Nutrients, pesticides and bacteria
-    Array1<float> alph_e;  // Lag factor exp(-1 /
-    Array1<float> co_p;  // Lagged nitrate concentration used for the tile-flow nitrate when the tile drain lies ...
-    Array1<float> percp;  // Soluble phosphorus leached out of the bottom soil layer today, kg P/ha
-    Array1<float> sol_sumno3;  // Nitrate plus ammonium summed over the HRU's soil layers, kg N/ha
-    Array1<float> sol_sumsolp;  // Soluble phosphorus summed over the HRU's soil layers, kg P/ha
-    Array1<float> bactlp_plt;  // Less persistent bacteria on plant foliage
-    Array1<float> bactlpq;  // Less persistent bacteria in the soil solution of the surface layer
-    Array1<float> bactlps;  // Less persistent bacteria sorbed to soil particles of the surface layer
-    Array1<float> bactp_plt;  // Persistent bacteria on plant foliage
-    Array1<float> bactpq;  // Persistent bacteria in the soil solution of the surface layer
-    Array1<float> bactps;  // Persistent bacteria sorbed to soil particles of the surface layer
-    Array1<float> latno3;  // Nitrate carried by lateral flow today, kg N/ha
-    Array1<float> minpgw;  // Soluble phosphorus carried by groundwater flow today, kg P/ha
-    Array1<float> no3gw;  // Nitrate carried by groundwater flow to the stream today, kg N/ha
-    Array1<float> percn;  // Nitrate leached past the bottom of the soil profile today, kg N/ha
-    Array1<float> rchrg_n;  // Nitrate in the recharge reaching the shallow aquifer today, kg N/ha
-    Array1<float> sedminpa;  // Active mineral phosphorus carried by sediment today, kg P/ha
-    Array1<float> sedminps;  // Stable mineral phosphorus carried by sediment today, kg P/ha
-    Array1<float> sedorgn;  // Organic nitrogen carried by sediment today, kg N/ha
-    Array1<float> sedorgp;  // Organic phosphorus carried by sediment today, kg P/ha
-    Array1<float> surqno3;  // Nitrate carried by surface runoff today, kg N/ha
-    Array1<float> surqsolp;  // Soluble phosphorus carried by surface runoff today, kg P/ha
-    Array1<float> tileno3;  // Nitrate carried by tile flow today, kg N/ha
-    Array2<float> pst_sed;  // Pesticide k sorbed to the sediment leaving the HRU today, kg/ha
-    Array2<float> pst_surq;  // Pesticide k dissolved in the surface runoff leaving the HRU today, kg/ha
-    Array2<float> zdb;  // Partition divisor of pesticide k in the surface soil layer
-    Array3<float> pst_lag;  // Pesticide held in the lag stores
+    // --- nutrients, pesticides, bacteria
+    Array1<float> alph_e;  // lag factor of tile flow nitrate
+    Array1<float> co_p;  // lagged nitrate concentration of tile flow, mg/L
+    Array1<float> percp;  // soluble P leached below the profile today (unused), kg P/ha
+    Array1<float> sol_sumno3;  // nitrate and ammonium in the profile, kg N/ha
+    Array1<float> sol_sumsolp;  // soluble P in the profile, kg P/ha
+    Array1<float> bactlp_plt;  // less persistent bacteria on foliage, count/ha
+    Array1<float> bactlpq;  // less persistent bacteria in soil solution, count/ha
+    Array1<float> bactlps;  // sorbed less persistent bacteria, count/ha
+    Array1<float> bactp_plt;  // persistent bacteria on foliage, count/ha
+    Array1<float> bactpq;  // persistent bacteria in soil solution, count/ha
+    Array1<float> bactps;  // sorbed persistent bacteria, count/ha
+    Array1<float> latno3;  // nitrate in lateral flow today, kg N/ha
+    Array1<float> minpgw;  // soluble P in groundwater flow today, kg P/ha
+    Array1<float> no3gw;  // nitrate in groundwater flow today, kg N/ha
+    Array1<float> percn;  // nitrate leached below the profile today, kg N/ha
+    Array1<float> rchrg_n;  // nitrate in today's recharge, kg N/ha
+    Array1<float> sedminpa;  // active mineral P on sediment today, kg P/ha
+    Array1<float> sedminps;  // stable mineral P on sediment today, kg P/ha
+    Array1<float> sedorgn;  // organic N on sediment today, kg N/ha
+    Array1<float> sedorgp;  // organic P on sediment today, kg P/ha
+    Array1<float> surqno3;  // nitrate in surface runoff today, kg N/ha
+    Array1<float> surqsolp;  // soluble P in surface runoff today, kg P/ha
+    Array1<float> tileno3;  // nitrate in tile flow today, kg N/ha
+    Array2<float> pst_sed;  // sorbed pesticide leaving today, kg/ha (pesticide, HRU)
+    Array2<float> pst_surq;  // dissolved pesticide leaving in runoff today, kg/ha (pesticide, HRU)
+    Array2<float> zdb;  // pesticide partition divisor of the top layer (pesticide, HRU)
+    Array3<float> pst_lag;  // pesticide in the lag stores, kg/ha (pesticide, store, HRU)
 
-    // --- Carbon fluxes of the day and tillage effect on decomposition
-    Array1<float> sedc_d;  // Carbon carried by sediment today, kg C/ha
-    Array1<float> surfqc_d;  // Carbon carried by surface runoff today
-    Array1<float> latc_d;  // Carbon carried by lateral flow today
-    Array1<float> percc_d;  // Carbon leached past the bottom of the soil profile today
-    Array1<float> foc_d;  // Carbon term of the daily carbon output table
-    Array1<float> nppc_d;  // Carbon of today's net primary production, kg C/ha
-    Array1<float> rsdc_d;  // Carbon added to the residue today by harvest, kill, grazing and dormancy, kg C/ha
-    Array1<float> grainc_d;  // Carbon removed in harvested yield today, kg C/ha
-    Array1<float> stoverc_d;  // Carbon in stover left on the field by harvest-and-kill today, kg C/ha
-    Array1<float> emitc_d;  // Carbon emitted today by burning and grazing, kg C/ha
-    Array1<float> rspc_d;  // Carbon respired by decomposition, summed over the soil layers today
-    Array1<int> tillage_switch;  // 1 from a tillage operation
-    Array1<float> tillage_depth;  // Depth of the last tillage operation, mm
-    Array1<int> tillage_days;  // Days since the last tillage while tillage_switch is 1
-    Array1<float> tillage_factor;  // Decomposition multiplier after tillage
+    // --- carbon and tillage effect
+    Array1<float> sedc_d;  // carbon on sediment today, kg C/ha
+    Array1<float> surfqc_d;  // carbon in surface runoff today, kg C/ha
+    Array1<float> latc_d;  // carbon in lateral flow today, kg C/ha
+    Array1<float> percc_d;  // carbon leached below the profile today, kg C/ha
+    Array1<float> foc_d;  // carbon output term (never set), kg C/ha
+    Array1<float> nppc_d;  // carbon of net primary production today, kg C/ha
+    Array1<float> rsdc_d;  // carbon added to residue today, kg C/ha
+    Array1<float> grainc_d;  // carbon removed in yield today, kg C/ha
+    Array1<float> stoverc_d;  // carbon in stover left today, kg C/ha
+    Array1<float> emitc_d;  // carbon emitted today, kg C/ha
+    Array1<float> rspc_d;  // carbon respired today, kg C/ha
+    Array1<int> tillage_switch;  // 1 for 30 days after tillage
+    Array1<float> tillage_depth;  // depth of the last tillage, mm
+    Array1<int> tillage_days;  // days since the last tillage
+    Array1<float> tillage_factor;  // decomposition multiplier after tillage
 
-    // --- Water quality of the HRU's water yield
-    Array1<float> cbodu;  // Carbonaceous biochemical oxygen demand of the HRU's water yield today, mg/L; 0 when ...
-    Array1<float> chl_a;  // Chlorophyll-a concentration of the HRU's water yield today, micrograms/L; 0 when the ...
-    Array1<float> doxq;  // Dissolved oxygen concentration of the HRU's water yield today, mg/L, at most the ...
+    // --- water quality of the yield
+    Array1<float> cbodu;  // carbonaceous BOD of the water yield, mg/L
+    Array1<float> chl_a;  // chlorophyll a of the water yield, ug/L
+    Array1<float> doxq;  // dissolved oxygen of the water yield, mg/L
 
     // Creates the arrays of this group with their bounds.
     void allocate(ArrayMaker& make, const Extents& e);

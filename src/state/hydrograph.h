@@ -11,117 +11,117 @@ class ArrayMaker;
 
 struct HydrographStore {
 
-    // --- Hydrograph store
-    Array2<float> shyd;  // running sums over the whole run
-    Array2<float> varoute;  // the day's hydrograph store
-    Array2<float> vartran;  // loads moved by transfer commands, slots 2..mvaro in store units, by destination object ...
-    Array3<float> hhvaroute;  // the sub-daily hydrograph store
+    // --- hydrograph store
+    Array2<float> shyd;  // running sums of eight loads over the run (load, location)
+    Array2<float> varoute;  // hydrograph store of the day (slot, location)
+    Array2<float> vartran;  // loads moved by transfers (slot, destination)
+    Array3<float> hhvaroute;  // sub-daily hydrograph store (slot, location, step)
 
-    // --- Command table
-    Array1<float> hyd_dakm;  // by location
-    Array1<int> icodes;  // command code, 0 to 18
-    Array1<int> ihouts;  // output hydrograph location of the command
-    Array1<int> inum1s;  // first integer argument
-    Array1<int> inum2s;  // second integer argument
-    Array1<int> inum3s;  // third integer argument
-    Array1<int> inum4s;  // fourth integer argument
-    Array1<int> inum5s;  // fifth integer argument
-    Array1<int> inum6s;  // sixth argument of the command line, a flag
-    Array1<int> inum7s;  // seventh argument of the command line, a flag
-    Array1<int> inum8s;  // eighth argument of the command line, a flag
-    Array1<Text<10>> reccnstps;  // by location
-    Array1<Text<10>> recmonps;  // by location
-    Array1<float> rnum1s;  // real argument
-    Array1<int> subed;  // by location
+    // --- command table (by command)
+    Array1<float> hyd_dakm;  // drainage area above the location, km2
+    Array1<int> icodes;  // command code, 0..18 (0 ends the table)
+    Array1<int> ihouts;  // output location of the command
+    Array1<int> inum1s;  // first integer argument of the command
+    Array1<int> inum2s;  // second integer argument of the command
+    Array1<int> inum3s;  // third integer argument of the command
+    Array1<int> inum4s;  // fourth integer argument of the command
+    Array1<int> inum5s;  // fifth integer argument of the command
+    Array1<int> inum6s;  // sixth integer argument of the command
+    Array1<int> inum7s;  // seventh integer argument of the command
+    Array1<int> inum8s;  // eighth integer argument of the command
+    Array1<Text<10>> reccnstps;  // constant point-source file stem at the location
+    Array1<Text<10>> recmonps;  // monthly point-source file stem at the location
+    Array1<float> rnum1s;  // real argument of the command
+    Array1<int> subed;  // GIS number of the subbasin filling the location
 
-    // --- Transfer windows
-    Array1<int> mo_transb;  // first month in which the transfer runs
-    Array1<int> mo_transe;  // last month in which the transfer runs
-    Array1<int> ih_tran;  // hydrograph location whose water a transfer from a reach draws down
+    // --- transfers (by transfer number)
+    Array1<int> mo_transb;  // first month of each transfer
+    Array1<int> mo_transe;  // last month of each transfer
+    Array1<int> ih_tran;  // location drawn down by a transfer from a reach
 
-    // --- Landscape routing units
-    Array2<float> daru_km;  // drainage area of the routing unit, km2
-    Array2<float> ru_k;  // soil erodibility
-    Array2<float> ru_c;  // cover factor of the routing unit for the day
-    Array2<float> ru_eiq;  // erosion term of the routing unit for the day
-    Array2<float> ru_ovs;  // overland slope of the routing unit, m/m
-    Array2<float> ru_ovsl;  // overland slope length of the routing unit, m
-    Array2<float> ru_a;  // area term of the sediment transport capacity
-    Array2<float> ru_ktc;  // transport capacity coefficient of the routing unit
+    // --- routing units (subbasin, unit)
+    Array2<float> daru_km;  // routing unit drainage area, km2 (subbasin, unit)
+    Array2<float> ru_k;  // routing unit USLE K (subbasin, unit)
+    Array2<float> ru_c;  // routing unit cover factor today (subbasin, unit)
+    Array2<float> ru_eiq;  // routing unit erosion term today (subbasin, unit)
+    Array2<float> ru_ovs;  // routing unit overland slope, m/m (subbasin, unit)
+    Array2<float> ru_ovsl;  // routing unit overland slope length, m (subbasin, unit)
+    Array2<float> ru_a;  // routing unit area term of transport capacity (subbasin, unit)
+    Array2<float> ru_ktc;  // routing unit transport capacity coefficient (subbasin, unit)
 
-    // --- Output row labels
-    Array1<Text<5>> subnum;  // the HRU's subbasin number as five digits with leading zeros, set after input
-    Array1<Text<4>> hruno;  // the HRU's position within its subbasin as four digits with leading zeros, set after input
+    // --- HRU row labels
+    Array1<Text<5>> subnum;  // subbasin number label of the HRU rows
+    Array1<Text<4>> hruno;  // HRU number label of the HRU rows
 
-    // --- Forecast-region weather statistics
-    Array2<float> ftmpmn;  // mean daily minimum air temperature of the month, deg C
-    Array2<float> ftmpmx;  // mean daily maximum air temperature of the month, deg C
-    Array2<float> ftmpstdmn;  // standard deviation of the daily minimum temperature, deg C
-    Array2<float> ftmpstdmx;  // standard deviation of the daily maximum temperature, deg C
-    Array3<float> fpcp_stat;  // daily precipitation statistics of the month
-    Array3<float> fpr_w;  // wet-day probabilities of the month
+    // --- forecast statistics (month, region)
+    Array2<float> ftmpmn;  // forecast mean lowest air temperature, deg C (month, region)
+    Array2<float> ftmpmx;  // forecast mean highest air temperature, deg C (month, region)
+    Array2<float> ftmpstdmn;  // forecast deviation of the lowest temperature, deg C (month, region)
+    Array2<float> ftmpstdmx;  // forecast deviation of the highest temperature, deg C (month, region)
+    Array3<float> fpcp_stat;  // forecast precipitation statistics (month, kind, region)
+    Array3<float> fpr_w;  // forecast wet-day probabilities (kind, month, region)
 
-    // --- Sub-daily subbasin arrays
-    Array2<float> hqdsave;  // surface runoff of the subbasin's unit-hydrograph convolution that falls beyond the ...
-    Array2<float> hsdsave;  // the same for sediment, t
-    Array2<float> sub_hhqd;  // runoff of the step
-    Array2<float> sub_hhwtmp;  // water temperature of the subbasin outflow in the step, deg C
-    Array2<float> uh;  // ordinates of the subbasin's sub-daily unit hydrograph, one per step, summing to 1
-    Array2<float> sub_ubnrunoff;  // runoff of the step from HRUs that drain to the subbasin's structural practices
-    Array2<float> sub_ubntss;  // sediment of the step from those HRUs
-    Array2<float> sub_subp_dt;  // precipitation of the step, HRU-area weighted, mm
-    Array2<float> sub_hhsedy;  // sediment of the step from HRUs that do not drain to structural practices
-    Array2<float> sub_atmp;  // air temperature of the step, HRU-area weighted, deg C
+    // --- sub-daily, by subbasin
+    Array2<float> hqdsave;  // runoff carried into the next day's steps, mm (subbasin, step)
+    Array2<float> hsdsave;  // sediment carried into the next day's steps, t (subbasin, step)
+    Array2<float> sub_hhqd;  // runoff per step from HRUs outside the practices, mm (subbasin, step)
+    Array2<float> sub_hhwtmp;  // outflow temperature per step, deg C (subbasin, step)
+    Array2<float> uh;  // unit hydrograph ordinates (subbasin, step)
+    Array2<float> sub_ubnrunoff;  // runoff per step from HRUs draining to the practices, mm (subbasin, step)
+    Array2<float> sub_ubntss;  // sediment per step from HRUs draining to the practices, t (subbasin, step)
+    Array2<float> sub_subp_dt;  // precipitation per step, mm (subbasin, step)
+    Array2<float> sub_hhsedy;  // sediment per step from HRUs outside the practices, t (subbasin, step)
+    Array2<float> sub_atmp;  // air temperature per step, deg C (subbasin, step)
 
-    // --- Sub-daily inputs of the structural practices
-    Array1<Text<4>> lu_nodrain;  // urban land-type names whose HRUs do not drain to the subbasin's structural practices
-    Array2<float> tss_den;  // density of the suspended solids of sedimentation-filtration basin k
+    // --- sub-daily practice inputs
+    Array1<Text<4>> lu_nodrain;  // urban land types that do not drain to the practices
+    Array2<float> tss_den;  // suspended solids density of each filtration unit, g/cm3 (subbasin, unit)
 
-    // --- Sub-daily arrays of the current HRU
-    Array2<float> frad;  // fraction of the day's solar radiation falling in the step, from solar geometry
-    Array1<float> rstpbsb;  // precipitation of each step, mm
-    Array2<float> rainsub;  // precipitation of the step on the HRU, mm
-    Array1<float> precipdt;  // precipitation of the current HRU in step k at index k+1, mm
-    Array1<float> hhqday;  // surface runoff of the current HRU in the step, mm
-    Array3<float> hhsurf_bs;  // surface-runoff lag storage of the HRU at the end of the step
-    Array1<float> ubnrunoff;  // runoff of the current HRU's impervious
-    Array1<float> ubntss;  // suspended solids washed off the current HRU's impervious part in the step, t
-    Array2<float> hhsedy;  // sediment yield of the HRU in the step, t
-    Array2<float> ovrlnd_dt;  // run-on water of the HRU in the step, mm, added to the step's precipitation
+    // --- sub-daily, current HRU
+    Array2<float> frad;  // share of the day's radiation in each step (HRU, step)
+    Array1<float> rstpbsb;  // precipitation per step copied between HRUs, mm
+    Array2<float> rainsub;  // precipitation per step, mm (HRU, step)
+    Array1<float> precipdt;  // precipitation of the current HRU per step, mm (index step + 1)
+    Array1<float> hhqday;  // surface runoff of the current HRU per step, mm
+    Array3<float> hhsurf_bs;  // surface runoff lag store per step (kind, HRU, step)
+    Array1<float> ubnrunoff;  // impervious runoff of the current HRU per step, mm
+    Array1<float> ubntss;  // impervious wash-off of the current HRU per step, t
+    Array2<float> hhsedy;  // sediment yield per step, t (HRU, step)
+    Array2<float> ovrlnd_dt;  // run-on per step (never set), mm (HRU, step)
 
-    // --- Sub-daily arrays of the current reach
-    Array1<float> halgae;  // algal biomass concentration
-    Array1<float> hbactlp;  // less persistent bacteria in the reach water
-    Array1<float> hbactp;  // persistent bacteria in the reach water
-    Array1<float> hbod;  // carbonaceous biochemical oxygen demand
-    Array1<float> hchla;  // chlorophyll-a concentration
-    Array1<float> hdepth;  // flow depth, m
-    Array1<float> hdisox;  // dissolved oxygen
-    Array1<float> hharea;  // flow cross-section area, m2
-    Array1<float> hhstor;  // water stored in the reach at the end of the step, m3
-    Array1<float> hhtime;  // travel time of the flow through the reach, h
-    Array1<float> hnh4;  // ammonium nitrogen
-    Array1<float> hno2;  // nitrite nitrogen
-    Array1<float> hno3;  // nitrate nitrogen
-    Array1<float> horgn;  // organic nitrogen
-    Array1<float> horgp;  // organic phosphorus
-    Array1<float> hrchwtr;  // water in the reach at the start of the step, m3
-    Array1<float> hrtwtr;  // water leaving the reach in the step, m3
-    Array1<float> hsdti;  // flow rate, m3/s
-    Array1<float> hsedst;  // sediment stored in the reach at the end of the step, t
-    Array1<float> hsedyld;  // sediment leaving the reach in the step, t
-    Array1<float> hsolp;  // soluble phosphorus
-    Array1<float> hsolpst;  // soluble pesticide in the reach water, mg/m3
-    Array1<float> hsorpst;  // sorbed pesticide in the reach water, mg/m3
-    Array1<float> rhy;  // hydraulic radius of the flow, m
-    Array1<float> hrtevp;  // evaporation from the reach in the step, m3
-    Array1<float> hrttlc;  // transmission loss through the reach bed in the step, m3
+    // --- sub-daily, current reach (mg/L unless stated)
+    Array1<float> halgae;  // reach algae per step, mg/L
+    Array1<float> hbactlp;  // reach less persistent bacteria per step, count/100 mL
+    Array1<float> hbactp;  // reach persistent bacteria per step, count/100 mL
+    Array1<float> hbod;  // reach CBOD per step, mg/L
+    Array1<float> hchla;  // reach chlorophyll a per step, mg/L
+    Array1<float> hdepth;  // reach flow depth per step, m
+    Array1<float> hdisox;  // reach dissolved oxygen per step, mg/L
+    Array1<float> hharea;  // reach flow cross-section per step, m2
+    Array1<float> hhstor;  // reach water at the end of each step, m3
+    Array1<float> hhtime;  // reach travel time per step, h
+    Array1<float> hnh4;  // reach ammonium per step, mg N/L
+    Array1<float> hno2;  // reach nitrite per step, mg N/L
+    Array1<float> hno3;  // reach nitrate per step, mg N/L
+    Array1<float> horgn;  // reach organic N per step, mg N/L
+    Array1<float> horgp;  // reach organic P per step, mg P/L
+    Array1<float> hrchwtr;  // reach water at the start of each step, m3
+    Array1<float> hrtwtr;  // reach outflow per step, m3
+    Array1<float> hsdti;  // reach flow rate per step, m3/s
+    Array1<float> hsedst;  // reach sediment at the end of each step, t
+    Array1<float> hsedyld;  // reach sediment outflow per step, t
+    Array1<float> hsolp;  // reach soluble P per step, mg P/L
+    Array1<float> hsolpst;  // reach soluble pesticide per step, mg/m3
+    Array1<float> hsorpst;  // reach sorbed pesticide per step, mg/m3
+    Array1<float> rhy;  // reach hydraulic radius per step, m
+    Array1<float> hrtevp;  // reach evaporation per step, m3
+    Array1<float> hrttlc;  // reach transmission losses per step, m3
 
-    // --- Sub-daily arrays of the current reservoir
-    Array1<float> hhresflwi;  // water entering the reservoir in the step, m3
-    Array1<float> hhresflwo;  // water leaving the reservoir in the step, m3
-    Array1<float> hhressedi;  // sediment entering the reservoir in the step, t
-    Array1<float> hhressedo;  // sediment leaving the reservoir in the step, t
+    // --- sub-daily, current reservoir
+    Array1<float> hhresflwi;  // reservoir inflow per step, m3
+    Array1<float> hhresflwo;  // reservoir outflow per step, m3
+    Array1<float> hhressedi;  // reservoir sediment inflow per step, t
+    Array1<float> hhressedo;  // reservoir sediment outflow per step, t
 
     // Creates the arrays of this group with their bounds.
     void allocate(ArrayMaker& make, const Extents& e);

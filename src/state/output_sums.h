@@ -11,60 +11,60 @@ class ArrayMaker;
 
 struct OutputSums {
 
-    // --- Reach sums and selection
-    Array1<int> icolr;  // column of reach output value k in the printed row, 38 + 12 ×
-    Array1<int> ipdvar;  // reach output variable numbers chosen in the master file
-    Array2<float> rchaao;  // reach values summed over all years after the warm-up, per period slot
-    Array2<float> rchdy;  // the day's reach output values, per output slot 1 to 62
-    Array2<float> rchmono;  // reach values summed over the month, per period slot and reach
-    Array2<float> rchyro;  // reach values summed over the year, per period slot and reach
+    // --- reach sums and printed reach values
+    Array1<int> icolr;  // print column of each reach output value
+    Array1<int> ipdvar;  // reach output values chosen for printing
+    Array2<float> rchaao;  // reach sums over all years, then average-annual values (slot, reach)
+    Array2<float> rchdy;  // reach output values of the day (slot, reach)
+    Array2<float> rchmono;  // reach sums of the month (slot, reach)
+    Array2<float> rchyro;  // reach sums of the year (slot, reach)
 
-    // --- Subbasin sums and selection
-    Array2<float> submono;  // subbasin values summed over the month, per subbasin output slot 1 to 22 and subbasin
-    Array2<float> subaao;  // subbasin values summed over all years after the warm-up
-    Array2<float> subyro;  // subbasin values summed over the year
-    Array1<int> ipdvab;  // subbasin output variable numbers chosen in the master file
-    Array1<int> icolb;  // column of subbasin output value k, 35 + 10 ×
+    // --- subbasin sums and printed subbasin values
+    Array2<float> submono;  // subbasin sums of the month (slot, subbasin)
+    Array2<float> subaao;  // subbasin sums over all years, then average-annual values (slot, subbasin)
+    Array2<float> subyro;  // subbasin sums of the year (slot, subbasin)
+    Array1<int> ipdvab;  // subbasin output values chosen for printing
+    Array1<int> icolb;  // print column of each subbasin output value
 
-    // --- Reservoir sums
-    Array1<int> icolrsv;  // column of reservoir output value k, 38 + 12 ×
-    Array2<float> resoutm;  // reservoir values summed over the month, per reservoir output slot 1 to 41 and reservoir
-    Array2<float> resouta;  // reservoir values summed over all years after the warm-up
-    Array2<float> resouty;  // reservoir values summed over the year
-    Array1<float> resdata;  // seven basin totals formed at the run end from the average-annual reservoir sums
+    // --- reservoir sums
+    Array1<int> icolrsv;  // print column of each reservoir output value
+    Array2<float> resoutm;  // reservoir sums of the month (slot, reservoir)
+    Array2<float> resouta;  // reservoir sums over all years, then average-annual values (slot, reservoir)
+    Array2<float> resouty;  // reservoir sums of the year (slot, reservoir)
+    Array1<float> resdata;  // basin reservoir totals formed at the run end
 
-    // --- HRU pesticide loads
-    Array3<float> hrupsta;  // HRU pesticide loads summed over all years after the warm-up
-    Array3<float> hrupstd;  // HRU pesticide loads of the day
-    Array3<float> hrupstm;  // HRU pesticide loads summed over the month
-    Array3<float> hrupsty;  // HRU pesticide loads summed over the year
+    // --- HRU pesticide loads (kind 1 dissolved, 2 sorbed, 3 both, 4 lateral)
+    Array3<float> hrupsta;  // HRU pesticide loads over all years, then average-annual (pesticide, kind, HRU)
+    Array3<float> hrupstd;  // HRU pesticide loads of the day, mg/ha (pesticide, kind, HRU)
+    Array3<float> hrupstm;  // HRU pesticide loads of the month (pesticide, kind, HRU)
+    Array3<float> hrupsty;  // HRU pesticide loads of the year (pesticide, kind, HRU)
 
-    // --- HRU output selection and HRU sums
-    Array1<int> icols;  // column of HRU output value k, 43 + 10 ×
-    Array1<int> ipdvas;  // HRU output variable numbers chosen in the master file
-    Array2<float> hrumono;  // HRU values summed over the month, per HRU period slot 1 to 73 and HRU; added by the ...
-    Array2<float> hruyro;  // HRU values summed over the year
-    Array2<float> hruaao;  // HRU values summed over all years after the warm-up
-    Array2<float> wtrmon;  // HRU pond, wetland and pothole values summed over the month, per impoundment slot 1 to ...
-    Array2<float> wtryr;  // impoundment values summed over the year
-    Array2<float> wtraa;  // impoundment values summed over all years after the warm-up
+    // --- HRU sums and printed HRU values
+    Array1<int> icols;  // print column of each HRU output value
+    Array1<int> ipdvas;  // HRU output values chosen for printing
+    Array2<float> hrumono;  // HRU sums of the month (slot, HRU)
+    Array2<float> hruyro;  // HRU sums of the year (slot, HRU)
+    Array2<float> hruaao;  // HRU sums over all years, then average-annual values (slot, HRU)
+    Array2<float> wtrmon;  // HRU impoundment sums of the month (slot, HRU)
+    Array2<float> wtryr;  // HRU impoundment sums of the year (slot, HRU)
+    Array2<float> wtraa;  // HRU impoundment sums over all years, then average-annual (slot, HRU)
 
-    // --- Basin pesticide totals
-    Array1<float> wshd_pstap;  // pesticide applied in the basin after the warm-up, kg/ha weighted by each HRU's ...
-    Array1<float> wshd_pstdg;  // pesticide degraded in the basin after the warm-up, weighted by each HRU's fraction of ...
+    // --- basin pesticide totals
+    Array1<float> wshd_pstap;  // pesticide applied in the basin, kg/ha of basin
+    Array1<float> wshd_pstdg;  // pesticide degraded in the basin, kg/ha of basin
 
-    // --- Basin sums
-    Array1<float> wshdaao;  // basin values summed over all years after the warm-up, per basin output slot 1 to 113
-    Array1<float> wshddayo;  // basin values of the day
-    Array1<float> wshdmono;  // basin values summed over the month
-    Array1<float> wshdyro;  // basin values summed over the year
-    Array1<float> fcstaao;  // 16 basin water-balance depths summed over the forecast period
-    Array2<float> wpstaao;  // the five basin pesticide values summed over all years after the warm-up, per pesticide ...
-    Array2<float> wpstmono;  // the five basin pesticide values summed over the month
-    Array2<float> wpstyro;  // the five basin pesticide values summed over the year
-    Array2<float> wpstdayo;  // the day's basin pesticide values per pesticide in use, summed over the HRUs weighted ...
-    Array2<float> wshd_aamon;  // per calendar month
-    Array3<float> rchhr;  // reach output values per output slot, reach and sub-daily step
+    // --- basin sums
+    Array1<float> wshdaao;  // basin sums over all years, then average-annual values
+    Array1<float> wshddayo;  // basin output values of the day
+    Array1<float> wshdmono;  // basin sums of the month
+    Array1<float> wshdyro;  // basin sums of the year
+    Array1<float> fcstaao;  // basin water-balance depths over the forecast period, mm
+    Array2<float> wpstaao;  // basin pesticide values over all years, then average-annual (pesticide, value)
+    Array2<float> wpstmono;  // basin pesticide values of the month (pesticide, value)
+    Array2<float> wpstyro;  // basin pesticide values of the year (pesticide, value)
+    Array2<float> wpstdayo;  // basin pesticide values of the day (pesticide, value)
+    Array2<float> wshd_aamon;  // basin totals per calendar month over the printed years (month, value)
+    Array3<float> rchhr;  // reach output values per sub-daily step (slot, reach, step)
 
     // Creates the arrays of this group with their bounds.
     void allocate(ArrayMaker& make, const Extents& e);

@@ -28,6 +28,7 @@
 #include "state/hydrograph.h"
 #include "state/records.h"
 #include "state/hru_impound.h"
+#include "support/units.h"
 
 namespace zelk {
 
@@ -55,7 +56,8 @@ struct Parm : DimensionCounts,
               HydrographStore,
               RecordFiles,
               HruImpoundments {
-    // (The table of open file units is added here.)
+    // Open files of the run, by the system's unit numbers.
+    UnitTable units;
 
     // One record per run: built and torn down out of line, never copied.
     Parm();

@@ -18,136 +18,136 @@ inline constexpr int kWtmpParams = 8;
 
 struct ReachArrays {
 
-    // --- Channel dimensions and hydraulics
-    Array1<float> alpha_bnk;  // recession constant of the bank storage, 1/day
-    Array1<float> alpha_bnke;  // exp(-alpha_bnk), set once after input
-    Array1<float> ch_li;  // main-channel length as read
-    Array1<float> ch_si;  // main-channel slope as read
-    Array1<float> ch_wdr;  // width to depth ratio of the main channel
-    Array1<float> ch_wi;  // main-channel width as read, m
-    Array1<int> icanal;  // canal flag, line 12
-    Array1<float> ch_revap;  // revap coefficient of the bank storage
-    Array2<float> ch_k;  // effective hydraulic conductivity of the channel bed, mm/h
-    Array2<float> ch_n;  // Manning's roughness
-    Array2<float> ch_s;  // channel slope, m/m
-    Array2<float> ch_w;  // channel top width at bankfull, m
-    Array1<float> ch_l2;  // main-channel length, km
-    Array1<float> ch_d;  // main-channel bankfull depth, m
-    Array1<float> chside;  // side slope of the channel banks
-    Array1<float> ch_di;  // main-channel depth as read, m
-    Array2<float> phi;  // hydraulic table of the reach for a trapezoidal section
+    // --- dimensions and hydraulics
+    Array1<float> alpha_bnk;  // bank storage recession constant, 1/day
+    Array1<float> alpha_bnke;  // daily share of bank storage kept
+    Array1<float> ch_li;  // main channel length as read, km
+    Array1<float> ch_si;  // main channel slope as read, m/m
+    Array1<float> ch_wdr;  // main channel width to depth ratio
+    Array1<float> ch_wi;  // main channel width as read, m
+    Array1<int> icanal;  // 1: the reach stores its outflow (canal)
+    Array1<float> ch_revap;  // bank storage revap coefficient
+    Array2<float> ch_k;  // channel bed conductivity, mm/h (1 tributary, 2 main; number)
+    Array2<float> ch_n;  // Manning's n (1 tributary, 2 main; number)
+    Array2<float> ch_s;  // channel slope, m/m (1 tributary, 2 main; number)
+    Array2<float> ch_w;  // bankfull top width, m (1 tributary, 2 main; number)
+    Array1<float> ch_l2;  // main channel length, km
+    Array1<float> ch_d;  // main channel bankfull depth, m
+    Array1<float> chside;  // channel bank side slope, run per rise
+    Array1<float> ch_di;  // main channel depth as read, m
+    Array2<float> phi;  // hydraulic table of the reach (entry, reach)
 
-    // --- Channel sediment and erosion
-    Array1<float> ch_bnk_bd;  // bulk density of the bank material, g/cm3
-    Array1<float> ch_cov1;  // channel erodibility factor, line 8
-    Array1<float> ch_cov2;  // channel cover factor, line 9
-    Array1<float> ch_bnk_d50;  // median particle size of the bank material, micrometres
-    Array1<int> ch_eqn;  // sediment routing method of the reach, line 25
-    Array1<float> ch_onco;  // organic N content of the channel material, mg/kg
-    Array1<float> ch_opco;  // organic P content of the channel material, mg/kg
-    Array2<float> ch_erodmo;  // erodibility factor of the channel by month
-    Array1<float> ch_bnk_san;  // sand fraction of the bank material, from ch_bnk_d50
-    Array1<float> ch_bnk_sil;  // silt fraction of the bank material
-    Array1<float> ch_bnk_cla;  // clay fraction of the bank material
-    Array1<float> ch_bnk_gra;  // gravel fraction of the bank material
-    Array1<float> ch_bed_san;  // sand fraction of the bed material, from ch_bed_d50
-    Array1<float> ch_bed_sil;  // silt fraction of the bed material
-    Array1<float> ch_bed_cla;  // clay fraction of the bed material
-    Array1<float> ch_bed_gra;  // gravel fraction of the bed material
-    Array1<float> ch_bed_bd;  // bulk density of the bed material, g/cm3
-    Array1<float> ch_bed_d50;  // median particle size of the bed material, micrometres
-    Array1<float> ch_bnk_kd;  // erodibility coefficient of the bank
-    Array1<float> ch_bed_kd;  // erodibility coefficient of the bed
-    Array1<float> tc_bnk;  // critical shear stress of the bank
-    Array1<float> tc_bed;  // critical shear stress of the bed
-    Array1<float> prf;  // peak rate adjustment factor of channel sediment routing
-    Array1<float> spcon;  // linear coefficient of the maximum sediment concentration in the simple stream-power method
-    Array1<float> spexp;  // exponent of the same relation
+    // --- sediment and erosion
+    Array1<float> ch_bnk_bd;  // bank material bulk density, g/cm3
+    Array1<float> ch_cov1;  // channel erodibility factor
+    Array1<float> ch_cov2;  // channel cover factor
+    Array1<float> ch_bnk_d50;  // bank material median size, um
+    Array1<int> ch_eqn;  // channel sediment method: 0 stream power, 1 to 4 transport equations
+    Array1<float> ch_onco;  // organic N of the channel material, mg/kg
+    Array1<float> ch_opco;  // organic P of the channel material, mg/kg
+    Array2<float> ch_erodmo;  // channel erodibility by month (reach, month)
+    Array1<float> ch_bnk_san;  // sand share of the bank material
+    Array1<float> ch_bnk_sil;  // silt share of the bank material
+    Array1<float> ch_bnk_cla;  // clay share of the bank material
+    Array1<float> ch_bnk_gra;  // gravel share of the bank material
+    Array1<float> ch_bed_san;  // sand share of the bed material
+    Array1<float> ch_bed_sil;  // silt share of the bed material
+    Array1<float> ch_bed_cla;  // clay share of the bed material
+    Array1<float> ch_bed_gra;  // gravel share of the bed material
+    Array1<float> ch_bed_bd;  // bed material bulk density, g/cm3
+    Array1<float> ch_bed_d50;  // bed material median size, um
+    Array1<float> ch_bnk_kd;  // bank erodibility coefficient, cm3/N-s
+    Array1<float> ch_bed_kd;  // bed erodibility coefficient, cm3/N-s
+    Array1<float> tc_bnk;  // bank critical shear stress, N/m2
+    Array1<float> tc_bed;  // bed critical shear stress, N/m2
+    Array1<float> prf;  // peak rate factor of channel sediment
+    Array1<float> spcon;  // linear coefficient of channel sediment capacity
+    Array1<float> spexp;  // exponent of channel sediment capacity
 
-    // --- In-stream water-quality rate constants
-    Array1<float> bc1;  // rate of biological oxidation of ammonium to nitrite, 1/day
-    Array1<float> bc2;  // rate of oxidation of nitrite to nitrate, 1/day
-    Array1<float> bc3;  // rate of hydrolysis of organic N to ammonium, 1/day
-    Array1<float> bc4;  // rate of mineralisation of organic P to dissolved P, 1/day
-    Array1<float> rk1;  // carbonaceous oxygen demand decay rate, 1/day
+    // --- water-quality rates
+    Array1<float> bc1;  // ammonium oxidation rate, 1/day
+    Array1<float> bc2;  // nitrite oxidation rate, 1/day
+    Array1<float> bc3;  // organic N hydrolysis rate, 1/day
+    Array1<float> bc4;  // organic P mineralisation rate, 1/day
+    Array1<float> rk1;  // CBOD decay rate, 1/day
     Array1<float> rk2;  // reaeration rate, 1/day
-    Array1<float> rk3;  // rate of loss of carbonaceous oxygen demand by settling, 1/day
-    Array1<float> rk4;  // sediment oxygen demand rate, mg O2/(m2 day)
-    Array1<float> rk5;  // line 14
-    Array1<float> rk6;  // line 15
-    Array1<float> rs1;  // local settling rate of algae, m/day
-    Array1<float> rs2;  // benthic source rate of dissolved P, mg/(m2 day)
-    Array1<float> rs3;  // benthic source rate of ammonium, mg/(m2 day)
-    Array1<float> rs4;  // settling rate of organic N, 1/day
-    Array1<float> rs5;  // settling rate of organic P, 1/day
-    Array1<float> rs6;  // line 8
-    Array1<float> rs7;  // line 9
+    Array1<float> rk3;  // CBOD settling loss rate, 1/day
+    Array1<float> rk4;  // sediment oxygen demand, mg O2/m2/day
+    Array1<float> rk5;  // coliform die-off rate (unused), 1/day
+    Array1<float> rk6;  // arbitrary constituent decay rate (unused), 1/day
+    Array1<float> rs1;  // algae settling rate, m/day
+    Array1<float> rs2;  // benthic dissolved P source, mg/m2/day
+    Array1<float> rs3;  // benthic ammonium source, mg/m2/day
+    Array1<float> rs4;  // organic N settling rate, 1/day
+    Array1<float> rs5;  // organic P settling rate, 1/day
+    Array1<float> rs6;  // arbitrary constituent settling rate (unused)
+    Array1<float> rs7;  // benthic arbitrary constituent source (unused)
 
-    // --- Pesticide in the reach and its bed
+    // --- pesticide
     Array1<float> chpst_conc;  // pesticide in the reach water, mg/m3
-    Array1<float> chpst_koc;  // partition coefficient of the pesticide between water and suspended sediment, m3/g
-    Array1<float> chpst_mix;  // mixing
-    Array1<float> chpst_rea;  // reaction
-    Array1<float> chpst_rsp;  // resuspension velocity of the pesticide in the bed sediment, m/day
-    Array1<float> chpst_stl;  // settling velocity of the sorbed pesticide, m/day
-    Array1<float> chpst_vol;  // volatilisation mass-transfer coefficient, m/day
-    Array1<float> sedpst_act;  // depth of the active bed sediment layer, m
-    Array1<float> sedpst_bry;  // burial velocity of the pesticide in the bed sediment, m/day
-    Array1<float> sedpst_conc;  // pesticide in the active bed sediment, mg/m3
-    Array1<float> sedpst_rea;  // reaction rate of the pesticide in the bed sediment, 1/day
+    Array1<float> chpst_koc;  // pesticide partition coefficient, m3/g
+    Array1<float> chpst_mix;  // water-bed mixing velocity, m/day
+    Array1<float> chpst_rea;  // pesticide reaction rate in water, 1/day
+    Array1<float> chpst_rsp;  // pesticide resuspension velocity, m/day
+    Array1<float> chpst_stl;  // sorbed pesticide settling velocity, m/day
+    Array1<float> chpst_vol;  // pesticide volatilisation coefficient, m/day
+    Array1<float> sedpst_act;  // active bed sediment depth, m
+    Array1<float> sedpst_bry;  // pesticide burial velocity, m/day
+    Array1<float> sedpst_conc;  // pesticide in the bed sediment, mg/m3
+    Array1<float> sedpst_rea;  // pesticide reaction rate in the bed, 1/day
 
-    // --- Daily reach state
-    Array1<float> algae;  // algal biomass
-    Array1<float> ammonian;  // ammonium nitrogen
-    Array1<float> bankst;  // water in the bank storage of the reach, m3
-    Array1<float> ch_orgn;  // organic N released with the day's channel erosion, kg
-    Array1<float> ch_orgp;  // organic P released with the day's channel erosion, kg
-    Array1<float> chlora;  // chlorophyll-a
-    Array1<float> dep_chan;  // average flow depth of the day, m
-    Array1<float> disolvp;  // dissolved phosphorus
-    Array1<float> flwin;  // inflow volume of the previous day, m3
-    Array1<float> flwout;  // outflow volume of the previous day, m3
-    Array1<float> nitraten;  // nitrate nitrogen
-    Array1<float> nitriten;  // nitrite nitrogen
-    Array1<float> organicn;  // organic nitrogen
-    Array1<float> organicp;  // organic phosphorus
-    Array1<float> rch_bactlp;  // less persistent bacteria in the reach water, in the unit of store slot 19
-    Array1<float> rch_bactp;  // persistent bacteria in the reach water, in the unit of store slot 18
-    Array1<float> rch_cbod;  // carbonaceous biochemical oxygen demand
-    Array1<float> rch_dox;  // dissolved oxygen
-    Array1<float> rchstor;  // water stored in the reach, m3
-    Array1<float> sedst;  // sediment stored in the reach water, t
-    Array1<float> vel_chan;  // average flow velocity of the day, m/s
-    Array1<float> wattemp;  // water temperature of the reach, deg C; written by the daily water-quality processes
+    // --- state of the reach
+    Array1<float> algae;  // algae, mg/L
+    Array1<float> ammonian;  // ammonium, mg N/L
+    Array1<float> bankst;  // bank storage, m3
+    Array1<float> ch_orgn;  // organic N from channel erosion today, kg
+    Array1<float> ch_orgp;  // organic P from channel erosion today, kg
+    Array1<float> chlora;  // chlorophyll a, mg/L
+    Array1<float> dep_chan;  // mean flow depth today, m
+    Array1<float> disolvp;  // dissolved P, mg P/L
+    Array1<float> flwin;  // inflow of the previous day, m3
+    Array1<float> flwout;  // outflow of the previous day, m3
+    Array1<float> nitraten;  // nitrate, mg N/L
+    Array1<float> nitriten;  // nitrite, mg N/L
+    Array1<float> organicn;  // organic N, mg N/L
+    Array1<float> organicp;  // organic P, mg P/L
+    Array1<float> rch_bactlp;  // less persistent bacteria, count/100 mL
+    Array1<float> rch_bactp;  // persistent bacteria, count/100 mL
+    Array1<float> rch_cbod;  // CBOD, mg/L
+    Array1<float> rch_dox;  // dissolved oxygen, mg/L
+    Array1<float> rchstor;  // water in the reach, m3
+    Array1<float> sedst;  // sediment in the reach water, t
+    Array1<float> vel_chan;  // mean flow velocity today, m/s
+    Array1<float> wattemp;  // water temperature, deg C
 
-    // --- Sediment deposition and storage by particle class
-    Array1<float> depfp;  // sediment deposited on the floodplain, accumulated
-    Array1<float> depprfp;  // depfp at the end of the previous day
-    Array1<float> depsilfp;  // silt deposited on the floodplain, accumulated
-    Array1<float> depclafp;  // clay deposited on the floodplain, accumulated
-    Array1<float> depch;  // sediment deposited in the channel, the pool available for re-entrainment
-    Array1<float> depprch;  // depch at the end of the previous day
-    Array1<float> depsanch;  // sand in the channel deposition pool
-    Array1<float> depsilch;  // silt in the channel deposition pool
-    Array1<float> depclach;  // clay in the channel deposition pool
-    Array1<float> depsagch;  // small aggregates in the channel deposition pool
-    Array1<float> deplagch;  // large aggregates in the channel deposition pool
-    Array1<float> depgrach;  // gravel in the channel deposition pool
-    Array1<float> sanst;  // sand held in the reach water at the end of the day
-    Array1<float> silst;  // silt held in the reach water
-    Array1<float> clast;  // clay held in the reach water
-    Array1<float> sagst;  // small aggregates held in the reach water
-    Array1<float> lagst;  // large aggregates held in the reach water
-    Array1<float> grast;  // gravel held in the reach water
+    // --- deposits and stored sediment
+    Array1<float> depfp;  // sediment deposited on the floodplain, t
+    Array1<float> depprfp;  // floodplain deposit at the end of yesterday, t
+    Array1<float> depsilfp;  // silt deposited on the floodplain, t
+    Array1<float> depclafp;  // clay deposited on the floodplain, t
+    Array1<float> depch;  // sediment deposited in the channel, t
+    Array1<float> depprch;  // channel deposit at the end of yesterday, t
+    Array1<float> depsanch;  // sand deposited in the channel, t
+    Array1<float> depsilch;  // silt deposited in the channel, t
+    Array1<float> depclach;  // clay deposited in the channel, t
+    Array1<float> depsagch;  // small aggregates deposited in the channel, t
+    Array1<float> deplagch;  // large aggregates deposited in the channel, t
+    Array1<float> depgrach;  // gravel deposited in the channel, t
+    Array1<float> sanst;  // sand in the reach water, t
+    Array1<float> silst;  // silt in the reach water, t
+    Array1<float> clast;  // clay in the reach water, t
+    Array1<float> sagst;  // small aggregates in the reach water, t
+    Array1<float> lagst;  // large aggregates in the reach water, t
+    Array1<float> grast;  // gravel in the reach water, t
 
-    // --- Arrays shared by subbasin and reach numbers, and the monthly temperature count
-    Array2<float> wurch;  // water withdrawn from the reach by month
-    Array1<float> sub_pet;  // potential evapotranspiration of the day summed over the subbasin's HRUs weighted by ...
-    Array1<float> rch_dakm;  // drainage area at the reach outlet, km2, set once after input
-    Array1<int> countnan;  // days of the current month on which the reach's outflow was below 0.001 m3/s
+    // --- by subbasin or reach number
+    Array2<float> wurch;  // daily reach withdrawal by month, 10^4 m3 (month, number)
+    Array1<float> sub_pet;  // potential ET of the subbasin today, mm
+    Array1<float> rch_dakm;  // drainage area at the reach outlet, km2
+    Array1<int> countnan;  // days this month with outflow below 0.001 m3/s
 
-    // --- Stream temperature parameters
-    Array3<float> wtmppara;  // parameter sets of the stream temperature balance by subbasin
+    // --- stream temperature
+    Array3<float> wtmppara;  // stream temperature parameter sets (subbasin, set, parameter)
 
     // Creates the arrays of this group with their bounds.
     void allocate(ArrayMaker& make, const Extents& e);

@@ -11,86 +11,86 @@ class ArrayMaker;
 
 struct RecordFiles {
 
-    // --- Gauge tables and weather-file flags
-    Array1<int> elevp;  // Elevation of precipitation gauge g, m
-    Array1<int> elevt;  // Elevation of temperature gauge g, m
-    Array1<int> ifirstpcp;  // 1 until precipitation file f has been advanced to the first simulated day, then 0
-    Array1<int> ifirstt;  // 1 until temperature file f has been advanced to the first simulated day, then 0
+    // --- gauges and weather files
+    Array1<int> elevp;  // elevation of each precipitation gauge, m
+    Array1<int> elevt;  // elevation of each temperature gauge, m
+    Array1<int> ifirstpcp;  // 1 until precipitation file is positioned
+    Array1<int> ifirstt;  // 1 until temperature file is positioned
 
-    // --- Positioning flags of the day-by-day record files
-    Array1<int> ifirsthr;  // 1 until the hourly record file of a code-6 command with this file number has been ...
-    Array1<int> ifirstr;  // 1 until the daily record file of a code-10 command with this file number has been ...
+    // --- day-by-day record files
+    Array1<int> ifirsthr;  // 1 until the hourly record file is positioned
+    Array1<int> ifirstr;  // 1 until the daily record file is positioned
 
-    // --- Daily inflow files of the quib command
-    Array1<int> ifirsta;  // 1 until the file has been advanced to the first simulated day, then 0
-    Array1<int> iypa;  // Year of the record read last
-    Array1<int> idapa;  // Day of year of the record read last
-    Array1<float> flodaya;  // Water of the record read last, m3
-    Array1<float> seddaya;  // Sediment of the record read last, metric tons
-    Array1<float> orgndaya;  // Organic nitrogen of the record read last, kg
-    Array1<float> orgpdaya;  // Organic phosphorus of the record read last, kg
-    Array1<float> no3daya;  // Nitrate nitrogen of the record read last, kg
-    Array1<float> minpdaya;  // Mineral phosphorus of the record read last, kg
+    // --- quib inflow files
+    Array1<int> ifirsta;  // 1 until the quib file is positioned
+    Array1<int> iypa;  // year of the last quib record
+    Array1<int> idapa;  // day of year of the last quib record
+    Array1<float> flodaya;  // water of the last quib record, m3
+    Array1<float> seddaya;  // sediment of the last quib record, t
+    Array1<float> orgndaya;  // organic N of the last quib record, kg
+    Array1<float> orgpdaya;  // organic P of the last quib record, kg
+    Array1<float> no3daya;  // nitrate of the last quib record, kg N
+    Array1<float> minpdaya;  // mineral P of the last quib record, kg P
 
-    // --- Constant daily loads
-    Array1<float> flocnst;  // Water, m3 per day
-    Array1<float> sedcnst;  // Sediment, metric tons per day
-    Array1<float> orgncnst;  // Organic nitrogen, kg per day
-    Array1<float> orgpcnst;  // Organic phosphorus, kg per day
-    Array1<float> no3cnst;  // Nitrate nitrogen, kg per day
-    Array1<float> minpcnst;  // Mineral phosphorus, kg per day
-    Array1<float> nh3cnst;  // Ammonia nitrogen, kg per day
-    Array1<float> no2cnst;  // Nitrite nitrogen, kg per day
-    Array1<float> bactpcnst;  // Persistent bacteria, count per day
-    Array1<float> bactlpcnst;  // Less-persistent bacteria, count per day
-    Array1<float> cmtl1cnst;  // Conservative metal 1, kg per day
-    Array1<float> cmtl2cnst;  // Conservative metal 2, kg per day
-    Array1<float> cmtl3cnst;  // Conservative metal 3, kg per day
-    Array1<float> chlacnst;  // Chlorophyll a, kg per day
-    Array1<float> disoxcnst;  // Dissolved oxygen, kg per day
-    Array1<float> cbodcnst;  // Carbonaceous biochemical oxygen demand, kg per day
-    Array1<float> solpstcnst;  // Soluble pesticide, mg per day
-    Array1<float> srbpstcnst;  // Sorbed pesticide, mg per day
+    // --- constant loads
+    Array1<float> flocnst;  // constant load: water, m3/day
+    Array1<float> sedcnst;  // constant load: sediment, t/day
+    Array1<float> orgncnst;  // constant load: organic N, kg/day
+    Array1<float> orgpcnst;  // constant load: organic P, kg/day
+    Array1<float> no3cnst;  // constant load: nitrate, kg N/day
+    Array1<float> minpcnst;  // constant load: mineral P, kg P/day
+    Array1<float> nh3cnst;  // constant load: ammonium, kg N/day
+    Array1<float> no2cnst;  // constant load: nitrite, kg N/day
+    Array1<float> bactpcnst;  // constant load: persistent bacteria, count/day
+    Array1<float> bactlpcnst;  // constant load: less persistent bacteria, count/day
+    Array1<float> cmtl1cnst;  // constant load: conservative metal 1, kg/day
+    Array1<float> cmtl2cnst;  // constant load: conservative metal 2, kg/day
+    Array1<float> cmtl3cnst;  // constant load: conservative metal 3, kg/day
+    Array1<float> chlacnst;  // constant load: chlorophyll a, kg/day
+    Array1<float> disoxcnst;  // constant load: dissolved oxygen, kg/day
+    Array1<float> cbodcnst;  // constant load: CBOD, kg/day
+    Array1<float> solpstcnst;  // constant load: soluble pesticide, mg/day
+    Array1<float> srbpstcnst;  // constant load: sorbed pesticide, mg/day
 
-    // --- Yearly loads
-    Array2<float> floyr;  // Water, m3 per day
-    Array2<float> sedyr;  // Sediment, metric tons per day
-    Array2<float> orgnyr;  // Organic nitrogen, kg per day
-    Array2<float> orgpyr;  // Organic phosphorus, kg per day
-    Array2<float> no3yr;  // Nitrate nitrogen, kg per day
-    Array2<float> minpyr;  // Mineral phosphorus, kg per day
-    Array2<float> nh3yr;  // Ammonia nitrogen, kg per day
-    Array2<float> no2yr;  // Nitrite nitrogen, kg per day
-    Array2<float> bactpyr;  // Persistent bacteria, count per day
-    Array2<float> bactlpyr;  // Less-persistent bacteria, count per day
-    Array2<float> cmtl1yr;  // Conservative metal 1, kg per day
-    Array2<float> cmtl2yr;  // Conservative metal 2, kg per day
-    Array2<float> cmtl3yr;  // Conservative metal 3, kg per day
-    Array2<float> chlayr;  // Chlorophyll a, kg per day
-    Array2<float> disoxyr;  // Dissolved oxygen, kg per day
-    Array2<float> cbodyr;  // Carbonaceous biochemical oxygen demand, kg per day
-    Array2<float> solpstyr;  // Soluble pesticide, mg per day
-    Array2<float> srbpstyr;  // Sorbed pesticide, mg per day
+    // --- yearly loads
+    Array2<float> floyr;  // yearly load: water, m3/day (file, year)
+    Array2<float> sedyr;  // yearly load: sediment, t/day (file, year)
+    Array2<float> orgnyr;  // yearly load: organic N, kg/day (file, year)
+    Array2<float> orgpyr;  // yearly load: organic P, kg/day (file, year)
+    Array2<float> no3yr;  // yearly load: nitrate, kg N/day (file, year)
+    Array2<float> minpyr;  // yearly load: mineral P, kg P/day (file, year)
+    Array2<float> nh3yr;  // yearly load: ammonium, kg N/day (file, year)
+    Array2<float> no2yr;  // yearly load: nitrite, kg N/day (file, year)
+    Array2<float> bactpyr;  // yearly load: persistent bacteria, count/day (file, year)
+    Array2<float> bactlpyr;  // yearly load: less persistent bacteria, count/day (file, year)
+    Array2<float> cmtl1yr;  // yearly load: conservative metal 1, kg/day (file, year)
+    Array2<float> cmtl2yr;  // yearly load: conservative metal 2, kg/day (file, year)
+    Array2<float> cmtl3yr;  // yearly load: conservative metal 3, kg/day (file, year)
+    Array2<float> chlayr;  // yearly load: chlorophyll a, kg/day (file, year)
+    Array2<float> disoxyr;  // yearly load: dissolved oxygen, kg/day (file, year)
+    Array2<float> cbodyr;  // yearly load: CBOD, kg/day (file, year)
+    Array2<float> solpstyr;  // yearly load: soluble pesticide, mg/day (file, year)
+    Array2<float> srbpstyr;  // yearly load: sorbed pesticide, mg/day (file, year)
 
-    // --- Monthly loads
-    Array3<float> flomon;  // Water, m3 per day
-    Array3<float> sedmon;  // Sediment, metric tons per day
-    Array3<float> orgnmon;  // Organic nitrogen, kg per day
-    Array3<float> orgpmon;  // Organic phosphorus, kg per day
-    Array3<float> no3mon;  // Nitrate nitrogen, kg per day
-    Array3<float> minpmon;  // Mineral phosphorus, kg per day
-    Array3<float> nh3mon;  // Ammonia nitrogen, kg per day
-    Array3<float> no2mon;  // Nitrite nitrogen, kg per day
-    Array3<float> bactpmon;  // Persistent bacteria, count per day
-    Array3<float> bactlpmon;  // Less-persistent bacteria, count per day
-    Array3<float> cmtl1mon;  // Conservative metal 1, kg per day
-    Array3<float> cmtl2mon;  // Conservative metal 2, kg per day
-    Array3<float> cmtl3mon;  // Conservative metal 3, kg per day
-    Array3<float> chlamon;  // Chlorophyll a, kg per day
-    Array3<float> disoxmon;  // Dissolved oxygen, kg per day
-    Array3<float> cbodmon;  // Carbonaceous biochemical oxygen demand, kg per day
-    Array3<float> solpstmon;  // Soluble pesticide, mg per day
-    Array3<float> srbpstmon;  // Sorbed pesticide, mg per day
+    // --- monthly loads
+    Array3<float> flomon;  // monthly load: water, m3/day (file, year, month)
+    Array3<float> sedmon;  // monthly load: sediment, t/day (file, year, month)
+    Array3<float> orgnmon;  // monthly load: organic N, kg/day (file, year, month)
+    Array3<float> orgpmon;  // monthly load: organic P, kg/day (file, year, month)
+    Array3<float> no3mon;  // monthly load: nitrate, kg N/day (file, year, month)
+    Array3<float> minpmon;  // monthly load: mineral P, kg P/day (file, year, month)
+    Array3<float> nh3mon;  // monthly load: ammonium, kg N/day (file, year, month)
+    Array3<float> no2mon;  // monthly load: nitrite, kg N/day (file, year, month)
+    Array3<float> bactpmon;  // monthly load: persistent bacteria, count/day (file, year, month)
+    Array3<float> bactlpmon;  // monthly load: less persistent bacteria, count/day (file, year, month)
+    Array3<float> cmtl1mon;  // monthly load: conservative metal 1, kg/day (file, year, month)
+    Array3<float> cmtl2mon;  // monthly load: conservative metal 2, kg/day (file, year, month)
+    Array3<float> cmtl3mon;  // monthly load: conservative metal 3, kg/day (file, year, month)
+    Array3<float> chlamon;  // monthly load: chlorophyll a, kg/day (file, year, month)
+    Array3<float> disoxmon;  // monthly load: dissolved oxygen, kg/day (file, year, month)
+    Array3<float> cbodmon;  // monthly load: CBOD, kg/day (file, year, month)
+    Array3<float> solpstmon;  // monthly load: soluble pesticide, mg/day (file, year, month)
+    Array3<float> srbpstmon;  // monthly load: sorbed pesticide, mg/day (file, year, month)
 
     // Creates the arrays of this group with their bounds.
     void allocate(ArrayMaker& make, const Extents& e);

@@ -11,89 +11,89 @@ class ArrayMaker;
 
 struct ReservoirArrays {
 
-    // --- Reservoir description and operation
+    // --- description and operation
     Array1<float> evrsv;  // lake evaporation coefficient
-    Array1<int> iflod1r;  // first month of the flood season of the target-storage method
+    Array1<int> iflod1r;  // first month of the flood season
     Array1<int> iflod2r;  // last month of the flood season
-    Array1<int> iresco;  // outflow method, line 14
-    Array1<int> iyres;  // calendar year in which the reservoir begins to operate
-    Array1<int> mores;  // month in which the reservoir begins to operate
-    Array1<int> ndtargr;  // days over which the volume is brought to the target storage
-    Array1<float> oflowmn_fps;  // minimum outflow of method 4 as a fraction of the principal volume
-    Array1<float> res_esa;  // surface area at the emergency spillway, ha
+    Array1<int> iresco;  // outflow method: 0 rate, 1 measured monthly, 2 target, 3 measured daily, 4 and 5
+    Array1<int> iyres;  // calendar year the reservoir starts
+    Array1<int> mores;  // month the reservoir starts
+    Array1<int> ndtargr;  // days to reach the target storage
+    Array1<float> oflowmn_fps;  // smallest outflow of method 4, share of the principal volume, then m3
+    Array1<float> res_esa;  // area at the emergency spillway, ha
     Array1<float> res_evol;  // volume at the emergency spillway, m3
-    Array1<float> res_k;  // hydraulic conductivity of the reservoir bottom, mm/h
-    Array1<float> res_nsed;  // normal
-    Array1<float> res_psa;  // surface area at the principal spillway, ha
+    Array1<float> res_k;  // bottom conductivity, mm/h
+    Array1<float> res_nsed;  // normal sediment, t/m3
+    Array1<float> res_psa;  // area at the principal spillway, ha
     Array1<float> res_pvol;  // volume at the principal spillway, m3
     Array1<float> res_rr;  // release rate of method 0, m3/day
-    Array1<float> res_sed;  // sediment concentration of the reservoir water, t/m3
-    Array1<int> res_sub;  // subbasin in which the reservoir lies
-    Array1<float> res_vol;  // water stored in the reservoir, m3
-    Array1<float> starg_fps;  // target storage of method 4 as a fraction of the principal volume
+    Array1<float> res_sed;  // sediment in the water, t/m3
+    Array1<int> res_sub;  // subbasin of the reservoir
+    Array1<float> res_vol;  // water in the reservoir, m3
+    Array1<float> starg_fps;  // target storage of method 4, share of the principal volume, then m3
     Array1<float> weirc;  // weir discharge coefficient of method 5
     Array1<float> weirk;  // weir coefficient of method 5
     Array1<float> weirw;  // weir width of method 5, m
-    Array1<float> acoef;  // coefficient of the surface-area relation of method 5
-    Array1<float> bcoef;  // first coefficient of the volume-stage relation of method 5
-    Array1<float> ccoef;  // second coefficient of the volume-stage relation of method 5
-    Array1<float> wurtnf;  // fraction of the water taken for use that returns to the reservoir outflow
-    Array2<float> oflowmx;  // maximum outflow by month, m3/day
-    Array2<float> oflowmn;  // minimum outflow by month, m3/day
-    Array2<float> starg;  // target storage by month, m3
-    Array2<float> wuresn;  // water taken from the reservoir for use by month, m3/day
-    Array3<float> res_out;  // measured outflow by reservoir, month and year of the run, m3/day
+    Array1<float> acoef;  // surface area coefficient of method 5
+    Array1<float> bcoef;  // first volume-stage coefficient of method 5
+    Array1<float> ccoef;  // second volume-stage coefficient of method 5
+    Array1<float> wurtnf;  // share of withdrawn water returned
+    Array2<float> oflowmx;  // largest outflow by month, m3/day (month, reservoir)
+    Array2<float> oflowmn;  // smallest outflow by month, m3/day (month, reservoir)
+    Array2<float> starg;  // target storage by month, m3 (month, reservoir)
+    Array2<float> wuresn;  // withdrawal by month, m3/day (month, reservoir)
+    Array3<float> res_out;  // measured outflow, m3/day (reservoir, month, year)
 
-    // --- Surface area and settling terms derived after reading
-    Array1<float> br1;  // coefficient of the surface-area relation
-    Array1<float> br2;  // exponent of that relation
-    Array1<float> sed_stlr;  // sediment settling factor exp(-0.184 d) per day, or exp(-0.184 d / nstep) per step in ...
-    Array1<float> velsetlr;  // settling velocity of the reservoir sediment, 9864 x
+    // --- area and settling
+    Array1<float> br1;  // coefficient of the area-volume relation
+    Array1<float> br2;  // exponent of the area-volume relation
+    Array1<float> sed_stlr;  // sediment settling factor per day or step
+    Array1<float> velsetlr;  // settling velocity of reservoir sediment, m/day
 
-    // --- Sediment by particle class
-    Array1<float> res_san;  // sand
-    Array1<float> res_sil;  // silt
-    Array1<float> res_cla;  // clay
-    Array1<float> res_sag;  // small aggregates
-    Array1<float> res_lag;  // large aggregates
-    Array1<float> res_gra;  // gravel
+    // --- sediment classes
+    Array1<float> res_san;  // sand, t/m3
+    Array1<float> res_sil;  // silt, t/m3
+    Array1<float> res_cla;  // clay, t/m3
+    Array1<float> res_sag;  // small aggregates, t/m3
+    Array1<float> res_lag;  // large aggregates, t/m3
+    Array1<float> res_gra;  // gravel, t/m3
 
-    // --- Bacteria
-    Array1<float> res_bactlp;  // less persistent bacteria in the reservoir water
-    Array1<float> res_bactp;  // persistent bacteria in the reservoir water
+    // --- bacteria
+    Array1<float> res_bactlp;  // less persistent bacteria in the water, count/100 mL
+    Array1<float> res_bactp;  // persistent bacteria in the water, count/100 mL
 
-    // --- Nutrients and water quality
-    Array1<float> chlar;  // chlorophyll-a production coefficient
+    // --- nutrients and water quality
+    Array1<float> chlar;  // chlorophyll a production coefficient
     Array1<int> ires1;  // first month of the mid-year settling period
     Array1<int> ires2;  // last month of the mid-year settling period
-    Array1<float> theta_n;  // temperature adjustment factor of nitrogen settling
-    Array1<float> theta_p;  // temperature adjustment factor of phosphorus settling
-    Array1<float> con_nirr;  // nitrogen concentration that does not settle
-    Array1<float> con_pirr;  // phosphorus concentration that does not settle, as con_nirr
-    Array1<float> res_chla;  // chlorophyll-a concentration of the reservoir water of the day, from the phosphorus ...
-    Array1<float> res_nh3;  // ammonium nitrogen in the reservoir, kg
-    Array1<float> res_no2;  // nitrite nitrogen in the reservoir, kg
-    Array1<float> res_no3;  // nitrate nitrogen in the reservoir, kg
-    Array1<float> res_orgn;  // organic nitrogen in the reservoir, kg
-    Array1<float> res_orgp;  // organic phosphorus in the reservoir, kg
-    Array1<float> res_seci;  // Secchi-disk depth of the day, m, from the chlorophyll-a concentration, times seccir
-    Array1<float> res_solp;  // soluble phosphorus in the reservoir, kg
+    Array1<float> theta_n;  // temperature factor of N settling
+    Array1<float> theta_p;  // temperature factor of P settling
+    Array1<float> con_nirr;  // N concentration that does not settle, mg/L
+    Array1<float> con_pirr;  // P concentration that does not settle, mg/L
+    Array1<float> res_chla;  // chlorophyll a today, mg/L
+    Array1<float> res_nh3;  // ammonium, kg N
+    Array1<float> res_no2;  // nitrite, kg N
+    Array1<float> res_no3;  // nitrate, kg N
+    Array1<float> res_orgn;  // organic N, kg N
+    Array1<float> res_orgp;  // organic P, kg P
+    Array1<float> res_seci;  // Secchi depth today, m
+    Array1<float> res_solp;  // soluble P, kg P
     Array1<float> seccir;  // water clarity coefficient
-    Array2<float> nsetlr;  // nitrogen settling rate, m/day
-    Array2<float> psetlr;  // phosphorus settling rate, m/day
+    Array2<float> nsetlr;  // N settling rate, m/day (season, reservoir)
+    Array2<float> psetlr;  // P settling rate, m/day (season, reservoir)
 
-    // --- Lake pesticide
+    // --- pesticide
     Array1<float> lkpst_conc;  // pesticide in the lake water, mg/m3
-    Array1<float> lkpst_koc;  // partition coefficient between water and suspended sediment, m3/g
-    Array1<float> lkpst_mix;  // mixing
-    Array1<float> lkpst_rea;  // reaction rate of the pesticide in the water, 1/day
-    Array1<float> lkpst_rsp;  // resuspension velocity, m/day
-    Array1<float> lkpst_stl;  // settling velocity of the sorbed pesticide, m/day
-    Array1<float> lkpst_vol;  // volatilisation mass-transfer coefficient, m/day
-    Array1<float> lkspst_act;  // depth of the active sediment layer, m
-    Array1<float> lkspst_bry;  // burial velocity of the pesticide in the sediment, m/day
+    Array1<float> lkpst_koc;  // pesticide partition coefficient, m3/g
+    Array1<float> lkpst_mix;  // water-sediment mixing velocity, m/day
+    Array1<float> lkpst_rea;  // pesticide reaction rate in water, 1/day
+    Array1<float> lkpst_rsp;  // pesticide resuspension velocity, m/day
+    Array1<float> lkpst_stl;  // sorbed pesticide settling velocity, m/day
+    Array1<float> lkpst_vol;  // pesticide volatilisation coefficient, m/day
+    Array1<float> lkspst_act;  // active sediment depth, m
+    Array1<float> lkspst_bry;  // pesticide burial velocity, m/day
     Array1<float> lkspst_conc;  // pesticide in the active sediment, mg/m3
-    Array1<float> lkspst_rea;  // reaction rate of the pesticide in the sediment, 1/day
+    Array1<float> lkspst_rea;  // pesticide reaction rate in the sediment, 1/day
     Array1<float> lkpst_mass;  // pesticide in the lake water, mg
     Array1<float> lkspst_mass;  // pesticide in the active sediment, mg
 

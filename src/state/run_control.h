@@ -11,94 +11,94 @@ class ArrayMaker;
 
 struct RunControl {
 
-    // --- Simulation period and calendar clock
-    int nbyr = 0;  // Number of calendar years simulated
-    int iyr = 0;  // Calendar year being simulated
-    int idaf = 0;  // Day of year on which the first year starts
-    int idal = 0;  // Day of year on which the last year ends
-    int nyskip = 0;  // Years of the warm-up period
-    int curyr = 0;  // Number of the current year of the pass, 1 .. nbyr
-    int i = 0;  // Day of year of the current day in the day loop
-    int iida = 0;  // Day of year of the day being simulated
-    int i_mo = 0;  // Month 1–12 of iida, looked up in the cumulative day table ndays
-    int id1 = 0;  // First day of year simulated in the current year
-    int leapyr = 0;  // Leap-year marker of iyr
-    int mo_chk = 0;  // Month at the start of the current day
-    int immo = 0;  // Number of months begun in the current pass, incremented on each day whose month ...
-    float dtot = 0.0f;  // Days simulated in the current pass, incremented by 1.0 each day
-    int nd_30 = 0;  // Position 1–30 of the current day in the rolling 30-day window
-    int iskip = 0;  // Once-flag of the yearly reset
+    // --- period and clock
+    int nbyr = 0;  // years simulated
+    int iyr = 0;  // calendar year being simulated
+    int idaf = 0;  // first day of year of the first year (below 1: day 1)
+    int idal = 0;  // last day of year of the last year (below 1: year end)
+    int nyskip = 0;  // warm-up years without output
+    int curyr = 0;  // year of the pass, 1..nbyr
+    int i = 0;  // day of year in the day loop (also a start-up loop index)
+    int iida = 0;  // day of year being simulated
+    int i_mo = 0;  // month of iida
+    int id1 = 0;  // first day of year simulated this year
+    int leapyr = 0;  // 0 in a leap year, 1 otherwise
+    int mo_chk = 0;  // month at the start of the day
+    int immo = 0;  // months begun in this pass
+    float dtot = 0.0f;  // days simulated in this pass
+    int nd_30 = 0;  // place of today in the 30-day window, 1..30
+    int iskip = 0;  // 1 once the warm-up month sums have been cleared
 
-    // --- Simulation passes and forecast
-    int isproj = 0;  // Special-project switch
-    int iclb = 0;  // Run-mode switch
-    int scenario = 0;  // Number of simulation passes
-    int iscen = 0;  // Number of the current simulation pass, 1 .. scenario
-    int fcstyr = 0;  // Calendar year of the forecast switch-over
-    int fcstday = 0;  // Day of year of the forecast switch-over
-    int fcstcycles = 0;  // Number of forecast passes
-    int ffcst = 0;  // Forecast flag
-    int fcstcnt = 0;  // Days of the forecast period simulated in the current pass, counted once a day
+    // --- passes and forecast
+    int isproj = 0;  // 1: run twice, second pass to the "2" output files
+    int iclb = 0;  // 4: read the input and stop without simulating
+    int scenario = 0;  // simulation passes of the run
+    int iscen = 0;  // current simulation pass
+    int fcstyr = 0;  // calendar year of the forecast start (0: no forecast)
+    int fcstday = 0;  // day of year of the forecast start (0: no forecast)
+    int fcstcycles = 0;  // forecast passes
+    int ffcst = 0;  // 1 while the forecast period runs
+    int fcstcnt = 0;  // forecast days simulated in this pass
 
-    // --- Weather sources, weather generator and gauges
-    int igen = 0;  // Random generator cycle number
-    int pcpsim = 0;  // Precipitation source
-    int idt = 0;  // Length of the sub-daily time step, minutes
-    int idist = 0;  // Distribution of generated rainfall amounts
-    float rexp = 0.0f;  // Exponent of the mixed exponential rainfall distribution
-    float rcor = 0.0f;  // Correction factor of mixed-exponential rainfall amounts, computed at start-up when ...
-    int nrgage = 0;  // Number of precipitation gauge files
-    int nrtot = 0;  // Number of precipitation gauges in all precipitation files
-    int nrgfil = 0;  // Gauges per precipitation file
-    int tmpsim = 0;  // Air temperature source
-    int ntgage = 0;  // Number of temperature gauge files
-    int nttot = 0;  // Number of temperature gauges in all temperature files
-    int ntgfil = 0;  // Gauges per temperature file
-    int slrsim = 0;  // Solar radiation source
-    int nstot = 0;  // Number of solar radiation gauges in the radiation file
-    int rhsim = 0;  // Relative humidity source
-    int nhtot = 0;  // Number of relative humidity gauges in the humidity file
-    int wndsim = 0;  // Wind speed source
-    int nwtot = 0;  // Number of wind speed gauges in the wind file
+    // --- weather sources and gauges
+    int igen = 0;  // random generator cycle number (0: built-in seeds)
+    int pcpsim = 0;  // precipitation: 1 measured, 2 generated, 3 or more no weather step
+    int idt = 0;  // sub-daily step length, minutes
+    int idist = 0;  // rainfall amounts: 0 skewed, 1 mixed exponential
+    float rexp = 0.0f;  // exponent of the mixed exponential rainfall
+    float rcor = 0.0f;  // correction factor of mixed exponential rainfall
+    int nrgage = 0;  // precipitation data files
+    int nrtot = 0;  // precipitation gauges in all files
+    int nrgfil = 0;  // precipitation gauges per file
+    int tmpsim = 0;  // temperature: 1 measured, 2 generated
+    int ntgage = 0;  // temperature data files
+    int nttot = 0;  // temperature gauges in all files
+    int ntgfil = 0;  // temperature gauges per file
+    int slrsim = 0;  // solar radiation: 1 measured, 2 generated
+    int nstot = 0;  // solar radiation gauges
+    int rhsim = 0;  // relative humidity: 1 measured, 2 generated
+    int nhtot = 0;  // relative humidity gauges
+    int wndsim = 0;  // wind speed: 1 measured, 2 generated
+    int nwtot = 0;  // wind speed gauges
 
-    // --- Print control and output selections
-    int iprint = 0;  // Print frequency of the result tables
-    int ilog = 0;  // Flow print switch
-    int iprp = 0;  // Pesticide output switch
-    int itotr = 0;  // Number of reach output columns selected
-    int itotb = 0;  // Number of subbasin output columns selected
-    int itots = 0;  // Number of HRU output columns selected
-    int itoth = 0;  // Number of HRUs selected for the HRU tables
-    int iphr = 0;  // Sub-daily hydrograph switch
-    int isto = 0;  // Soil storage switch
-    int isol = 0;  // Soil nutrient switch
-    int i_subhw = 0;  // Headwater sediment switch
-    int ia_b = 0;  // Unformatted output switch
-    int ihumus = 0;  // Water-quality output switch
-    int itemp = 0;  // Channel velocity and depth switch
-    int isnow = 0;  // Snow output switch
-    int imgt = 0;  // Management output switch
-    int iwtr = 0;  // Impoundment output switch
-    int icalen = 0;  // Calendar-date switch
+    // --- printing
+    int iprint = 0;  // print frequency: 0 monthly, 1 daily, 2 yearly, 3 daily with sub-daily reach rows
+    int ilog = 0;  // 1 or more: print reach flows as log10
+    int iprp = 0;  // 1: write the pesticide table
+    int itotr = 0;  // reach output values printed
+    int itotb = 0;  // subbasin output values printed
+    int itots = 0;  // HRU output values printed
+    int itoth = 0;  // HRUs printed
+    int iphr = 0;  // above 0: write the sub-daily hydrograph file
+    int isto = 0;  // above 0: write the daily soil water table
+    int isol = 0;  // 1: write the daily soil nutrient table
+    int i_subhw = 0;  // 0: headwater reaches pass their sediment unrouted
+    int ia_b = 0;  // 1: also write unformatted daily tables
+    int ihumus = 0;  // 1: write the in-stream water-quality table
+    int itemp = 0;  // 1: write the channel velocity and depth tables
+    int isnow = 0;  // 1: write snow by elevation band
+    int imgt = 0;  // 1: write the management event log
+    int iwtr = 0;  // 1: write the impoundment and pothole tables
+    int icalen = 0;  // 1: print daily rows with calendar dates
 
-    // --- Deposition series and land-use update records
-    int mo_atmo1 = 0;  // First month of the monthly deposition series
-    int iyr_atmo1 = 0;  // First calendar year of the monthly deposition series
-    int mo_atmo = 0;  // Position of the month in use in the monthly deposition series
-    int matmo = 0;  // Number of stations in the daily deposition file
-    int no_up = 0;  // Number of the land-use update record just read from "lup.dat"; reading stops at a ...
-    int mo = 0;  // Month of the land-use update record just read
+    // --- deposition series and land-use update records
+    int mo_atmo1 = 0;  // first month of the monthly deposition series
+    int iyr_atmo1 = 0;  // first year of the monthly deposition series
+    int mo_atmo = 0;  // month in use in the monthly deposition series
+    int matmo = 0;  // stations of the daily deposition file
+    int no_up = 0;  // number of the land-use update just read
+    int mo = 0;  // month of the update just read; also a month counter of the reach reader
 
-    // --- Current objects and object counters
-    int ihru = 0;  // Number of the current HRU
-    int isub = 0;  // Number of the current subbasin
-    int irch = 0;  // Number of the reach whose reach and stream water-quality files are being read
-    int idum = 0;  // Number of the current routing command
-    int iru = 0;  // Number of the current routing unit
-    int nrch = 0;  // Number of route commands read from the routing command file
-    int nres = 0;  // Number of reservoir commands read from the routing command file
-    int iops = 0;  // Number of conservation-practice rows read for the current HRU; the practice scheduler ...
-    int npmx = 0;  // Number of pesticides in use in the watershed
+    // --- current objects and counts
+    int ihru = 0;  // current HRU
+    int isub = 0;  // current subbasin
+    int irch = 0;  // reach whose files are being read
+    int idum = 0;  // current routing command
+    int iru = 0;  // current routing unit
+    int nrch = 0;  // route commands read
+    int nres = 0;  // reservoir commands read
+    int iops = 0;  // practice rows of the current HRU, or the row being applied
+    int npmx = 0;  // pesticides in use
 
     // Creates the arrays of this group with their bounds.
     void allocate(ArrayMaker& make, const Extents& e);

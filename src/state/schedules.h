@@ -11,64 +11,64 @@ class ArrayMaker;
 
 struct Schedules {
 
-    // --- Conservation-practice schedule, date and code columns
-    Array2<int> iopday;  // Day of year on which the practice row takes effect, from its month and day
-    Array2<int> iopyr;  // Calendar year in which the practice row takes effect
-    Array2<int> mgt_ops;  // Practice code of the row
+    // --- practice schedule
+    Array2<int> iopday;  // day of year of the practice row
+    Array2<int> iopyr;  // calendar year of the practice row
+    Array2<int> mgt_ops;  // practice code of the row, 1..10
 
-    // --- Management schedule
-    Array2<int> mgtop;  // Operation code of the row
-    Array2<int> idop;  // Day of year of the row's date, from its month and day
-    Array2<float> phu_op;  // Heat-unit fraction
-    Array2<int> mgt1iop;  // First parameter
-    Array2<int> mgt2iop;  // Second parameter
-    Array2<int> mgt3iop;  // Third parameter
-    Array2<float> mgt4op;  // Fourth parameter
-    Array2<float> mgt5op;  // Fifth parameter
-    Array2<float> mgt6op;  // Sixth parameter
-    Array2<float> mgt7op;  // Seventh parameter
-    Array2<float> mgt8op;  // Eighth parameter
-    Array2<float> mgt9op;  // Ninth parameter
-    Array2<float> mgt10iop;  // Tenth parameter
+    // --- management schedule
+    Array2<int> mgtop;  // operation code of the row (17 ends a year)
+    Array2<int> idop;  // day of year of the operation (0: by heat units)
+    Array2<float> phu_op;  // heat-unit fraction that triggers an undated row
+    Array2<int> mgt1iop;  // first operation parameter (plant or pesticide number)
+    Array2<int> mgt2iop;  // second operation parameter
+    Array2<int> mgt3iop;  // third operation parameter
+    Array2<float> mgt4op;  // fourth operation parameter
+    Array2<float> mgt5op;  // fifth operation parameter
+    Array2<float> mgt6op;  // sixth operation parameter
+    Array2<float> mgt7op;  // seventh operation parameter
+    Array2<float> mgt8op;  // eighth operation parameter
+    Array2<float> mgt9op;  // ninth operation parameter
+    Array2<float> mgt10iop;  // tenth operation parameter (a whole number held as a real)
 
-    // --- Conservation-practice parameter columns
-    Array2<float> cont_cn;  // Code 3
-    Array2<float> cont_p;  // Code 3, field 9
-    Array2<float> cropno_upd;  // Code 8
-    Array2<float> drain_d;  // Code 2
-    Array2<float> drain_idep;  // Code 2, field 11
-    Array2<float> drain_t;  // Code 2, field 9
-    Array2<float> drain_g;  // Code 2, field 10
-    Array2<float> fire_cn;  // Code 6
-    Array2<float> gwati;  // Code 7
-    Array2<float> gwatn;  // Code 7, field 7
-    Array2<float> gwatl;  // Code 7, field 11
-    Array2<float> gwatw;  // Code 7, field 10
-    Array2<float> gwatd;  // Code 7, field 9
-    Array2<float> gwats;  // Code 7, field 12
-    Array2<float> gwatspcon;  // Code 7, field 8
-    Array2<float> hi_upd;  // Code 8, field 8
-    Array2<float> laimx_upd;  // Code 8, field 9
-    Array2<float> strip_n;  // Code 5
-    Array2<float> strip_cn;  // Code 5, field 9
-    Array2<float> strip_c;  // Code 5, field 10
-    Array2<float> strip_p;  // Code 5, field 11
-    Array2<float> terr_cn;  // Code 1
-    Array2<float> terr_p;  // Code 1, field 8
-    Array2<float> terr_sl;  // Code 1, field 10
-    Array2<float> filter_i;  // Code 4
-    Array2<float> filter_ratio;  // Code 4, field 7
-    Array2<float> filter_con;  // Code 4, field 8
-    Array2<float> filter_ch;  // Code 4, field 9
-    Array2<float> so_res;  // Code 9
-    Array2<int> so_res_flag;  // Code 9
-    Array2<int> ro_bmp_flag;  // Code 10
-    Array2<float> ro_bmp_sed;  // Code 10, field 7
-    Array2<float> ro_bmp_pp;  // Code 10, field 8
-    Array2<float> ro_bmp_sp;  // Code 10, field 9
-    Array2<float> ro_bmp_pn;  // Code 10, field 11
-    Array2<float> ro_bmp_sn;  // Code 10, field 12
-    Array2<float> ro_bmp_bac;  // Code 10, field 13
+    // --- practice parameters (row, HRU)
+    Array2<float> cont_cn;  // contouring: curve number
+    Array2<float> cont_p;  // contouring: USLE support practice factor
+    Array2<float> cropno_upd;  // plant update: plant number (a whole number held as a real)
+    Array2<float> drain_d;  // tile drains: drain depth, mm
+    Array2<float> drain_idep;  // tile drains: depth to the impervious layer, mm
+    Array2<float> drain_t;  // tile drains: drainage time, h
+    Array2<float> drain_g;  // tile drains: drain lag time, h
+    Array2<float> fire_cn;  // fire: curve number
+    Array2<float> gwati;  // waterway: switch (a whole number held as a real)
+    Array2<float> gwatn;  // waterway: Manning's n
+    Array2<float> gwatl;  // waterway: length, km
+    Array2<float> gwatw;  // waterway: width, m
+    Array2<float> gwatd;  // waterway: depth, m
+    Array2<float> gwats;  // waterway: slope, m/m
+    Array2<float> gwatspcon;  // waterway: sediment transport coefficient
+    Array2<float> hi_upd;  // plant update: harvest index
+    Array2<float> laimx_upd;  // plant update: largest leaf area index
+    Array2<float> strip_n;  // strip cropping: Manning's n of overland flow
+    Array2<float> strip_cn;  // strip cropping: curve number
+    Array2<float> strip_c;  // strip cropping: cover value (unused)
+    Array2<float> strip_p;  // strip cropping: USLE support practice factor
+    Array2<float> terr_cn;  // terraces: curve number
+    Array2<float> terr_p;  // terraces: USLE support practice factor
+    Array2<float> terr_sl;  // terraces: slope length, m
+    Array2<float> filter_i;  // filter strip: switch (a whole number held as a real)
+    Array2<float> filter_ratio;  // filter strip: field to strip area ratio
+    Array2<float> filter_con;  // filter strip: share of the field draining to the densest tenth
+    Array2<float> filter_ch;  // filter strip: share of the flow in channels
+    Array2<float> so_res;  // residue management: smallest residue, kg/ha
+    Array2<int> so_res_flag;  // residue management: 1 sets the smallest residue
+    Array2<int> ro_bmp_flag;  // fixed removals: 1 on
+    Array2<float> ro_bmp_sed;  // fixed removals: sediment, %
+    Array2<float> ro_bmp_pp;  // fixed removals: particulate P, %
+    Array2<float> ro_bmp_sp;  // fixed removals: soluble P, %
+    Array2<float> ro_bmp_pn;  // fixed removals: particulate N, %
+    Array2<float> ro_bmp_sn;  // fixed removals: nitrate, %
+    Array2<float> ro_bmp_bac;  // fixed removals: bacteria, %
 
     // Creates the arrays of this group with their bounds.
     void allocate(ArrayMaker& make, const Extents& e);

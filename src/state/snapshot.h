@@ -11,66 +11,66 @@ class ArrayMaker;
 
 struct InitialSnapshot {
 
-    // --- Initial-state snapshot
-    Array1<float> orig_sedpstconc;  // snapshot of sedpst_conc
-    Array2<float> otmpmn;  // snapshot of tmpmn
-    Array2<float> otmpmx;  // snapshot of tmpmx
-    Array2<float> otmpstdmn;  // snapshot of tmpstdmn
-    Array2<float> otmpstdmx;  // snapshot of tmpstdmx
-    Array3<float> opcp_stat;  // snapshot of pcp_stat
-    Array3<float> opr_w;  // snapshot of pr_w
-    Array2<float> orig_solactp;  // snapshot of sol_actp
-    Array2<float> orig_solaorgn;  // snapshot of sol_aorgn
-    Array2<float> orig_solfon;  // snapshot of sol_fon
-    Array2<float> orig_solfop;  // snapshot of sol_fop
-    Array2<float> orig_solno3;  // snapshot of sol_no3
-    Array2<float> orig_solorgn;  // snapshot of sol_orgn
-    Array2<float> orig_solorgp;  // snapshot of sol_orgp
-    Array2<float> orig_solrsd;  // snapshot of sol_rsd
-    Array2<float> orig_solsolp;  // snapshot of sol_solp
-    Array2<float> orig_solst;  // snapshot of sol_st
-    Array2<float> orig_solstap;  // snapshot of sol_stap
-    Array2<float> orig_soltmp;  // snapshot of sol_tmp
-    Array2<float> orig_volcr;  // snapshot of volcr
-    Array3<float> orig_solpst;  // snapshot of sol_pst
-    Array1<float> orig_lkpstconc;  // snapshot of lkpst_conc
-    Array1<float> orig_lkspstconc;  // snapshot of lkspst_conc
-    Array1<float> orig_resnh3;  // snapshot of res_nh3
-    Array1<float> orig_resno2;  // snapshot of res_no2
-    Array1<float> orig_resno3;  // snapshot of res_no3
-    Array1<float> orig_resorgn;  // snapshot of res_orgn
-    Array1<float> orig_resorgp;  // snapshot of res_orgp
-    Array1<float> orig_ressed;  // snapshot of res_sed
-    Array1<float> orig_ressolp;  // snapshot of res_solp
-    Array1<float> orig_resvol;  // snapshot of res_vol
-    Array1<float> orig_phu;  // snapshot of phu_plt
-    Array1<float> orig_alai;  // snapshot of laiday
-    Array1<float> orig_bioms;  // snapshot of bio_ms
-    Array1<float> orig_deepst;  // snapshot of deepst
-    Array1<int> orig_igro;  // snapshot of igro
-    Array1<float> orig_phuacc;  // snapshot of phuacc
-    Array1<float> orig_pndno3;  // snapshot of pnd_no3
-    Array1<float> orig_pndorgn;  // snapshot of pnd_orgn
-    Array1<float> orig_pndorgp;  // snapshot of pnd_orgp
-    Array1<float> orig_pndsed;  // snapshot of pnd_sed
-    Array1<float> orig_pndsolp;  // snapshot of pnd_solp
-    Array1<float> orig_pndvol;  // snapshot of pnd_vol
-    Array1<float> orig_potno3;  // snapshot of pot_no3
-    Array1<float> orig_potsed;  // snapshot of pot_sed
-    Array1<float> orig_potvol;  // snapshot of pot_vol
-    Array1<float> orig_shallst;  // snapshot of shallst
-    Array1<float> orig_snohru;  // snapshot of sno_hru
-    Array1<float> orig_solcov;  // snapshot of sol_cov
-    Array1<float> orig_solsw;  // snapshot of sol_sw
-    Array1<float> orig_sumix;  // snapshot of sumix
-    Array1<float> orig_wetno3;  // snapshot of wet_no3
-    Array1<float> orig_wetorgn;  // snapshot of wet_orgn
-    Array1<float> orig_wetorgp;  // snapshot of wet_orgp
-    Array1<float> orig_wetsed;  // snapshot of wet_sed
-    Array1<float> orig_wetsolp;  // snapshot of wet_solp
-    Array1<float> orig_wetvol;  // snapshot of wet_vol
-    Array2<float> orig_snoeb;  // snapshot of snoeb
-    Array2<float> orig_pltpst;  // snapshot of plt_pst
+    // --- copies saved after input, put back before each further pass
+    Array1<float> orig_sedpstconc;  // saved copy of sedpst_conc
+    Array2<float> otmpmn;  // saved copy of tmpmn
+    Array2<float> otmpmx;  // saved copy of tmpmx
+    Array2<float> otmpstdmn;  // saved copy of tmpstdmn
+    Array2<float> otmpstdmx;  // saved copy of tmpstdmx
+    Array3<float> opcp_stat;  // saved copy of pcp_stat
+    Array3<float> opr_w;  // saved copy of pr_w
+    Array2<float> orig_solactp;  // saved copy of sol_actp
+    Array2<float> orig_solaorgn;  // saved copy of sol_aorgn
+    Array2<float> orig_solfon;  // saved copy of sol_fon
+    Array2<float> orig_solfop;  // saved copy of sol_fop
+    Array2<float> orig_solno3;  // saved copy of sol_no3
+    Array2<float> orig_solorgn;  // saved copy of sol_orgn
+    Array2<float> orig_solorgp;  // saved copy of sol_orgp
+    Array2<float> orig_solrsd;  // saved copy of sol_rsd
+    Array2<float> orig_solsolp;  // saved copy of sol_solp
+    Array2<float> orig_solst;  // saved copy of sol_st
+    Array2<float> orig_solstap;  // saved copy of sol_stap
+    Array2<float> orig_soltmp;  // saved copy of sol_tmp
+    Array2<float> orig_volcr;  // saved copy of volcr
+    Array3<float> orig_solpst;  // saved copy of sol_pst
+    Array1<float> orig_lkpstconc;  // saved copy of lkpst_conc
+    Array1<float> orig_lkspstconc;  // saved copy of lkspst_conc
+    Array1<float> orig_resnh3;  // saved copy of res_nh3
+    Array1<float> orig_resno2;  // saved copy of res_no2
+    Array1<float> orig_resno3;  // saved copy of res_no3
+    Array1<float> orig_resorgn;  // saved copy of res_orgn
+    Array1<float> orig_resorgp;  // saved copy of res_orgp
+    Array1<float> orig_ressed;  // saved copy of res_sed
+    Array1<float> orig_ressolp;  // saved copy of res_solp
+    Array1<float> orig_resvol;  // saved copy of res_vol
+    Array1<float> orig_phu;  // saved copy of phu_plt
+    Array1<float> orig_alai;  // saved copy of laiday
+    Array1<float> orig_bioms;  // saved copy of bio_ms
+    Array1<float> orig_deepst;  // saved copy of deepst
+    Array1<int> orig_igro;  // saved copy of igro
+    Array1<float> orig_phuacc;  // saved copy of phuacc
+    Array1<float> orig_pndno3;  // saved copy of pnd_no3
+    Array1<float> orig_pndorgn;  // saved copy of pnd_orgn
+    Array1<float> orig_pndorgp;  // saved copy of pnd_orgp
+    Array1<float> orig_pndsed;  // saved copy of pnd_sed
+    Array1<float> orig_pndsolp;  // saved copy of pnd_solp
+    Array1<float> orig_pndvol;  // saved copy of pnd_vol
+    Array1<float> orig_potno3;  // saved copy of pot_no3
+    Array1<float> orig_potsed;  // saved copy of pot_sed
+    Array1<float> orig_potvol;  // saved copy of pot_vol
+    Array1<float> orig_shallst;  // saved copy of shallst
+    Array1<float> orig_snohru;  // saved copy of sno_hru
+    Array1<float> orig_solcov;  // saved copy of sol_cov
+    Array1<float> orig_solsw;  // saved copy of sol_sw
+    Array1<float> orig_sumix;  // saved copy of sumix
+    Array1<float> orig_wetno3;  // saved copy of wet_no3
+    Array1<float> orig_wetorgn;  // saved copy of wet_orgn
+    Array1<float> orig_wetorgp;  // saved copy of wet_orgp
+    Array1<float> orig_wetsed;  // saved copy of wet_sed
+    Array1<float> orig_wetsolp;  // saved copy of wet_solp
+    Array1<float> orig_wetvol;  // saved copy of wet_vol
+    Array2<float> orig_snoeb;  // saved copy of snoeb
+    Array2<float> orig_pltpst;  // saved copy of plt_pst
 
     // Creates the arrays of this group with their bounds.
     void allocate(ArrayMaker& make, const Extents& e);

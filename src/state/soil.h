@@ -11,99 +11,99 @@ class ArrayMaker;
 
 struct SoilLayers {
 
-    // --- Layer properties read from the soil file
-    Array2<float> sol_awc;  // Available water capacity, mm water per mm soil, kept within 0.01 to 0.80
-    Array2<float> sol_bd;  // Moist bulk density, Mg/m3
-    Array2<float> sol_cbn;  // Organic carbon content, % of soil mass
-    Array2<float> sol_clay;  // Clay content, %
-    Array2<float> sol_ec;  // Electrical conductivity as read from soil file line 19
-    Array2<float> sol_k;  // Saturated hydraulic conductivity, mm/h
-    Array2<float> sol_rock;  // Rock fragment content, %, capped at 98
-    Array2<float> sol_sand;  // Sand content, %
-    Array2<float> sol_silt;  // Silt content, %
-    Array2<float> sol_z;  // Depth from the soil surface to the bottom of the layer, mm
-    Array2<float> sol_n;  // Organic nitrogen content, % of soil mass, set by the soil reader to sol_cbn / 11
-    Array2<float> sol_cal;  // Calcium carbonate content
-    Array2<float> sol_ph;  // Soil pH; soil file line 21
+    // --- properties from the soil file
+    Array2<float> sol_awc;  // available water capacity, mm/mm
+    Array2<float> sol_bd;  // moist bulk density, Mg/m3
+    Array2<float> sol_cbn;  // organic carbon, % of soil mass
+    Array2<float> sol_clay;  // clay, %
+    Array2<float> sol_ec;  // electrical conductivity (unused)
+    Array2<float> sol_k;  // saturated conductivity, mm/h
+    Array2<float> sol_rock;  // rock fragments, %
+    Array2<float> sol_sand;  // sand, %
+    Array2<float> sol_silt;  // silt, %
+    Array2<float> sol_z;  // depth to the bottom of the layer, mm
+    Array2<float> sol_n;  // organic nitrogen, % of soil mass
+    Array2<float> sol_cal;  // calcium carbonate, %
+    Array2<float> sol_ph;  // soil pH
 
-    // --- Water properties derived at initialisation, soil water and per-layer flows
-    Array2<float> vwt;  // Factor that turns a change of the layer's stored water
-    Array2<float> conk;  // Lateral saturated conductivity of the layer, mm/h
-    Array2<float> sol_stpwt;  // Layer water
-    Array2<float> crdep;  // Crack volume capacity of the layer, mm
-    Array2<float> flat;  // Lateral flow leaving the layer today, mm
-    Array2<float> sol_fc;  // Water held between wilting point and field capacity, mm
-    Array2<float> sol_hk;  // Percolation travel time of the layer, h
-    Array2<float> sol_por;  // Total porosity, fraction of soil volume
-    Array2<float> sol_prk;  // Percolation leaving the bottom of the layer today, mm
-    Array2<float> sol_st;  // Water stored above wilting point, mm
-    Array2<float> sol_tmp;  // Soil temperature of the layer, degrees C; started for every layer by the ...
-    Array2<float> sol_ul;  // Water held between wilting point and saturation, mm
-    Array2<float> sol_up;  // Water content at field capacity, mm/mm
-    Array2<float> sol_wp;  // Water content at wilting point, mm/mm
-    Array2<float> sol_wpmm;  // Water held at wilting point, mm
-    Array2<float> volcr;  // Crack volume of the layer, mm
+    // --- water properties and flows
+    Array2<float> vwt;  // stored water to water-table depth factor
+    Array2<float> conk;  // lateral saturated conductivity, mm/h
+    Array2<float> sol_stpwt;  // layer water at the last water-table update, mm
+    Array2<float> crdep;  // crack volume capacity, mm
+    Array2<float> flat;  // lateral flow out of the layer today, mm
+    Array2<float> sol_fc;  // water between wilting point and field capacity, mm
+    Array2<float> sol_hk;  // percolation travel time, h
+    Array2<float> sol_por;  // total porosity, fraction
+    Array2<float> sol_prk;  // percolation out of the layer today, mm
+    Array2<float> sol_st;  // water above wilting point, mm
+    Array2<float> sol_tmp;  // soil temperature, deg C
+    Array2<float> sol_ul;  // water between wilting point and saturation, mm
+    Array2<float> sol_up;  // water content at field capacity, mm/mm
+    Array2<float> sol_wp;  // water content at wilting point, mm/mm
+    Array2<float> sol_wpmm;  // water at wilting point, mm
+    Array2<float> volcr;  // crack volume, mm
 
-    // --- Nitrogen, phosphorus and residue pools
-    Array2<float> conv_wt;  // Soil mass of the layer, kg/ha
-    Array2<float> pperco_sub;  // Phosphorus percolation coefficient of the layer
-    Array2<float> sol_actp;  // Active mineral phosphorus, kg P/ha
-    Array2<float> sol_aorgn;  // Active humic organic nitrogen, kg N/ha
-    Array2<float> sol_fon;  // Nitrogen in fresh organic matter
-    Array2<float> sol_fop;  // Phosphorus in fresh organic matter, kg P/ha
-    Array2<float> sol_hum;  // Humus in the layer, kg/ha
-    Array2<float> sol_nh3;  // Ammonium nitrogen, kg N/ha
-    Array2<float> sol_no3;  // Nitrate nitrogen, kg N/ha
-    Array2<float> sol_orgn;  // Stable humic organic nitrogen, kg N/ha
-    Array2<float> sol_orgp;  // Humic organic phosphorus, kg P/ha
-    Array2<float> sol_rsd;  // Organic residue in the layer, kg/ha
-    Array2<float> sol_solp;  // Soluble
-    Array2<float> sol_stap;  // Stable mineral phosphorus, kg P/ha
-    Array2<float> sol_watp;  // One fifth of the layer's soluble phosphorus after the day's dynamic sorption step, kg P/ha
-    Array2<int> a_days;  // Consecutive days on which the dynamic sorption process moved phosphorus from solution ...
-    Array2<int> b_days;  // Consecutive days on which phosphorus moved from the active pool back into solution
-    Array2<float> psp_store;  // Phosphorus availability index of the layer under the dynamic sorption model
-    Array2<float> ssp_store;  // Stable-to-active phosphorus ratio of the layer under the dynamic sorption model, kept ...
+    // --- nitrogen, phosphorus and residue
+    Array2<float> conv_wt;  // soil mass, kg/ha (mg/kg times conv_wt/1e6 gives kg/ha)
+    Array2<float> pperco_sub;  // phosphorus percolation coefficient
+    Array2<float> sol_actp;  // active mineral P, kg P/ha
+    Array2<float> sol_aorgn;  // active humic organic N, kg N/ha
+    Array2<float> sol_fon;  // fresh organic N, kg N/ha
+    Array2<float> sol_fop;  // fresh organic P, kg P/ha
+    Array2<float> sol_hum;  // humus, kg/ha
+    Array2<float> sol_nh3;  // ammonium, kg N/ha
+    Array2<float> sol_no3;  // nitrate, kg N/ha
+    Array2<float> sol_orgn;  // stable humic organic N, kg N/ha
+    Array2<float> sol_orgp;  // humic organic P, kg P/ha
+    Array2<float> sol_rsd;  // residue, kg/ha
+    Array2<float> sol_solp;  // soluble mineral P, kg P/ha
+    Array2<float> sol_stap;  // stable mineral P, kg P/ha
+    Array2<float> sol_watp;  // a fifth of the soluble P after sorption (unused), kg P/ha
+    Array2<int> a_days;  // days in a row of P sorption
+    Array2<int> b_days;  // days in a row of P desorption
+    Array2<float> psp_store;  // P availability index of the dynamic sorption model
+    Array2<float> ssp_store;  // stable to active P ratio of the dynamic sorption model
 
-    // --- Carbon model 1
-    Array2<float> tillagef;  // Tillage factor of the layer
-    Array2<float> sol_mc;  // Carbon of the layer's added organic-matter pool under carbon model 1, kg C/ha
-    Array2<float> sol_mn;  // Nitrogen of the same pool under carbon model 1, kg N/ha
-    Array2<float> sol_mp;  // Phosphorus of the same pool under carbon model 1, kg P/ha
+    // --- carbon model 1
+    Array2<float> tillagef;  // tillage factor on decomposition
+    Array2<float> sol_mc;  // carbon of added organic matter, kg C/ha
+    Array2<float> sol_mn;  // nitrogen of added organic matter, kg N/ha
+    Array2<float> sol_mp;  // phosphorus of added organic matter, kg P/ha
 
-    // --- Carbon model 2
-    Array2<float> sol_bmc;  // Microbial biomass carbon
-    Array2<float> sol_bmn;  // Microbial biomass nitrogen
-    Array2<float> sol_hsc;  // Slow humus carbon
-    Array2<float> sol_hsn;  // Slow humus nitrogen
-    Array2<float> sol_hpc;  // Passive humus carbon
-    Array2<float> sol_hpn;  // Passive humus nitrogen
-    Array2<float> sol_lm;  // Metabolic litter mass
-    Array2<float> sol_lmc;  // Metabolic litter carbon
-    Array2<float> sol_lmn;  // Metabolic litter nitrogen
-    Array2<float> sol_ls;  // Structural litter mass
-    Array2<float> sol_lsc;  // Structural litter carbon
-    Array2<float> sol_lsn;  // Structural litter nitrogen
-    Array2<float> sol_lsl;  // Lignin mass of the structural litter
-    Array2<float> sol_rnmn;  // Net nitrogen mineralised in the layer today
-    Array2<float> sol_lslc;  // Lignin carbon of the structural litter
-    Array2<float> sol_lslnc;  // Non-lignin carbon of the structural litter
-    Array2<float> sol_rspc;  // Carbon respired as CO2 from the layer today, kg C/ha
-    Array2<float> sol_woc;  // Total organic carbon of the layer
-    Array2<float> sol_won;  // Total organic nitrogen of the layer
-    Array2<float> sol_hp;  // Passive humus carbon at initialisation
-    Array2<float> sol_hs;  // Slow humus carbon at initialisation
-    Array2<float> sol_bm;  // Microbial biomass carbon at initialisation
-    Array2<float> sol_percc;  // Carbon leaving the layer with percolation today, kg C/ha
-    Array2<float> sol_latc;  // Carbon leaving the layer with lateral flow today, kg C/ha
+    // --- carbon model 2
+    Array2<float> sol_bmc;  // microbial biomass carbon, kg C/ha
+    Array2<float> sol_bmn;  // microbial biomass nitrogen, kg N/ha
+    Array2<float> sol_hsc;  // slow humus carbon, kg C/ha
+    Array2<float> sol_hsn;  // slow humus nitrogen, kg N/ha
+    Array2<float> sol_hpc;  // passive humus carbon, kg C/ha
+    Array2<float> sol_hpn;  // passive humus nitrogen, kg N/ha
+    Array2<float> sol_lm;  // metabolic litter, kg/ha
+    Array2<float> sol_lmc;  // metabolic litter carbon, kg C/ha
+    Array2<float> sol_lmn;  // metabolic litter nitrogen, kg N/ha
+    Array2<float> sol_ls;  // structural litter, kg/ha
+    Array2<float> sol_lsc;  // structural litter carbon, kg C/ha
+    Array2<float> sol_lsn;  // structural litter nitrogen, kg N/ha
+    Array2<float> sol_lsl;  // structural litter lignin, kg/ha
+    Array2<float> sol_rnmn;  // net N mineralised today, kg N/ha
+    Array2<float> sol_lslc;  // lignin carbon of structural litter, kg C/ha
+    Array2<float> sol_lslnc;  // non-lignin carbon of structural litter, kg C/ha
+    Array2<float> sol_rspc;  // carbon respired today, kg C/ha
+    Array2<float> sol_woc;  // total organic carbon, kg C/ha
+    Array2<float> sol_won;  // total organic nitrogen, kg N/ha
+    Array2<float> sol_hp;  // starting passive humus carbon (unused), kg C/ha
+    Array2<float> sol_hs;  // starting slow humus carbon (unused), kg C/ha
+    Array2<float> sol_bm;  // starting microbial carbon (unused), kg C/ha
+    Array2<float> sol_percc;  // carbon leaving with percolation today, kg C/ha
+    Array2<float> sol_latc;  // carbon leaving with lateral flow today, kg C/ha
 
-    // --- Pesticides in the soil
-    Array3<float> sol_kp;  // Soil-water partition coefficient of the pesticide in the layer
-    Array3<float> sol_pst;  // Pesticide in the layer, kg/ha
+    // --- pesticides (pesticide, HRU, layer)
+    Array3<float> sol_kp;  // pesticide partition coefficient (pesticide, HRU, layer)
+    Array3<float> sol_pst;  // pesticide in the layer, kg/ha (pesticide, HRU, layer)
 
-    // --- Per-layer work arrays of the current HRU
-    Array1<float> wnan;  // Thickness of the part of each layer that lies below the water table, mm
-    Array1<float> rtfr;  // Share of the current plant's roots in each layer
+    // --- current HRU, by layer
+    Array1<float> wnan;  // layer thickness below the water table, mm
+    Array1<float> rtfr;  // share of the roots in each layer
 
     // Creates the arrays of this group with their bounds.
     void allocate(ArrayMaker& make, const Extents& e);

@@ -11,101 +11,101 @@ class ArrayMaker;
 
 struct SubbasinArrays {
 
-    // --- Subbasin description and values derived at start-up
-    Array1<int> ils2flag;  // 1 when at least one HRU of the subbasin has a non-zero landscape-routing flag
-    Array1<float> cncoef_sub;  // Weighting coefficient of the daily update of the retention index
-    Array1<float> co2;  // Carbon dioxide concentration of the air, ppmv
-    Array1<int> fcst_reg;  // Forecast region of the subbasin
-    Array1<float> harg_petco;  // Coefficient of the Hargreaves potential evapotranspiration method
-    Array1<int> hru1;  // Number of the subbasin's first HRU
-    Array1<int> hrutot;  // Number of HRUs in the subbasin
-    Array1<int> ihgage;  // Number of the relative humidity gauge
-    Array1<int> irgage;  // Number of the precipitation gauge
-    Array1<int> isgage;  // Number of the solar radiation gauge that supplies the subbasin's measured radiation
-    Array1<int> itb;  // Number of ordinates of the subbasin's unit hydrograph, in sub-daily steps
-    Array1<int> itgage;  // Number of the temperature gauge
-    Array1<int> iwgage;  // Number of the wind speed gauge that supplies the subbasin's measured wind speed
-    Array1<float> sub_elev;  // Mean elevation of the subbasin, m
-    Array1<float> sub_fr;  // Fraction of the watershed area in the subbasin
-    Array1<float> sub_km;  // Area of the subbasin, km2
-    Array1<float> sub_lat;  // Latitude of the subbasin, degrees, negative in the southern hemisphere
-    Array1<float> sub_tc;  // Time of concentration of the subbasin, h
-    Array1<float> subfr_nowtr;  // Fraction of the subbasin area in HRUs whose plant has a radiation-use efficiency above ...
-    Array1<int> subgis;  // GIS number of the subbasin
-    Array1<float> dratio;  // Sediment delivery ratio of the subbasin
-    Array1<float> sub_cn2;  // Area-weighted curve number of the subbasin
-    Array1<int> sub_hru;  // Number of the subbasin's first HRU found after all input
+    // --- description
+    Array1<int> ils2flag;  // 1: some HRU of the subbasin uses landscape routing
+    Array1<float> cncoef_sub;  // retention update coefficient of the plant ET curve number method
+    Array1<float> co2;  // CO2 concentration, ppmv
+    Array1<int> fcst_reg;  // forecast region
+    Array1<float> harg_petco;  // Hargreaves coefficient
+    Array1<int> hru1;  // first HRU of the subbasin
+    Array1<int> hrutot;  // HRUs of the subbasin
+    Array1<int> ihgage;  // relative humidity gauge
+    Array1<int> irgage;  // precipitation gauge
+    Array1<int> isgage;  // solar radiation gauge
+    Array1<int> itb;  // unit hydrograph ordinates, steps
+    Array1<int> itgage;  // temperature gauge
+    Array1<int> iwgage;  // wind speed gauge
+    Array1<float> sub_elev;  // mean elevation, m
+    Array1<float> sub_fr;  // share of the watershed area
+    Array1<float> sub_km;  // area, km2
+    Array1<float> sub_lat;  // latitude, degrees
+    Array1<float> sub_tc;  // time of concentration, h
+    Array1<float> subfr_nowtr;  // share of the area that is not open water
+    Array1<int> subgis;  // GIS number
+    Array1<float> dratio;  // sediment delivery ratio
+    Array1<float> sub_cn2;  // area-weighted curve number
+    Array1<int> sub_hru;  // first HRU found for the subbasin (mhru + 1: none)
 
-    // --- Atmospheric deposition of nitrogen
-    Array1<float> drydep_no3;  // Nitrate dry deposition on the subbasin, kg N/ha per year
-    Array1<float> drydep_nh4;  // Ammonium dry deposition, kg N/ha per year
-    Array2<float> rcn_mo;  // Nitrate concentration in rainfall by month of the deposition record, mg N/L; with ...
-    Array2<float> rammo_mo;  // Ammonium concentration in rainfall by month of the deposition record, mg N/L; the ...
-    Array2<float> drydep_no3_mo;  // Nitrate dry deposition by month of the deposition record, kg N/ha in the month
-    Array2<float> drydep_nh4_mo;  // Ammonium dry deposition by month of the deposition record, kg N/ha in the month
-    Array1<float> rcn_d;  // Today's nitrate concentration in rainfall at deposition station m, mg N/L; with ...
-    Array1<float> rammo_d;  // Today's ammonium concentration in rainfall at station m, mg N/L; first value of the ...
-    Array1<float> drydep_no3_d;  // Today's nitrate dry deposition at station m, kg N/ha
-    Array1<float> drydep_nh4_d;  // Today's ammonium dry deposition at station m, kg N/ha
-    Array1<float> rammo_sub;  // Ammonium concentration in rainfall on the subbasin, mg N/L; with iatmodep 0, first ...
-    Array1<float> rcn_sub;  // Nitrate concentration in rainfall on the subbasin, mg N/L; with iatmodep 0, second ...
+    // --- nitrogen deposition
+    Array1<float> drydep_no3;  // yearly nitrate dry deposition, kg N/ha
+    Array1<float> drydep_nh4;  // yearly ammonium dry deposition, kg N/ha
+    Array2<float> rcn_mo;  // rain nitrate by month of the series, mg N/L (month, subbasin)
+    Array2<float> rammo_mo;  // rain ammonium by month of the series, mg N/L (month, subbasin)
+    Array2<float> drydep_no3_mo;  // nitrate dry deposition by month of the series, kg N/ha (month, subbasin)
+    Array2<float> drydep_nh4_mo;  // ammonium dry deposition by month of the series, kg N/ha (month, subbasin)
+    Array1<float> rcn_d;  // rain nitrate today by station, mg N/L
+    Array1<float> rammo_d;  // rain ammonium today by station, mg N/L
+    Array1<float> drydep_no3_d;  // nitrate dry deposition today by station, kg N/ha
+    Array1<float> drydep_nh4_d;  // ammonium dry deposition today by station, kg N/ha
+    Array1<float> rammo_sub;  // rain ammonium, mg N/L
+    Array1<float> rcn_sub;  // rain nitrate, mg N/L
 
-    // --- Day sums of the subbasin
-    Array1<float> sub_bactlp;  // Less persistent bacteria leaving the subbasin's HRUs today, count/ha
-    Array1<float> sub_bactp;  // Persistent bacteria leaving the subbasin's HRUs today, count/ha
-    Array1<float> sub_bd;  // Area-weighted bulk density of the first soil layer, Mg/m3
-    Array1<float> sub_cbod;  // Carbonaceous biochemical oxygen demand of the subbasin's surface runoff today, kg
-    Array1<float> sub_chl;  // Chlorophyll-a in the subbasin's surface runoff today, kg
-    Array1<float> sub_dsan;  // Sand in the sediment yield of the subbasin today, metric tons
-    Array1<float> sub_dsil;  // Silt in the sediment yield today, metric tons
-    Array1<float> sub_dcla;  // Clay in the sediment yield today, metric tons
-    Array1<float> sub_dsag;  // Small aggregates in the sediment yield today, metric tons
-    Array1<float> sub_dlag;  // Large aggregates in the sediment yield today, metric tons
-    Array1<float> sub_dox;  // Dissolved oxygen carried by the subbasin's water yield today, kg
-    Array1<float> sub_etday;  // Area-weighted actual evapotranspiration today, mm
-    Array1<float> sub_gwno3;  // Area-weighted nitrate in groundwater flow today, kg N/ha
-    Array1<float> sub_gwsolp;  // Area-weighted soluble phosphorus in groundwater flow today, kg P/ha
-    Array1<float> sub_gwq;  // Area-weighted groundwater flow from the shallow aquifer today, mm
-    Array1<float> sub_gwq_d;  // Area-weighted groundwater flow from the deep aquifer today, mm
-    Array1<float> sub_latq;  // Area-weighted lateral flow today, mm
-    Array1<float> sub_tileq;  // Tile-flow component of the subbasin's outflow today, mm
-    Array1<float> sub_latno3;  // Area-weighted nitrate in lateral flow today, kg N/ha
-    Array1<float> sub_minpa;  // Area-weighted active mineral phosphorus of the first soil layer, kg P/ha
-    Array1<float> sub_minps;  // Area-weighted stable mineral phosphorus of the first soil layer, kg P/ha
-    Array1<float> sub_no3;  // Area-weighted nitrate in surface runoff today, kg N/ha
-    Array1<float> sub_orgn;  // Organic nitrogen of the first soil layer summed over the subbasin's HRUs, each ...
-    Array1<float> sub_orgp;  // Organic phosphorus of the first soil layer
-    Array1<float> sub_precip;  // Area-weighted water reaching the soil surface today, mm
-    Array1<float> sub_qd;  // Area-weighted surface runoff reaching the main channel today, mm
-    Array1<float> sub_sedpa;  // Area-weighted active mineral phosphorus carried by sediment today, kg P/ha
-    Array1<float> sub_sedps;  // Area-weighted stable mineral phosphorus carried by sediment today, kg P/ha
-    Array1<float> sub_sedy;  // Sediment yield of the subbasin today, metric tons
-    Array1<float> sub_sep;  // Area-weighted percolation out of the soil profile today, mm
-    Array1<float> sub_tileno3;  // Area-weighted nitrate in tile flow today, kg N/ha
-    Array1<float> sub_snom;  // Area-weighted snowmelt today, mm
-    Array1<float> sub_solp;  // Area-weighted soluble phosphorus in surface runoff today, kg P/ha
-    Array1<float> sub_solpst;  // Routed pesticide
-    Array1<float> sub_sorpst;  // Routed pesticide sorbed to sediment leaving the subbasin's HRUs today, mg
-    Array1<float> sub_subp;  // Area-weighted precipitation on the subbasin today, mm
-    Array1<float> sub_sumfc;  // Area-weighted water the soil profiles hold at field capacity, mm
-    Array1<float> sub_surfq;  // Area-weighted surface runoff generated today, mm
-    Array1<float> sub_sw;  // Area-weighted soil water of the profiles, mm
-    Array1<float> sub_tran;  // Area-weighted transmission losses in the tributary channels today, mm
-    Array1<float> sub_wtmp;  // Temperature of the subbasin's outflow today, deg C. During the summing it accumulates ...
-    Array1<float> sub_wyld;  // Area-weighted water yield today, mm
-    Array1<float> sub_yorgn;  // Area-weighted organic nitrogen carried by sediment today, kg N/ha
-    Array1<float> sub_yorgp;  // Area-weighted organic phosphorus carried by sediment today, kg P/ha
-    Array1<float> wcklsp;  // Area-weighted combined factor of the sediment yield equation
-    Array2<float> sub_pst;  // Pesticide of the subbasin's surface layer by pesticide in use
+    // --- day sums over the HRUs
+    Array1<float> sub_bactlp;  // less persistent bacteria leaving today, count/ha
+    Array1<float> sub_bactp;  // persistent bacteria leaving today, count/ha
+    Array1<float> sub_bd;  // bulk density of the top layer, Mg/m3
+    Array1<float> sub_cbod;  // CBOD in runoff today, kg
+    Array1<float> sub_chl;  // chlorophyll a in runoff today, kg
+    Array1<float> sub_dsan;  // sand yield today, t
+    Array1<float> sub_dsil;  // silt yield today, t
+    Array1<float> sub_dcla;  // clay yield today, t
+    Array1<float> sub_dsag;  // small aggregate yield today, t
+    Array1<float> sub_dlag;  // large aggregate yield today, t
+    Array1<float> sub_dox;  // dissolved oxygen in the water yield today, kg
+    Array1<float> sub_etday;  // actual ET today, mm
+    Array1<float> sub_gwno3;  // nitrate in groundwater flow today, kg N/ha
+    Array1<float> sub_gwsolp;  // soluble P in groundwater flow today, kg P/ha
+    Array1<float> sub_gwq;  // shallow groundwater flow today, mm
+    Array1<float> sub_gwq_d;  // deep groundwater flow today, mm
+    Array1<float> sub_latq;  // lateral flow today, mm
+    Array1<float> sub_tileq;  // tile flow today, mm
+    Array1<float> sub_latno3;  // nitrate in lateral flow today, kg N/ha
+    Array1<float> sub_minpa;  // active mineral P of the top layer, kg P/ha
+    Array1<float> sub_minps;  // stable mineral P of the top layer, kg P/ha
+    Array1<float> sub_no3;  // nitrate in surface runoff today, kg N/ha
+    Array1<float> sub_orgn;  // organic N of the top layer, kg N/ha
+    Array1<float> sub_orgp;  // organic P of the top layer, kg P/ha
+    Array1<float> sub_precip;  // water reaching the soil today, mm
+    Array1<float> sub_qd;  // surface runoff to the channel today, mm
+    Array1<float> sub_sedpa;  // active mineral P on sediment today, kg P/ha
+    Array1<float> sub_sedps;  // stable mineral P on sediment today, kg P/ha
+    Array1<float> sub_sedy;  // sediment yield today, t
+    Array1<float> sub_sep;  // percolation below the profiles today, mm
+    Array1<float> sub_tileno3;  // nitrate in tile flow today, kg N/ha
+    Array1<float> sub_snom;  // snowmelt today, mm
+    Array1<float> sub_solp;  // soluble P in surface runoff today, kg P/ha
+    Array1<float> sub_solpst;  // routed pesticide in solution today, mg
+    Array1<float> sub_sorpst;  // routed pesticide on sediment today, mg
+    Array1<float> sub_subp;  // precipitation today, mm
+    Array1<float> sub_sumfc;  // profile water at field capacity, mm
+    Array1<float> sub_surfq;  // surface runoff made today, mm
+    Array1<float> sub_sw;  // soil water, mm
+    Array1<float> sub_tran;  // transmission losses today, mm
+    Array1<float> sub_wtmp;  // outflow temperature today, deg C
+    Array1<float> sub_wyld;  // water yield today, mm
+    Array1<float> sub_yorgn;  // organic N on sediment today, kg N/ha
+    Array1<float> sub_yorgp;  // organic P on sediment today, kg P/ha
+    Array1<float> wcklsp;  // area-weighted sediment yield factor
+    Array2<float> sub_pst;  // pesticide of the top layer, kg/ha (pesticide, subbasin)
 
-    // --- Stream temperature drivers
-    Array1<int> wtmpset;  // Number of parameter sets
-    Array2<float> tmpav_lag;  // Air temperature history of the subbasin, deg C
+    // --- stream temperature drivers
+    Array1<int> wtmpset;  // stream temperature parameter sets (0: balance off)
+    Array2<float> tmpav_lag;  // mean air temperature of the last 30 days, deg C (days back, subbasin)
 #ifndef ZELK_EARLY_VARIANT
-    Array2<float> sdriver_lag;  // History of the stream-temperature heat driver sdriver kept by the subbasin summing, ...
+    Array2<float> sdriver_lag;  // heat driver of the last 30 days, MJ/m2/day (days back, subbasin)
 #endif
 #ifndef ZELK_EARLY_VARIANT
-    Array1<float> sdriver;  // Heat driver of the stream temperature balance, MJ/m2 per day
+    Array1<float> sdriver;  // heat driver of the stream temperature balance, MJ/m2/day
 #endif
 
     // Creates the arrays of this group with their bounds.

@@ -11,185 +11,185 @@ class ArrayMaker;
 
 struct UnreadVariables {
 
-    // --- (mhru), integer or real, given no value
-    Array1<float> spill_hru;  // (mhru), integer or real, given no value
-    Array1<float> spill_precip;  // (mhru), integer or real, given no value
-    Array1<float> hru_in;  // (mhru), integer or real, given no value
-    Array1<float> precip_in;  // (mhru), integer or real, given no value
-    Array1<float> ddrain_hru;  // (mhru), integer or real, given no value
-    Array1<float> phusw_nocrop;  // (mhru), integer or real, given no value
-    Array1<float> harv_min;  // (mhru), integer or real, given no value
+    // --- unread, (mhru): never given a value
+    Array1<float> spill_hru;  // HRU spill value (never set)
+    Array1<float> spill_precip;  // HRU spill precipitation (never set)
+    Array1<float> hru_in;  // HRU inflow (never set)
+    Array1<float> precip_in;  // HRU precipitation inflow (never set)
+    Array1<float> ddrain_hru;  // HRU drain depth (never set)
+    Array1<float> phusw_nocrop;  // sweeping heat units without a crop (never set)
+    Array1<float> harv_min;  // smallest biomass for harvest (never set)
 
-    // --- (mhru), integer or real, zero at start-up
-    Array1<float> bio_amn;  // (mhru), integer or real, zero at start-up
-    Array1<float> bio_ntr;  // (mhru), integer or real, zero at start-up
-    Array1<int> ifld;  // (mhru), integer or real, zero at start-up
-    Array1<int> irip;  // (mhru), integer or real, zero at start-up
-    Array1<int> iwatable;  // (mhru), integer or real, zero at start-up
-    Array1<int> nrot;  // (mhru), integer or real, zero at start-up
+    // --- unread, (mhru): zero from start-up
+    Array1<float> bio_amn;  // ammonium in the biozone (zero)
+    Array1<float> bio_ntr;  // nitrate in the biozone (zero)
+    Array1<int> ifld;  // floodplain flag (zero)
+    Array1<int> irip;  // riparian flag (zero)
+    Array1<int> iwatable;  // water table flag (zero)
+    Array1<int> nrot;  // rotation count (zero)
 
-    // --- (mhru), integer, 1 at start-up and whenever the initial state is restored
-    Array1<int> nro;  // (mhru), integer, 1 at start-up and whenever the initial state is restored
+    // --- unread, (mhru): 1 from start-up and at each restore
+    Array1<int> nro;  // rotation counter (1)
 
-    // --- (mhru), integer, set to 1 at the start of every year (`nair` also 1 at start-up)
-    Array1<int> nafert;  // (mhru), integer, set to 1 at the start of every year
-    Array1<int> nair;  // (mhru), integer, set to 1 at the start of every year
-    Array1<int> nrelease;  // (mhru), integer, set to 1 at the start of every year
+    // --- unread, (mhru): 1 at each year start
+    Array1<int> nafert;  // automatic fertilisation counter, reset yearly
+    Array1<int> nair;  // automatic irrigation counter, reset yearly
+    Array1<int> nrelease;  // release counter, reset yearly
 
-    // --- (mhru), integer or real, zero at the start of every day
-    Array1<float> grayld;  // (mhru), integer or real, zero at the start of every day
-    Array1<float> soc_d;  // (mhru), integer or real, zero at the start of every day
-    Array1<float> sub_rspc_d;  // (mhru), integer or real, zero at the start of every day
+    // --- unread, (mhru): zero at each day start
+    Array1<float> grayld;  // grain yield of the day, reset daily
+    Array1<float> soc_d;  // soil carbon of the day, reset daily
+    Array1<float> sub_rspc_d;  // respired carbon of the day, reset daily
 
-    // --- (mhru), integer or real, zero at the start of every year
-    Array1<float> sedc_m;  // (mhru), integer or real, zero at the start of every year
-    Array1<float> surfqc_m;  // (mhru), integer or real, zero at the start of every year
-    Array1<float> latc_m;  // (mhru), integer or real, zero at the start of every year
-    Array1<float> percc_m;  // (mhru), integer or real, zero at the start of every year
-    Array1<float> foc_m;  // (mhru), integer or real, zero at the start of every year
-    Array1<int> nppc_m;  // (mhru), integer or real, zero at the start of every year
-    Array1<float> rsdc_m;  // (mhru), integer or real, zero at the start of every year
-    Array1<float> grainc_m;  // (mhru), integer or real, zero at the start of every year
-    Array1<float> stoverc_m;  // (mhru), integer or real, zero at the start of every year
-    Array1<float> emitc_m;  // (mhru), integer or real, zero at the start of every year
-    Array1<float> soc_m;  // (mhru), integer or real, zero at the start of every year
-    Array1<float> rspc_m;  // (mhru), integer or real, zero at the start of every year
-    Array1<float> sedc_a;  // (mhru), integer or real, zero at the start of every year
-    Array1<float> surfqc_a;  // (mhru), integer or real, zero at the start of every year
-    Array1<float> latc_a;  // (mhru), integer or real, zero at the start of every year
-    Array1<float> percc_a;  // (mhru), integer or real, zero at the start of every year
-    Array1<float> foc_a;  // (mhru), integer or real, zero at the start of every year
-    Array1<int> nppc_a;  // (mhru), integer or real, zero at the start of every year
-    Array1<float> rsdc_a;  // (mhru), integer or real, zero at the start of every year
-    Array1<float> grainc_a;  // (mhru), integer or real, zero at the start of every year
-    Array1<float> stoverc_a;  // (mhru), integer or real, zero at the start of every year
-    Array1<float> emitc_a;  // (mhru), integer or real, zero at the start of every year
-    Array1<float> soc_a;  // (mhru), integer or real, zero at the start of every year
-    Array1<float> rspc_a;  // (mhru), integer or real, zero at the start of every year
+    // --- unread, (mhru): zero at each year start
+    Array1<float> sedc_m;  // sediment carbon of the month, reset yearly
+    Array1<float> surfqc_m;  // runoff carbon of the month, reset yearly
+    Array1<float> latc_m;  // lateral flow carbon of the month, reset yearly
+    Array1<float> percc_m;  // percolation carbon of the month, reset yearly
+    Array1<float> foc_m;  // carbon term of the month, reset yearly
+    Array1<int> nppc_m;  // primary production carbon of the month, reset yearly
+    Array1<float> rsdc_m;  // residue carbon of the month, reset yearly
+    Array1<float> grainc_m;  // yield carbon of the month, reset yearly
+    Array1<float> stoverc_m;  // stover carbon of the month, reset yearly
+    Array1<float> emitc_m;  // emitted carbon of the month, reset yearly
+    Array1<float> soc_m;  // soil carbon of the month, reset yearly
+    Array1<float> rspc_m;  // respired carbon of the month, reset yearly
+    Array1<float> sedc_a;  // sediment carbon of the year, reset yearly
+    Array1<float> surfqc_a;  // runoff carbon of the year, reset yearly
+    Array1<float> latc_a;  // lateral flow carbon of the year, reset yearly
+    Array1<float> percc_a;  // percolation carbon of the year, reset yearly
+    Array1<float> foc_a;  // carbon term of the year, reset yearly
+    Array1<int> nppc_a;  // primary production carbon of the year, reset yearly
+    Array1<float> rsdc_a;  // residue carbon of the year, reset yearly
+    Array1<float> grainc_a;  // yield carbon of the year, reset yearly
+    Array1<float> stoverc_a;  // stover carbon of the year, reset yearly
+    Array1<float> emitc_a;  // emitted carbon of the year, reset yearly
+    Array1<float> soc_a;  // soil carbon of the year, reset yearly
+    Array1<float> rspc_a;  // respired carbon of the year, reset yearly
 
-    // --- (msub), integer or real, given no value
-    Array1<float> l_k1;  // (msub), integer or real, given no value
-    Array1<float> l_k2;  // (msub), integer or real, given no value
-    Array1<float> l_lambda;  // (msub), integer or real, given no value
-    Array1<float> l_beta;  // (msub), integer or real, given no value
-    Array1<float> l_gama;  // (msub), integer or real, given no value
-    Array1<float> l_harea;  // (msub), integer or real, given no value
-    Array1<float> l_vleng;  // (msub), integer or real, given no value
-    Array1<float> l_vslope;  // (msub), integer or real, given no value
-    Array1<float> l_ktc;  // (msub), integer or real, given no value
-    Array1<float> sub_nppc_d;  // (msub), integer or real, given no value
-    Array1<float> sub_stoverc_d;  // (msub), integer or real, given no value
-    Array1<float> sub_emitc_d;  // (msub), integer or real, given no value
+    // --- unread, (msub): never given a value
+    Array1<float> l_k1;  // landscape routing parameter (never set)
+    Array1<float> l_k2;  // landscape routing parameter (never set)
+    Array1<float> l_lambda;  // landscape routing parameter (never set)
+    Array1<float> l_beta;  // landscape routing parameter (never set)
+    Array1<float> l_gama;  // landscape routing parameter (never set)
+    Array1<float> l_harea;  // landscape routing area (never set)
+    Array1<float> l_vleng;  // landscape routing length (never set)
+    Array1<float> l_vslope;  // landscape routing slope (never set)
+    Array1<float> l_ktc;  // landscape routing transport coefficient (never set)
+    Array1<float> sub_nppc_d;  // subbasin primary production carbon (never set)
+    Array1<float> sub_stoverc_d;  // subbasin stover carbon (never set)
+    Array1<float> sub_emitc_d;  // subbasin emitted carbon (never set)
 
-    // --- (msub), integer or real, zero at start-up
-    Array1<int> mhyd1;  // (msub), integer or real, zero at start-up
-    Array1<int> irtun;  // (msub), integer or real, zero at start-up
-    Array1<float> atmo_day;  // (msub), integer or real, zero at start-up
-    Array1<float> dtp_inflvol;  // (msub), integer or real, zero at start-up
-    Array1<float> dtp_wdep;  // (msub), integer or real, zero at start-up
-    Array1<float> dtp_totdep;  // (msub), integer or real, zero at start-up
-    Array1<float> dtp_watdepact;  // (msub), integer or real, zero at start-up
-    Array1<float> dtp_outflow;  // (msub), integer or real, zero at start-up
-    Array1<float> dtp_totrel;  // (msub), integer or real, zero at start-up
-    Array1<float> dtp_backoff;  // (msub), integer or real, zero at start-up
-    Array1<float> dtp_seep_sa;  // (msub), integer or real, zero at start-up
-    Array1<float> dtp_evap_sa;  // (msub), integer or real, zero at start-up
-    Array1<float> dtp_pet_day;  // (msub), integer or real, zero at start-up
-    Array1<float> dtp_pcpvol;  // (msub), integer or real, zero at start-up
-    Array1<float> dtp_seepvol;  // (msub), integer or real, zero at start-up
-    Array1<float> dtp_evapvol;  // (msub), integer or real, zero at start-up
-    Array1<float> dtp_flowin;  // (msub), integer or real, zero at start-up
-    Array1<float> dtp_backup_length;  // (msub), integer or real, zero at start-up
-    Array1<float> dtp_dummy1;  // (msub), integer or real, zero at start-up
-    Array1<float> dtp_dummy2;  // (msub), integer or real, zero at start-up
-    Array1<float> dtp_dummy3;  // (msub), integer or real, zero at start-up
+    // --- unread, (msub): zero from start-up
+    Array1<int> mhyd1;  // first location of the subbasin (zero)
+    Array1<int> irtun;  // routing unit flag (zero)
+    Array1<float> atmo_day;  // deposition of the day (zero)
+    Array1<float> dtp_inflvol;  // detention pond inflow volume (zero)
+    Array1<float> dtp_wdep;  // detention pond water depth (zero)
+    Array1<float> dtp_totdep;  // detention pond total depth (zero)
+    Array1<float> dtp_watdepact;  // detention pond actual water depth (zero)
+    Array1<float> dtp_outflow;  // detention pond outflow (zero)
+    Array1<float> dtp_totrel;  // detention pond total release (zero)
+    Array1<float> dtp_backoff;  // detention pond backoff (zero)
+    Array1<float> dtp_seep_sa;  // detention pond seepage area (zero)
+    Array1<float> dtp_evap_sa;  // detention pond evaporation area (zero)
+    Array1<float> dtp_pet_day;  // detention pond potential ET (zero)
+    Array1<float> dtp_pcpvol;  // detention pond precipitation volume (zero)
+    Array1<float> dtp_seepvol;  // detention pond seepage volume (zero)
+    Array1<float> dtp_evapvol;  // detention pond evaporation volume (zero)
+    Array1<float> dtp_flowin;  // detention pond inflow (zero)
+    Array1<float> dtp_backup_length;  // detention pond backup length (zero)
+    Array1<float> dtp_dummy1;  // detention pond spare value (zero)
+    Array1<float> dtp_dummy2;  // detention pond spare value (zero)
+    Array1<float> dtp_dummy3;  // detention pond spare value (zero)
 
-    // --- (msub), integer or real, zero at the start of every day
-    Array1<float> sub_minp;  // (msub), integer or real, zero at the start of every day
-    Array1<float> sub_sedc_d;  // (msub), integer or real, zero at the start of every day
-    Array1<float> sub_surfqc_d;  // (msub), integer or real, zero at the start of every day
-    Array1<float> sub_latc_d;  // (msub), integer or real, zero at the start of every day
-    Array1<float> sub_percc_d;  // (msub), integer or real, zero at the start of every day
-    Array1<float> sub_foc_d;  // (msub), integer or real, zero at the start of every day
-    Array1<float> sub_rsdc_d;  // (msub), integer or real, zero at the start of every day
-    Array1<float> sub_grainc_d;  // (msub), integer or real, zero at the start of every day
-    Array1<float> sub_soc_d;  // (msub), integer or real, zero at the start of every day
+    // --- unread, (msub): zero at each day start
+    Array1<float> sub_minp;  // subbasin mineral P of the day, reset daily
+    Array1<float> sub_sedc_d;  // subbasin sediment carbon of the day, reset daily
+    Array1<float> sub_surfqc_d;  // subbasin runoff carbon of the day, reset daily
+    Array1<float> sub_latc_d;  // subbasin lateral flow carbon of the day, reset daily
+    Array1<float> sub_percc_d;  // subbasin percolation carbon of the day, reset daily
+    Array1<float> sub_foc_d;  // subbasin carbon term of the day, reset daily
+    Array1<float> sub_rsdc_d;  // subbasin residue carbon of the day, reset daily
+    Array1<float> sub_grainc_d;  // subbasin yield carbon of the day, reset daily
+    Array1<float> sub_soc_d;  // subbasin soil carbon of the day, reset daily
 
-    // --- (mch), integer or real, given no value
-    Array1<float> biofilm_mumax;  // (mch), integer or real, given no value
-    Array1<float> biofilm_kinv;  // (mch), integer or real, given no value
-    Array1<float> biofilm_klw;  // (mch), integer or real, given no value
-    Array1<float> biofilm_kla;  // (mch), integer or real, given no value
-    Array1<float> biofilm_cdet;  // (mch), integer or real, given no value
-    Array1<float> biofilm_bm;  // (mch), integer or real, given no value
-    Array1<float> ch_cov;  // (mch), integer or real, given no value
+    // --- unread, (mch): never given a value
+    Array1<float> biofilm_mumax;  // reach biofilm growth rate (never set)
+    Array1<float> biofilm_kinv;  // reach biofilm parameter (never set)
+    Array1<float> biofilm_klw;  // reach biofilm parameter (never set)
+    Array1<float> biofilm_kla;  // reach biofilm parameter (never set)
+    Array1<float> biofilm_cdet;  // reach biofilm parameter (never set)
+    Array1<float> biofilm_bm;  // reach biofilm mass (never set)
+    Array1<float> ch_cov;  // reach cover factor (never set)
 
-    // --- (mch), integer or real, zero at start-up
-    Array1<float> depsanfp;  // (mch), integer or real, zero at start-up
-    Array1<float> depsagfp;  // (mch), integer or real, zero at start-up
-    Array1<float> deplagfp;  // (mch), integer or real, zero at start-up
-    Array1<float> depgrafp;  // (mch), integer or real, zero at start-up
+    // --- unread, (mch): zero from start-up
+    Array1<float> depsanfp;  // sand on the floodplain (zero)
+    Array1<float> depsagfp;  // small aggregates on the floodplain (zero)
+    Array1<float> deplagfp;  // large aggregates on the floodplain (zero)
+    Array1<float> depgrafp;  // gravel on the floodplain (zero)
 
-    // --- (mch), integer or real, zero at the start of every day
-    Array1<float> drift;  // (mch), integer or real, zero at the start of every day
+    // --- unread, (mch): zero at each day start
+    Array1<float> drift;  // pesticide drift into the reach, reset daily
 
-    // --- (mhyd), integer or real, zero at start-up
-    Array1<float> dtp_subnum;  // (mhyd), integer or real, zero at start-up
-    Array1<float> wtp_subnum;  // (mhyd), integer or real, zero at start-up
+    // --- unread, (mhyd): zero from start-up
+    Array1<float> dtp_subnum;  // detention pond subbasin at the location (zero)
+    Array1<float> wtp_subnum;  // wet pond subbasin at the location (zero)
 
-    // --- (mfdb), integer or real, given no value
-    Array1<float> fstap;  // (mfdb), integer or real, given no value
+    // --- unread, (mfdb): never given a value
+    Array1<float> fstap;  // fertiliser value (never set)
 
-    // --- (mlyr, mhru), integer or real, given no value
-    Array2<float> sol_bdp;  // (mlyr, mhru), integer or real, given no value
-    Array2<float> sol_cac;  // (mlyr, mhru), integer or real, given no value
-    Array2<float> sol_cec;  // (mlyr, mhru), integer or real, given no value
+    // --- unread, (mlyr, mhru): never given a value
+    Array2<float> sol_bdp;  // layer bulk density value (never set)
+    Array2<float> sol_cac;  // layer calcium carbonate value (never set)
+    Array2<float> sol_cec;  // layer cation exchange capacity (never set)
 
-    // --- (20, mhru), integer or real, given no value
-    Array2<float> gwata;  // (20, mhru), integer or real, given no value
-    Array2<int> istrip;  // (20, mhru), integer or real, given no value
-    Array2<int> itdrain;  // (20, mhru), integer or real, given no value
-    Array2<int> iterr;  // (20, mhru), integer or real, given no value
-    Array2<int> iycont;  // (20, mhru), integer or real, given no value
-    Array2<int> iyfilt;  // (20, mhru), integer or real, given no value
-    Array2<int> iydrain;  // (20, mhru), integer or real, given no value
-    Array2<int> iystrip;  // (20, mhru), integer or real, given no value
-    Array2<int> iyterr;  // (20, mhru), integer or real, given no value
+    // --- unread, (20, mhru): never given a value
+    Array2<float> gwata;  // practice waterway value (never set)
+    Array2<int> istrip;  // practice strip cropping flag (never set)
+    Array2<int> itdrain;  // practice tile drain flag (never set)
+    Array2<int> iterr;  // practice terrace flag (never set)
+    Array2<int> iycont;  // practice contouring year (never set)
+    Array2<int> iyfilt;  // practice filter strip year (never set)
+    Array2<int> iydrain;  // practice tile drain year (never set)
+    Array2<int> iystrip;  // practice strip cropping year (never set)
+    Array2<int> iyterr;  // practice terrace year (never set)
 
-    // --- (20, mhru), integer or real, zero at start-up
-    Array2<float> filt_w;  // (20, mhru), integer or real, zero at start-up
-    Array2<float> gwatveg;  // (20, mhru), integer or real, zero at start-up
-    Array2<int> icont;  // (20, mhru), integer or real, zero at start-up
-    Array2<int> ifilt;  // (20, mhru), integer or real, zero at start-up
+    // --- unread, (20, mhru): zero from start-up
+    Array2<float> filt_w;  // practice filter strip width (zero)
+    Array2<float> gwatveg;  // practice waterway vegetation (zero)
+    Array2<int> icont;  // practice contouring flag (zero)
+    Array2<int> ifilt;  // practice filter strip flag (zero)
 
-    // --- (iopera, mhru), integer or real, given no value
-    Array2<int> mgt_sdr;  // (iopera, mhru), integer or real, given no value
+    // --- unread, (iopera, mhru): never given a value
+    Array2<int> mgt_sdr;  // schedule value per row (never set)
 
-    // --- (mnr, mgr, mhru), real, 300 at start-up
-    Array3<float> phug;  // (mnr, mgr, mhru), real, 300 at start-up
+    // --- unread, (mnr, mgr, mhru): 300 from start-up
+    Array3<float> phug;  // heat-unit fraction of a grazing schedule (300)
 
-    // --- Scalars, real, set at the start of every HRU's day to the current HRU's deep aquifer storage, shallow aquifer storage, snow water and soil water (`deepst`, `shallst`, `sno_hru`, `sol_sw`)
-    float deepstp = 0.0f;  // Scalars, real, set at the start of every HRU's day to the current HRU's deep aquifer ...
-    float shallstp = 0.0f;  // Scalars, real, set at the start of every HRU's day to the current HRU's deep aquifer ...
-    float snoprev = 0.0f;  // Scalars, real, set at the start of every HRU's day to the current HRU's deep aquifer ...
-    float swprev = 0.0f;  // Scalars, real, set at the start of every HRU's day to the current HRU's deep aquifer ...
+    // --- unread, scalars: copied at the start of each HRU-day
+    float deepstp = 0.0f;  // deep aquifer water at the start of the HRU-day, mm
+    float shallstp = 0.0f;  // shallow aquifer water at the start of the HRU-day, mm
+    float snoprev = 0.0f;  // snow water at the start of the HRU-day, mm
+    float swprev = 0.0f;  // soil water at the start of the HRU-day, mm
 
-    // --- Scalar, integer or real, zero at start-up
-    int urban_flag = 0;  // Scalar, integer or real, zero at start-up
+    // --- unread, scalars: zero from start-up
+    int urban_flag = 0;  // urban flag (zero)
 
-    // --- Scalars, integer or real, given no value
-    float abstmax = 0.0f;  // Scalars, integer or real, given no value
-    float bactmi = 0.0f;  // Scalars, integer or real, given no value
-    int icst = 0;  // Scalars, integer or real, given no value
-    int iyr_atmo = 0;  // Scalars, integer or real, given no value
-    int nauto = 0;  // Scalars, integer or real, given no value
-    float rcn = 0.0f;  // Scalars, integer or real, given no value
-    float tilep = 0.0f;  // Scalars, integer or real, given no value
+    // --- unread, scalars: never given a value
+    float abstmax = 0.0f;  // largest abstraction (never set)
+    float bactmi = 0.0f;  // bacteria value (never set)
+    int icst = 0;  // flag (never set)
+    int iyr_atmo = 0;  // deposition year (never set)
+    int nauto = 0;  // automatic operation count (never set)
+    float rcn = 0.0f;  // rain nitrate (never set)
+    float tilep = 0.0f;  // tile value (never set)
 
-    // --- Allocatable arrays that are never created
-    Array1<float> ch_erod;  // Allocatable arrays that are never created
-    Array1<float> bio_aamx;  // Allocatable arrays that are never created
-    Array2<float> sol_solp_pre;  // Allocatable arrays that are never created
+    // --- never created
+    Array1<float> ch_erod;  // reach erodibility (never created)
+    Array1<float> bio_aamx;  // largest biomass over the years (never created)
+    Array2<float> sol_solp_pre;  // soluble P before the day (never created)
 
     // Creates the arrays of this group with their bounds.
     void allocate(ArrayMaker& make, const Extents& e);

@@ -11,138 +11,138 @@ class ArrayMaker;
 
 struct UrbanPractices {
 
-    // --- Drainage areas and shared sub-daily state
-    Array1<float> bmp_recharge;  // Water that the subbasin's practices send into the ground in the current day's step ...
-    Array1<float> subdr_km;  // Drainage area of each hydrograph location, km2, filled in file order while the routing ...
-    Array1<float> subdr_ickm;  // Impervious area draining to each hydrograph location, km2
-    Array1<float> sub_ha_imp;  // Impervious area of the subbasin's urban HRUs that drain to its practices, ha
-    Array1<float> sub_ha_urb;  // Area of the subbasin's urban HRUs that drain to its practices, ha
-    Array2<float> hrnopcp;  // Hours since the last step with rain in the subbasin, by step of the day
+    // --- drainage areas and shared state
+    Array1<float> bmp_recharge;  // water the practices send into the ground today, mm
+    Array1<float> subdr_km;  // drainage area of each location, km2
+    Array1<float> subdr_ickm;  // impervious area draining to each location, km2
+    Array1<float> sub_ha_imp;  // impervious urban area draining to the practices, ha
+    Array1<float> sub_ha_urb;  // urban area draining to the practices, ha
+    Array2<float> hrnopcp;  // hours since the last rain step (subbasin, step 0..nstep)
 
-    // --- Sedimentation-filtration units
-    Array1<int> num_sf;  // Number of sedimentation-filtration units in the subbasin
-    Array2<float> sf_fr;  // Share of the subbasin's urban runoff that drains to the unit
-    Array2<int> sf_dim;  // 0 to derive the unit's sizes from the water-quality volume of its share of the urban area
-    Array2<int> sf_typ;  // Kind of unit, line 5
-    Array2<float> sf_im;  // Month in which the unit starts to operate
-    Array2<float> sf_iy;  // Year in which the unit starts to operate
-    Array2<float> sp_sa;  // Surface area of the sedimentation pond, m2
-    Array2<float> sp_pvol;  // Volume of the sedimentation pond, m3
-    Array2<float> sp_pd;  // Diameter of the sedimentation pond's outlet pipe, mm
-    Array2<float> sp_sedi;  // Sediment concentration of the water stored in the sedimentation pond, mg/L
-    Array2<float> sp_sede;  // Equilibrium sediment concentration of the sedimentation pond, mg/L; line 19
-    Array2<float> ft_sa;  // Surface area of the sand filter, m2
-    Array2<float> ft_fsa;  // Share of the filter surface that takes part in filtration
-    Array2<float> ft_dep;  // Depth of the filter medium, mm
-    Array2<float> ft_h;  // Largest ponding depth over the filter, mm
-    Array2<float> ft_pd;  // Diameter of the filter's underdrain pipe, mm
-    Array2<float> ft_k;  // Saturated hydraulic conductivity of the filter medium, mm/h
-    Array2<float> ft_dp;  // Diameter of the sediment particles in the filtration model, mm
-    Array2<float> ft_dc;  // Diameter of the filter medium's grains
-    Array2<float> ft_por;  // Porosity of the filter medium
-    Array2<float> ft_alp;  // Attachment coefficient of the particles in the filtration model
-    Array2<float> sp_qi;  // Water stored in the sedimentation pond, m3
-    Array2<float> sp_k;  // Saturated hydraulic conductivity of the sedimentation pond's bottom, mm/h
-    Array2<float> sp_bpw;  // Width of the sedimentation pond's bypass weir, m
-    Array2<float> ft_bpw;  // Value of line 25 for the filter
-    Array2<float> sp_dp;  // Value of line 17 for the sedimentation pond
-    Array2<float> ft_sed_cumul;  // Sediment the filter medium has retained since the start of the run, metric tons
-    Array2<float> sp_sed_cumul;  // Sediment the sedimentation pond's water has lost to settling and to its outlet pipe ...
-    Array2<int> ft_qfg;  // 0 to derive the filter's underdrain diameter ft_pd from the filter area
-    Array2<int> sp_qfg;  // 0 to derive the sedimentation pond's outlet diameter sp_pd from the pond area
-    Array2<float> ft_qpnd;  // Water ponded on the filter at the end of the day, m3
-    Array2<float> ft_qsw;  // Water held in the filter medium at the end of the day, m3
-    Array2<float> ft_qin;  // Water that entered the filter in the last step of the day, m3
-    Array2<float> ft_qout;  // Water that left the filter through its bottom in the last step of the day, m3
-    Array2<float> ft_sedpnd;  // Sediment in the water ponded on the filter at the end of the day, metric tons
-    Array2<int> sf_ptp;  // Underdrain of the filter, line 7
-    Array2<int> ft_fc;  // Cumulative infiltration into the filter medium of the current wetting, mm, kept at the ...
+    // --- sedimentation-filtration units (subbasin, unit)
+    Array1<int> num_sf;  // sedimentation-filtration units of the subbasin
+    Array2<float> sf_fr;  // share of the urban runoff to the unit
+    Array2<int> sf_dim;  // 0: sizes derived from the water-quality volume
+    Array2<int> sf_typ;  // unit kind (pond and filter, filter, ...)
+    Array2<float> sf_im;  // month the unit starts
+    Array2<float> sf_iy;  // year the unit starts
+    Array2<float> sp_sa;  // sedimentation pond area, m2
+    Array2<float> sp_pvol;  // sedimentation pond volume, m3
+    Array2<float> sp_pd;  // sedimentation pond outlet diameter, mm
+    Array2<float> sp_sedi;  // sediment in the pond water, mg/L
+    Array2<float> sp_sede;  // equilibrium sediment of the pond, mg/L
+    Array2<float> ft_sa;  // filter area, m2
+    Array2<float> ft_fsa;  // share of the filter surface that filters
+    Array2<float> ft_dep;  // filter medium depth, mm
+    Array2<float> ft_h;  // largest ponding depth over the filter, mm
+    Array2<float> ft_pd;  // filter underdrain diameter, mm
+    Array2<float> ft_k;  // filter medium conductivity, mm/h
+    Array2<float> ft_dp;  // particle diameter of the filtration model, mm
+    Array2<float> ft_dc;  // filter grain diameter, mm
+    Array2<float> ft_por;  // filter medium porosity
+    Array2<float> ft_alp;  // particle attachment coefficient
+    Array2<float> sp_qi;  // water in the sedimentation pond, m3
+    Array2<float> sp_k;  // pond bottom conductivity, mm/h
+    Array2<float> sp_bpw;  // pond bypass weir width, m
+    Array2<float> ft_bpw;  // filter value of line 25 (unused)
+    Array2<float> sp_dp;  // pond value of line 17 (unused)
+    Array2<float> ft_sed_cumul;  // sediment retained by the filter, t
+    Array2<float> sp_sed_cumul;  // sediment lost from the pond water, t
+    Array2<int> ft_qfg;  // 0: underdrain diameter derived
+    Array2<int> sp_qfg;  // 0: pond outlet diameter derived
+    Array2<float> ft_qpnd;  // water ponded on the filter at day end, m3
+    Array2<float> ft_qsw;  // water in the filter medium at day end, m3
+    Array2<float> ft_qin;  // water into the filter in the last step, m3
+    Array2<float> ft_qout;  // water out of the filter bottom in the last step, m3
+    Array2<float> ft_sedpnd;  // sediment in the ponded filter water, t
+    Array2<int> sf_ptp;  // 1: filter has an underdrain
+    Array2<int> ft_fc;  // infiltration into the filter this wetting, mm
 
-    // --- Detention ponds
-    Array1<int> dtp_imo;  // Month in which the pond starts to operate
-    Array1<int> dtp_iyr;  // Year in which the pond starts to operate
-    Array1<int> dtp_numweir;  // Number of outlets of each stage
-    Array1<int> dtp_numstage;  // Number of outflow stages
-    Array1<int> dtp_stagdis;  // Outflow method, line 10
-    Array1<int> dtp_reltype;  // Form of the stage-discharge relation, line 11, with h the water depth in the pond, m, ...
-    Array1<int> dtp_onoff;  // 1 when the detention pond is in use
-    Array1<float> dtp_evrsv;  // Evaporation coefficient of the pond
-    Array1<float> dtp_totwrwid;  // Total width of the pond's spillway weir, m
-    Array1<float> dtp_lwratio;  // Length to width ratio of the pond
-    Array1<float> dtp_intcept;  // Constant term of the stage-discharge relation, m3/s
-    Array1<float> dtp_expont;  // Exponent of the stage-discharge relation
-    Array1<float> dtp_coef1;  // First coefficient of the stage-discharge relation
-    Array1<float> dtp_coef2;  // Second coefficient
-    Array1<float> dtp_coef3;  // Third coefficient
-    Array1<float> dtp_ivol;  // Water stored in the detention pond, m3, carried from step to step and from day to day
-    Array1<float> dtp_ised;  // Sediment stored with that water, metric tons, carried as dtp_ivol
-    Array2<float> dtp_wdratio;  // Width to depth ratio of a rectangular weir stage
-    Array2<float> dtp_depweir;  // Height of the stage's outlet opening, m
-    Array2<float> dtp_diaweir;  // Diameter of a circular orifice stage, m
-    Array2<float> dtp_retperd;  // Value of line 25 for each stage
-    Array2<float> dtp_pcpret;  // Precipitation depth of the stage's design storm, mm
-    Array2<float> dtp_cdis;  // Discharge coefficient of the stage's outlet
-    Array2<float> dtp_flowrate;  // Design outflow of the stage, m3/s
-    Array2<float> dtp_wrwid;  // Width of the stage's weir, m
-    Array2<int> dtp_weirtype;  // Outlet of the stage, line 17
-    Array2<int> dtp_weirdim;  // 0 to derive the stage's outlet dimensions from its design outflow
-    Array2<float> dtp_addon;  // Height of the stage's outlet above the pond bottom, m
+    // --- detention ponds
+    Array1<int> dtp_imo;  // month the detention pond starts
+    Array1<int> dtp_iyr;  // year the detention pond starts
+    Array1<int> dtp_numweir;  // outlets per stage
+    Array1<int> dtp_numstage;  // outflow stages
+    Array1<int> dtp_stagdis;  // outflow: 0 stage outlets, 1 stage-discharge relation
+    Array1<int> dtp_reltype;  // form of the stage-discharge relation
+    Array1<int> dtp_onoff;  // 1: detention pond in use
+    Array1<float> dtp_evrsv;  // detention pond evaporation coefficient
+    Array1<float> dtp_totwrwid;  // total spillway weir width, m
+    Array1<float> dtp_lwratio;  // pond length to width ratio
+    Array1<float> dtp_intcept;  // constant of the stage-discharge relation, m3/s
+    Array1<float> dtp_expont;  // exponent of the stage-discharge relation
+    Array1<float> dtp_coef1;  // first coefficient of the stage-discharge relation
+    Array1<float> dtp_coef2;  // second coefficient of the stage-discharge relation
+    Array1<float> dtp_coef3;  // third coefficient of the stage-discharge relation
+    Array1<float> dtp_ivol;  // water in the detention pond, m3
+    Array1<float> dtp_ised;  // sediment in the detention pond, t
+    Array2<float> dtp_wdratio;  // weir width to depth ratio (subbasin, stage)
+    Array2<float> dtp_depweir;  // outlet opening height, m (subbasin, stage)
+    Array2<float> dtp_diaweir;  // orifice diameter, m (subbasin, stage)
+    Array2<float> dtp_retperd;  // stage value of line 25 (unused)
+    Array2<float> dtp_pcpret;  // design storm depth, mm (subbasin, stage)
+    Array2<float> dtp_cdis;  // outlet discharge coefficient (subbasin, stage)
+    Array2<float> dtp_flowrate;  // design outflow, m3/s (subbasin, stage)
+    Array2<float> dtp_wrwid;  // weir width, m (subbasin, stage)
+    Array2<int> dtp_weirtype;  // outlet: 1 weir, 2 orifice (subbasin, stage)
+    Array2<int> dtp_weirdim;  // 0: outlet sizes derived (subbasin, stage)
+    Array2<float> dtp_addon;  // outlet height above the pond bottom, m (subbasin, stage)
 
-    // --- Retention-irrigation basins
-    Array2<float> ri_sed;  // Sediment term added to the basin's settled-sediment balance ri_sed_cumul
-    Array2<float> ri_fr;  // Share of the subbasin's urban runoff that drains to the basin
-    Array2<float> ri_dim;  // 0 to derive the basin's sizes from the water-quality volume of its share
-    Array2<float> ri_im;  // Month in which the basin starts to operate
-    Array2<float> ri_iy;  // Year in which the basin starts to operate
-    Array2<float> ri_sa;  // Surface area of the basin, m2
-    Array2<float> ri_vol;  // Volume of the basin, m3
-    Array2<float> ri_qi;  // Water stored in the basin, m3
-    Array2<float> ri_k;  // Saturated hydraulic conductivity of the basin bottom, mm/h
-    Array2<float> ri_dd;  // Drawdown time of the basin, h
-    Array2<float> ri_evrsv;  // Evaporation coefficient of the basin
-    Array2<float> ri_dep;  // Depth of the basin, m
-    Array2<float> ri_ndt;  // Number of steps over which a full basin is pumped empty
-    Array2<Text<4>> ri_nirr;  // Names of the urban land types
-    Array1<int> num_noirr;  // Number of urban land-type names on line 3 of the retention-irrigation file, set by its ...
-    Array1<float> ri_totpvol;  // Water pumped from all basins of the current subbasin in each step, m3
-    Array1<int> ri_luflg;  // 1 when the HRU's pervious part is irrigated by its subbasin's basins
-    Array1<float> ri_subkm;  // Pervious area of the subbasin's irrigated HRUs, km2
-    Array2<float> ri_sed_cumul;  // Sediment settled in the basin, metric tons, set by the basin process after the day's steps
-    Array1<float> irmmdt;  // Irrigation water from the basins applied to the current HRU's pervious part in each ...
-    Array2<float> ri_pumpv;  // Water the basin's pump can move in one step, m3
-    Array2<float> ri_sedi;  // Sediment held in the basin's water, metric tons, carried from day to day
-    Array1<int> num_ri;  // Number of retention-irrigation basins in the subbasin
-    Array2<float> ri_pmpvol;  // Water pumped out of basin k of the current subbasin in each step, m3
-    Array2<float> ri_qloss;  // Per-step losses of basin k of the current subbasin, m3
+    // --- retention-irrigation basins (subbasin, basin)
+    Array2<float> ri_sed;  // sediment term of the basin balance (never set), t
+    Array2<float> ri_fr;  // share of the urban runoff to the basin
+    Array2<float> ri_dim;  // 0: basin sizes derived
+    Array2<float> ri_im;  // month the basin starts
+    Array2<float> ri_iy;  // year the basin starts
+    Array2<float> ri_sa;  // basin area, m2
+    Array2<float> ri_vol;  // basin volume, m3
+    Array2<float> ri_qi;  // water in the basin, m3
+    Array2<float> ri_k;  // basin bottom conductivity, mm/h
+    Array2<float> ri_dd;  // basin drawdown time, h
+    Array2<float> ri_evrsv;  // basin evaporation coefficient
+    Array2<float> ri_dep;  // basin depth, m
+    Array2<float> ri_ndt;  // steps to pump a full basin empty
+    Array2<Text<4>> ri_nirr;  // urban land types the basins do not irrigate (subbasin, entry)
+    Array1<int> num_noirr;  // land types the basins do not irrigate
+    Array1<float> ri_totpvol;  // water pumped from all basins per step, m3
+    Array1<int> ri_luflg;  // 1: the HRU is irrigated by the basins
+    Array1<float> ri_subkm;  // pervious area of the irrigated HRUs, km2
+    Array2<float> ri_sed_cumul;  // sediment settled in the basin, t
+    Array1<float> irmmdt;  // basin irrigation on the current HRU per step, mm
+    Array2<float> ri_pumpv;  // basin pump volume per step, m3
+    Array2<float> ri_sedi;  // sediment in the basin water, t
+    Array1<int> num_ri;  // retention-irrigation basins of the subbasin
+    Array2<float> ri_pmpvol;  // water pumped from each basin per step, m3 (basin, step)
+    Array2<float> ri_qloss;  // losses of each basin per step, m3 (basin, kind)
 
-    // --- Wet ponds
-    Array1<int> wtp_onoff;  // 1 when the wet pond is in use
-    Array1<int> wtp_imo;  // Month in which the pond starts to operate
-    Array1<int> wtp_iyr;  // Year in which the pond starts to operate
-    Array1<int> wtp_dim;  // 0 to size the pond from the drainage area and the impervious share of its hydrograph ...
-    Array1<int> wtp_stagdis;  // Outflow method, line 17
-    Array1<int> wtp_sdtype;  // Form of the stage-discharge relation, line 18
-    Array1<float> wtp_pvol;  // Volume of the permanent pool, m3
-    Array1<float> wtp_pdepth;  // Depth of the permanent pool, m
-    Array1<float> wtp_sdslope;  // Side slope of the pond
-    Array1<float> wtp_lenwdth;  // Length to width ratio of the pond
-    Array1<float> wtp_extdepth;  // Extended detention depth above the permanent pool, m
-    Array1<float> wtp_hydeff;  // Hydraulic efficiency factor of the pond in the settling of sediment
-    Array1<float> wtp_evrsv;  // Evaporation coefficient of the pond
-    Array1<float> wtp_sdintc;  // Constant term of the stage-discharge relation, m3/s
-    Array1<float> wtp_sdexp;  // Exponent of the stage-discharge relation
-    Array1<float> wtp_sdc1;  // First coefficient of the stage-discharge relation
-    Array1<float> wtp_sdc2;  // Second coefficient
-    Array1<float> wtp_sdc3;  // Third coefficient
-    Array1<float> wtp_pdia;  // Diameter of the outlet pipe, m
-    Array1<float> wtp_plen;  // Length of the outlet pipe, m
-    Array1<float> wtp_pmann;  // Manning's roughness of the outlet pipe
-    Array1<float> wtp_ploss;  // Minor loss coefficient of the outlet pipe
-    Array1<float> wtp_k;  // Saturated hydraulic conductivity of the pond bottom, mm/h
-    Array1<float> wtp_dp;  // Diameter of the settling particles
-    Array1<float> wtp_sedi;  // Sediment concentration of the pond water, mg/L
-    Array1<float> wtp_sede;  // Equilibrium sediment concentration of the pond, mg/L; line 11
-    Array1<float> wtp_qi;  // Water stored in the pond, m3
+    // --- wet ponds
+    Array1<int> wtp_onoff;  // 1: wet pond in use
+    Array1<int> wtp_imo;  // month the wet pond starts
+    Array1<int> wtp_iyr;  // year the wet pond starts
+    Array1<int> wtp_dim;  // 0: wet pond sized from its drainage area
+    Array1<int> wtp_stagdis;  // outflow: 1 stage-discharge relation, else outlet pipe
+    Array1<int> wtp_sdtype;  // form of the stage-discharge relation
+    Array1<float> wtp_pvol;  // permanent pool volume, m3
+    Array1<float> wtp_pdepth;  // permanent pool depth, m
+    Array1<float> wtp_sdslope;  // side slope, run per rise
+    Array1<float> wtp_lenwdth;  // length to width ratio
+    Array1<float> wtp_extdepth;  // extended detention depth, m
+    Array1<float> wtp_hydeff;  // hydraulic efficiency of settling
+    Array1<float> wtp_evrsv;  // wet pond evaporation coefficient
+    Array1<float> wtp_sdintc;  // constant of the stage-discharge relation, m3/s
+    Array1<float> wtp_sdexp;  // exponent of the stage-discharge relation
+    Array1<float> wtp_sdc1;  // first coefficient of the stage-discharge relation
+    Array1<float> wtp_sdc2;  // second coefficient of the stage-discharge relation
+    Array1<float> wtp_sdc3;  // third coefficient of the stage-discharge relation
+    Array1<float> wtp_pdia;  // outlet pipe diameter, m
+    Array1<float> wtp_plen;  // outlet pipe length, m
+    Array1<float> wtp_pmann;  // outlet pipe Manning's n
+    Array1<float> wtp_ploss;  // outlet pipe minor loss coefficient
+    Array1<float> wtp_k;  // wet pond bottom conductivity, mm/h
+    Array1<float> wtp_dp;  // settling particle diameter, um
+    Array1<float> wtp_sedi;  // sediment in the wet pond water, mg/L
+    Array1<float> wtp_sede;  // equilibrium sediment of the wet pond, mg/L
+    Array1<float> wtp_qi;  // water in the wet pond, m3
 
     // Creates the arrays of this group with their bounds.
     void allocate(ArrayMaker& make, const Extents& e);

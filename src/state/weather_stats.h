@@ -11,45 +11,45 @@ class ArrayMaker;
 
 struct WeatherStatistics {
 
-    // --- Weather-generator station and monthly statistics
-    Array1<float> daylmn;  // Shortest day length of the year at the subbasin, h
-    Array1<int> ireg;  // Precipitation region of the subbasin for the urban regression loads
-    Array1<int> irelh;  // 1
-    Array1<float> latcos;  // Cosine of the subbasin's latitude
-    Array1<float> latsin;  // Sine of the subbasin's latitude
-    Array1<float> pcpdays;  // Mean number of days with precipitation in a year
-    Array1<float> phutot;  // Annual heat units of the subbasin, deg C day
-    Array1<float> tmp_an;  // Mean annual air temperature of the subbasin, deg C
-    Array1<float> welev;  // Elevation of the weather-generator station, m
-    Array1<float> wlat;  // Latitude of the weather-generator station, degrees
-    Array2<float> amp_r;  // Peak-rate fraction of the month's rainfall
-    Array2<float> dewpt;  // Mean dew point temperature of the month, deg C, or mean relative humidity of the month ...
-    Array2<float> pcf;  // Correction factor of the skewed-normal precipitation amounts of the month
-    Array2<float> solarav;  // Mean daily solar radiation of the month, MJ/m2 per day
-    Array2<float> tmpmn;  // Mean daily minimum air temperature of the month, deg C; line 6
-    Array2<float> tmpmx;  // Mean daily maximum air temperature of the month, deg C; line 5
-    Array2<float> tmpstdmn;  // Standard deviation of the daily minimum air temperature of the month, deg C; line 8
-    Array2<float> tmpstdmx;  // Standard deviation of the daily maximum air temperature of the month, deg C; line 7
-    Array2<float> wndav;  // Mean daily wind speed of the month, m/s
-    Array3<float> pcp_stat;  // Precipitation statistics by month
-    Array3<float> pr_w;  // Wet-day probabilities by kind
+    // --- generator station and monthly statistics
+    Array1<float> daylmn;  // shortest day length of the year, h
+    Array1<int> ireg;  // precipitation region of the urban regression loads
+    Array1<int> irelh;  // 1: dewpt holds relative humidity
+    Array1<float> latcos;  // cosine of the latitude
+    Array1<float> latsin;  // sine of the latitude
+    Array1<float> pcpdays;  // mean wet days of the year
+    Array1<float> phutot;  // yearly heat units, deg C day
+    Array1<float> tmp_an;  // mean yearly air temperature, deg C
+    Array1<float> welev;  // weather station elevation, m
+    Array1<float> wlat;  // weather station latitude, degrees
+    Array2<float> amp_r;  // share of the day's rain in the wettest half hour by month (month, subbasin)
+    Array2<float> dewpt;  // mean dew point, deg C, or relative humidity by month (month, subbasin)
+    Array2<float> pcf;  // precipitation amount correction by month (month, subbasin)
+    Array2<float> solarav;  // mean solar radiation by month, MJ/m2/day (month, subbasin)
+    Array2<float> tmpmn;  // mean lowest air temperature by month, deg C (month, subbasin)
+    Array2<float> tmpmx;  // mean highest air temperature by month, deg C (month, subbasin)
+    Array2<float> tmpstdmn;  // deviation of the lowest air temperature by month, deg C (month, subbasin)
+    Array2<float> tmpstdmx;  // deviation of the highest air temperature by month, deg C (month, subbasin)
+    Array2<float> wndav;  // mean wind speed by month, m/s (month, subbasin)
+    Array3<float> pcp_stat;  // precipitation statistics by month (month, kind, subbasin)
+    Array3<float> pr_w;  // wet-day probabilities (kind, month, subbasin)
 
-    // --- Elevation bands, lapse rates and snow parameters
-    Array1<float> plaps;  // Precipitation lapse rate, mm per km of elevation
-    Array1<float> tlaps;  // Temperature lapse rate, deg C per km
-    Array2<float> sub_sftmp;  // Snowfall temperature of each band, deg C
-    Array2<float> sub_smtmp;  // Snow melt base temperature of each band, deg C; snow file line 3, or the sixth field ...
-    Array2<float> sub_smfmx;  // Largest melt factor of each band, mm of water per deg C per day, reached on day 172 of ...
-    Array2<float> sub_smfmn;  // Smallest melt factor of each band, mm per deg C per day, reached on day 355
-    Array2<float> sub_timp;  // Snow pack temperature lag factor of each band
-    Array2<float> elevb;  // Mean elevation of each band, m
-    Array2<float> elevb_fr;  // Share of the subbasin area in each band
+    // --- elevation bands and snow
+    Array1<float> plaps;  // precipitation lapse rate, mm/km (per wet day after input)
+    Array1<float> tlaps;  // temperature lapse rate, deg C/km
+    Array2<float> sub_sftmp;  // snowfall temperature by band, deg C (band, subbasin)
+    Array2<float> sub_smtmp;  // snow melt base temperature by band, deg C (band, subbasin)
+    Array2<float> sub_smfmx;  // largest melt factor by band, mm/deg C/day (band, subbasin)
+    Array2<float> sub_smfmn;  // smallest melt factor by band, mm/deg C/day (band, subbasin)
+    Array2<float> sub_timp;  // snow pack temperature lag factor by band (band, subbasin)
+    Array2<float> elevb;  // mean elevation by band, m (band, subbasin)
+    Array2<float> elevb_fr;  // share of the area by band (band, subbasin)
 
-    // --- Monthly climate-change adjustments
-    Array2<float> huminc;  // Change of relative humidity, fraction, added to each HRU's relative humidity of the day
-    Array2<float> radinc;  // Change of solar radiation, MJ/m2 per day, added to each HRU's radiation of the day
-    Array2<float> rfinc;  // Change of precipitation, %
-    Array2<float> tmpinc;  // Change of air temperature, deg C, added to each HRU's maximum, minimum and mean air ...
+    // --- climate adjustments by month
+    Array2<float> huminc;  // relative humidity change by month (subbasin, month)
+    Array2<float> radinc;  // solar radiation change by month, MJ/m2/day (subbasin, month)
+    Array2<float> rfinc;  // precipitation change by month, % (subbasin, month)
+    Array2<float> tmpinc;  // air temperature change by month, deg C (subbasin, month)
 
     // Creates the arrays of this group with their bounds.
     void allocate(ArrayMaker& make, const Extents& e);

@@ -1,0 +1,270 @@
+// Sizing pre-scan of the project files.
+//
+// Reads "file.cio" (unit 23), the plant (29), urban (8), septic (171),
+// fertiliser (7), pesticide (31) and tillage (30) databases, the routing
+// command file (27) and each subbasin file (25), with hruallo for the HRU
+// files. Sets the dimension counts of the record and pstflg; keeps nothing
+// else of what it reads. The readers read every file again later with the
+// same layouts, so every count here bounds what they store.
+#include "state/getallo.h"
+
+#include <algorithm>
+#include <string>
+
+#include "input/caps.h"
+#include "state/parm.h"
+#include "support/fatal.h"
+
+namespace zelk {
+
+namespace {
+
+// What the master file gives the pre-scan.
+struct MasterFile {
+    Text<13> figfile, plantdb, tilldb, pestdb, fertdb, urbandb;
+    int nbyr = 0;
+    int idt = 0;
+    int nrgage = 0, nrtot = 0, nrgfil = 0;
+    int ntgage = 0, nttot = 0, ntgfil = 0;
+    int nstot = 0, nhtot = 0, nwtot = 0;
+};
+
+// The first value of the next line (free format); the line is required.
+int first_int(Unit& u) {
+    int v = 0;
+    u.req_list(v);
+    return v;
+}
+
+MasterFile read_master(Parm& p, UnitTable& units, const Layout& a13) {
+    MasterFile m;
+    Unit& u = units.open_read(23, "file.cio");
+    u.req_skip(6);
+    u.req_fmt(a13, m.figfile);      // 7
+    m.nbyr = first_int(u);          // 8
+    u.req_skip(6);                  // 9-14
+    m.idt = first_int(u);           // 15
+    u.req_skip(2);                  // 16-17
+    m.nrgage = first_int(u);        // 18
+    m.nrtot = first_int(u);         // 19
+    m.nrgfil = first_int(u);        // 20
+    u.req_skip(1);                  // 21
+    m.ntgage = first_int(u);        // 22
+    m.nttot = first_int(u);         // 23
+    m.ntgfil = first_int(u);        // 24
+    u.req_skip(1);                  // 25
+    m.nstot = first_int(u);         // 26
+    u.req_skip(1);                  // 27
+    m.nhtot = first_int(u);         // 28
+    u.req_skip(1);                  // 29
+    m.nwtot = first_int(u);         // 30
+    u.req_skip(18);                 // 31-48
+    u.req_fmt(a13, m.plantdb);      // 49
+    u.req_fmt(a13, m.tilldb);       // 50
+    u.req_fmt(a13, m.pestdb);       // 51
+    u.req_fmt(a13, m.fertdb);       // 52
+    u.req_fmt(a13, m.urbandb);      // 53
+    // Lines 54-77 as far as the file goes; line 78 names the septic
+    // database when present.
+    p.septdb.clear();
+    if (u.skip_lines(24) == ReadStatus::ok) u.keep_fmt(a13, p.septdb);
+    units.close(23);
+    return m;
+}
+
+// Largest number of a database whose records are `lines` lines long, the
+// number read by `number_layout` from the first line (or as the first
+// free-format value when number_layout is null). A record counts only when
+// all its lines are there; an unreadable number counts as 0.
+int scan_database(Unit& u, int lines, const Layout* number_layout) {
+    int largest = 0;
+    for (;;) {
+        int number = 0;
+        const bool got = number_layout ? u.keep_fmt(*number_layout, number) : u.keep_list(number);
+        if (!got) break;
+        if (u.skip_lines(lines - 1) != ReadStatus::ok) break;
+        largest = std::max(largest, number);
+    }
+    return largest;
+}
+
+int scan_database_file(UnitTable& units, int unit, const Text<13>& name, int lines,
+                       const Layout* number_layout, int heading_lines = 0) {
+    Unit& u = units.open_read(unit, name.trimmed());
+    u.req_skip(heading_lines);
+    const int n = scan_database(u, lines, number_layout);
+    units.close(unit);
+    return n;
+}
+
+// Gauge totals as the master-file reader makes them: a precipitation or
+// temperature total below 1 is the number of files times the gauges per
+// file (10 per file when that is below 1).
+int gauge_columns(const MasterFile& m) {
+    const int nrgfil = m.nrgfil < 1 ? 10 : m.nrgfil;
+    const int nrtot = m.nrtot <= 0 ? nrgfil * m.nrgage : m.nrtot;
+    const int ntgfil = m.ntgfil < 1 ? 10 : m.ntgfil;
+    const int nttot = m.nttot <= 0 ? m.ntgage * ntgfil : m.nttot;
+    const int n = std::max({m.nhtot, m.nwtot, m.nstot, nttot, nrtot});
+    return n <= 0 ? 1 : n;
+}
+
+[[noreturn]] void bad_command(const Unit& u, const char* what, int value) {
+    fatal("routing command file \"" + u.name() + "\", line " + std::to_string(u.line_number()) +
+          ": " + what + " " + std::to_string(value) + " is below 1");
+}
+
+void scan_subbasin(Parm& p, UnitTable& units, const HruScanLayouts& fmt, Text<13> subfile) {
+    caps(subfile);
+    Unit& u = units.open_read(25, subfile.trimmed());
+    u.req_skip(52);
+    const int hrutot = first_int(u);  // 53
+    if (hrutot < 0) {
+        fatal("subbasin file \"" + u.name() + "\", line " + std::to_string(u.line_number()) +
+              ": the number of HRUs (" + std::to_string(hrutot) + ") is negative");
+    }
+    p.mhru += hrutot;
+    u.req_skip(8);  // 54-61
+    hruallo(p, units, fmt);
+    p.mhru1 = p.mhru + 1;
+    units.close(25);
+}
+
+// Object numbers that the readers use as indexes: a subbasin, reach or
+// reservoir is stored at the number its command gives.
+struct Numbered {
+    int count = 0;
+    int largest = 0;
+};
+
+void scan_routing(Parm& p, UnitTable& units, const HruScanLayouts& fmt, const Text<13>& figfile,
+                  Numbered& sub, Numbered& rch, Numbered& res) {
+    const Layout command = compile_layout("(a1,9x,5i6)");
+    const Layout name_field = compile_layout("(10x,a13)");
+    Unit& u = units.open_read(27, figfile.trimmed());
+    for (;;) {
+        std::string line;
+        u.req_line(line);
+        if (!line.empty() && line[0] == '*') continue;  // comment
+        u.backspace();
+        Text<1> marker;
+        int icode = 0, ihout = 0, inum1 = 0, inum2 = 0, inum3 = 0;
+        u.req_fmt(command, marker, icode, ihout, inum1, inum2, inum3);
+
+        const auto record_file = [&](int& m) { m = std::max(m + 1, inum1); };
+        switch (icode) {
+            case 1: {
+                if (inum1 < 1) bad_command(u, "subbasin number", inum1);
+                ++sub.count;
+                sub.largest = std::max(sub.largest, inum1);
+                p.msub += 1;
+                Text<13> subfile;
+                u.req_fmt(name_field, subfile);
+                scan_subbasin(p, units, fmt, subfile);
+                break;
+            }
+            case 2:
+                if (inum1 < 1) bad_command(u, "reach number", inum1);
+                ++rch.count;
+                rch.largest = std::max(rch.largest, inum1);
+                p.mch += 1;
+                u.req_skip(1);
+                break;
+            case 3:
+                if (inum1 < 1) bad_command(u, "reservoir number", inum1);
+                ++res.count;
+                res.largest = std::max(res.largest, inum1);
+                p.mres += 1;
+                u.req_skip(1);
+                break;
+            case 4: p.mtran += 1; u.req_skip(1); break;
+            case 6: record_file(p.mrech); u.req_skip(1); break;
+            case 7: record_file(p.mrecm); u.req_skip(1); break;
+            case 8: record_file(p.mrecy); u.req_skip(1); break;
+            case 9: p.nsave += 1; u.req_skip(1); break;
+            case 10: record_file(p.mrecd); u.req_skip(1); break;
+            case 11: record_file(p.mrecc); u.req_skip(1); break;
+            case 13: record_file(p.mquib); u.req_skip(1); break;
+            case 14: p.nsave += 1; u.req_skip(1); break;
+            case 17: p.mru += 1; u.req_skip(1); break;
+            default: break;  // 5, 12, 15, 16, 18 and others: no file-name line
+        }
+        p.mhyd = std::max(p.mhyd, ihout);
+        if (icode <= 0) break;
+    }
+    units.close(27);
+}
+
+}  // namespace
+
+void getallo(Parm& p, UnitTable& units) {
+    const Layout a13 = compile_layout("(a13)");
+    const Layout i3 = compile_layout("(i3)");
+    const Layout i4 = compile_layout("(i4)");
+    const HruScanLayouts hru_fmt;
+
+    // 1-2. Master file, period and step counts, file names.
+    MasterFile m = read_master(p, units, a13);
+    p.myr = m.nbyr + 2;
+    p.nstep = m.idt > 0 ? 1440 / m.idt + 1 : 2;
+    caps(m.plantdb);
+    caps(m.tilldb);
+    caps(m.pestdb);
+    caps(m.fertdb);
+    caps(m.urbandb);
+    caps(m.figfile);
+    caps(p.septdb);
+
+    // 3-8. Databases: the largest number of a complete record.
+    p.mcrdb = std::max(1, scan_database_file(units, 29, m.plantdb, 5, nullptr));
+    p.mudb = std::max(1, scan_database_file(units, 8, m.urbandb, 2, &i3));
+    if (p.septdb.blank()) {
+        p.msdb = 0;
+    } else {
+        p.msdb = std::max(1, scan_database_file(units, 171, p.septdb, 3, &i3, 4));
+    }
+    p.mfdb = std::max(1, scan_database_file(units, 7, m.fertdb, 1, &i4));
+    p.mpdb = std::max(1, scan_database_file(units, 31, m.pestdb, 1, &i3));
+    p.mtil = std::max(1, scan_database_file(units, 30, m.tilldb, 1, &i4));
+
+    // 9. Pesticide-in-use flags, one per pesticide database number.
+    p.pstflg.create("pstflg", p.mpdb);
+    p.pstflg.fill(0);
+
+    // 10-11. Routing command file and the subbasins it names.
+    p.mhru1 = 1;
+    p.mhru = 0;
+    p.msub = 0;
+    p.mch = 1;
+    p.mres = 0;
+    p.mhyd = 1;
+    p.mru = 1;
+    p.mtran = 0;
+    p.nsave = 0;
+    p.mrech = p.mrecm = p.mrecy = p.mrecd = p.mrecc = p.mquib = 0;
+    p.mlyr = 0;
+    p.mcr = 0;
+    p.mpst = 0;
+    Numbered sub, rch, res;
+    scan_routing(p, units, hru_fmt, m.figfile, sub, rch, res);
+
+    // 12. Counts into dimensions.
+    if (p.ils_nofig == 1) p.mru = std::max(p.mru, 2 * p.msub);
+    // Room for the largest object number as well as for the count.
+    p.msub = std::max(p.msub, sub.largest);
+    p.mch = std::max(p.mch, rch.largest);
+    p.mres = std::max(p.mres, res.largest);
+    for (int* n : {&p.mhru, &p.msub, &p.mch, &p.mrecc, &p.mrecd, &p.mrech, &p.mrecm, &p.mrecy,
+                   &p.mres})
+        if (*n <= 0) *n = 1;
+    p.mhyd = p.mhyd + p.nsave + p.mtran + 1;
+    if (p.ils_nofig == 1) p.mhyd += 6 * p.msub;
+    p.mcr = std::max(p.mcr + 1, 2);
+    p.mlyr = p.mlyr + 4;
+    p.mgr = 1;
+    p.mnr = 1;
+    p.mpst = static_cast<int>(std::count(p.pstflg.data(), p.pstflg.data() + p.pstflg.size(), 1)) + 1;
+    p.mrg = gauge_columns(m);
+}
+
+}  // namespace zelk

@@ -1,0 +1,37 @@
+// Sizing pre-scan: counts every kind of object of a project from its input
+// files before the record's arrays are created.
+#pragma once
+
+#include "support/layout.h"
+#include "support/units.h"
+
+namespace zelk {
+
+struct Parm;
+
+// Reads "file.cio" in the current folder, the six databases, the routing
+// command file, every subbasin file and each HRU's soil, management and
+// chemical files, and sets the dimension counts (mhru, msub, mch, mres,
+// mhyd, mru, mlyr, mpst, mcr, iopera, nstep, mrg, myr, the record-file and
+// database counts, mgr, mnr) and the pesticide-in-use flags pstflg (the
+// only array it creates). Every count is at least what the readers will
+// store; a project that would overrun a table ends the run with a message
+// naming the file and the limit. Units are opened on `units` and all
+// closed again before it returns.
+void getallo(Parm& p, UnitTable& units);
+
+// Layouts of the HRU files, compiled once per pre-scan.
+struct HruScanLayouts {
+    Layout hru_line = compile_layout("(4a13,52x,i6)");
+    Layout soil_depths = compile_layout("(27x,25f12.2)");
+    Layout mgt_row = compile_layout("(16x,i2,1x,i4)");
+};
+
+// Inner step of the pre-scan for one subbasin: with unit 25 at the
+// subbasin's first HRU line and mhru1..mhru its HRU numbers, scans each
+// HRU's soil, management and chemical files and raises mlyr, iopera and mcr
+// to the largest counts found, flags the pesticides used in pstflg and sets
+// ils_nofig when an HRU asks for landscape routing.
+void hruallo(Parm& p, UnitTable& units, const HruScanLayouts& fmt);
+
+}  // namespace zelk

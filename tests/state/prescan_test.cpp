@@ -1,0 +1,451 @@
+// Sizing pre-scan on small projects: one base project under
+// tests/fixtures/prescan/base and, per case, the few lines or files that
+// differ from it. Each case runs getallo in a fresh copy of the project.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "state/getallo.h"
+#include "state/parm.h"
+
+namespace zelk {
+namespace {
+
+namespace fs = std::filesystem;
+
+// A copy of the base project in a temporary folder.
+class Project {
+public:
+    explicit Project(const std::string& tag) {
+        dir_ = fs::temp_directory_path() /
+               ("zelk_prescan_" + tag + "_" + std::to_string(::getpid()));
+        fs::remove_all(dir_);
+        fs::create_directories(dir_);
+        fs::copy(fs::path(ZELK_FIXTURES) / "prescan" / "base", dir_,
+                 fs::copy_options::recursive);
+    }
+    ~Project() { fs::remove_all(dir_); }
+
+    std::vector<std::string> lines(const std::string& name) const {
+        std::ifstream in(dir_ / name);
+        std::vector<std::string> v;
+        for (std::string l; std::getline(in, l);) v.push_back(l);
+        return v;
+    }
+    void write(const std::string& name, const std::vector<std::string>& v) const {
+        std::ofstream out(dir_ / name);
+        for (const auto& l : v) out << l << '\n';
+    }
+    // Replaces line n (1-based) of a file.
+    void set_line(const std::string& name, int n, const std::string& text) const {
+        auto v = lines(name);
+        if (static_cast<int>(v.size()) < n) v.resize(static_cast<std::size_t>(n));
+        v[static_cast<std::size_t>(n - 1)] = text;
+        write(name, v);
+    }
+    void truncate(const std::string& name, int keep) const {
+        auto v = lines(name);
+        v.resize(static_cast<std::size_t>(keep));
+        write(name, v);
+    }
+    void remove(const std::string& name) const { fs::remove(dir_ / name); }
+
+    // Runs the pre-scan in the project folder.
+    std::unique_ptr<Parm> scan() const {
+        auto p = std::make_unique<Parm>();
+        const fs::path back = fs::current_path();
+        fs::current_path(dir_);
+        {
+            UnitTable units;
+            getallo(*p, units);
+            EXPECT_EQ(units.open_count(), 0);
+        }
+        fs::current_path(back);
+        return p;
+    }
+    const fs::path& dir() const { return dir_; }
+
+private:
+    fs::path dir_;
+};
+
+std::string value_line(int v) { return std::string(15 - std::to_string(v).size(), ' ') + std::to_string(v) + "    | value"; }
+
+std::string command(const std::string& name, int icode, int ihout, int inum1 = 0) {
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%-10s%6d%6d%6d%6d%6d", name.c_str(), icode, ihout, inum1, 0, 0);
+    return buf;
+}
+
+std::vector<std::string> header(const std::string& what, int n) {
+    std::vector<std::string> v;
+    for (int k = 1; k <= n; ++k) v.push_back(what + " line " + std::to_string(k));
+    return v;
+}
+
+std::string mgt_row(int op, int number) {
+    char buf[40];
+    std::snprintf(buf, sizeof buf, "%16s%2d %4d", "", op, number);
+    return buf;
+}
+
+std::string soil_depths(const std::vector<float>& d) {
+    std::string s = " Depth                [mm]:";
+    char buf[16];
+    for (float x : d) {
+        std::snprintf(buf, sizeof buf, "%12.2f", static_cast<double>(x));
+        s += buf;
+    }
+    return s;
+}
+
+std::string hru_line(const std::string& mgt, const std::string& sol, const std::string& chm,
+                     int route) {
+    char buf[160];
+    std::snprintf(buf, sizeof buf, "%-13s%-13s%-13s%-13s%52s%6d", "hru.hru", mgt.c_str(),
+                  sol.c_str(), chm.c_str(), "", route);
+    return buf;
+}
+
+std::vector<std::string> subbasin_file(int nhru, const std::vector<std::string>& hrus) {
+    auto v = header("subbasin", 61);
+    v[52] = value_line(nhru);
+    for (const auto& h : hrus) v.push_back(h);
+    return v;
+}
+
+// Counts the pre-scan sets; -1 means "as in the base project".
+struct Counts {
+    int mhru = 3, msub = 2, mch = 2, mres = 1, mtran = 1, nsave = 1, mhyd = 12, mru = 1;
+    int mrech = 4, mrecm = 1, mrecy = 1, mrecd = 2, mrecc = 1, mquib = 0;
+    int mlyr = 9, mcr = 3, iopera = 6, mpst = 4, mrg = 7, myr = 5, nstep = 25;
+    int mcrdb = 7, mudb = 3, msdb = 2, mfdb = 54, mpdb = 5, mtil = 12;
+    int ils_nofig = 0;
+};
+
+void expect_counts(const Parm& p, const Counts& c) {
+#define ZELK_CHECK(n) EXPECT_EQ(p.n, c.n) << #n;
+    ZELK_CHECK(mhru) ZELK_CHECK(msub) ZELK_CHECK(mch) ZELK_CHECK(mres) ZELK_CHECK(mtran)
+    ZELK_CHECK(nsave) ZELK_CHECK(mhyd) ZELK_CHECK(mru) ZELK_CHECK(mrech) ZELK_CHECK(mrecm)
+    ZELK_CHECK(mrecy) ZELK_CHECK(mrecd) ZELK_CHECK(mrecc) ZELK_CHECK(mquib) ZELK_CHECK(mlyr)
+    ZELK_CHECK(mcr) ZELK_CHECK(iopera) ZELK_CHECK(mpst) ZELK_CHECK(mrg) ZELK_CHECK(myr)
+    ZELK_CHECK(nstep) ZELK_CHECK(mcrdb) ZELK_CHECK(mudb) ZELK_CHECK(msdb) ZELK_CHECK(mfdb)
+    ZELK_CHECK(mpdb) ZELK_CHECK(mtil) ZELK_CHECK(ils_nofig)
+#undef ZELK_CHECK
+    EXPECT_EQ(p.mgr, 1);
+    EXPECT_EQ(p.mnr, 1);
+}
+
+struct Case {
+    const char* name;
+    std::function<void(const Project&)> change;
+    std::function<void(Counts&)> expect;
+};
+
+const std::vector<Case>& cases() {
+    static const std::vector<Case> list = {
+        {"base", [](const Project&) {}, [](Counts&) {}},
+        // Sub-daily steps: 1440 / t + 1, or 2 without a step.
+        {"step7", [](const Project& pr) { pr.set_line("file.cio", 15, value_line(7)); },
+         [](Counts& c) { c.nstep = 206; }},
+        {"step0", [](const Project& pr) { pr.set_line("file.cio", 15, value_line(0)); },
+         [](Counts& c) { c.nstep = 2; }},
+        {"step_negative", [](const Project& pr) { pr.set_line("file.cio", 15, value_line(-15)); },
+         [](Counts& c) { c.nstep = 2; }},
+        {"step_over_a_day", [](const Project& pr) { pr.set_line("file.cio", 15, value_line(2000)); },
+         [](Counts& c) { c.nstep = 1; }},
+        {"years", [](const Project& pr) { pr.set_line("file.cio", 8, value_line(20)); },
+         [](Counts& c) { c.myr = 22; }},
+        // Gauge totals as the master-file reader derives them.
+        {"gauges_derived",
+         [](const Project& pr) {
+             pr.set_line("file.cio", 18, value_line(3));
+             pr.set_line("file.cio", 19, value_line(0));
+             pr.set_line("file.cio", 20, value_line(0));
+         },
+         [](Counts& c) { c.mrg = 30; }},
+        {"temperature_gauges_derived",
+         [](const Project& pr) {
+             pr.set_line("file.cio", 22, value_line(2));
+             pr.set_line("file.cio", 23, value_line(-1));
+             pr.set_line("file.cio", 24, value_line(6));
+         },
+         [](Counts& c) { c.mrg = 12; }},
+        {"wind_gauges", [](const Project& pr) { pr.set_line("file.cio", 30, value_line(40)); },
+         [](Counts& c) { c.mrg = 40; }},
+        {"no_gauges",
+         [](const Project& pr) {
+             for (int l : {18, 19, 20, 22, 23, 24, 26, 28, 30}) pr.set_line("file.cio", l, value_line(0));
+         },
+         [](Counts& c) { c.mrg = 1; }},
+        // Septic database: none named, or a master file ending before line 78.
+        {"septic_blank", [](const Project& pr) { pr.set_line("file.cio", 78, "             "); },
+         [](Counts& c) { c.msdb = 0; }},
+        {"master_71_lines", [](const Project& pr) { pr.truncate("file.cio", 71); },
+         [](Counts& c) { c.msdb = 0; }},
+        {"septic_empty_records",
+         [](const Project& pr) { pr.write("septwq.dat", header("septic", 4)); },
+         [](Counts& c) { c.msdb = 1; }},
+        // Empty or missing databases count 1.
+        {"databases_missing",
+         [](const Project& pr) {
+             for (const char* f : {"plant.dat", "till.dat", "fert.dat", "urban.dat"}) pr.remove(f);
+             pr.write("pest.dat", {});
+         },
+         [](Counts& c) {
+             c.mcrdb = c.mtil = c.mfdb = c.mudb = c.mpdb = 1;
+             c.mpst = 1;  // no pesticide number fits an empty database: see PesticideAboveDatabase
+         }},
+        // An urban record without its second line does not count.
+        {"urban_incomplete",
+         [](const Project& pr) {
+             auto v = pr.lines("urban.dat");
+             v.push_back(" 40 URHX");
+             pr.write("urban.dat", v);
+         },
+         [](Counts&) {}},
+        // Unreadable database numbers count 0.
+        {"fert_bad_number",
+         [](const Project& pr) {
+             auto v = pr.lines("fert.dat");
+             v.push_back("9x9x FERTX");
+             pr.write("fert.dat", v);
+         },
+         [](Counts&) {}},
+        // Record-file counts follow the order of the commands.
+        {"rechour_ascending",
+         [](const Project& pr) {
+             pr.set_line("fig.fig", 12, command("rechour", 6, 6, 1));
+             pr.set_line("fig.fig", 14, command("rechour", 6, 7, 3));
+         },
+         [](Counts& c) { c.mrech = 3; }},
+        // Landscape routing: an HRU line asks for it, routing units and
+        // hydrograph locations grow with the subbasins.
+        {"landscape_routing",
+         [](const Project& pr) {
+             auto sub = pr.lines("sub2.sub");
+             sub[61] = hru_line("000020001.mgt", "000010001.sol", "000020001.chm", 2);
+             pr.write("sub2.sub", sub);
+             auto fig = pr.lines("fig.fig");
+             fig.insert(fig.begin() + 4, {command("subbasin", 1, 10, 3), "          sub2.sub",
+                                          command("routeunit", 17, 11, 1), "          ru1.ru",
+                                          command("routeunit", 17, 12, 2), "          ru2.ru"});
+             pr.write("fig.fig", fig);
+         },
+         [](Counts& c) {
+             c.ils_nofig = 1;
+             c.msub = 3;
+             c.mhru = 4;
+             c.mru = 6;                   // larger of 1 + 2 and 2 x 3
+             c.mhyd = 12 + 1 + 1 + 1 + 18;  // largest ihout 12, + 6 x msub
+         }},
+        // Without saves and transfers, mhyd is the largest location + 1.
+        {"only_subbasins",
+         [](const Project& pr) {
+             pr.write("fig.fig", {command("subbasin", 1, 1, 1), "          Sub1.SUB",
+                                  command("subbasin", 1, 2, 2), "          sub2.sub",
+                                  command("finish", 0, 0)});
+         },
+         [](Counts& c) {
+             c.mch = 1;
+             c.mres = 1;
+             c.mtran = 0;
+             c.nsave = 0;
+             c.mhyd = 3;
+             c.mrech = 1;
+             c.mrecd = 1;
+         }},
+        // No command at all: every floor of 1.
+        {"no_commands",
+         [](const Project& pr) { pr.write("fig.fig", {command("finish", 0, 0)}); },
+         [](Counts& c) {
+             c = Counts{};
+             c.mhru = 1;
+             c.msub = 1;
+             c.mch = 1;
+             c.mres = 1;
+             c.mtran = 0;
+             c.nsave = 0;
+             c.mhyd = 2;
+             c.mrech = c.mrecd = 1;
+             c.mlyr = 4;
+             c.mcr = 2;
+             c.iopera = 0;  // not scanned: the initial values set it to 1
+             c.mpst = 1;
+         }},
+        // A blank line ends the routing command file like code 0.
+        {"blank_line_ends_routing",
+         [](const Project& pr) {
+             auto fig = pr.lines("fig.fig");
+             fig.insert(fig.begin() + 2, "");
+             pr.write("fig.fig", fig);
+         },
+         [](Counts& c) {
+             c = Counts{};
+             c.mhru = 2;
+             c.msub = 1;
+             c.mch = 1;
+             c.mres = 1;
+             c.mtran = 0;
+             c.nsave = 0;
+             c.mhyd = 2;
+             c.mrech = c.mrecd = 1;
+             c.mpst = 4;
+             c.mlyr = 9;
+             c.iopera = 6;
+             c.mcr = 3;
+         }},
+        // Object numbers beyond the count get room.
+        {"reach_number_beyond_count",
+         [](const Project& pr) { pr.set_line("fig.fig", 7, command("route", 2, 4, 5)); },
+         [](Counts& c) { c.mch = 5; }},
+        {"subbasin_number_beyond_count",
+         [](const Project& pr) { pr.set_line("fig.fig", 3, command("subbasin", 1, 2, 6)); },
+         [](Counts& c) { c.msub = 6; }},
+        // Soil layers: a soil the reader stores with 10 layers counts 10;
+        // trailing blank fields end the layers.
+        {"soil_first_depth_zero",
+         [](const Project& pr) { pr.set_line("000010002.sol", 8, soil_depths({0.0f, 100.0f})); },
+         [](Counts& c) { c.mlyr = 14; }},
+        {"soil_25_layers",
+         [](const Project& pr) {
+             std::vector<float> d;
+             for (int k = 1; k <= 25; ++k) d.push_back(100.0f * static_cast<float>(k));
+             pr.set_line("000010002.sol", 8, soil_depths(d));
+         },
+         [](Counts& c) { c.mlyr = 29; }},
+        {"soil_threshold",
+         [](const Project& pr) {
+             pr.set_line("000010002.sol", 8, soil_depths({100, 200, 300, 400, 500, 600, 0.001f, 800}));
+         },
+         [](Counts& c) { c.mlyr = 10; }},
+        // Management: every schedule row counts, beyond 1000 too.
+        {"management_1200_rows",
+         [](const Project& pr) {
+             auto v = header("management", 30);
+             for (int k = 1; k <= 1200; ++k) v.push_back(mgt_row(k > 1100 ? 1 : 3, 1));
+             v.push_back(mgt_row(4, 5));
+             pr.write("000010002.mgt", v);
+         },
+         [](Counts& c) {
+             c.iopera = 1202;
+             c.mcr = 101;
+             c.mpst = 4;  // 2, 4, 5 (3 was only in the replaced file)
+         }},
+        {"management_only_heading",
+         [](const Project& pr) {
+             pr.write("000010001.mgt", header("management", 30));
+             pr.write("000010002.mgt", header("management", 30));
+             pr.write("000020001.mgt", header("management", 30));
+         },
+         [](Counts& c) {
+             c.iopera = 1;
+             c.mcr = 2;
+             c.mpst = 3;  // 2 and 4 from the chemical files
+         }},
+        {"management_pesticide_zero_and_bad",
+         [](const Project& pr) {
+             auto v = header("management", 30);
+             v.push_back(mgt_row(4, 0));
+             v.push_back("                xx 9999");
+             v.push_back(mgt_row(1, 0));
+             v.push_back(mgt_row(1, 0));
+             v.push_back(mgt_row(1, 0));
+             pr.write("000010002.mgt", v);
+         },
+         [](Counts& c) {
+             c.mpst = 3;  // 2 and 4 only
+             c.mcr = 4;   // three plantings
+         }},
+        // Chemical files: too short to hold pesticides, or missing.
+        {"chemical_short_and_missing",
+         [](const Project& pr) {
+             pr.write("000010001.chm", header("chemical", 11));
+             pr.remove("000010002.chm");
+         },
+         [](Counts& c) { c.mpst = 3; }},  // 2 and 3 from the management files
+        // Fewer HRU lines than the subbasin's count: no error, all counted.
+        {"subbasin_short_of_hru_lines",
+         [](const Project& pr) { pr.set_line("sub2.sub", 53, value_line(4)); },
+         [](Counts& c) { c.mhru = 6; }},
+    };
+    return list;
+}
+
+TEST(Prescan, CountRules) {
+    for (const auto& c : cases()) {
+        SCOPED_TRACE(c.name);
+        Project pr(c.name);
+        c.change(pr);
+        Counts want;
+        c.expect(want);
+        auto p = pr.scan();
+        expect_counts(*p, want);
+        ASSERT_TRUE(p->pstflg.created());
+        EXPECT_EQ(p->pstflg.extent(1), p->mpdb);
+    }
+}
+
+TEST(Prescan, PesticideFlagsAndNames) {
+    Project pr("flags");
+    auto p = pr.scan();
+    const int want[5] = {0, 1, 1, 1, 0};
+    for (int k = 1; k <= 5; ++k) EXPECT_EQ(p->pstflg(k), want[k - 1]) << k;
+    EXPECT_EQ(p->septdb, "septwq.dat");
+    EXPECT_EQ(p->mhru1, 4);
+}
+
+TEST(PrescanDeathTest, PesticideAboveDatabase) {
+    Project pr("pest_above");
+    auto v = pr.lines("000010002.mgt");
+    v.push_back(mgt_row(4, 6));
+    pr.write("000010002.mgt", v);
+    EXPECT_EXIT(pr.scan(), ::testing::ExitedWithCode(1),
+                "000010002.mgt.*line 33.*pesticide number 6.*pesticide database \\(5\\)");
+}
+
+TEST(PrescanDeathTest, ChemicalPesticideAboveDatabase) {
+    Project pr("chm_above");
+    pr.set_line("000020001.chm", 12, "  77  0.0");
+    EXPECT_EXIT(pr.scan(), ::testing::ExitedWithCode(1), "000020001.chm.*pesticide number 77");
+}
+
+TEST(PrescanDeathTest, RequiredLinesAndFiles) {
+    struct Death {
+        const char* tag;
+        std::function<void(const Project&)> change;
+        const char* message;
+    };
+    const Death deaths[] = {
+        {"no_master", [](const Project& pr) { pr.remove("file.cio"); }, "file.cio.*does not exist"},
+        {"short_master", [](const Project& pr) { pr.truncate("file.cio", 52); }, "file.cio"},
+        {"missing_septic", [](const Project& pr) { pr.remove("septwq.dat"); }, "septwq.dat.*does not exist"},
+        {"routing_without_end", [](const Project& pr) { pr.truncate("fig.fig", 4); }, "fig.fig"},
+        {"missing_subbasin", [](const Project& pr) { pr.remove("sub2.sub"); }, "sub2.sub.*does not exist"},
+        {"short_soil", [](const Project& pr) { pr.truncate("000010001.sol", 7); }, "000010001.sol"},
+        {"bad_soil_depth",
+         [](const Project& pr) { pr.set_line("000010001.sol", 8, " Depth                [mm]:      abc.00"); },
+         "000010001.sol.*line 8"},
+        {"missing_management", [](const Project& pr) { pr.remove("000020001.mgt"); }, "000020001.mgt.*does not exist"},
+        {"negative_hru_count", [](const Project& pr) { pr.set_line("sub1.sub", 53, value_line(-2)); },
+         "sub1.sub.*line 53.*negative"},
+        {"reach_number_zero", [](const Project& pr) { pr.set_line("fig.fig", 7, command("route", 2, 4, 0)); },
+         "fig.fig.*line 7.*reach number 0"},
+    };
+    for (const auto& d : deaths) {
+        SCOPED_TRACE(d.tag);
+        Project pr(d.tag);
+        d.change(pr);
+        EXPECT_EXIT(pr.scan(), ::testing::ExitedWithCode(1), d.message);
+    }
+}
+
+}  // namespace
+}  // namespace zelk
