@@ -1,18 +1,20 @@
 // Formatted writing (see format_write.h for the rules).
 //
 // The hot path: a record is built in a window on the stack and handed to the
-// sink when it ends (or in pieces when it outgrows the window). Integers and
-// Fw.d values are turned into digits here, exactly, from the bits of the
-// float; Ew.d and ESw.d take their rounded digits from std::to_chars, which
-// rounds the exact binary value to nearest, ties to even.
+// sink when it ends (or in pieces when it outgrows the window). Integers,
+// Fw.d values (up to 12 decimals) and Ew.d / ESw.d values (up to 9
+// significant digits, 1e-9 < |x| < 8e9) are turned into digits here with
+// exact integer arithmetic on the bits of the float; the rest take their
+// digits from std::to_chars, which rounds the exact binary value the same
+// way (to nearest, ties to even).
 #include "support/format_write.h"
 
 #include <bit>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <string>
-#include <cstdint>
 
 #include "support/fatal.h"
 
@@ -296,6 +298,62 @@ inline char* fixed_digits(char* p, U v, int d, bool zero) {
     return p;
 }
 
+// The nd (1 to 9) leading digits of |x|, rounded to nearest (ties to even)
+// on its exact value, and X with 10^(X-1) <= |x| < 10^X after rounding, for
+// 1e-9 < |x| < 8e9 (other values: false). Exact integer arithmetic: with
+// |x| = m * 2^q the digits are round(m * 2^q * 10^(nd - X)).
+bool exp_digits_fast(std::uint32_t bits, int nd, char* dig, int& xout) {
+    const int ex = static_cast<int>((bits >> 23) & 0xffu);
+    if (nd > 9 || ex < 97 || ex > 159) return false;
+    const std::uint64_t m = (bits & 0x7fffffu) | 0x800000u;
+    const int q = ex - 150;
+    // estimate of X from the binary exponent: floor((ex - 127) * log10(2)) + 1
+    int X = (((ex - 127) * 78913) >> 18) + 1;
+    const std::uint64_t lo = kPow10[nd - 1];
+    const std::uint64_t hi = kPow10[nd];
+    for (int tries = 0; tries < 3; ++tries) {
+        const int p = nd - X;
+        std::uint64_t nr;
+        if (p >= 0) {
+            const u128 num = static_cast<u128>(m) * kPow10[p];  // p <= 18
+            if (q >= 0) {
+                nr = static_cast<std::uint64_t>(num << q);
+            } else {
+                const int sh = -q;
+                const u128 qt = num >> sh;
+                const u128 rem = num - (qt << sh);
+                const u128 half = static_cast<u128>(1) << (sh - 1);
+                nr = static_cast<std::uint64_t>(qt);
+                if (rem > half || (rem == half && (nr & 1u))) ++nr;
+            }
+        } else {
+            std::uint64_t num = m;
+            std::uint64_t den = kPow10[-p];  // -p <= 9
+            if (q >= 0) {
+                num <<= q;
+            } else {
+                den <<= -q;  // below 2^62 in this range
+            }
+            nr = num / den;
+            const std::uint64_t rem = num - nr * den;
+            if (2 * rem > den || (2 * rem == den && (nr & 1u))) ++nr;
+        }
+        if (nr >= hi) {
+            ++X;
+        } else if (nr < lo) {
+            --X;
+        } else {
+            for (int k = nd - 1; k >= 0; --k) {
+                dig[k] = static_cast<char>('0' + nr % 10);
+                nr /= 10;
+            }
+            xout = X;
+            return true;
+        }
+    }
+    return false;
+}
+
 }  // namespace
 
 void put_int(char* out, int w, int m, int v) {
@@ -397,6 +455,8 @@ void put_exp(char* out, int w, int d, int e, bool sci, float x) {
     int xp = 0;
     if ((bits & 0x7fffffffu) == 0) {
         std::memset(dig, '0', static_cast<std::size_t>(nd));
+    } else if (exp_digits_fast(bits, nd, dig, xp)) {
+        if (sci) --xp;
     } else {
         char buf[80 + kMaxFieldWidth];
         const auto r = std::to_chars(buf, buf + sizeof buf, std::fabs(x), std::chars_format::scientific, nd - 1);

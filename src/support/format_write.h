@@ -19,7 +19,9 @@
 // - Aw prints the first w characters of a longer text and right-aligns a
 //   shorter one; plain A prints the text at its own length.
 // - nX and Tc only move the position; blanks appear only where later text
-//   fills the gap, so a line never ends in blanks made by X or T.
+//   fills the gap, so a line never ends in blanks made by X or T. Tc may
+//   move back over what is already written (later text replaces it), within
+//   the last 16384 columns of a longer line (further back is fatal).
 // - '/' ends the line. Running out of values ends the line before the first
 //   value field without a value (texts, '/' and moves before it still
 //   happen). More values than value fields end the line and go on in a new

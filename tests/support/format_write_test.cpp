@@ -1,9 +1,12 @@
 // Formatted and list-directed writing: the reference table made with the
 // Fortran compiler (tests/support/oracle), and the rules for a whole record:
-// running out of values, reversion, '/', the leading '1', positions.
+// running out of values, reversion, '/', the leading '1', positions. The
+// records expected below are also what that compiler writes.
 #include <gtest/gtest.h>
 
 #include <bit>
+#include <cmath>
+#include <cstdio>
 #include <cstdint>
 #include <string>
 
@@ -83,6 +86,42 @@ TEST(FormatWrite, MatchesReferenceTable) {
         if (got != want && ++failures <= 25) {
             ADD_FAILURE() << r[1] << " of " << r[3] << (r.size() > 5 ? " (" + r[5] + ")" : "")
                           << ": got [" << got << "] want [" << want << "]";
+        }
+    }
+    EXPECT_EQ(failures, 0);
+}
+
+// The digits of Fw.d and ESw.d against the C library, which also rounds the
+// exact binary value to nearest, ties to even, over many floats of every
+// magnitude (random bit patterns, and values with few significant bits,
+// which make exact ties).
+TEST(FormatWrite, DigitsAgreeWithTheCLibrary) {
+    std::uint32_t state = 2463534242u;
+    auto next = [&state] {
+        state ^= state << 13;
+        state ^= state >> 17;
+        state ^= state << 5;
+        return state;
+    };
+    int failures = 0;
+    char ours[64], theirs[80];
+    for (int n = 0; n < 200000; ++n) {
+        std::uint32_t bits = next();
+        if (n % 3 == 1) bits &= 0xfff00000u | (next() & 0x000f0000u);  // few mantissa bits: ties
+        if (n % 3 == 2) bits = (bits & 0x807fffffu) | ((97u + next() % 63u) << 23);  // 1e-9 .. 8e9
+        const float x = std::bit_cast<float>(bits);
+        if (!std::isfinite(x)) continue;
+        const int d = static_cast<int>(next() % 10u);
+        put_fixed(ours, 60, d, x);
+        std::snprintf(theirs, sizeof theirs, "%#60.*f", d, static_cast<double>(x));
+        const bool fixed_ok = std::string_view(theirs).size() > 60 ? std::string_view(ours, 60) == std::string(60, '*')
+                                                                     : std::string_view(ours, 60) == theirs;
+        put_exp(ours, 30, d, 0, true, x);
+        std::snprintf(theirs, sizeof theirs, "%#30.*E", d, static_cast<double>(x));
+        const bool sci_ok = std::string_view(ours, 30) == theirs;
+        if ((!fixed_ok || !sci_ok) && ++failures <= 10) {
+            ADD_FAILURE() << std::hex << bits << std::dec << " d=" << d << " ours [" << std::string(ours, 30)
+                          << "] C [" << theirs << "]";
         }
     }
     EXPECT_EQ(failures, 0);
