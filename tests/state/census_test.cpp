@@ -177,6 +177,7 @@ TEST(Census, CountsResetAtStartUpLeaveTheTablesTheirSize) {
     EXPECT_EQ(p->msubo, 22);
     EXPECT_EQ(p->mstdo, 113);
     EXPECT_EQ(p->motot, 600);
+    EXPECT_EQ(p->setnan, -1.0f);  // the one non-zero starting value of the allocation itself
 #ifndef ZELK_EARLY_VARIANT
     EXPECT_EQ(p->wtmppara.extent(3), 15);
 #endif
