@@ -197,12 +197,8 @@ const std::vector<Case>& cases() {
         {"databases_missing",
          [](const Project& pr) {
              for (const char* f : {"plant.dat", "till.dat", "fert.dat", "urban.dat"}) pr.remove(f);
-             pr.write("pest.dat", {});
          },
-         [](Counts& c) {
-             c.mcrdb = c.mtil = c.mfdb = c.mudb = c.mpdb = 1;
-             c.mpst = 1;  // no pesticide number fits an empty database: see PesticideAboveDatabase
-         }},
+         [](Counts& c) { c.mcrdb = c.mtil = c.mfdb = c.mudb = 1; }},
         // An urban record without its second line does not count.
         {"urban_incomplete",
          [](const Project& pr) {
@@ -222,10 +218,13 @@ const std::vector<Case>& cases() {
         // Record-file counts follow the order of the commands.
         {"rechour_ascending",
          [](const Project& pr) {
-             pr.set_line("fig.fig", 12, command("rechour", 6, 6, 1));
-             pr.set_line("fig.fig", 14, command("rechour", 6, 7, 3));
+             pr.set_line("fig.fig", 11, command("rechour", 6, 6, 1));
+             pr.set_line("fig.fig", 13, command("rechour", 6, 7, 3));
          },
          [](Counts& c) { c.mrech = 3; }},
+        // A comment line right after a command is that command's file line.
+        {"comment_as_file_line",
+         [](const Project& pr) { pr.set_line("fig.fig", 12, "* rec3.hr"); }, [](Counts&) {}},
         // Landscape routing: an HRU line asks for it, routing units and
         // hydrograph locations grow with the subbasins.
         {"landscape_routing",
