@@ -20,7 +20,8 @@
 // bad_value when a field cannot be read as its item's type (the items
 // before it are stored, the bad one and those after it are not).
 // A field of the wrong kind for its item (A for a number, I for a real,
-// F for an integer) is a programming error: fatal() with the layout text.
+// F for an integer), and a quoted text in a read layout, are programming
+// errors: fatal() with the layout text.
 #pragma once
 
 #include "support/io_items.h"

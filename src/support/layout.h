@@ -7,7 +7,8 @@
 // next to '/' and after a quoted text):
 //   Iw  Iw.m  Fw.d  Ew.d  Ew.dEe  ESw.d  ESw.dEe  Aw  A  nX  Tc  /  n/
 //   'text' "text" (a doubled quote inside stands for one), r(...) groups,
-//   and a repeat count r before any value field, e.g. 60F10.3.
+//   and a repeat count r before any value field, e.g. 60F10.3. A bare X
+//   is 1X.
 // Anything else (G, D, L, P scaling, BN/BZ, SP/SS, TL/TR, ':', H texts, a
 // zero width, unbalanced parentheses, groups nested deeper than
 // kMaxLayoutDepth) is a programming error and ends the run through fatal()
