@@ -1,0 +1,296 @@
+// Master file reader. "file.cio" names the project's other input files and
+// holds the run title, the simulated period, the weather sources and gauge
+// counts, and the print switches. readfile reads it once at start-up, after
+// the record is sized and before the basin file is read:
+// - lines 1 to 71 are required (a missing line or an unreadable value ends
+//   the run naming the file, the line and the text found); lines 72 to 85
+//   may be missing, and an unreadable value there keeps the old value;
+// - it derives nstep, the gauge count defaults, the output selections and
+//   the mixed-exponential rainfall correction rcor, and seeds the random
+//   streams (gcycl);
+// - it opens, for the readers that follow, the routing command file (unit
+//   102), the basin file (103), the five databases (104 to 108), the
+//   forecast file (109) and "lup.dat" (122), and creates the output files
+//   of the run with their headings.
+#include <cmath>
+#include <string>
+
+#include "input/caps.h"
+#include "input/input.h"
+#include "input/open_outputs.h"
+#include "land/random.h"
+#include "state/parm.h"
+#include "support/fatal.h"
+#include "support/layout.h"
+#include "support/units.h"
+
+namespace zelk {
+namespace {
+
+constexpr int kCioUnit = 101;
+constexpr int kMaxGaugeFiles = 18;  // entries of rfile and tfile
+
+struct CioLayouts {
+    Layout line = compile_layout("(A80)");
+    Layout title = compile_layout("(20A4)");
+    Layout name = compile_layout("(A13)");
+    Layout names = compile_layout("(6A13)");
+};
+
+const CioLayouts& layouts() {
+    static const CioLayouts l;
+    return l;
+}
+
+// File names that readfile only needs long enough to open the files.
+struct MasterNames {
+    Text<13> figfile, bsnfile, fcstfile;
+    Text<13> plantdb, tilldb, pestdb, fertdb, urbandb;
+};
+
+void skip_line(Unit& u) {
+    Text<80> titldum;
+    u.req_fmt(layouts().line, in(titldum));
+}
+
+template <class T>
+void req_value(Unit& u, T& v) {
+    u.req_list(in(v));
+}
+
+// A database named in the master file must exist (an empty one is fine).
+void open_database(Parm& p, int unit, int line, Text<13>& name, const char* what) {
+    caps(name);
+    if (name.blank())
+        fatal("file.cio line " + std::to_string(line) + ": no " + what + " database is named");
+    if (p.units.open_read(unit, name.trimmed()).missing())
+        fatal("file.cio line " + std::to_string(line) + ": the " + what + " database \"" +
+              name.str() + "\" does not exist");
+}
+
+void read_title_and_period(Parm& p, Unit& u, MasterNames& n) {
+    const CioLayouts& l = layouts();
+    skip_line(u);  // 1
+    skip_line(u);  // 2
+    for (int k = 0; k < 3; ++k) u.req_fmt(l.title, in_run(p.title.ptr(20 * k + 1), 20));  // 3-5
+    skip_line(u);  // 6
+    u.req_fmt(l.name, in(n.figfile));  // 7
+    req_value(u, p.nbyr);              // 8
+    req_value(u, p.iyr);               // 9
+    req_value(u, p.idaf);              // 10
+    req_value(u, p.idal);              // 11
+}
+
+void read_weather(Parm& p, Unit& u, MasterNames& n) {
+    const CioLayouts& l = layouts();
+    skip_line(u);                // 12
+    req_value(u, p.igen);        // 13
+    req_value(u, p.pcpsim);      // 14
+    req_value(u, p.idt);         // 15
+    req_value(u, p.idist);       // 16
+    req_value(u, p.rexp);        // 17
+    req_value(u, p.nrgage);      // 18
+    req_value(u, p.nrtot);       // 19
+    req_value(u, p.nrgfil);      // 20
+    req_value(u, p.tmpsim);      // 21
+    req_value(u, p.ntgage);      // 22
+    req_value(u, p.nttot);       // 23
+    req_value(u, p.ntgfil);      // 24
+    req_value(u, p.slrsim);      // 25
+    req_value(u, p.nstot);       // 26
+    req_value(u, p.rhsim);       // 27
+    req_value(u, p.nhtot);       // 28
+    req_value(u, p.wndsim);      // 29
+    req_value(u, p.nwtot);       // 30
+    req_value(u, p.fcstyr);      // 31
+    req_value(u, p.fcstday);     // 32
+    req_value(u, p.fcstcycles);  // 33
+    skip_line(u);                // 34
+    for (int k = 0; k < 3; ++k) u.req_fmt(l.names, in_run(p.rfile.ptr(6 * k + 1), 6));  // 35-37
+    skip_line(u);                                                                         // 38
+    for (int k = 0; k < 3; ++k) u.req_fmt(l.names, in_run(p.tfile.ptr(6 * k + 1), 6));  // 39-41
+    u.req_fmt(l.name, in(p.slrfile));   // 42
+    u.req_fmt(l.name, in(p.rhfile));    // 43
+    u.req_fmt(l.name, in(p.wndfile));   // 44
+    u.req_fmt(l.name, in(n.fcstfile));  // 45
+
+    if (p.nrgage > kMaxGaugeFiles)
+        fatal("file.cio line 18: " + std::to_string(p.nrgage) +
+              " precipitation files named, at most 18 can be");
+    if (p.ntgage > kMaxGaugeFiles)
+        fatal("file.cio line 22: " + std::to_string(p.ntgage) +
+              " temperature files named, at most 18 can be");
+}
+
+// Correction of the mixed exponential rainfall amounts: 10,000 draws from a
+// copy of HRU 1's rain-amount seed, so the streams themselves do not move.
+void rainfall_correction(Parm& p) {
+    if (p.rexp <= 0.f) p.rexp = 1.3f;
+    int seed = p.rndseed(p.idg(3), 1);
+    float sum = 0.f;
+    for (int k = 0; k < 10000; ++k) {
+        const float u = aunif(seed);
+        sum += std::pow(-std::log(u), p.rexp);
+    }
+    p.rcor = sum > 0.f ? 10100.f / sum : 1.f;
+}
+
+void gauge_defaults(Parm& p) {
+    if (p.nrgfil < 1) p.nrgfil = 10;
+    if (p.nrtot <= 0) p.nrtot = p.nrgfil * p.nrgage;
+    if (p.ntgfil < 1) p.ntgfil = 10;
+    if (p.nttot <= 0) p.nttot = p.ntgage * p.ntgfil;
+    if (p.fcstyr < 1 || p.fcstday < 1 || p.fcstcycles < 1) p.fcstcycles = 1;
+}
+
+// A measured weather kind with more gauges than the gauge tables hold would
+// write past them.
+void check_gauge_totals(const Parm& p) {
+    struct Kind { int sim; int total; const char* what; };
+    const Kind kinds[] = {{p.pcpsim, p.nrtot, "precipitation"}, {p.tmpsim, p.nttot, "temperature"},
+                          {p.slrsim, p.nstot, "solar radiation"},
+                          {p.rhsim, p.nhtot, "relative humidity"}, {p.wndsim, p.nwtot, "wind speed"}};
+    for (const Kind& k : kinds) {
+        if (k.sim == 1 && k.total > p.mrg)
+            fatal("file.cio: " + std::to_string(k.total) + " " + k.what +
+                  " gauges, more than the " + std::to_string(p.mrg) +
+                  " gauge columns of the weather tables");
+    }
+}
+
+void open_named_inputs(Parm& p, MasterNames& n) {
+    for (int k = 1; k <= p.nrgage; ++k) caps(p.rfile(k));
+    for (int k = 1; k <= p.ntgage; ++k) caps(p.tfile(k));
+    caps(p.slrfile);
+    caps(p.rhfile);
+    caps(p.wndfile);
+    caps(n.fcstfile);
+    if (!n.fcstfile.blank()) {
+        p.units.open_read(109, n.fcstfile.trimmed());
+    } else {
+        p.fcstyr = 0;
+        p.fcstday = 0;
+    }
+}
+
+void read_files_section(Parm& p, Unit& u, MasterNames& n) {
+    const CioLayouts& l = layouts();
+    skip_line(u);                      // 46
+    u.req_fmt(l.name, in(n.bsnfile));  // 47
+    caps(n.bsnfile);
+    p.units.open_read(103, n.bsnfile.trimmed());
+    skip_line(u);                      // 48
+    u.req_fmt(l.name, in(n.plantdb));  // 49
+    u.req_fmt(l.name, in(n.tilldb));   // 50
+    u.req_fmt(l.name, in(n.pestdb));   // 51
+    u.req_fmt(l.name, in(n.fertdb));   // 52
+    u.req_fmt(l.name, in(n.urbandb));  // 53
+    open_database(p, 104, 49, n.plantdb, "plant");
+    open_database(p, 105, 50, n.tilldb, "tillage");
+    open_database(p, 106, 51, n.pestdb, "pesticide");
+    open_database(p, 107, 52, n.fertdb, "fertilizer");
+    open_database(p, 108, 53, n.urbandb, "urban");
+}
+
+void read_output_section(Parm& p, Unit& u) {
+    skip_line(u);             // 54
+    req_value(u, p.isproj);   // 55
+    req_value(u, p.iclb);     // 56
+    u.req_fmt(layouts().name, in(p.calfile));  // 57
+    skip_line(u);             // 58
+    req_value(u, p.iprint);   // 59
+    req_value(u, p.nyskip);   // 60
+    if (p.nyskip > p.nbyr - 1) p.nyskip = p.nbyr - 1;
+    req_value(u, p.ilog);     // 61
+    req_value(u, p.iprp);     // 62
+    skip_line(u);             // 63
+    skip_line(u);             // 64
+    u.req_list(in_run(p.ipdvar.ptr(1), 20));  // 65
+    skip_line(u);                             // 66
+    u.req_list(in_run(p.ipdvab.ptr(1), 15));  // 67
+    skip_line(u);                             // 68
+    u.req_list(in_run(p.ipdvas.ptr(1), 20));  // 69
+    skip_line(u);                             // 70
+    u.req_list(in_run(p.ipdhru.ptr(1), 20));  // 71
+}
+
+// The optional tail, lines 72 to 82: a missing line or an unreadable value
+// keeps the value the field had.
+void read_optional_switches(Parm& p, Unit& u) {
+    const CioLayouts& l = layouts();
+    Text<80> titldum;
+    if (u.opt_fmt(l.line, in(titldum)))  // 72
+        u.opt_fmt(l.name, in(p.atmofile));  // 73
+    p.iphr = 0;
+    u.keep_list(in(p.iphr));     // 74
+    p.isto = 0;
+    u.keep_list(in(p.isto));     // 75
+    p.isol = 0;
+    u.keep_list(in(p.isol));     // 76
+    open_soil_nutrient_output(p);
+    p.i_subhw = 0;
+    u.keep_list(in(p.i_subhw));  // 77
+    u.opt_fmt(l.name, in(p.septdb));  // 78
+    caps(p.septdb);
+    p.units.open_read(122, "lup.dat");
+    p.ia_b = 0;
+    u.keep_list(in(p.ia_b));     // 79
+    u.keep_list(in(p.ihumus));   // 80
+    u.keep_list(in(p.itemp));    // 81
+    u.keep_list(in(p.isnow));    // 82
+    open_snow_output(p);
+}
+
+// Counts the selected output columns of one list; a list whose first entry
+// is not positive selects every column, in order.
+void select_outputs(int* list, int nread, int nall, int& count) {
+    if (list[0] > 0) {
+        for (int k = 0; k < nread; ++k)
+            if (list[k] > 0) ++count;
+    } else {
+        for (int k = 0; k < nall; ++k) list[k] = k + 1;
+        count = nall;
+    }
+}
+
+}  // namespace
+
+void readfile(Parm& p) {
+    MasterNames n;
+    p.septdb.clear();
+    Unit& u = p.units.open_read(kCioUnit, "file.cio");
+
+    read_title_and_period(p, u, n);
+    caps(n.figfile);
+    p.units.open_read(102, n.figfile.trimmed());
+
+    read_weather(p, u, n);
+    if (p.idt > 0) p.nstep = 1440 / p.idt;
+    gcycl(p);
+    if (p.idist == 1) rainfall_correction(p);
+    gauge_defaults(p);
+    check_gauge_totals(p);
+    open_named_inputs(p, n);
+
+    read_files_section(p, u, n);
+    read_output_section(p, u);
+    read_optional_switches(p, u);
+
+    select_outputs(p.ipdvar.ptr(1), 20, 46, p.itotr);
+    select_outputs(p.ipdvab.ptr(1), 15, p.msubo, p.itotb);
+    select_outputs(p.ipdvas.ptr(1), 20, p.mhruo, p.itots);
+    select_outputs(p.ipdhru.ptr(1), 20, p.mhru, p.itoth);
+
+    open_main_outputs(p);
+    u.keep_list(in(p.imgt));    // 83
+    open_management_output(p);
+    u.keep_list(in(p.iwtr));    // 84
+    open_impoundment_outputs(p);
+    u.keep_list(in(p.icalen));  // 85
+    if (p.icalen == 1) p.iprint = 1;
+    open_last_outputs(p);
+
+    p.units.close(kCioUnit);
+}
+
+}  // namespace zelk
