@@ -10,7 +10,6 @@ struct Extents;
 class ArrayMaker;
 
 struct BasinParameters {
-
     // --- snow
     float sftmp = 0.0f;  // snowfall temperature, deg C (band default)
     float smtmp = 0.0f;  // snow melt base temperature, deg C (band default)

@@ -10,7 +10,6 @@ struct Extents;
 class ArrayMaker;
 
 struct Databases {
-
     // --- septic database
     Array1<float> sptqs;  // septic effluent flow, m3 per capita per day
     Array1<float> sptbodconcs;  // septic effluent BOD, mg/L

@@ -1,4 +1,7 @@
-// Dimension counts of the record: set by the pre-scan (and by allocate_parms for the output sizes) before any array is created.
+// Dimension counts of the record: set by the pre-scan (the output sizes by
+// allocate_parms) before any array is created. pstflg and gwtmp_ann are
+// declared here and created by the pre-scan and by the groundwater
+// temperature reader.
 #pragma once
 
 #include "support/array.h"
@@ -10,7 +13,6 @@ struct Extents;
 class ArrayMaker;
 
 struct DimensionCounts {
-
     // --- counts from the pre-scan
     int mhru = 0;  // HRUs in the project (at least 1)
     int msub = 0;  // subbasins (at least 1)

@@ -1,4 +1,8 @@
-// Variables whose size does not depend on the project: file names, titles, database names, calendar tables.
+// Variables whose size does not depend on the project: file names, titles,
+// database names, calendar tables. The name, title and land-use update
+// tables are FixedTable members (1-based, held inside the record, never
+// created); the eight small calendar, clock and snapshot tables are arrays
+// that allocate_parms creates with fixed extents.
 #pragma once
 
 #include "state/fixed_table.h"
@@ -11,7 +15,6 @@ struct Extents;
 class ArrayMaker;
 
 struct FixedTables {
-
     // --- file names
     FixedTable<Text<13>, 18> rfile;  // precipitation data files (file i on unit 100 + i)
     FixedTable<Text<13>, 18> tfile;  // temperature data files (file i on unit 118 + i)

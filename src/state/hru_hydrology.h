@@ -10,7 +10,6 @@ struct Extents;
 class ArrayMaker;
 
 struct HruHydrology {
-
     // --- identity and area
     Array2<float> hru_rufr;  // share of the HRU area in each routing unit (unit, HRU)
     Array1<int> ils2;  // landscape routing number of the HRU (0: none)

@@ -10,7 +10,6 @@ struct Extents;
 class ArrayMaker;
 
 struct HruImpoundments {
-
     // --- potholes
     Array1<float> tile_out;  // pothole tile outflow over the run, mm
     Array1<float> pot_seep;  // pothole seepage into the soil today, mm

@@ -10,7 +10,6 @@ struct Extents;
 class ArrayMaker;
 
 struct HruManagement {
-
     // --- management file header
     Array1<int> idplt;  // plant number of the land cover
     Array1<float> phu_plt;  // heat units to maturity of the land cover

@@ -10,7 +10,6 @@ struct Extents;
 class ArrayMaker;
 
 struct HruPlantState {
-
     // --- growth and stress
     Array1<float> strsw_sum;  // water stress days of the crop
     Array1<float> strstmp_sum;  // temperature stress days of the crop

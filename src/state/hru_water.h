@@ -10,7 +10,6 @@ struct Extents;
 class ArrayMaker;
 
 struct HruWaterState {
-
     // --- weather and generator memory
     Array1<float> dayl;  // day length, h
     Array1<float> hru_ra;  // solar radiation today, MJ/m2

@@ -10,7 +10,6 @@ struct Extents;
 class ArrayMaker;
 
 struct HydrographStore {
-
     // --- hydrograph store
     Array2<float> shyd;  // running sums of eight loads over the run (load, location)
     Array2<float> varoute;  // hydrograph store of the day (slot, location)

@@ -10,7 +10,6 @@ struct Extents;
 class ArrayMaker;
 
 struct LandPhaseWork {
-
     // --- command being run
     int icode = 0;  // code of the command being run (0 ends the walk)
     int ihout = 0;  // output location of the current command

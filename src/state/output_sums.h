@@ -10,7 +10,6 @@ struct Extents;
 class ArrayMaker;
 
 struct OutputSums {
-
     // --- reach sums and printed reach values
     Array1<int> icolr;  // print column of each reach output value
     Array1<int> ipdvar;  // reach output values chosen for printing

@@ -10,7 +10,6 @@ struct Extents;
 class ArrayMaker;
 
 struct ProcessWork {
-
     // --- current HRU: plant growth of the day
     float ep_day = 0.0f;  // plant transpiration today, mm
     float bioday = 0.0f;  // biomass growth today, kg/ha

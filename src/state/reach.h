@@ -17,7 +17,6 @@ inline constexpr int kWtmpParams = 8;
 #endif
 
 struct ReachArrays {
-
     // --- dimensions and hydraulics
     Array1<float> alpha_bnk;  // bank storage recession constant, 1/day
     Array1<float> alpha_bnke;  // daily share of bank storage kept

@@ -10,7 +10,6 @@ struct Extents;
 class ArrayMaker;
 
 struct RecordFiles {
-
     // --- gauges and weather files
     Array1<int> elevp;  // elevation of each precipitation gauge, m
     Array1<int> elevt;  // elevation of each temperature gauge, m

@@ -10,7 +10,6 @@ struct Extents;
 class ArrayMaker;
 
 struct ReservoirArrays {
-
     // --- description and operation
     Array1<float> evrsv;  // lake evaporation coefficient
     Array1<int> iflod1r;  // first month of the flood season

@@ -10,7 +10,6 @@ struct Extents;
 class ArrayMaker;
 
 struct RunControl {
-
     // --- period and clock
     int nbyr = 0;  // years simulated
     int iyr = 0;  // calendar year being simulated

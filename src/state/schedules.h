@@ -10,7 +10,6 @@ struct Extents;
 class ArrayMaker;
 
 struct Schedules {
-
     // --- practice schedule
     Array2<int> iopday;  // day of year of the practice row
     Array2<int> iopyr;  // calendar year of the practice row

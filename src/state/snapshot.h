@@ -10,7 +10,6 @@ struct Extents;
 class ArrayMaker;
 
 struct InitialSnapshot {
-
     // --- copies saved after input, put back before each further pass
     Array1<float> orig_sedpstconc;  // saved copy of sedpst_conc
     Array2<float> otmpmn;  // saved copy of tmpmn

@@ -10,7 +10,6 @@ struct Extents;
 class ArrayMaker;
 
 struct SoilLayers {
-
     // --- properties from the soil file
     Array2<float> sol_awc;  // available water capacity, mm/mm
     Array2<float> sol_bd;  // moist bulk density, Mg/m3

@@ -10,7 +10,6 @@ struct Extents;
 class ArrayMaker;
 
 struct SubbasinArrays {
-
     // --- description
     Array1<int> ils2flag;  // 1: some HRU of the subbasin uses landscape routing
     Array1<float> cncoef_sub;  // retention update coefficient of the plant ET curve number method

@@ -1,4 +1,6 @@
-// Variables that belong to the record but that no process reads; they keep the record complete.
+// Variables that belong to the record but that no process reads. Where no
+// use fixes the element type, names starting with i to n are int and the
+// others float. ch_erod, bio_aamx and sol_solp_pre are never created.
 #pragma once
 
 #include "support/array.h"
@@ -10,7 +12,6 @@ struct Extents;
 class ArrayMaker;
 
 struct UnreadVariables {
-
     // --- unread, (mhru): never given a value
     Array1<float> spill_hru;  // HRU spill value (never set)
     Array1<float> spill_precip;  // HRU spill precipitation (never set)

@@ -10,7 +10,6 @@ struct Extents;
 class ArrayMaker;
 
 struct UrbanPractices {
-
     // --- drainage areas and shared state
     Array1<float> bmp_recharge;  // water the practices send into the ground today, mm
     Array1<float> subdr_km;  // drainage area of each location, km2

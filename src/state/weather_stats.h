@@ -10,7 +10,6 @@ struct Extents;
 class ArrayMaker;
 
 struct WeatherStatistics {
-
     // --- generator station and monthly statistics
     Array1<float> daylmn;  // shortest day length of the year, h
     Array1<int> ireg;  // precipitation region of the urban regression loads
