@@ -31,7 +31,7 @@ constexpr int kCioUnit = 101;
 constexpr int kMaxGaugeFiles = 18;  // entries of rfile and tfile
 
 struct CioLayouts {
-    Layout line = compile_layout("(A80)");
+    Layout line = compile_layout("(A80)");  // the optional heading of line 72
     Layout title = compile_layout("(20A4)");
     Layout name = compile_layout("(A13)");
     Layout names = compile_layout("(6A13)");
@@ -48,10 +48,8 @@ struct MasterNames {
     Text<13> plantdb, tilldb, pestdb, fertdb, urbandb;
 };
 
-void skip_line(Unit& u) {
-    Text<80> titldum;
-    u.req_fmt(layouts().line, in(titldum));
-}
+// A heading or comment line: it must be there, its text is not kept.
+void skip_line(Unit& u) { u.req_skip(1); }
 
 template <class T>
 void req_value(Unit& u, T& v) {
@@ -124,8 +122,13 @@ void read_weather(Parm& p, Unit& u, MasterNames& n) {
 
 // Correction of the mixed exponential rainfall amounts: 10,000 draws from a
 // copy of HRU 1's rain-amount seed, so the streams themselves do not move.
+// A project without HRUs generates no rain and keeps the neutral factor.
 void rainfall_correction(Parm& p) {
     if (p.rexp <= 0.f) p.rexp = 1.3f;
+    if (p.rndseed.extent(2) < 1) {
+        p.rcor = 1.f;
+        return;
+    }
     int seed = p.rndseed(p.idg(3), 1);
     float sum = 0.f;
     for (int k = 0; k < 10000; ++k) {

@@ -201,6 +201,16 @@ TEST(Readfile, OtherRainfallDistributionLeavesCorrection) {
     EXPECT_EQ(p->rcor, 0.f);
 }
 
+// A project without HRUs: nothing to seed, the neutral rainfall factor and
+// no HRU to print.
+TEST(Readfile, ProjectWithoutHrus) {
+    ProjectCopy dir(kFixture);
+    auto p = read_master(0);
+    EXPECT_EQ(p->rcor, 1.f);
+    EXPECT_EQ(p->itoth, 0);
+    EXPECT_EQ(p->ipdhru(1), 0);
+}
+
 // Lines 72 on may be missing: every field keeps its start value, and
 // "lup.dat" is opened all the same.
 TEST(Readfile, MissingTailKeepsDefaults) {
