@@ -11,18 +11,18 @@ class ArrayMaker;
 
 struct Databases {
     // --- septic database
-    Array1<float> sptqs;  // septic effluent flow, m3 per capita per day
-    Array1<float> sptbodconcs;  // septic effluent BOD, mg/L
-    Array1<float> spttssconcs;  // septic effluent suspended solids, mg/L
-    Array1<float> spttnconcs;  // septic effluent total N, mg/L
-    Array1<float> sptnh4concs;  // septic effluent ammonium, mg N/L
-    Array1<float> sptno3concs;  // septic effluent nitrate, mg N/L
-    Array1<float> sptno2concs;  // septic effluent nitrite, mg N/L
-    Array1<float> sptorgnconcs;  // septic effluent organic N, mg N/L
-    Array1<float> spttpconcs;  // septic effluent total P, mg P/L
-    Array1<float> sptminps;  // septic effluent mineral P, mg P/L
-    Array1<float> sptorgps;  // septic effluent organic P, mg P/L
-    Array1<float> sptfcolis;  // septic effluent fecal coliforms, count/100 mL
+    Array1<float> sptqs;  // septic effluent flow per unit of system capacity
+    Array1<float> sptbodconcs;  // septic effluent BOD
+    Array1<float> spttssconcs;  // septic effluent suspended solids
+    Array1<float> spttnconcs;  // septic effluent total N
+    Array1<float> sptnh4concs;  // septic effluent ammonium N
+    Array1<float> sptno3concs;  // septic effluent nitrate N
+    Array1<float> sptno2concs;  // septic effluent nitrite N
+    Array1<float> sptorgnconcs;  // septic effluent organic N
+    Array1<float> spttpconcs;  // septic effluent total P
+    Array1<float> sptminps;  // septic effluent mineral P
+    Array1<float> sptorgps;  // septic effluent organic P
+    Array1<float> sptfcolis;  // septic effluent fecal coliforms
 
     // --- pesticide database
     Array1<float> ap_ef;  // pesticide application efficiency
@@ -37,7 +37,7 @@ struct Databases {
 
     // --- plant database
     Array1<float> alai_min;  // smallest leaf area index during dormancy
-    Array1<float> bio_e;  // radiation use efficiency, (kg/ha)/(MJ/m2)
+    Array1<float> bio_e;  // radiation use efficiency
     Array1<float> bio_leaf;  // share of tree biomass shed as leaves
     Array1<float> bio_n1;  // first coefficient of the N uptake curve
     Array1<float> bio_n2;  // second coefficient of the N uptake curve
@@ -46,13 +46,13 @@ struct Databases {
     Array1<float> blai;  // largest leaf area index
     Array1<float> bm_dieoff;  // share of biomass dying at dormancy
     Array1<float> bmx_trees;  // biomass of a full-grown tree, kg/ha
-    Array1<float> chtmx;  // largest canopy height, m
+    Array1<float> chtmx;  // largest canopy height
     Array1<float> cnyld;  // N share of the yield
     Array1<float> cpyld;  // P share of the yield
     Array1<float> cvm;  // natural log of the smallest USLE C factor
     Array1<float> dlai;  // heat-unit share at which leaves start to decline
     Array1<float> ext_coef;  // light extinction coefficient
-    Array1<float> gsi;  // largest stomatal conductance, m/s
+    Array1<float> gsi;  // largest stomatal conductance
     Array1<float> hvsti;  // harvest index
     Array1<int> idc;  // land cover class (7: trees)
     Array1<float> leaf1;  // first coefficient of the leaf area curve
@@ -74,8 +74,8 @@ struct Databases {
 
     // --- fertiliser database
     Array1<float> bactkddb;  // share of fertiliser bacteria staying in solution
-    Array1<float> bactlpdb;  // less persistent bacteria in the fertiliser, count/kg
-    Array1<float> bactpdb;  // persistent bacteria in the fertiliser, count/kg
+    Array1<float> bactlpdb;  // less persistent bacteria in the fertiliser
+    Array1<float> bactpdb;  // persistent bacteria in the fertiliser
     Array1<float> fminn;  // mineral N share of the fertiliser
     Array1<float> fminp;  // mineral P share of the fertiliser
     Array1<float> fnh3n;  // ammonium share of the mineral N
@@ -83,21 +83,21 @@ struct Databases {
     Array1<float> forgp;  // organic P share of the fertiliser
 
     // --- urban database
-    Array1<float> curbden;  // curb length density, km/ha
-    Array1<float> dirtmx;  // largest built-up solids, kg/curb km
+    Array1<float> curbden;  // curb length density
+    Array1<float> dirtmx;  // largest built-up solids
     Array1<float> fcimp;  // directly connected impervious share
     Array1<float> fimp;  // impervious share
     Array1<float> thalf;  // days to half of the largest built-up solids
     Array1<float> tnconc;  // total N of the built-up solids, mg/kg
     Array1<float> tno3conc;  // nitrate of the built-up solids, mg/kg
     Array1<float> tpconc;  // total P of the built-up solids, mg/kg
-    Array1<float> urbcoef;  // wash-off coefficient of built-up solids, 1/mm
+    Array1<float> urbcoef;  // wash-off coefficient of built-up solids
     Array1<float> urbcn2;  // curve number of the impervious area
 
     // --- tillage database
     Array1<float> deptil;  // tillage mixing depth, mm
     Array1<float> effmix;  // tillage mixing efficiency
-    Array1<float> ranrns;  // surface random roughness after tillage, mm
+    Array1<float> ranrns;  // surface random roughness after tillage
 
     // --- pesticides in use
     Array1<float> lat_pst;  // pesticide in lateral flow today, kg/ha

@@ -31,7 +31,7 @@ struct HruHydrology {
     Array1<float> brt;  // daily release share of the surface runoff lag store
     Array1<float> canmx;  // largest canopy storage, mm
     Array1<float> dep_imp;  // depth to the impervious layer, mm
-    Array1<float> dis_stream;  // distance to the stream, m
+    Array1<float> dis_stream;  // distance to the stream
     Array1<float> dr_sub;  // sediment delivery ratio
     Array1<float> epco;  // plant uptake compensation factor
     Array1<float> esco;  // soil evaporation compensation factor
@@ -54,9 +54,9 @@ struct HruHydrology {
     // --- pothole
     Array1<float> evpot;  // pothole evaporation coefficient
     Array1<float> pot_fr;  // share of the HRU draining to the pothole
-    Array1<float> pot_no3l;  // pothole nitrate loss rate, 1/day
+    Array1<float> pot_no3l;  // pothole nitrate loss rate
     Array1<float> pot_k;  // pothole bottom conductivity, mm/h
-    Array1<float> pot_solpl;  // pothole soluble P loss rate, 1/day
+    Array1<float> pot_solpl;  // pothole soluble P loss rate
     Array1<float> pot_nsed;  // normal sediment of pothole water, mg/L
     Array1<float> pot_sed;  // sediment in the pothole, t
     Array1<float> pot_san;  // sand in the pothole, t
@@ -148,7 +148,7 @@ struct HruHydrology {
     // --- subsurface drainage
     Array1<float> drain_co;  // drainage coefficient, mm/day
     Array1<float> latksatf;  // lateral conductivity factor of tile flow
-    Array1<float> pc;  // drain pump capacity, mm/h
+    Array1<float> pc;  // drain pump capacity
     Array1<float> re;  // effective drain radius, mm
     Array1<float> sdrain;  // drain spacing, mm
     Array1<float> sstmaxd;  // static largest depressional storage, mm

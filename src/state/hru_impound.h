@@ -46,7 +46,7 @@ struct HruImpoundments {
     Array1<float> tileq;  // pothole tile water over the run, mm
 
     // --- ponds and wetlands
-    Array1<float> pnd_chla;  // chlorophyll a in the pond, kg
+    Array1<float> pnd_chla;  // chlorophyll a in the pond
     Array1<float> pnd_no3g;  // nitrate into the pond with groundwater, kg N
     Array1<float> pnd_no3s;  // nitrate into the pond with surface inflow, kg N
     Array1<float> pnd_orgp;  // organic P in the pond, kg P
@@ -54,7 +54,7 @@ struct HruImpoundments {
     Array1<float> pnd_seci;  // Secchi depth of the pond, m
     Array1<float> pnd_solp;  // soluble P in the pond, kg P
     Array1<float> pnd_solpg;  // soluble P into the pond with groundwater, kg P
-    Array1<float> wet_chla;  // chlorophyll a in the wetland, kg
+    Array1<float> wet_chla;  // chlorophyll a in the wetland
     Array1<float> wet_mxvol;  // wetland volume at the largest level, 10^4 m3 as read, then m3
     Array1<float> wet_no3g;  // nitrate into the wetland with groundwater, kg N
     Array1<float> wet_no3s;  // nitrate into the wetland with surface inflow, kg N
@@ -67,12 +67,12 @@ struct HruImpoundments {
     Array1<float> grwat_n;  // grassed waterway Manning's n
     Array1<float> grwat_i;  // grassed waterway switch (1: acts)
     Array1<float> grwat_l;  // grassed waterway length, km
-    Array1<float> grwat_w;  // grassed waterway width, m
-    Array1<float> grwat_d;  // grassed waterway depth, m
+    Array1<float> grwat_w;  // grassed waterway width
+    Array1<float> grwat_d;  // grassed waterway depth
     Array1<float> grwat_s;  // grassed waterway slope, m/m
     Array1<float> grwat_spcon;  // grassed waterway sediment transport coefficient
     Array1<int> ngrwat;  // grassed waterway operations applied
-    Array1<float> tc_gwat;  // grassed waterway time of concentration, h
+    Array1<float> tc_gwat;  // grassed waterway time of concentration
     Array1<float> usle_mult;  // USLE product of K, P, LS and rock factors
     Array1<float> vfscon;  // share of runoff to the densest part of the filter strip
     Array1<float> vfsratio;  // field to filter strip area ratio
@@ -96,12 +96,12 @@ struct HruImpoundments {
     // --- septic systems
     Array1<int> sep_tsincefail;  // days since the septic system failed
     Array1<float> failyr;  // time of the last septic failure, years from the start
-    Array1<float> bio_bod;  // BOD left in the biozone, kg/ha
-    Array1<float> biom;  // live biomass in the biozone, kg/ha
-    Array1<float> rbiom;  // net biozone biomass growth today, kg/ha
+    Array1<float> bio_bod;  // BOD left in the biozone
+    Array1<float> biom;  // live biomass in the biozone
+    Array1<float> rbiom;  // net biozone biomass growth today
     Array1<float> fcoli;  // fecal coliforms in the biozone
-    Array1<float> bz_perc;  // percolation out of the biozone, mm
-    Array1<float> plqm;  // plaque in the biozone, kg/ha
+    Array1<float> bz_perc;  // percolation out of the biozone
+    Array1<float> plqm;  // plaque in the biozone
 
     // Creates the arrays of this group with their bounds.
     void allocate(ArrayMaker& make, const Extents& e);

@@ -19,7 +19,7 @@ struct HruManagement {
     Array1<float> cn2;  // curve number, moisture condition II
     Array1<float> ddrain;  // tile drain depth, mm (0: none)
     Array1<float> divmax;  // largest daily irrigation diversion, mm (below 0: 10^4 m3)
-    Array1<float> filterw;  // edge-of-field filter strip width, m
+    Array1<float> filterw;  // edge-of-field filter strip width
     Array1<float> flowfr;  // share of the reach flow above flowmin open to irrigation
     Array1<float> flowmin;  // smallest reach flow left by irrigation, m3/s
     Array1<float> fsred;  // filter strip reduction factor
@@ -51,19 +51,19 @@ struct HruManagement {
     Array1<float> bz_area;  // biozone area, m2
     Array1<float> bz_z;  // depth to the top of the biozone, mm
     Array1<float> bz_thk;  // biozone thickness, mm
-    Array1<float> bio_bd;  // biozone biomass density, kg/m3
-    Array1<float> coeff_bod_dc;  // biozone BOD decay rate, 1/day
+    Array1<float> bio_bd;  // biozone biomass density
+    Array1<float> coeff_bod_dc;  // biozone BOD decay rate
     Array1<float> coeff_bod_conv;  // BOD to biomass conversion
     Array1<float> coeff_fc1;  // first biozone field capacity coefficient
     Array1<float> coeff_fc2;  // second biozone field capacity coefficient
-    Array1<float> coeff_fecal;  // biozone fecal coliform die-off, 1/day
+    Array1<float> coeff_fecal;  // biozone fecal coliform die-off rate
     Array1<float> coeff_plq;  // dead biomass to plaque conversion
-    Array1<float> coeff_mrt;  // biozone mortality rate, 1/day
-    Array1<float> coeff_rsp;  // biozone respiration rate, 1/day
+    Array1<float> coeff_mrt;  // biozone mortality rate
+    Array1<float> coeff_rsp;  // biozone respiration rate
     Array1<float> coeff_slg1;  // first sloughing coefficient
     Array1<float> coeff_slg2;  // second sloughing coefficient
-    Array1<float> coeff_nitr;  // biozone nitrification rate, 1/day
-    Array1<float> coeff_denitr;  // biozone denitrification rate, 1/day
+    Array1<float> coeff_nitr;  // biozone nitrification rate
+    Array1<float> coeff_denitr;  // biozone denitrification rate
     Array1<int> isep_typ;  // septic system type number
     Array1<int> isep_opt;  // septic state: 1 active, 2 failing, 0 inactive
     Array1<float> coeff_pdistrb;  // biozone P sorption distribution coefficient
@@ -102,9 +102,9 @@ struct HruManagement {
     Array1<float> pnd_vol;  // water in the pond, 10^4 m3 as read, then m3
     Array1<float> seccip;  // pond water clarity coefficient
     Array1<float> sed_stl;  // settling factor of pond and wetland sediment
-    Array1<float> velsetlp;  // settling velocity of pond sediment, m/day
-    Array2<float> nsetlp;  // pond N settling rate, m/day (season, HRU)
-    Array2<float> psetlp;  // pond P settling rate, m/day (season, HRU)
+    Array1<float> velsetlp;  // settling velocity of pond sediment
+    Array2<float> nsetlp;  // pond N settling rate, per day (season, HRU)
+    Array2<float> psetlp;  // pond P settling rate, per day (season, HRU)
 
     // --- wetland
     Array1<float> bw1;  // coefficient of the wetland area-volume relation
@@ -128,8 +128,8 @@ struct HruManagement {
     Array1<float> wet_cla;  // clay in the wetland, t/m3
     Array1<float> wet_sag;  // small aggregates in the wetland, t/m3
     Array1<float> wet_lag;  // large aggregates in the wetland, t/m3
-    Array2<float> nsetlw;  // wetland N settling rate, m/day (season, HRU)
-    Array2<float> psetlw;  // wetland P settling rate, m/day (season, HRU)
+    Array2<float> nsetlw;  // wetland N settling rate, per day (season, HRU)
+    Array2<float> psetlw;  // wetland P settling rate, per day (season, HRU)
 
     // --- water use
     Array2<float> wudeep;  // daily deep aquifer withdrawal by month, 10^4 m3 (month, HRU)

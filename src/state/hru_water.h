@@ -28,7 +28,7 @@ struct HruWaterState {
     Array1<float> tmp_lo;  // lowest temperature held for the hourly curve, deg C
     Array1<float> tmpavp;  // mean air temperature of the last day, deg C
     Array1<float> tmx;  // highest air temperature today, deg C
-    Array1<float> u10;  // wind speed today, m/s
+    Array1<float> u10;  // wind speed today
     Array2<float> wgncur;  // today's weather generator residuals (variable, HRU)
     Array2<float> wgnold;  // yesterday's weather generator residuals (variable, HRU)
     Array2<int> rndseed;  // seed of each random stream (stream, HRU)
@@ -54,7 +54,7 @@ struct HruWaterState {
     Array1<float> gw_q;  // shallow groundwater flow to the stream today, mm
     Array1<float> gw_qdeep;  // deep groundwater flow to the stream today, mm
     Array1<float> latq;  // lateral flow to the stream today, mm
-    Array1<float> newrti;  // Green and Ampt infiltration rate carried from yesterday, mm/h
+    Array1<float> newrti;  // Green and Ampt infiltration carried from yesterday
     Array1<float> ovrlnd;  // overland flow from upslope, mm
     Array1<float> qdr;  // water yield today, mm
     Array1<float> qdayout;  // surface runoff reaching the stream today, mm
@@ -97,7 +97,7 @@ struct HruWaterState {
 
     // --- nutrients, pesticides, bacteria
     Array1<float> alph_e;  // lag factor of tile flow nitrate
-    Array1<float> co_p;  // lagged nitrate concentration of tile flow, mg/L
+    Array1<float> co_p;  // lagged nitrate concentration of tile flow
     Array1<float> percp;  // soluble P leached below the profile today (unused), kg P/ha
     Array1<float> sol_sumno3;  // nitrate and ammonium in the profile, kg N/ha
     Array1<float> sol_sumsolp;  // soluble P in the profile, kg P/ha

@@ -90,8 +90,8 @@ struct HydrographStore {
 
     // --- sub-daily, current reach (mg/L unless stated)
     Array1<float> halgae;  // reach algae per step, mg/L
-    Array1<float> hbactlp;  // reach less persistent bacteria per step, count/100 mL
-    Array1<float> hbactp;  // reach persistent bacteria per step, count/100 mL
+    Array1<float> hbactlp;  // reach less persistent bacteria per step
+    Array1<float> hbactp;  // reach persistent bacteria per step
     Array1<float> hbod;  // reach CBOD per step, mg/L
     Array1<float> hchla;  // reach chlorophyll a per step, mg/L
     Array1<float> hdepth;  // reach flow depth per step, m

@@ -34,7 +34,7 @@ struct OutputSums {
 
     // --- HRU pesticide loads (kind 1 dissolved, 2 sorbed, 3 both, 4 lateral)
     Array3<float> hrupsta;  // HRU pesticide loads over all years, then average-annual (pesticide, kind, HRU)
-    Array3<float> hrupstd;  // HRU pesticide loads of the day, mg/ha (pesticide, kind, HRU)
+    Array3<float> hrupstd;  // HRU pesticide loads of the day, kg/ha (pesticide, kind, HRU)
     Array3<float> hrupstm;  // HRU pesticide loads of the month (pesticide, kind, HRU)
     Array3<float> hrupsty;  // HRU pesticide loads of the year (pesticide, kind, HRU)
 

@@ -55,10 +55,10 @@ struct ReachArrays {
     Array1<float> ch_bed_gra;  // gravel share of the bed material
     Array1<float> ch_bed_bd;  // bed material bulk density, g/cm3
     Array1<float> ch_bed_d50;  // bed material median size, um
-    Array1<float> ch_bnk_kd;  // bank erodibility coefficient, cm3/N-s
-    Array1<float> ch_bed_kd;  // bed erodibility coefficient, cm3/N-s
-    Array1<float> tc_bnk;  // bank critical shear stress, N/m2
-    Array1<float> tc_bed;  // bed critical shear stress, N/m2
+    Array1<float> ch_bnk_kd;  // bank erodibility coefficient
+    Array1<float> ch_bed_kd;  // bed erodibility coefficient
+    Array1<float> tc_bnk;  // bank critical shear stress
+    Array1<float> tc_bed;  // bed critical shear stress
     Array1<float> prf;  // peak rate factor of channel sediment
     Array1<float> spcon;  // linear coefficient of channel sediment capacity
     Array1<float> spexp;  // exponent of channel sediment capacity
@@ -72,15 +72,15 @@ struct ReachArrays {
     Array1<float> rk2;  // reaeration rate, 1/day
     Array1<float> rk3;  // CBOD settling loss rate, 1/day
     Array1<float> rk4;  // sediment oxygen demand, mg O2/m2/day
-    Array1<float> rk5;  // coliform die-off rate (unused), 1/day
-    Array1<float> rk6;  // arbitrary constituent decay rate (unused), 1/day
+    Array1<float> rk5;  // rate constant of line 14 (unused)
+    Array1<float> rk6;  // rate constant of line 15 (unused)
     Array1<float> rs1;  // algae settling rate, m/day
     Array1<float> rs2;  // benthic dissolved P source, mg/m2/day
     Array1<float> rs3;  // benthic ammonium source, mg/m2/day
     Array1<float> rs4;  // organic N settling rate, 1/day
     Array1<float> rs5;  // organic P settling rate, 1/day
-    Array1<float> rs6;  // arbitrary constituent settling rate (unused)
-    Array1<float> rs7;  // benthic arbitrary constituent source (unused)
+    Array1<float> rs6;  // rate constant of line 8 (unused)
+    Array1<float> rs7;  // rate constant of line 9 (unused)
 
     // --- pesticide
     Array1<float> chpst_conc;  // pesticide in the reach water, mg/m3
@@ -110,8 +110,8 @@ struct ReachArrays {
     Array1<float> nitriten;  // nitrite, mg N/L
     Array1<float> organicn;  // organic N, mg N/L
     Array1<float> organicp;  // organic P, mg P/L
-    Array1<float> rch_bactlp;  // less persistent bacteria, count/100 mL
-    Array1<float> rch_bactp;  // persistent bacteria, count/100 mL
+    Array1<float> rch_bactlp;  // less persistent bacteria in the reach water
+    Array1<float> rch_bactp;  // persistent bacteria in the reach water
     Array1<float> rch_cbod;  // CBOD, mg/L
     Array1<float> rch_dox;  // dissolved oxygen, mg/L
     Array1<float> rchstor;  // water in the reach, m3

@@ -47,7 +47,7 @@ struct ReservoirArrays {
     Array1<float> br1;  // coefficient of the area-volume relation
     Array1<float> br2;  // exponent of the area-volume relation
     Array1<float> sed_stlr;  // sediment settling factor per day or step
-    Array1<float> velsetlr;  // settling velocity of reservoir sediment, m/day
+    Array1<float> velsetlr;  // settling velocity of reservoir sediment
 
     // --- sediment classes
     Array1<float> res_san;  // sand, t/m3
@@ -58,8 +58,8 @@ struct ReservoirArrays {
     Array1<float> res_gra;  // gravel, t/m3
 
     // --- bacteria
-    Array1<float> res_bactlp;  // less persistent bacteria in the water, count/100 mL
-    Array1<float> res_bactp;  // persistent bacteria in the water, count/100 mL
+    Array1<float> res_bactlp;  // less persistent bacteria in the water
+    Array1<float> res_bactp;  // persistent bacteria in the water
 
     // --- nutrients and water quality
     Array1<float> chlar;  // chlorophyll a production coefficient

@@ -42,8 +42,8 @@ struct Schedules {
     Array2<float> gwati;  // waterway: switch (a whole number held as a real)
     Array2<float> gwatn;  // waterway: Manning's n
     Array2<float> gwatl;  // waterway: length, km
-    Array2<float> gwatw;  // waterway: width, m
-    Array2<float> gwatd;  // waterway: depth, m
+    Array2<float> gwatw;  // waterway: width
+    Array2<float> gwatd;  // waterway: depth
     Array2<float> gwats;  // waterway: slope, m/m
     Array2<float> gwatspcon;  // waterway: sediment transport coefficient
     Array2<float> hi_upd;  // plant update: harvest index

@@ -22,7 +22,7 @@ struct SoilLayers {
     Array2<float> sol_silt;  // silt, %
     Array2<float> sol_z;  // depth to the bottom of the layer, mm
     Array2<float> sol_n;  // organic nitrogen, % of soil mass
-    Array2<float> sol_cal;  // calcium carbonate, %
+    Array2<float> sol_cal;  // calcium carbonate content
     Array2<float> sol_ph;  // soil pH
 
     // --- water properties and flows

@@ -138,7 +138,7 @@ struct UrbanPractices {
     Array1<float> wtp_pmann;  // outlet pipe Manning's n
     Array1<float> wtp_ploss;  // outlet pipe minor loss coefficient
     Array1<float> wtp_k;  // wet pond bottom conductivity, mm/h
-    Array1<float> wtp_dp;  // settling particle diameter, um
+    Array1<float> wtp_dp;  // settling particle diameter
     Array1<float> wtp_sedi;  // sediment in the wet pond water, mg/L
     Array1<float> wtp_sede;  // equilibrium sediment of the wet pond, mg/L
     Array1<float> wtp_qi;  // water in the wet pond, m3
