@@ -1,0 +1,377 @@
+// Database readers: plant growth (unit 104), tillage (105), pesticide (106),
+// fertilizer (107), urban land types (108) and septic systems (171).
+//
+// Each entry is stored at its own number, so a later entry with the same
+// number replaces an earlier one. A database ends at the end of its file or
+// at an entry number of 0. Numbers below 0 or above the size of the tables
+// end the run with a message naming the file and the limit.
+
+#include <cmath>
+#include <string>
+
+#include "input/caps.h"
+#include "input/input.h"
+#include "input/read_steps.h"
+#include "state/parm.h"
+#include "support/fatal.h"
+#include "support/layout.h"
+#include "support/units.h"
+
+namespace zelk {
+
+namespace {
+
+using startup_io::input_error;
+using startup_io::kUnread;
+using startup_io::require_existing;
+using startup_io::skip_line;
+
+constexpr int kPlantUnit = 104;
+constexpr int kTillUnit = 105;
+constexpr int kPestUnit = 106;
+constexpr int kFertUnit = 107;
+constexpr int kUrbanUnit = 108;
+constexpr int kSepticUnit = 171;
+
+// The largest entry number a database may hold: the smaller of the
+// numeric tables' size and the name table's capacity.
+void check_entry_number(const Unit& u, const char* what, int number, long long limit) {
+    if (number < 0 || number > limit) {
+        input_error(u, std::string(what) + " number " + std::to_string(number) + " is outside 1.." +
+                           std::to_string(limit) + ", the size of the database tables");
+    }
+}
+
+long long table_limit(long long numeric, long long names) { return numeric < names ? numeric : names; }
+
+// Reads one fixed-format entry. false at the end of the file. An
+// unreadable entry number ends the run (it would otherwise end the
+// database silently); an unreadable value further on leaves the rest of the
+// entry as it was.
+template <class... I>
+bool read_entry(Unit& u, const Layout& layout, int& number, I... items) {
+    const ReadStatus s = u.read_fmt(layout, in(number), items...);
+    if (s == ReadStatus::end_of_file) return false;
+    if (s == ReadStatus::bad_value && number == kUnread) u.fail_read(ReadStatus::bad_value);
+    return true;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- plants
+
+namespace {
+
+// Values of one plant entry as read. Lines 1 to 4 and bio_leaf are cleared
+// before each entry; idc and the rest of line 5 carry over from the entry
+// before when they cannot be read.
+struct PlantEntry {
+    int icnum = 0;
+    Text<4> code;
+    int idc = 0;
+    float line2[10] = {};
+    float line3[10] = {};
+    float line4[10] = {};
+    float bio_leaf = 0.0f;
+    int mat_yrs = 0;
+    float bmx_thousands = 0.0f;
+    float ext_coef = 0.0f;
+    float bm_dieoff = 0.0f;
+    float rsr1 = 0.0f;
+    float rsr2 = 0.0f;
+
+    void clear_free_lines() {
+        icnum = 0;
+        code.clear();
+        for (float& x : line2) x = 0.0f;
+        for (float& x : line3) x = 0.0f;
+        for (float& x : line4) x = 0.0f;
+        bio_leaf = 0.0f;
+    }
+};
+
+// Ends the run when a fitted curve is not finite: the plant's data cannot
+// describe it (two equal points, or a fraction of 0 or 1).
+void check_curve(Unit& u, const PlantEntry& e, const char* curve, float b1, float b2) {
+    if (!std::isfinite(b1) || !std::isfinite(b2)) {
+        fatal("plant growth database \"" + u.name() + "\": plant " + std::to_string(e.icnum) + " (" +
+              e.code.str() + "): the values of its " + curve + " give no curve");
+    }
+}
+
+// Nitrogen or phosphorus fraction curve on fr(1..3, n), adjusted in place.
+void fit_uptake_curve(Unit& u, const PlantEntry& e, Array2<float>& fr, int n, const char* curve, float& b1,
+                      float& b2) {
+    float& em = fr(1, n);
+    float& mid = fr(2, n);
+    float& mat = fr(3, n);
+    if (em - mid < 0.0001f) mid = em - 0.0001f;
+    if (mid - mat < 0.0001f) mat = 0.75f * mat;
+    const float d = em - mat;
+    if (d == 0.0f) {
+        fatal("plant growth database \"" + u.name() + "\": plant " + std::to_string(e.icnum) + " (" +
+              e.code.str() + "): the " + curve + " fractions at emergence and at maturity are equal");
+    }
+    ascrv(1.0f - (mid - mat) / d, 1.0f - 0.00001f / d, 0.5f, 1.0f, b1, b2);
+    check_curve(u, e, curve, b1, b2);
+}
+
+void store_plant(Parm& p, Unit& u, PlantEntry& e) {
+    const int n = e.icnum;
+    if (e.bm_dieoff <= 1.0e-6f) e.bm_dieoff = 1.0f;
+    p.cpnm(n) = e.code;
+    p.bio_e(n) = e.line2[0];
+    p.hvsti(n) = e.line2[1];
+    p.dlai(n) = e.line2[7];
+    p.chtmx(n) = e.line2[8];
+    p.rdmx(n) = e.line2[9];
+    p.t_opt(n) = e.line3[0];
+    p.t_base(n) = e.line3[1];
+    p.cnyld(n) = e.line3[2];
+    p.cpyld(n) = e.line3[3];
+    for (int k = 1; k <= 3; ++k) {
+        p.pltnfr(k, n) = e.line3[3 + k];
+        p.pltpfr(k, n) = e.line3[6 + k];
+    }
+    p.wsyf(n) = e.line4[0];
+    p.gsi(n) = e.line4[2];
+    p.wavp(n) = e.line4[5];
+    p.alai_min(n) = e.line4[9];
+    p.bio_leaf(n) = e.bio_leaf;
+    p.mat_yrs(n) = e.mat_yrs;
+    p.bmx_trees(n) = e.bmx_thousands * 1000.0f;
+    p.bm_dieoff(n) = e.bm_dieoff;
+    p.idc(n) = e.idc;
+
+    p.ext_coef(n) = e.ext_coef >= 1.0e-6f ? e.ext_coef : 0.65f;
+    p.rsdco_pl(n) = e.line4[8] >= 1.0e-6f ? e.line4[8] : p.rsdco;
+    p.blai(n) = std::min(std::max(e.line2[2], 0.0f), 13.0f);
+    float usle_c = std::min(std::max(e.line4[1], 0.0f), 1.0f);
+    p.rsr1(n) = e.rsr1 > 0.0f ? e.rsr1 : 0.4f;
+    p.rsr2(n) = e.rsr2 > 0.0f ? e.rsr2 : 0.2f;
+
+    if (!(p.bio_e(n) > 0.0f) || e.code == "WATR") return;
+
+    // Leaf-area development through two points (season fraction, leaf fraction).
+    ascrv(e.line2[4], e.line2[6], e.line2[3], e.line2[5], p.leaf1(n), p.leaf2(n));
+    check_curve(u, e, "leaf-area curve", p.leaf1(n), p.leaf2(n));
+
+    // Radiation-use efficiency against CO2.
+    float co2hi = e.line4[6];
+    if (co2hi == 330.0f) co2hi = 660.0f;
+    ascrv(p.bio_e(n) / 100.0f, e.line4[7] / 100.0f, 330.0f, co2hi, p.wac21(n), p.wac22(n));
+    check_curve(u, e, "CO2 response curve", p.wac21(n), p.wac22(n));
+
+    if (usle_c < 0.0001f) usle_c = 0.001f;
+    p.cvm(n) = std::log(usle_c);
+
+    fit_uptake_curve(u, e, p.pltnfr, n, "nitrogen", p.bio_n1(n), p.bio_n2(n));
+    fit_uptake_curve(u, e, p.pltpfr, n, "phosphorus", p.bio_p1(n), p.bio_p2(n));
+
+    const float vpd = e.line4[3];
+    if (vpd == 1.0f) {
+        fatal("plant growth database \"" + u.name() + "\": plant " + std::to_string(n) + " (" + e.code.str() +
+              "): the vapour-pressure deficit of the second conductance point must not be 1");
+    }
+    p.vpd2(n) = (1.0f - e.line4[4]) / (vpd - 1.0f);
+}
+
+}  // namespace
+
+void readplant(Parm& p) {
+    static const Layout line5 = compile_layout("(F8.3,I5,5F8.3)");
+    Unit& u = p.units.unit(kPlantUnit);
+    require_existing(u, "plant growth database");
+    const long long limit = table_limit(p.mcrdb, p.cpnm.count);
+    PlantEntry e;
+    for (;;) {
+        e.clear_free_lines();
+        e.icnum = kUnread;
+        const ReadStatus s1 = u.read_list(in(e.icnum), in(e.code), in(e.idc));
+        if (s1 == ReadStatus::end_of_file) break;
+        if (s1 == ReadStatus::bad_value && e.icnum == kUnread) u.fail_read(ReadStatus::bad_value);
+        if (u.read_list(in_run(e.line2, 10)) == ReadStatus::end_of_file) break;
+        if (u.read_list(in_run(e.line3, 10)) == ReadStatus::end_of_file) break;
+        if (u.read_list(in_run(e.line4, 10)) == ReadStatus::end_of_file) break;
+        if (u.read_fmt(line5, in(e.bio_leaf), in(e.mat_yrs), in(e.bmx_thousands), in(e.ext_coef),
+                       in(e.bm_dieoff), in(e.rsr1), in(e.rsr2)) == ReadStatus::end_of_file) {
+            break;
+        }
+        if (e.icnum == 0) break;
+        check_entry_number(u, "plant", e.icnum, limit);
+        store_plant(p, u, e);
+    }
+    p.units.close(kPlantUnit);
+}
+
+// ---------------------------------------------------------------- tillage
+
+void readtill(Parm& p) {
+    static const Layout layout = compile_layout("(I4,3X,A8,8X,F8.3,8X,F8.3,8X,F8.3)");
+    Unit& u = p.units.unit(kTillUnit);
+    require_existing(u, "tillage database");
+    const long long limit = table_limit(p.mtil, p.tillnm.count);
+    for (;;) {
+        int itnum = kUnread;
+        Text<8> name;
+        float effmix = 0.0f, deptil = 0.0f, ranrns = 0.0f;
+        if (!read_entry(u, layout, itnum, in(name), in(effmix), in(deptil), in(ranrns))) break;
+        if (itnum == 0) break;
+        check_entry_number(u, "tillage", itnum, limit);
+        p.tillnm(itnum) = name;
+        p.effmix(itnum) = effmix;
+        p.deptil(itnum) = deptil;
+        p.ranrns(itnum) = ranrns;
+    }
+    p.units.close(kTillUnit);
+}
+
+// ---------------------------------------------------------------- pesticides
+
+void readpest(Parm& p) {
+    static const Layout layout = compile_layout("(I3,A17,F10.1,F5.2,2F8.1,F5.2,F11.3)");
+    Unit& u = p.units.unit(kPestUnit);
+    require_existing(u, "pesticide database");
+    const long long limit = table_limit(p.mpdb, p.pname.count);
+    for (;;) {
+        int ip = kUnread;
+        Text<17> name;
+        float skoc = 0.0f, wof = 0.0f, hlf = 0.0f, hls = 0.0f, apef = 0.0f, wsol = 0.0f;
+        if (!read_entry(u, layout, ip, in(name), in(skoc), in(wof), in(hlf), in(hls), in(apef), in(wsol))) break;
+        if (ip == 0) break;
+        check_entry_number(u, "pesticide", ip, limit);
+        p.pname(ip) = name;
+        p.skoc(ip) = skoc;
+        p.pst_wof(ip) = wof;
+        p.hlife_f(ip) = hlf;
+        p.hlife_s(ip) = hls;
+        p.ap_ef(ip) = apef;
+        p.pst_wsol(ip) = wsol;
+        p.decay_f(ip) = hlf > 0.0f ? std::exp(-0.693f / hlf) : 0.0f;
+        p.decay_s(ip) = hls > 0.0f ? std::exp(-0.693f / hls) : 0.0f;
+        if (ip == p.irtpest) p.pest_sol = wsol * 1000.0f;
+    }
+    p.units.close(kPestUnit);
+}
+
+// ---------------------------------------------------------------- fertilizers
+
+void readfert(Parm& p) {
+    static const Layout layout = compile_layout("(I4,1X,A8,6F8.3,2F11.0)");
+    Unit& u = p.units.unit(kFertUnit);
+    require_existing(u, "fertilizer database");
+    const long long limit = table_limit(p.mfdb, p.fertnm.count);
+    for (;;) {
+        int it = kUnread;
+        Text<8> name;
+        float v[8] = {};
+        if (!read_entry(u, layout, it, in(name), in_run(v, 8))) break;
+        if (it == 0) break;
+        check_entry_number(u, "fertilizer", it, limit);
+        p.fertnm(it) = name;
+        p.fminn(it) = v[0];
+        p.fminp(it) = v[1];
+        p.forgn(it) = v[2];
+        p.forgp(it) = v[3];
+        p.fnh3n(it) = v[4];
+        p.bactpdb(it) = v[5];
+        p.bactlpdb(it) = v[6];
+        p.bactkddb(it) = v[7];
+    }
+    p.units.close(kFertUnit);
+}
+
+// ---------------------------------------------------------------- urban land types
+
+namespace {
+
+// Impervious fractions are kept inside (0, 1).
+float impervious_fraction(float f) {
+    if (f <= 0.0f) return 0.05f;
+    if (f >= 1.0f) return 0.99f;
+    return f;
+}
+
+}  // namespace
+
+void readurban(Parm& p) {
+    static const Layout layout = compile_layout("(I3,1X,A4,56X,2F8.3,/,4X,7F8.3,F6.1)");
+    Unit& u = p.units.unit(kUrbanUnit);
+    require_existing(u, "urban database");
+    const long long limit = table_limit(p.mudb, p.urbname.count);
+    for (;;) {
+        int iu = kUnread;
+        Text<4> name;
+        float fimp = 0.0f, fcimp = 0.0f;
+        float v[7] = {};
+        float urbcn2 = 0.0f;
+        if (!read_entry(u, layout, iu, in(name), in(fimp), in(fcimp), in_run(v, 7), in(urbcn2))) break;
+        if (iu == 0) break;
+        check_entry_number(u, "urban land type", iu, limit);
+        p.urbname(iu) = name;
+        p.fimp(iu) = impervious_fraction(fimp);
+        p.fcimp(iu) = impervious_fraction(fcimp);
+        p.curbden(iu) = v[0];
+        p.urbcoef(iu) = v[1];
+        p.dirtmx(iu) = v[2] <= 0.0f ? 1000.0f : v[2];
+        p.thalf(iu) = v[3] <= 0.0f ? 1.0f : v[3];
+        p.tnconc(iu) = v[4];
+        p.tpconc(iu) = v[5];
+        p.tno3conc(iu) = v[6];
+        p.urbcn2(iu) = urbcn2 <= 0.0f ? 98.0f : urbcn2;
+    }
+    p.units.close(kUrbanUnit);
+}
+
+// ---------------------------------------------------------------- septic systems
+
+void readseptwq(Parm& p) {
+    if (p.septdb.blank()) return;
+    static const Layout layout = compile_layout("(I3,1X,A4,1X,A70,I4,/,4X,10F8.3,/,4X,F8.3,F11.1)");
+    Unit& u = p.units.open_read(kSepticUnit, p.septdb.trimmed());
+    require_existing(u, "septic database");
+    for (int k = 0; k < 4; ++k) skip_line(u);
+    const long long limit = p.sptqs.extent(1);
+    for (;;) {
+        int is = kUnread;
+        Text<4> code;
+        Text<70> description;
+        int unused = 0;
+        float v[10] = {};
+        float orgps = 0.0f, fcolis = 0.0f;
+        if (!read_entry(u, layout, is, in(code), in(description), in(unused), in_run(v, 10), in(orgps),
+                        in(fcolis))) {
+            break;
+        }
+        if (is == 0) break;
+        check_entry_number(u, "septic system type", is, limit);
+        float& tn = v[3];
+        float& nh4 = v[4];
+        float& no3 = v[5];
+        float& tp = v[8];
+        float& minp = v[9];
+        if (nh4 == 0.0f && no3 == 0.0f) {
+            nh4 = 0.8f * tn;
+            no3 = 0.2f * tn;
+        }
+        if (tp == 0.0f && minp == 0.0f && orgps == 0.0f) {
+            minp = 5.1f;
+            orgps = 0.9f;
+        }
+        p.sptqs(is) = v[0];
+        p.sptbodconcs(is) = v[1];
+        p.spttssconcs(is) = v[2];
+        p.spttnconcs(is) = tn;
+        p.sptnh4concs(is) = nh4;
+        p.sptno3concs(is) = no3;
+        p.sptno2concs(is) = v[6];
+        p.sptorgnconcs(is) = v[7];
+        p.spttpconcs(is) = tp;
+        p.sptminps(is) = minp;
+        p.sptorgps(is) = orgps;
+        p.sptfcolis(is) = fcolis;
+    }
+    p.units.close(kSepticUnit);
+}
+
+}  // namespace zelk

@@ -1,0 +1,42 @@
+#include "input/read_steps.h"
+
+#include <cstdio>
+#include <string>
+
+#include "support/fatal.h"
+#include "support/units.h"
+
+namespace zelk::startup_io {
+
+void terminal_line(std::string_view text) {
+    std::fputc(' ', stdout);
+    std::fwrite(text.data(), 1, text.size(), stdout);
+    std::fputc('\n', stdout);
+    std::fflush(stdout);
+}
+
+void input_error(const Unit& u, std::string_view what) {
+    std::string m = "input error on unit " + std::to_string(u.number()) + ", file \"" + u.name() + "\"";
+    if (u.line_number() > 0) m += ", line " + std::to_string(u.line_number());
+    m += ": ";
+    m += what;
+    fatal(m);
+}
+
+void require_existing(const Unit& u, std::string_view what) {
+    if (!u.is_open() || u.missing()) {
+        std::string m(what);
+        if (u.name().empty()) {
+            m += " is not named (unit " + std::to_string(u.number()) + ")";
+        } else {
+            m += " \"" + u.name() + "\" does not exist";
+        }
+        fatal(m);
+    }
+}
+
+void skip_line(Unit& u) { u.req_skip(1); }
+
+bool skip_line_opt(Unit& u) { return u.skip_lines(1) == ReadStatus::ok; }
+
+}  // namespace zelk::startup_io

@@ -1,0 +1,35 @@
+// Small steps shared by the start-up readers of the basin file, the
+// databases and the basin-wide side files.
+#pragma once
+
+#include <climits>
+#include <string_view>
+
+namespace zelk {
+
+class Unit;
+
+namespace startup_io {
+
+// An entry number not yet read: set before a read, so that an unreadable
+// number can be told from a number of 0 (which ends a database).
+inline constexpr int kUnread = INT_MIN;
+
+// One free-format line on the terminal: a blank, then the text.
+void terminal_line(std::string_view text);
+
+// Ends the run with a message about the input file of unit u: its name, the
+// line last read and what is wrong with it.
+[[noreturn]] void input_error(const Unit& u, std::string_view what);
+
+// Ends the run when the file of unit u does not exist; `what` names the kind
+// of file ("plant growth database").
+void require_existing(const Unit& u, std::string_view what);
+
+// Passes over one line that must be there.
+void skip_line(Unit& u);
+// Passes over one line; false at the end of the file.
+bool skip_line_opt(Unit& u);
+
+}  // namespace startup_io
+}  // namespace zelk

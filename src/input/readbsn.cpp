@@ -1,0 +1,378 @@
+// Basin file reader: basin-wide parameters and method switches, then the
+// basin defaults, the two range checks, the derived values, the opening of
+// the watershed water-quality file and the carbon-model output files.
+//
+// Reads unit 103 (opened by readfile on the basin file). Writes the basin
+// parameters of the record, esco and epco of every HRU, lu_nodrain,
+// wtmpset and wtmppara (parameters 1-8) of every subbasin. Opens unit 101 on
+// the watershed water-quality file for readwwq and, by czelk, units 100,
+// 98 and 1001 on the carbon-model files.
+
+#include <cmath>
+#include <filesystem>
+#include <string>
+#include <system_error>
+
+#include "input/caps.h"
+#include "input/input.h"
+#include "input/read_steps.h"
+#include "state/parm.h"
+#include "support/fatal.h"
+#include "support/layout.h"
+#include "support/list_write.h"
+#include "support/units.h"
+
+namespace zelk {
+
+namespace {
+
+using startup_io::input_error;
+using startup_io::skip_line;
+using startup_io::skip_line_opt;
+using startup_io::terminal_line;
+
+constexpr int kBasinUnit = 103;
+constexpr int kWwqUnit = 101;
+constexpr float kEps = 1.0e-6f;    // "tiny" threshold of the defaults
+constexpr int kMaxTempSets = 4;    // stream temperature sets per subbasin
+constexpr int kTempSetValues = 8;  // parameters of a set given in the file
+constexpr int kMaxNoDrain = 30;    // land-use names of line 109
+
+// Values of the basin file that are not kept in the record.
+struct BasinLocals {
+    float esco_bsn = 0.0f;
+    float epco_bsn = 0.0f;
+    Text<13> wwqfile;
+};
+
+// One line of the basin file: a text line passed over, one free-format
+// value, a 13-column name, or a 4-column integer.
+struct BsnLine {
+    enum Kind { Skip, Free, Name13, Int4 } kind;
+    InItem item;
+};
+
+BsnLine skip() { return {BsnLine::Skip, InItem{InItem::Kind::Int, nullptr}}; }
+BsnLine val(int& v) { return {BsnLine::Free, in(v)}; }
+BsnLine val(float& v) { return {BsnLine::Free, in(v)}; }
+BsnLine name13(Text<13>& t) { return {BsnLine::Name13, in(t)}; }
+BsnLine int4(int& v) { return {BsnLine::Int4, in(v)}; }
+template <int N>
+BsnLine word(Text<N>& t) { return {BsnLine::Free, in(t)}; }
+
+// One required line; any failure ends the run.
+void read_required(Unit& u, const BsnLine& l) {
+    static const Layout a13 = compile_layout("(a13)");
+    static const Layout i4 = compile_layout("(i4)");
+    switch (l.kind) {
+        case BsnLine::Skip: skip_line(u); break;
+        case BsnLine::Free: u.req_list(l.item); break;
+        case BsnLine::Name13: u.req_fmt(a13, l.item); break;
+        case BsnLine::Int4: u.req_fmt(i4, l.item); break;
+    }
+}
+
+// One optional line: false at the end of the file; an unreadable value
+// leaves its field as it was.
+bool read_optional(Unit& u, const BsnLine& l) {
+    if (l.kind == BsnLine::Skip) return skip_line_opt(u);
+    return u.keep_list(l.item);
+}
+
+bool read_optional(Unit& u, const BsnLine* lines, int n) {
+    for (int k = 0; k < n; ++k) {
+        if (!read_optional(u, lines[k])) return false;
+    }
+    return true;
+}
+
+// The land-use names of line 109: runs of characters other than commas
+// and blanks, separated by one or more commas and/or blanks. A line of 3
+// characters or fewer holds none. Calls f(name) for each; returns the count.
+template <class F>
+int for_each_name(std::string_view line, F&& f) {
+    while (!line.empty() && line.back() == ' ') line.remove_suffix(1);
+    if (line.size() <= 3) return 0;
+    int n = 0;
+    std::size_t k = 0;
+    while (k < line.size()) {
+        while (k < line.size() && (line[k] == ',' || line[k] == ' ')) ++k;
+        const std::size_t start = k;
+        while (k < line.size() && line[k] != ',' && line[k] != ' ') ++k;
+        if (k > start) {
+            ++n;
+            f(n, line.substr(start, k - start));
+        }
+    }
+    return n;
+}
+
+// Two free-format lines on the terminal naming the working directory.
+void report_working_directory() {
+    std::error_code ec;
+    const std::string cwd = std::filesystem::current_path(ec).string();
+#ifdef ZELK_EARLY_VARIANT
+    terminal_line("Current Working Directory is");
+#else
+    terminal_line("Current working directory is");
+#endif
+    terminal_line(cwd);
+}
+
+// Line 109: the land-use names whose HRUs do not drain to the subbasin's
+// structural practices, each cut or padded to 4 characters. The names are
+// taken as the line is split, so that two commas in a row do not lose one.
+void read_no_drain_names(Parm& p, Unit& u) {
+    Text<130> tlu;
+    u.req_line(tlu);
+    const int n = for_each_name(tlu.view(), [](int, std::string_view) {});
+    if (n > kMaxNoDrain) {
+        input_error(u, "holds " + std::to_string(n) + " land-use names; at most " +
+                           std::to_string(kMaxNoDrain) + " are allowed");
+    }
+    for_each_name(tlu.view(), [&](int k, std::string_view name) { p.lu_nodrain(k).assign(name); });
+}
+
+// Lines 132 on: the stream temperature sets, given for subbasin 1 and
+// copied to every subbasin.
+void read_temperature_sets(Parm& p, Unit& u) {
+    int n = 0;
+    if (!u.keep_list(in(n))) return;
+    p.wtmpset(1) = n;
+    if (n == 0) return;
+    if (n > kMaxTempSets) {
+        input_error(u, "gives " + std::to_string(n) + " stream temperature parameter sets; at most " +
+                           std::to_string(kMaxTempSets) + " are allowed");
+    }
+    if (n > 0) {
+        p.basinlevelcheck = 1;
+        const int stride = static_cast<int>(p.wtmppara.extent(1) * p.wtmppara.extent(2));
+        for (int k = 1; k <= n; ++k) {
+            u.req_list(in_strided(p.wtmppara.ptr(1, k, 1), kTempSetValues, stride));
+        }
+    }
+    for (int j = 1; j <= p.msub; ++j) {
+        p.wtmpset(j) = n;
+        for (int k = 1; k <= n; ++k) {
+            for (int m = 1; m <= kTempSetValues; ++m) p.wtmppara(j, k, m) = p.wtmppara(1, k, m);
+        }
+    }
+}
+
+// Lines 1 to 132 and the stream temperature sets, stopping where the file
+// may end.
+void read_basin_lines(Parm& p, Unit& u, BasinLocals& b) {
+    const BsnLine required[] = {
+        skip(), skip(), skip(),                                               // 1-3
+        val(p.sftmp), val(p.smtmp), val(p.smfmx), val(p.smfmn), val(p.timp),  // 4-8
+        val(p.snocovmx), val(p.sno50cov), val(p.ipet), name13(p.petfile),     // 9-12
+        val(b.esco_bsn), val(b.epco_bsn), val(p.evlai), val(p.ffcb), skip(),  // 13-17
+        val(p.ievent), val(p.icrk), val(p.surlag_bsn), val(p.adj_pkr),        // 18-21
+        val(p.prf_bsn), val(p.spcon_bsn), val(p.spexp_bsn), skip(),           // 22-25
+        val(p.rcn_sub_bsn), val(p.cmn_bsn), val(p.n_updis), val(p.p_updis),   // 26-29
+        val(p.nperco_bsn), val(p.pperco_bsn), val(p.phoskd_bsn),              // 30-32
+        val(p.psp_bsn), val(p.rsdco), skip(), val(p.percop), skip(),          // 33-37
+        val(p.isubwq), skip(),                                                // 38-39
+        val(p.wdpq), val(p.wgpq), val(p.wdlpq), val(p.wglpq),                 // 40-43
+        val(p.wdps), val(p.wgps), val(p.wdlps), val(p.wglps),                 // 44-47
+        val(p.bactkdq), val(p.thbact), val(p.wof_p), val(p.wof_lp),           // 48-51
+        val(p.wdpf), val(p.wgpf), val(p.wdlpf), val(p.wglpf),                 // 52-55
+        int4(p.ised_det), skip(), val(p.irte), val(p.msk_co1),                // 56-59
+        val(p.msk_co2), val(p.msk_x), val(p.ideg), val(p.iwq),                // 60-63
+        name13(b.wwqfile), val(p.trnsrch), val(p.evrch),                      // 64-66
+        val(p.irtpest), val(p.icn), val(p.cncoef), val(p.cdn_bsn),            // 67-70
+        val(p.sdnco_bsn), val(p.bact_swf),                                    // 71-72
+    };
+    static_assert(sizeof(required) / sizeof(required[0]) == 72);
+    for (const BsnLine& l : required) read_required(u, l);
+
+    const BsnLine to_107[] = {
+        val(p.bactmx), val(p.bactminlp), val(p.bactminp), val(p.wdlprch),          // 73-76
+        val(p.wdprch), val(p.wdlpres), val(p.wdpres), val(p.tb_adj),               // 77-80
+        val(p.depimp_bsn), val(p.ddrain_bsn), val(p.tdrain_bsn),                   // 81-83
+        val(p.gdrain_bsn), val(p.cn_froz), val(p.dorm_hr), val(p.smxco),           // 84-87
+        val(p.fixco), val(p.nfixmx), val(p.anion_excl_bsn), val(p.ch_onco_bsn),    // 88-91
+        val(p.ch_opco_bsn), val(p.hlife_ngw_bsn), skip(),                          // 92-94
+        val(p.bc1_bsn), val(p.bc2_bsn), val(p.bc3_bsn), val(p.bc4_bsn),            // 95-98
+        val(p.decr_min), val(p.icfac), val(p.rsd_covco), val(p.vcrit),             // 99-102
+        val(p.czelk), val(p.res_stlr_co), val(p.bf_flg), val(p.iuh),               // 103-106
+        val(p.uhalpha),                                                            // 107
+    };
+    static_assert(sizeof(to_107) / sizeof(to_107[0]) == 35);
+    if (!read_optional(u, to_107, 35)) return;
+
+    Text<80> ignored;  // lines 108 and 110: one word each
+    if (!u.keep_list(in(ignored))) return;
+    read_no_drain_names(p, u);  // line 109
+
+    const BsnLine to_130[] = {
+        word(ignored),                                                            // 110
+        val(p.eros_spl), val(p.rill_mult), val(p.eros_expo), val(p.sed_ch),      // 111-114
+        val(p.c_factor), val(p.ch_d50), val(p.sig_g), val(p.re_bsn),             // 115-118
+        val(p.sdrain_bsn), val(p.drain_co_bsn), val(p.pc_bsn),                   // 119-121
+        val(p.latksatf_bsn), val(p.itdrn), val(p.iwtdn), val(p.sol_p_model),     // 122-125
+        val(p.iabstr), val(p.iatmodep), val(p.r2adj_bsn), val(p.sstmaxd_bsn),    // 126-129
+        val(p.ismax),                                                            // 130
+    };
+    static_assert(sizeof(to_130) / sizeof(to_130[0]) == 21);
+    if (!read_optional(u, to_130, 21)) return;
+    const bool have_131 = u.keep_list(in(p.iroutunit));
+
+    report_working_directory();
+    if (!have_131) return;
+    read_temperature_sets(p, u);
+}
+
+// Replaces x by d when x < threshold (below) or x <= threshold (at_most).
+void below(float& x, float threshold, float d) {
+    if (x < threshold) x = d;
+}
+void at_most(float& x, float threshold, float d) {
+    if (x <= threshold) x = d;
+}
+
+// Defaults of the basin values, in the order that they are applied.
+void apply_basin_defaults(Parm& p) {
+    below(p.r2adj_bsn, kEps, 1.0f);
+    below(p.drain_co_bsn, kEps, 10.0f);
+    below(p.sstmaxd_bsn, kEps, 20.0f);
+    below(p.res_stlr_co, kEps, 0.184f);
+    below(p.depimp_bsn, kEps, 6000.0f);
+    below(p.bact_swf, kEps, 0.15f);
+    at_most(p.adj_pkr, 0.0f, 1.0f);
+    at_most(p.spcon_bsn, 0.0f, 0.0001f);
+    at_most(p.spexp_bsn, 0.0f, 1.0f);
+    at_most(p.prf_bsn, 0.0f, 1.0f);
+    at_most(p.percop, 0.0f, 0.5f);
+    at_most(p.n_updis, 0.0f, 20.0f);
+    at_most(p.p_updis, 0.0f, 20.0f);
+    at_most(p.nperco_bsn, 0.0f, 0.2f);
+    at_most(p.pperco_bsn, 0.0f, 10.0f);
+    at_most(p.rsdco, 0.0f, 0.05f);
+    at_most(p.phoskd_bsn, 0.0f, 175.0f);
+    at_most(p.psp_bsn, 0.0f, 0.4f);
+    at_most(p.cmn_bsn, 0.0f, 0.0003f);
+    at_most(p.smfmx, 0.0f, 4.5f);
+    at_most(p.smfmn, 0.0f, 4.5f);
+    at_most(p.timp, 0.0f, 1.0f);
+    at_most(p.snocovmx, 0.0f, 1.0f);
+    at_most(p.sno50cov, 0.0f, 0.5f);
+    at_most(p.surlag_bsn, 0.0f, 4.0f);
+    at_most(p.evrch, 0.0f, 0.6f);
+    at_most(p.bactkdq, 0.0f, 75.0f);
+    at_most(p.thbact, 0.0f, 1.07f);
+    at_most(p.msk_x, 0.0f, 0.2f);
+    if (p.msk_co1 <= 0.0f && p.msk_co2 <= 0.0f) {
+        p.msk_co1 = 0.75f;
+        p.msk_co2 = 0.25f;
+    }
+    at_most(p.evlai, 0.0f, 3.0f);
+    at_most(p.cncoef, 0.0f, 1.0f);
+    at_most(p.cdn_bsn, 0.0f, 1.4f);
+    at_most(p.sdnco_bsn, 0.0f, 1.3f);
+    at_most(p.bactmx, 0.0f, 10.0f);
+    below(p.bactminlp, 0.0f, 0.0f);
+    below(p.bactminp, 0.0f, 0.0f);
+    at_most(p.cn_froz, 0.0f, 0.000862f);
+    at_most(p.smxco, 0.0f, 1.0f);
+    at_most(p.fixco, 0.0f, 0.5f);
+    at_most(p.nfixmx, 0.0f, 20.0f);
+    at_most(p.anion_excl_bsn, kEps, 0.2f);
+    at_most(p.ch_onco_bsn, kEps, 0.0f);
+    at_most(p.ch_opco_bsn, kEps, 0.0f);
+    at_most(p.hlife_ngw_bsn, kEps, 5.0f);
+    at_most(p.rcn_sub_bsn, kEps, 1.0f);
+    at_most(p.bc1_bsn, kEps, 0.1f);
+    at_most(p.bc2_bsn, kEps, 0.1f);
+    at_most(p.bc3_bsn, kEps, 0.02f);
+    at_most(p.bc4_bsn, kEps, 0.35f);
+    at_most(p.decr_min, kEps, 0.01f);
+    if (p.iuh != 1 && p.iuh != 2) p.iuh = 1;
+}
+
+// Range checks: the values are kept; the messages go to the terminal.
+void check_basin_ranges(Parm& p) {
+    if (p.bf_flg > 1.0f || p.bf_flg < 0.0f) {
+        terminal_line("The range of BFLO_DIST in bsn file should be 0-1");
+    }
+    if (p.sed_ch > 2 || p.sed_ch < 0) {
+        terminal_line("Error in choosing channel erosion model: \t 0-Bagnold, 1-Brownlie, 2-Yang");
+        // Sub-daily channel routing picks its transport capacity by sed_ch;
+        // with any other value the capacity is 0 and every reach drops all
+        // of its sediment, so a sub-daily run cannot go on. Daily runs do
+        // not use the switch.
+        if (p.ievent > 0) fatal("Check *.bsn file to correct the error");
+        terminal_line("Check *.bsn file to correct the error");
+    }
+    if (p.icfac < 0) p.icfac = 0;
+    at_most(p.rsd_covco, kEps, 0.3f);
+}
+
+void derive_basin_values(Parm& p) {
+    p.ubw = 10.0f;
+    p.uobw = 0.9999546f;
+    p.uobn = 1.0f - std::exp(-p.n_updis);
+    p.uobp = 1.0f - std::exp(-p.p_updis);
+    ascrv(0.5f, 0.95f, p.sno50cov, 0.95f, p.snocov1, p.snocov2);
+    if (!std::isfinite(p.snocov1) || !std::isfinite(p.snocov2)) {
+        fatal("basin file \"" + p.units.unit(kBasinUnit).name() + "\": sno50cov of " + std::to_string(p.sno50cov) +
+              " gives no snow cover curve (the 50% point must differ from the 95% point, 0.95)");
+    }
+    p.abstinit = p.iabstr;
+    p.nactfr = 0.02f;
+    p.wp20p_plt = p.wdpf - p.wgpf;
+    p.wp20lp_plt = p.wdlpf - p.wglpf;
+    p.wpq20 = p.wdpq - p.wgpq;
+    p.wlpq20 = p.wdlpq - p.wglpq;
+    p.wps20 = p.wdps - p.wgps;
+    p.wlps20 = p.wdlps - p.wglps;
+}
+
+// Carbon-model output files and their heading lines.
+void open_carbon_files(Parm& p) {
+    if (p.czelk == 1) {
+        Unit& u = p.units.open_write(UnitRole::output, 100, "czelk_profile.txt");
+        write_list(u, "year", ";", "day", ";", "hru", ";", "cmass", ";", "sol_rsd", ";", "mancmass");
+    } else if (p.czelk == 2) {
+        static const Layout profile = compile_layout("(3A5,30A15)");
+        Unit& prof = p.units.open_write(UnitRole::output, 98, "czelk_profile.txt");
+        prof.write_fmt(profile, "year", "day", "lay", "hru", "sol_mass", "sol_cmass", "sol_nmass",
+                     "sol_LS", "sol_LM", "sol_LSC", "sol_LMC", "sol_HSC", "sol_HPC", "sol_BMC", "sol_LSN",
+                     "sol_LMN", "sol_HPN", "sol_HSN", "sol_BMN", "sol_no3", "sol_fop", "sol_orgp",
+                     "sol_actp", "sol_stap", "sol_solp");
+        static const Layout daily = compile_layout("(A4,A4,A8,48A16)");
+        Unit& day = p.units.open_write(UnitRole::output, 1001, "czelk_daily.txt");
+        day.write_fmt(daily, "year", "day", "hru", "rsdc", "sedc", "percc", "latc", "emitc", "grainc",
+                     "surfq_c", "stoverc", "NPPC", "foc", "rspc", "tot_mass", "tot_cmass", "tot_nmass",
+                     "tot_LSC", "tot_LMC", "tot_HSC", "tot_HPC", "tot_BMC", "Biom_C", "rwtf",
+                     "tot_no3_nh3", "wdntl", "ET", "Tillfactor", "SW1", "SW2", "SW3", "SW4", "SW5", "SW6",
+                     "SW7", "SW8", "SW9", "SW10", "SW11", "WFSC1", "WFSC2", "WFSC3", "WFSC4", "WFSC5",
+                     "WFSC6", "WFSC7", "WFSC8", "WFSC9", "WFSC10", "WFSC11");
+    }
+}
+
+}  // namespace
+
+void readbsn(Parm& p) {
+    BasinLocals b;
+    p.r2adj_bsn = 0.0f;
+    Unit& u = p.units.unit(kBasinUnit);
+    read_basin_lines(p, u, b);
+
+    for (int j = 1; j <= p.mhru; ++j) {
+        p.esco(j) = b.esco_bsn;
+        p.epco(j) = b.epco_bsn;
+    }
+    apply_basin_defaults(p);
+    check_basin_ranges(p);
+
+    caps(p.petfile);
+    caps(b.wwqfile);
+    p.units.open_read(kWwqUnit, b.wwqfile.trimmed());
+
+    derive_basin_values(p);
+    p.units.close(kBasinUnit);
+    open_carbon_files(p);
+}
+
+}  // namespace zelk

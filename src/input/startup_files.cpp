@@ -1,0 +1,222 @@
+// Basin-wide side files read once at start-up: the forecast file
+// (readfcst, unit 109), the land-use update table "lup.dat" (readlup, unit
+// 122), the groundwater temperature file "gwtmp.dat" (readgwtmp, unit 400)
+// and the atmospheric deposition file (readatmodep, unit 127).
+
+#include <algorithm>
+#include <string>
+
+#include "input/input.h"
+#include "input/read_steps.h"
+#include "state/parm.h"
+#include "support/fatal.h"
+#include "support/layout.h"
+#include "support/units.h"
+#include "run/run.h"
+
+namespace zelk {
+
+using startup_io::input_error;
+using startup_io::skip_line;
+
+// ---------------------------------------------------------------- forecast
+
+namespace {
+
+constexpr int kFcstUnit = 109;
+
+// Completes the precipitation statistics of one forecast region from the
+// monthly totals and wet-day counts read with it.
+void derive_forecast_precipitation(Parm& p, int region, const float* pcpmm, const float* pcpd) {
+    for (int m = 1; m <= 12; ++m) {
+        const float days = static_cast<float>(p.ndays(m + 1) - p.ndays(m));
+        float& p1 = p.fpr_w(1, m, region);
+        float& p2 = p.fpr_w(2, m, region);
+        float w = pcpd[m - 1];
+        p.fpcp_stat(m, 3, region) = std::max(0.2f, p.fpcp_stat(m, 3, region));
+        if (p2 <= p1 || p1 <= 0.0f) {
+            w = std::max(0.1f, w);
+            p1 = 0.75f * w / days;
+            p2 = p1 + 0.25f;
+        } else {
+            w = p1 * days / (1.0f - p2 + p1);
+        }
+        if (w <= 0.0f) w = 0.001f;
+        p.fpcp_stat(m, 1, region) = pcpmm[m - 1] / w;
+        p.fpr_w(3, m, region) = w / days;
+    }
+}
+
+}  // namespace
+
+void readfcst(Parm& p) {
+    static const Layout title = compile_layout("(A)");
+    static const Layout count = compile_layout("(I6)");
+    static const Layout months = compile_layout("(12F6.2)");
+    Unit& u = p.units.unit(kFcstUnit);
+    Text<80> dummy;
+    int nregions = 0;
+    p.i = 0;
+    u.req_fmt(title, in(dummy));
+    u.req_fmt(count, in(nregions));
+    for (int k = 1; k <= nregions; ++k) {
+        u.req_fmt(title, in(dummy));
+        u.req_fmt(count, in(p.i));
+        if (p.i < 1) p.i = 1;
+        if (p.i > p.msub) {
+            input_error(u, "forecast region " + std::to_string(p.i) + " is above " + std::to_string(p.msub) +
+                               ", the number of subbasins");
+        }
+        const int r = p.i;
+        float pcpmm[12] = {};
+        float pcpd[12] = {};
+        const int w3 = static_cast<int>(p.fpr_w.extent(1));
+        u.req_fmt(months, in_run(p.ftmpmx.ptr(1, r), 12));
+        u.req_fmt(months, in_run(p.ftmpmn.ptr(1, r), 12));
+        u.req_fmt(months, in_run(p.ftmpstdmx.ptr(1, r), 12));
+        u.req_fmt(months, in_run(p.ftmpstdmn.ptr(1, r), 12));
+        u.req_fmt(months, in_run(pcpmm, 12));
+        u.req_fmt(months, in_run(p.fpcp_stat.ptr(1, 2, r), 12));
+        u.req_fmt(months, in_run(p.fpcp_stat.ptr(1, 3, r), 12));
+        u.req_fmt(months, in_strided(p.fpr_w.ptr(1, 1, r), 12, w3));
+        u.req_fmt(months, in_strided(p.fpr_w.ptr(2, 1, r), 12, w3));
+        u.req_fmt(months, in_run(pcpd, 12));
+        derive_forecast_precipitation(p, r, pcpmm, pcpd);
+    }
+    p.units.close(kFcstUnit);
+}
+
+// ---------------------------------------------------------------- land-use updates
+
+void readlup(Parm& p) {
+    static const Layout layout = compile_layout("(4I5,1X,A13)");
+    constexpr int kLupUnit = 122;
+    Unit& u = p.units.unit(kLupUnit);
+    const int limit = std::min(p.ida_lup.count, p.fname.count);
+    for (;;) {
+        int mon = 0, day = 0, year = 0;
+        Text<13> name;
+        p.no_up = 0;
+        if (!u.opt_fmt(layout, in(p.no_up), in(mon), in(day), in(year), in(name))) break;
+        const int k = p.no_up;
+        if (k == 0) break;
+        if (k < 0 || k > limit) {
+            input_error(u, "land-use update " + std::to_string(k) + " is outside 1.." + std::to_string(limit) +
+                               ", the size of the update tables");
+        }
+        if (mon < 0 || mon > 12) input_error(u, "month " + std::to_string(mon) + " is outside 1..12");
+        // Day of a 365-day year from the cumulative table held during input.
+        p.ida_lup(k) = jdt(p.ndays, day, mon);
+        p.iyr_lup(k) = year;
+        p.fname(k) = name.view();
+    }
+}
+
+// ---------------------------------------------------------------- groundwater temperature
+
+void readgwtmp(Parm& p) {
+    constexpr int kGwtmpUnit = 400;
+    p.gwtmp_ann.create("gwtmp_ann", p.nbyr);
+    Unit& u = p.units.open_read(kGwtmpUnit, "gwtmp.dat");
+    Text<80> heading;
+    for (int k = 0; k < 5; ++k) u.req_list(in(heading));
+    for (int y = 1; y <= p.nbyr; ++y) {
+        int year = 0;
+        u.req_list(in(year), in(p.gwtmp_ann(y)));
+    }
+    p.units.close(kGwtmpUnit);
+}
+
+// ---------------------------------------------------------------- atmospheric deposition
+
+namespace {
+
+constexpr int kAtmoUnit = 127;
+
+void read_annual_deposition(Parm& p, Unit& u) {
+    static const Layout layout = compile_layout("(8X,4F10.3)");
+    if (p.subtot > p.msub) {
+        input_error(u, std::to_string(p.subtot) + " subbasins exceed the " + std::to_string(p.msub) +
+                           " of the deposition tables");
+    }
+    for (int j = 1; j <= p.subtot; ++j) {
+        if (!u.opt_fmt(layout, in(p.rammo_sub(j)), in(p.rcn_sub(j)), in(p.drydep_nh4(j)),
+                       in(p.drydep_no3(j)))) {
+            break;
+        }
+    }
+}
+
+void read_monthly_deposition(Parm& p, Unit& u) {
+    static const Layout first = compile_layout("(2I6)");
+    static const Layout series = compile_layout("(600F10.3)");
+    u.opt_fmt(first, in(p.mo_atmo1), in(p.iyr_atmo1));
+    const long long nmonths = 12LL * p.nbyr;
+    if (nmonths > p.rammo_mo.extent(1)) {
+        input_error(u, "the monthly deposition series of " + std::to_string(p.nbyr) + " years (" +
+                           std::to_string(nmonths) + " months) exceed the " +
+                           std::to_string(p.rammo_mo.extent(1)) + " months of the deposition tables");
+    }
+    const int n = static_cast<int>(nmonths);
+    for (int j = 1; j <= p.msub; ++j) {
+        if (n <= 0) break;
+        u.req_fmt(series, in_run(p.rammo_mo.ptr(1, j), n));
+        u.req_fmt(series, in_run(p.rcn_mo.ptr(1, j), n));
+        u.req_fmt(series, in_run(p.drydep_nh4_mo.ptr(1, j), n));
+        u.req_fmt(series, in_run(p.drydep_no3_mo.ptr(1, j), n));
+    }
+}
+
+// Leaves the daily records positioned at the first simulated day.
+void position_daily_deposition(Parm& p, Unit& u) {
+    u.req_list(in(p.matmo));
+    if (p.matmo > p.rammo_d.extent(1)) {
+        input_error(u, std::to_string(p.matmo) + " deposition stations exceed the " +
+                           std::to_string(p.rammo_d.extent(1)) + " of the daily deposition tables");
+    }
+    for (;;) {
+        int year = 0, day = 0;
+        if (!u.opt_list(in(year), in(day))) {
+            input_error(u, "holds no daily deposition record for year " + std::to_string(p.iyr) + ", day " +
+                               std::to_string(p.id1));
+        }
+        if ((year == p.iyr && day == p.id1) || year + day < 1) {
+            u.backspace();
+            return;
+        }
+    }
+}
+
+}  // namespace
+
+void readatmodep(Parm& p) {
+    p.id1 = p.idaf < 1 ? 1 : p.idaf;
+    for (int j = 1; j <= p.msub; ++j) p.rcn_sub(j) = p.rcn_sub_bsn;
+    if (p.atmofile.blank()) {
+        if (p.iatmodep == 2) {
+            fatal("basin file: deposition input 2 (daily records) needs a deposition file named in file.cio");
+        }
+        for (int j = 1; j <= p.msub; ++j) p.rammo_sub(j) = 0.0f;
+        return;
+    }
+    // The daily records are read by the day loop: the file stays open.
+    Unit& u = p.units.open_read(UnitRole::deposition, kAtmoUnit, p.atmofile.trimmed());
+    for (int k = 0; k < 5; ++k) skip_line(u);
+    switch (p.iatmodep) {
+        case 0:
+            read_annual_deposition(p, u);
+            p.units.close(UnitRole::deposition, kAtmoUnit);
+            break;
+        case 1:
+            read_monthly_deposition(p, u);
+            p.units.close(UnitRole::deposition, kAtmoUnit);
+            break;
+        case 2:
+            position_daily_deposition(p, u);
+            break;
+        default:
+            break;
+    }
+}
+
+}  // namespace zelk

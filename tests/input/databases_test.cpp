@@ -1,0 +1,404 @@
+// Database readers: plants, tillage, pesticides, fertilizers, urban land
+// types and septic systems.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <string>
+
+#include "input/input.h"
+#include "startup_fixture.h"
+
+namespace zelk {
+namespace {
+
+using startup_test::make_parm;
+using startup_test::TempProject;
+using ::testing::ExitedWithCode;
+
+SmallCounts db_counts() {
+    SmallCounts c;
+    c.mcrdb = 5;
+    c.mtil = 3;
+    c.mpdb = 2;
+    c.mfdb = 2;
+    c.mudb = 2;
+    c.msdb = 3;
+    return c;
+}
+
+std::unique_ptr<Parm> read_plants(const SmallCounts& c = db_counts()) {
+    auto p = make_parm(c);
+    p->rsdco = 0.07f;  // basin residue decomposition, taken by plants without their own
+    p->units.open_read(104, "plant.dat");
+    readplant(*p);
+    return p;
+}
+
+float curve(float b1, float b2, float x) { return x / (x + std::exp(b1 - b2 * x)); }
+
+// ---------------------------------------------------------------- plants
+
+TEST(Readplant, StoresEntriesAndFitsTheCurves) {
+    TempProject tp("input/db");
+    auto p = read_plants();
+    EXPECT_FALSE(p->units.is_open(104));
+
+    // A crop, as read.
+    EXPECT_EQ(p->cpnm(1), "CORN");
+    EXPECT_EQ(p->idc(1), 4);
+    EXPECT_EQ(p->bio_e(1), 39.0f);
+    EXPECT_EQ(p->hvsti(1), 0.5f);
+    EXPECT_EQ(p->blai(1), 6.0f);
+    EXPECT_EQ(p->dlai(1), 0.7f);
+    EXPECT_EQ(p->chtmx(1), 2.5f);
+    EXPECT_EQ(p->rdmx(1), 2.0f);
+    EXPECT_EQ(p->t_opt(1), 25.0f);
+    EXPECT_EQ(p->cpyld(1), 0.0016f);
+    EXPECT_EQ(p->pltnfr(1, 1), 0.047f);
+    EXPECT_EQ(p->pltnfr(2, 1), 0.0177f);
+    EXPECT_EQ(p->pltnfr(3, 1), 0.0138f);
+    EXPECT_EQ(p->pltpfr(1, 1), 0.0048f);
+    EXPECT_EQ(p->pltpfr(2, 1), 0.0018f);
+    EXPECT_EQ(p->pltpfr(3, 1), 0.0014f);
+    EXPECT_EQ(p->wsyf(1), 0.3f);
+    EXPECT_EQ(p->gsi(1), 0.007f);
+    EXPECT_EQ(p->wavp(1), 7.2f);
+    EXPECT_EQ(p->rsdco_pl(1), 0.06f);
+    EXPECT_EQ(p->alai_min(1), 0.1f);
+    EXPECT_EQ(p->ext_coef(1), 0.6f);
+    EXPECT_EQ(p->bm_dieoff(1), 0.1f);
+    EXPECT_EQ(p->rsr1(1), 0.3f);
+    EXPECT_EQ(p->rsr2(1), 0.25f);
+    EXPECT_FLOAT_EQ(p->cvm(1), std::log(0.2f));
+    EXPECT_FLOAT_EQ(p->vpd2(1), (1.0f - 0.75f) / (4.0f - 1.0f));
+
+    // Each fitted curve passes through its two points.
+    EXPECT_NEAR(curve(p->leaf1(1), p->leaf2(1), 0.15f), 0.05f, 1e-5f);
+    EXPECT_NEAR(curve(p->leaf1(1), p->leaf2(1), 0.5f), 0.95f, 1e-5f);
+    EXPECT_NEAR(curve(p->wac21(1), p->wac22(1), 330.0f), 0.39f, 1e-5f);
+    EXPECT_NEAR(curve(p->wac21(1), p->wac22(1), 660.0f), 0.45f, 1e-5f);
+    {
+        const float e = 0.047f, m = 0.0177f, l = 0.0138f, d = e - l;
+        EXPECT_NEAR(curve(p->bio_n1(1), p->bio_n2(1), 0.5f), 1.0f - (m - l) / d, 1e-5f);
+        EXPECT_NEAR(curve(p->bio_n1(1), p->bio_n2(1), 1.0f), 1.0f - 0.00001f / d, 1e-5f);
+    }
+
+    // Open water gets no curves; its fractions stay as read.
+    EXPECT_EQ(p->cpnm(2), "WATR");
+    EXPECT_EQ(p->idc(2), 6);
+    EXPECT_EQ(p->leaf1(2), 0.0f);
+    EXPECT_EQ(p->wac21(2), 0.0f);
+    EXPECT_EQ(p->cvm(2), 0.0f);
+    EXPECT_EQ(p->vpd2(2), 0.0f);
+    EXPECT_EQ(p->bm_dieoff(2), 1.0f);
+
+    // A code in lower case is not open water.
+    EXPECT_EQ(p->cpnm(4), "watr");
+    EXPECT_NE(p->leaf1(4), 0.0f);
+    EXPECT_NE(p->bio_n1(4), 0.0f);
+
+    // Number 0 ends the database: the entry after it is not stored.
+    EXPECT_TRUE(p->cpnm(5).blank());
+    EXPECT_EQ(p->bio_e(5), 0.0f);
+}
+
+TEST(Readplant, DefaultsAndLimits) {
+    TempProject tp("input/db");
+    auto p = read_plants();
+    struct Case {
+        const char* name;
+        float value;
+        float expected;
+    };
+    const Case cases[] = {
+        {"blai 15 limited to 13", p->blai(3), 13.0f},
+        {"ext_coef blank", p->ext_coef(3), 0.65f},
+        {"bm_dieoff 0", p->bm_dieoff(3), 1.0f},
+        {"rsr1 0", p->rsr1(3), 0.4f},
+        {"rsr2 -1", p->rsr2(3), 0.2f},
+        {"rsdco_pl 0 takes the basin value", p->rsdco_pl(3), 0.07f},
+        {"tree biomass 0.5 thousand", p->bmx_trees(3), 500.0f},
+        {"bio_leaf", p->bio_leaf(3), 0.3f},
+        {"nitrogen at half season moved below emergence", p->pltnfr(2, 3), 0.0499f},
+        {"nitrogen at maturity kept", p->pltnfr(3, 3), 0.02f},
+        {"phosphorus at maturity cut to 3/4", p->pltpfr(3, 3), 0.0225f},
+        {"phosphorus at half season kept", p->pltpfr(2, 3), 0.03f},
+    };
+    for (const auto& c : cases) EXPECT_FLOAT_EQ(c.value, c.expected) << c.name;
+    EXPECT_EQ(p->mat_yrs(3), 30);
+    EXPECT_FLOAT_EQ(p->cvm(3), std::log(0.001f));
+    // An elevated CO2 of exactly 330 is taken as 660.
+    EXPECT_NEAR(curve(p->wac21(3), p->wac22(3), 330.0f), 0.15f, 1e-5f);
+    EXPECT_NEAR(curve(p->wac21(3), p->wac22(3), 660.0f), 0.16f, 1e-5f);
+}
+
+// An unreadable value stops the transfer of its line: the values after it
+// stay 0 and reading goes on with the next line.
+TEST(Readplant, UnreadableValueLeavesTheRestOfItsLine) {
+    TempProject tp("input/db");
+    TempProject::set_line("plant.dat", 4, "0.3 0.2 0.007 4 0.75 7.2 660 45 x 0.1");
+    TempProject::set_line("plant.dat", 5, "   0.000  xx5   0.000   0.600   0.100   0.300   0.250");
+    auto p = read_plants();
+    EXPECT_EQ(p->wavp(1), 7.2f);
+    EXPECT_EQ(p->rsdco_pl(1), 0.07f);  // not transferred: 0, so the basin value
+    EXPECT_EQ(p->alai_min(1), 0.0f);
+    EXPECT_EQ(p->mat_yrs(1), 0);
+    EXPECT_EQ(p->ext_coef(1), 0.65f);  // not transferred: the earlier value 0 gives the default
+    EXPECT_EQ(p->wsyf(1), 0.3f);  // the next line is read as usual
+    EXPECT_EQ(p->cpnm(3), "FRSD");
+}
+
+TEST(Readplant, EmptyDatabaseStoresNothing) {
+    TempProject tp("input/db");
+    TempProject::write("plant.dat", {});
+    auto p = read_plants();
+    EXPECT_TRUE(p->cpnm(1).blank());
+}
+
+TEST(ReadplantDeath, FaultyDatabases) {
+    {
+        TempProject tp("input/db");
+        SmallCounts c = db_counts();
+        c.mcrdb = 3;  // the tables hold 3 plants, the file names a fourth
+        EXPECT_EXIT(read_plants(c), ExitedWithCode(1), "plant.dat.*plant number 4 is outside 1..3");
+    }
+    {
+        TempProject tp("input/db");
+        TempProject::set_line("plant.dat", 1, "   -2  CORN 4");
+        EXPECT_EXIT(read_plants(), ExitedWithCode(1), "plant.dat.*plant number -2 is outside");
+    }
+    {
+        TempProject tp("input/db");
+        TempProject::set_line("plant.dat", 6, "  two  WATR 6");
+        EXPECT_EXIT(read_plants(), ExitedWithCode(1), "plant.dat.*line 6.*two");
+    }
+    {
+        TempProject tp("input/db");
+        std::filesystem::remove("plant.dat");
+        EXPECT_EXIT(read_plants(), ExitedWithCode(1), "plant growth database \"plant.dat\" does not exist");
+    }
+    {
+        TempProject tp("input/db");
+        TempProject::set_line("plant.dat", 4, "0.3 0.2 0.007 1 0.75 7.2 660 45 0.06 0.1");
+        EXPECT_EXIT(read_plants(), ExitedWithCode(1), "plant.dat.*plant 1 \\(CORN\\).*vapour-pressure deficit");
+    }
+    {
+        TempProject tp("input/db");
+        TempProject::set_line("plant.dat", 2, "39 0.5 6 0.5 0.05 0.5 0.95 0.7 2.5 2");
+        EXPECT_EXIT(read_plants(), ExitedWithCode(1), "plant.dat.*plant 1 \\(CORN\\).*leaf-area curve");
+    }
+}
+
+// ---------------------------------------------------------------- tillage, pesticides, fertilizers
+
+TEST(Readtill, LaterEntryReplacesEarlierAndZeroEnds) {
+    TempProject tp("input/db");
+    auto p = make_parm(db_counts());
+    p->units.open_read(105, "till.dat");
+    readtill(*p);
+    EXPECT_EQ(p->tillnm(1), "MOLDBRD");
+    EXPECT_EQ(p->effmix(1), 0.9f);
+    EXPECT_EQ(p->deptil(1), 200.0f);
+    EXPECT_EQ(p->ranrns(1), 50.0f);
+    EXPECT_EQ(p->tillnm(3), "ZEROCULT");
+    EXPECT_EQ(p->effmix(3), 0.25f);
+    EXPECT_TRUE(p->tillnm(2).blank());  // after the entry numbered 0
+    EXPECT_EQ(p->effmix(2), 0.0f);
+    EXPECT_FALSE(p->units.is_open(105));
+}
+
+TEST(Readpest, DecayFactorsAndRoutedPesticide) {
+    TempProject tp("input/db");
+    auto p = make_parm(db_counts());
+    p->irtpest = 2;
+    p->units.open_read(106, "pest.dat");
+    readpest(*p);
+    EXPECT_EQ(p->pname(1), "Atrazine");
+    EXPECT_EQ(p->skoc(1), 100.0f);
+    EXPECT_EQ(p->pst_wof(1), 0.45f);
+    EXPECT_EQ(p->hlife_f(1), 5.0f);
+    EXPECT_EQ(p->hlife_s(1), 60.0f);
+    EXPECT_EQ(p->ap_ef(1), 0.75f);
+    EXPECT_EQ(p->pst_wsol(1), 33.0f);
+    EXPECT_FLOAT_EQ(p->decay_f(1), std::exp(-0.693f / 5.0f));
+    EXPECT_FLOAT_EQ(p->decay_s(1), std::exp(-0.693f / 60.0f));
+    EXPECT_EQ(p->decay_f(2), 0.0f);                // no half-life on foliage
+    EXPECT_NEAR(p->decay_s(2), 0.500f, 0.0005f);  // one day in the soil
+    EXPECT_FLOAT_EQ(p->pest_sol, 120500.0f);      // the routed pesticide, x 1000
+}
+
+TEST(Readfert, StoresEveryColumn) {
+    TempProject tp("input/db");
+    auto p = make_parm(db_counts());
+    p->units.open_read(107, "fert.dat");
+    readfert(*p);
+    EXPECT_EQ(p->fertnm(1), "Elem-N");
+    EXPECT_EQ(p->fminn(1), 1.0f);
+    EXPECT_EQ(p->fertnm(2), "Fresh-Mn");
+    EXPECT_EQ(p->fminn(2), 0.007f);
+    EXPECT_EQ(p->fminp(2), 0.005f);
+    EXPECT_EQ(p->forgn(2), 0.031f);
+    EXPECT_EQ(p->forgp(2), 0.008f);
+    EXPECT_EQ(p->fnh3n(2), 0.99f);
+    EXPECT_EQ(p->bactpdb(2), 1000.0f);
+    EXPECT_EQ(p->bactlpdb(2), 10000.0f);
+    EXPECT_EQ(p->bactkddb(2), 15.0f);
+}
+
+TEST(DatabasesDeath, NumbersOutsideTheTables) {
+    struct Case {
+        int unit;
+        const char* file;
+        const char* line;
+        void (*reader)(Parm&);
+        const char* message;
+    };
+    const Case cases[] = {
+        {105, "till.dat", "   4   DEEPRIP            0.950         150.000          60.000", readtill,
+         "till.dat.*tillage number 4 is outside 1..3"},
+        {105, "till.dat", "  -1   DEEPRIP            0.950         150.000          60.000", readtill,
+         "till.dat.*tillage number -1 is outside"},
+        {106, "pest.dat", "  3Other                 100.0 0.45     5.0    60.0 0.75     33.000", readpest,
+         "pest.dat.*pesticide number 3 is outside 1..2"},
+        {107, "fert.dat", "   9 Elem-N     1.000", readfert, "fert.dat.*fertilizer number 9 is outside 1..2"},
+        {105, "till.dat", "  x1   DEEPRIP            0.950         150.000          60.000", readtill,
+         "till.dat.*line 1.*unreadable"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        TempProject tp("input/db");
+        TempProject::set_line(c.file, 1, c.line);
+        auto p = make_parm(db_counts());
+        p->units.open_read(c.unit, c.file);
+        EXPECT_EXIT(c.reader(*p), ExitedWithCode(1), c.message);
+    }
+    // The name table holds 550 tillage names, whatever the numeric tables hold.
+    TempProject tp("input/db");
+    TempProject::set_line("till.dat", 1, " 551   DEEPRIP            0.950         150.000          60.000");
+    SmallCounts c = db_counts();
+    c.mtil = 600;
+    auto p = make_parm(c);
+    p->units.open_read(105, "till.dat");
+    EXPECT_EXIT(readtill(*p), ExitedWithCode(1), "till.dat.*tillage number 551 is outside 1..550");
+}
+
+TEST(DatabasesDeath, MissingDatabase) {
+    TempProject tp("input/db");
+    std::filesystem::remove("fert.dat");
+    auto p = make_parm(db_counts());
+    p->units.open_read(107, "fert.dat");
+    EXPECT_EXIT(readfert(*p), ExitedWithCode(1), "fertilizer database \"fert.dat\" does not exist");
+}
+
+// ---------------------------------------------------------------- urban land types
+
+TEST(Readurban, LimitsAndDefaults) {
+    TempProject tp("input/db");
+    auto p = make_parm(db_counts());
+    p->units.open_read(108, "urban.dat");
+    readurban(*p);
+    EXPECT_EQ(p->urbname(1), "URHD");
+    EXPECT_EQ(p->fimp(1), 0.6f);
+    EXPECT_EQ(p->fcimp(1), 0.44f);
+    EXPECT_EQ(p->curbden(1), 0.24f);
+    EXPECT_EQ(p->urbcoef(1), 0.18f);
+    EXPECT_EQ(p->dirtmx(1), 225.0f);
+    EXPECT_EQ(p->thalf(1), 0.75f);
+    EXPECT_EQ(p->tnconc(1), 550.0f);
+    EXPECT_EQ(p->tpconc(1), 223.0f);
+    EXPECT_EQ(p->tno3conc(1), 7.2f);
+    EXPECT_EQ(p->urbcn2(1), 98.0f);
+
+    struct Case {
+        const char* name;
+        float value;
+        float expected;
+    };
+    const Case cases[] = {
+        {"fimp 1.0", p->fimp(2), 0.99f},    {"fcimp 0", p->fcimp(2), 0.05f},
+        {"dirtmx 0", p->dirtmx(2), 1000.0f}, {"thalf 0", p->thalf(2), 1.0f},
+        {"urbcn2 blank", p->urbcn2(2), 98.0f},
+    };
+    for (const auto& c : cases) EXPECT_EQ(c.value, c.expected) << c.name;
+    EXPECT_FALSE(p->units.is_open(108));
+}
+
+TEST(Readurban, EntryCutByTheEndOfTheFileIsNotStored) {
+    TempProject tp("input/db");
+    TempProject::keep_lines("urban.dat", 3);
+    auto p = make_parm(db_counts());
+    p->units.open_read(108, "urban.dat");
+    readurban(*p);
+    EXPECT_EQ(p->urbname(1), "URHD");
+    EXPECT_TRUE(p->urbname(2).blank());
+}
+
+// ---------------------------------------------------------------- septic systems
+
+TEST(Readseptwq, NitrogenAndPhosphorusDefaults) {
+    TempProject tp("input/db");
+    auto p = make_parm(db_counts());
+    p->septdb = "septwq.dat";
+    readseptwq(*p);
+    EXPECT_FALSE(p->units.is_open(171));
+    // Type 1: total nitrogen 50 and blank ammonium and nitrate; total P 6 with blank mineral and organic P.
+    EXPECT_EQ(p->sptqs(1), 0.227f);
+    EXPECT_EQ(p->sptbodconcs(1), 160.0f);
+    EXPECT_EQ(p->spttssconcs(1), 75.0f);
+    EXPECT_EQ(p->spttnconcs(1), 50.0f);
+    EXPECT_EQ(p->sptnh4concs(1), 40.0f);
+    EXPECT_EQ(p->sptno3concs(1), 10.0f);
+    EXPECT_EQ(p->sptorgnconcs(1), 10.0f);
+    EXPECT_EQ(p->spttpconcs(1), 6.0f);
+    EXPECT_EQ(p->sptminps(1), 0.0f);
+    EXPECT_EQ(p->sptorgps(1), 0.0f);
+    EXPECT_EQ(p->sptfcolis(1), 1.0e7f);
+    // Type 2: no phosphorus columns at all.
+    EXPECT_EQ(p->sptnh4concs(2), 30.0f);
+    EXPECT_EQ(p->sptno3concs(2), 8.0f);
+    EXPECT_EQ(p->sptno2concs(2), 0.5f);
+    EXPECT_EQ(p->spttpconcs(2), 0.0f);
+    EXPECT_EQ(p->sptminps(2), 5.1f);
+    EXPECT_EQ(p->sptorgps(2), 0.9f);
+    // Type 3: everything given.
+    EXPECT_EQ(p->sptminps(3), 6.0f);
+    EXPECT_EQ(p->sptorgps(3), 2.0f);
+    EXPECT_EQ(p->sptfcolis(3), 5.0e6f);
+}
+
+TEST(Readseptwq, BlankNameOpensNothing) {
+    TempProject tp("input/db");
+    auto p = make_parm(db_counts());
+    readseptwq(*p);
+    EXPECT_EQ(p->units.find(UnitRole::plain, 171), nullptr);
+    EXPECT_EQ(p->sptqs(1), 0.0f);
+    EXPECT_EQ(p->sptminps(1), 0.0f);
+}
+
+TEST(ReadseptwqDeath, MissingFileOrHeading) {
+    {
+        TempProject tp("input/db");
+        auto p = make_parm(db_counts());
+        p->septdb = "nosuch.dat";
+        EXPECT_EXIT(readseptwq(*p), ExitedWithCode(1), "septic database \"nosuch.dat\" does not exist");
+    }
+    {
+        TempProject tp("input/db");
+        TempProject::keep_lines("septwq.dat", 3);
+        auto p = make_parm(db_counts());
+        p->septdb = "septwq.dat";
+        EXPECT_EXIT(readseptwq(*p), ExitedWithCode(1), "unit 171.*septwq.dat.*end of file after line 3");
+    }
+    {
+        TempProject tp("input/db");
+        SmallCounts c = db_counts();
+        c.msdb = 1;  // tables of 2 types; the file has 3
+        auto p = make_parm(c);
+        p->septdb = "septwq.dat";
+        EXPECT_EXIT(readseptwq(*p), ExitedWithCode(1), "septwq.dat.*septic system type number 3 is outside 1..2");
+    }
+}
+
+}  // namespace
+}  // namespace zelk

@@ -1,0 +1,340 @@
+// Basin-wide side files read at start-up: the watershed water-quality file,
+// the forecast file, "lup.dat", "gwtmp.dat" and the deposition file.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "input/input.h"
+#include "startup_fixture.h"
+
+namespace zelk {
+namespace {
+
+using startup_test::make_parm;
+using startup_test::TempProject;
+using ::testing::ExitedWithCode;
+
+// ---------------------------------------------------------------- water quality
+
+std::unique_ptr<Parm> read_wwq(int ievent) {
+    auto p = make_parm();
+    p->ievent = ievent;
+    p->units.open_read(101, "basin.wwq");
+    readwwq(*p);
+    return p;
+}
+
+TEST(Readwwq, CompleteFile) {
+    TempProject tp("input/basin");
+    auto p = read_wwq(0);
+    EXPECT_EQ(p->lao, 2);  // always 2
+    EXPECT_EQ(p->igropt, 1);
+    const float got[] = {p->ai0, p->ai1, p->ai2, p->ai3, p->ai4, p->ai5, p->ai6, p->mumax, p->rhoq,
+                         p->tfact, p->k_l, p->k_n, p->k_p, p->lambda0, p->lambda1, p->lambda2, p->p_n,
+                         p->chla_subco};
+    const float want[] = {60.0f, 0.09f, 0.02f, 1.8f, 2.1f, 3.0f, 1.1f, 1.8f, 2.4f,
+                          0.35f, 1.5f * 0.06f, 0.03f, 0.04f, 1.2f, 0.04f, 0.06f, 0.6f,
+                          45.0f};
+    for (int k = 0; k < 18; ++k) EXPECT_FLOAT_EQ(got[k], want[k]) << "value " << k + 3;
+    EXPECT_FALSE(p->units.is_open(101));
+}
+
+// Every line may be missing; the fields left get their defaults.
+TEST(Readwwq, DefaultsOfAnEmptyOrShortFile) {
+    TempProject tp("input/basin");
+    TempProject::write("basin.wwq", {});
+    auto p = read_wwq(1);
+    EXPECT_EQ(p->lao, 2);
+    EXPECT_EQ(p->igropt, 2);
+    const float got[] = {p->ai0, p->ai1, p->ai2, p->ai3, p->ai4, p->ai5, p->ai6, p->mumax, p->rhoq,
+                         p->tfact, p->k_l, p->k_n, p->k_p, p->lambda0, p->lambda1, p->lambda2, p->p_n,
+                         p->chla_subco};
+    const float want[] = {50.0f, 0.08f, 0.015f, 1.6f, 2.0f, 3.5f, 1.07f, 2.0f / 24.0f, 2.5f / 24.0f,
+                          0.3f, 0.045f, 0.02f, 0.025f, 1.0f, 0.03f, 0.054f, 0.5f,
+                          40.0f};
+    for (int k = 0; k < 18; ++k) EXPECT_FLOAT_EQ(got[k], want[k]) << "value " << k + 3;
+
+    // Ends after line 10: ai6 as read, the rest defaulted.
+    TempProject::keep_lines("basin.wwq", 0);
+    std::filesystem::copy_file(std::filesystem::path(ZELK_FIXTURES) / "input/basin/basin.wwq", "basin.wwq",
+                               std::filesystem::copy_options::overwrite_existing);
+    TempProject::keep_lines("basin.wwq", 10);
+    auto q = read_wwq(0);
+    EXPECT_EQ(q->ai6, 1.1f);
+    EXPECT_EQ(q->mumax, 2.0f);
+    EXPECT_EQ(q->chla_subco, 40.0f);
+}
+
+TEST(Readwwq, ZeroNegativeAndUnreadableValues) {
+    TempProject tp("input/basin");
+    TempProject::set_line("basin.wwq", 3, "0");      // igropt
+    TempProject::set_line("basin.wwq", 4, "-5");     // ai0
+    TempProject::set_line("basin.wwq", 11, "48");    // mumax
+    TempProject::set_line("basin.wwq", 14, "-1");    // k_l
+    TempProject::set_line("basin.wwq", 16, "abc");   // k_p unreadable: stays 0, then defaulted
+    auto p = read_wwq(0);
+    EXPECT_EQ(p->igropt, 2);
+    EXPECT_EQ(p->ai0, 50.0f);
+    EXPECT_EQ(p->mumax, 48.0f);
+    EXPECT_FLOAT_EQ(p->k_l, 0.045f);
+    EXPECT_EQ(p->k_p, 0.025f);
+    EXPECT_EQ(p->lambda0, 1.2f);  // reading went on after the bad line
+    auto q = read_wwq(1);
+    EXPECT_FLOAT_EQ(q->mumax, 2.0f);
+}
+
+// ---------------------------------------------------------------- forecast
+
+TEST(Readfcst, TablesAndDerivedPrecipitation) {
+    TempProject tp("input/startup");
+    SmallCounts c;
+    c.msub = 2;  // two subbasins, so two forecast regions fit
+    auto p = make_parm(c);
+    p->units.open_read(109, "basin.fcst");
+    readfcst(*p);
+    EXPECT_FALSE(p->units.is_open(109));
+    EXPECT_EQ(p->i, 1);  // the last region read
+
+    for (int r = 1; r <= 2; ++r) {
+        const float shift = r == 2 ? 1.0f : 0.0f;
+        EXPECT_FLOAT_EQ(p->ftmpmx(1, r), 10.0f + shift);
+        EXPECT_FLOAT_EQ(p->ftmpmx(12, r), 21.0f + shift);
+        EXPECT_FLOAT_EQ(p->ftmpmn(12, r), 6.0f + shift);
+        EXPECT_FLOAT_EQ(p->ftmpstdmx(2, r), 3.1f);
+        EXPECT_FLOAT_EQ(p->ftmpstdmn(3, r), 2.7f);
+        EXPECT_FLOAT_EQ(p->fpcp_stat(4, 2, r), 9.5f);
+        EXPECT_FLOAT_EQ(p->fpcp_stat(1, 3, r), 1.5f);
+        EXPECT_FLOAT_EQ(p->fpcp_stat(2, 3, r), 0.2f);  // skew 0.1 raised to 0.2
+        // February (29 days during input): p1 0.2, p2 0.5 give 8.29 wet days.
+        EXPECT_FLOAT_EQ(p->fpr_w(1, 2, r), 0.2f);
+        EXPECT_FLOAT_EQ(p->fpr_w(2, 2, r), 0.5f);
+        EXPECT_NEAR(p->fpr_w(3, 2, r), 0.2f / 0.7f, 1e-6f);
+        EXPECT_NEAR(p->fpcp_stat(2, 1, r), 63.0f / (0.2f * 29.0f / 0.7f), 1e-4f);
+    }
+    // Region 2, January: wet after wet not above wet after dry, 10 wet days in 31.
+    EXPECT_NEAR(p->fpr_w(1, 1, 2), 0.2419f, 1e-4f);
+    EXPECT_NEAR(p->fpr_w(2, 1, 2), 0.4919f, 1e-4f);
+    EXPECT_NEAR(p->fpr_w(3, 1, 2), 0.3226f, 1e-4f);
+    EXPECT_NEAR(p->fpcp_stat(1, 1, 2), 62.0f / 10.0f, 1e-5f);
+    // Region 1, January: no wet-day probability and no wet days: at least 0.1 wet days.
+    EXPECT_NEAR(p->fpr_w(1, 1, 1), 0.075f / 31.0f, 1e-7f);
+    EXPECT_NEAR(p->fpcp_stat(1, 1, 1), 620.0f, 1e-3f);
+}
+
+TEST(ReadfcstDeath, ShortFileAndRegionOutsideTheTables) {
+    {
+        TempProject tp("input/startup");
+        TempProject::keep_lines("basin.fcst", 20);
+        SmallCounts c;
+        c.msub = 2;
+        auto p = make_parm(c);
+        p->units.open_read(109, "basin.fcst");
+        EXPECT_EXIT(readfcst(*p), ExitedWithCode(1), "unit 109.*basin.fcst.*end of file after line 20");
+    }
+    {
+        TempProject tp("input/startup");
+        auto p = make_parm();  // one subbasin: region 2 does not fit
+        p->units.open_read(109, "basin.fcst");
+        EXPECT_EXIT(readfcst(*p), ExitedWithCode(1), "basin.fcst.*line 4.*forecast region 2 is above 1");
+    }
+    {
+        TempProject tp("input/startup");
+        TempProject::set_line("basin.fcst", 7, "  3.00  3.1x  3.20");
+        SmallCounts c;
+        c.msub = 2;
+        auto p = make_parm(c);
+        p->units.open_read(109, "basin.fcst");
+        EXPECT_EXIT(readfcst(*p), ExitedWithCode(1), "basin.fcst.*line 7");
+    }
+}
+
+// ---------------------------------------------------------------- land-use updates
+
+TEST(Readlup, DatesNamesAndTheEndMarker) {
+    TempProject tp("input/startup");
+    auto p = make_parm();
+    p->units.open_read(122, "lup.dat");
+    readlup(*p);
+    EXPECT_EQ(p->ida_lup(1), 60);  // 1 March
+    EXPECT_EQ(p->iyr_lup(1), 2001);
+    EXPECT_EQ(p->fname(1), "lu_2001.dat");
+    EXPECT_EQ(p->ida_lup(2), 365);  // 31 December
+    EXPECT_EQ(p->fname(2), "LU_2002.DAT");  // the 13 columns of the name, as written
+    EXPECT_EQ(p->ida_lup(3), 0);            // after the entry numbered 0
+    EXPECT_EQ(p->no_up, 0);
+    EXPECT_TRUE(p->units.is_open(122));  // left open
+}
+
+TEST(Readlup, MissingFileReadsAsEmpty) {
+    TempProject tp("input/startup");
+    std::filesystem::remove("lup.dat");
+    auto p = make_parm();
+    p->units.open_read(122, "lup.dat");
+    readlup(*p);
+    EXPECT_EQ(p->ida_lup(1), 0);
+    EXPECT_FALSE(std::filesystem::exists("lup.dat"));
+}
+
+TEST(ReadlupDeath, UpdatesBeyondTheTables) {
+    const char* lines[] = {"   51    1    1 2003 more.dat", "   -1    1    1 2003 neg.dat",
+                           "    1   13    1 2003 month.dat", "    1    1    x 2003 bad.dat"};
+    const char* msgs[] = {"lup.dat.*line 1.*update 51 is outside 1..50", "lup.dat.*update -1 is outside",
+                          "lup.dat.*month 13", "lup.dat.*line 1.*unreadable"};
+    for (int k = 0; k < 4; ++k) {
+        TempProject tp("input/startup");
+        TempProject::set_line("lup.dat", 1, lines[k]);
+        auto p = make_parm();
+        p->units.open_read(122, "lup.dat");
+        EXPECT_EXIT(readlup(*p), ExitedWithCode(1), msgs[k]);
+    }
+}
+
+// ---------------------------------------------------------------- groundwater temperature
+
+TEST(Readgwtmp, OneTemperaturePerYear) {
+    TempProject tp("input/startup");
+    auto p = make_parm();
+    p->nbyr = 3;
+    readgwtmp(*p);
+    ASSERT_EQ(p->gwtmp_ann.extent(1), 3);
+    EXPECT_EQ(p->gwtmp_ann(1), 10.5f);
+    EXPECT_EQ(p->gwtmp_ann(2), 11.25f);
+    EXPECT_EQ(p->gwtmp_ann(3), 9.75f);
+    EXPECT_FALSE(p->units.is_open(400));
+}
+
+TEST(ReadgwtmpDeath, ShortOrMissingFile) {
+    {
+        TempProject tp("input/startup");
+        auto p = make_parm();
+        p->nbyr = 4;
+        EXPECT_EXIT(readgwtmp(*p), ExitedWithCode(1), "unit 400.*gwtmp.dat.*end of file");
+    }
+    {
+        TempProject tp("input/startup");
+        std::filesystem::remove("gwtmp.dat");
+        auto p = make_parm();
+        p->nbyr = 1;
+        EXPECT_EXIT(readgwtmp(*p), ExitedWithCode(1), "gwtmp.dat.*does not exist");
+    }
+}
+
+// ---------------------------------------------------------------- deposition
+
+std::unique_ptr<Parm> deposition_parm(const char* file, int iatmodep) {
+    SmallCounts c;
+    c.msub = 3;
+    auto p = make_parm(c);
+    p->atmofile = file;
+    p->iatmodep = iatmodep;
+    p->rcn_sub_bsn = 1.5f;
+    p->subtot = 3;
+    p->nbyr = 2;
+    p->iyr = 2001;
+    return p;
+}
+
+TEST(Readatmodep, BlankNameOpensNothing) {
+    TempProject tp("input/startup");
+    auto p = deposition_parm("", 0);
+    p->idaf = 0;
+    p->rammo_sub(2) = 7.0f;
+    readatmodep(*p);
+    EXPECT_EQ(p->id1, 1);
+    for (int j = 1; j <= 3; ++j) {
+        EXPECT_EQ(p->rcn_sub(j), 1.5f);
+        EXPECT_EQ(p->rammo_sub(j), 0.0f);
+    }
+    EXPECT_EQ(p->units.find(UnitRole::deposition, 127), nullptr);
+}
+
+TEST(Readatmodep, AnnualValuesWithFewerLinesThanSubbasins) {
+    TempProject tp("input/startup");
+    auto p = deposition_parm("atmo_ann.dat", 0);
+    p->idaf = 100;
+    readatmodep(*p);
+    EXPECT_EQ(p->id1, 100);
+    EXPECT_EQ(p->rammo_sub(1), 0.1f);
+    EXPECT_EQ(p->rcn_sub(1), 1.2f);
+    EXPECT_EQ(p->drydep_nh4(1), 3.5f);
+    EXPECT_EQ(p->drydep_no3(1), 4.25f);
+    EXPECT_EQ(p->rcn_sub(2), 1.3f);
+    EXPECT_EQ(p->drydep_no3(2), 4.5f);
+    EXPECT_EQ(p->rammo_sub(3), 0.0f);  // no line: basin value and 0
+    EXPECT_EQ(p->rcn_sub(3), 1.5f);
+    EXPECT_FALSE(p->units.is_open(UnitRole::deposition, 127));
+}
+
+TEST(Readatmodep, MonthlySeries) {
+    TempProject tp("input/startup");
+    SmallCounts c;
+    c.msub = 2;
+    auto p = make_parm(c);
+    p->atmofile = "atmo_mon.dat";
+    p->iatmodep = 1;
+    p->nbyr = 2;
+    readatmodep(*p);
+    EXPECT_EQ(p->mo_atmo1, 3);
+    EXPECT_EQ(p->iyr_atmo1, 2001);
+    EXPECT_FLOAT_EQ(p->rammo_mo(1, 1), 100.01f);
+    EXPECT_FLOAT_EQ(p->rammo_mo(24, 1), 100.24f);
+    EXPECT_FLOAT_EQ(p->rcn_mo(2, 1), 110.02f);
+    EXPECT_FLOAT_EQ(p->drydep_nh4_mo(3, 2), 220.03f);
+    EXPECT_FLOAT_EQ(p->drydep_no3_mo(24, 2), 230.24f);
+    EXPECT_EQ(p->rammo_mo(25, 1), 0.0f);
+}
+
+TEST(Readatmodep, DailyRecordsArePositionedAtTheFirstDay) {
+    TempProject tp("input/startup");
+    auto p = deposition_parm("atmo_day.dat", 2);
+    p->idaf = 5;
+    readatmodep(*p);
+    EXPECT_EQ(p->matmo, 2);
+    Unit& u = p->units.unit(UnitRole::deposition, 127);
+    ASSERT_TRUE(u.is_open());
+    int year = 0, day = 0;
+    u.req_list(year, day);
+    EXPECT_EQ(year, 2001);
+    EXPECT_EQ(day, 5);
+}
+
+TEST(ReadatmodepDeath, FaultyDepositionInput) {
+    {
+        TempProject tp("input/startup");
+        auto p = deposition_parm("atmo_mon.dat", 1);
+        p->nbyr = 3;  // the file holds two years a series
+        EXPECT_EXIT(readatmodep(*p), ExitedWithCode(1), "unit 127.*atmo_mon.dat");
+    }
+    {
+        TempProject tp("input/startup");
+        auto p = deposition_parm("atmo_mon.dat", 1);
+        p->nbyr = 51;  // 612 months do not fit the 600 of the tables
+        EXPECT_EXIT(readatmodep(*p), ExitedWithCode(1), "atmo_mon.dat.*612 months.*600");
+    }
+    {
+        TempProject tp("input/startup");
+        auto p = deposition_parm("atmo_day.dat", 2);
+        p->idaf = 20;  // the records end on day 7
+        EXPECT_EXIT(readatmodep(*p), ExitedWithCode(1), "atmo_day.dat.*no daily deposition record for year 2001, day 20");
+    }
+    {
+        TempProject tp("input/startup");
+        TempProject::set_line("atmo_day.dat", 6, "4");  // four stations, three subbasins
+        auto p = deposition_parm("atmo_day.dat", 2);
+        EXPECT_EXIT(readatmodep(*p), ExitedWithCode(1), "atmo_day.dat.*4 deposition stations");
+    }
+    {
+        TempProject tp("input/startup");
+        auto p = deposition_parm("", 2);
+        EXPECT_EXIT(readatmodep(*p), ExitedWithCode(1), "needs a deposition file");
+    }
+    {
+        TempProject tp("input/startup");
+        auto p = deposition_parm("nosuch.dat", 0);
+        EXPECT_EXIT(readatmodep(*p), ExitedWithCode(1), "unit 127.*nosuch.dat.*does not exist");
+    }
+}
+
+}  // namespace
+}  // namespace zelk
