@@ -28,7 +28,8 @@ namespace zelk {
 namespace {
 
 constexpr int kCioUnit = 101;
-constexpr int kMaxGaugeFiles = 18;  // entries of rfile and tfile
+constexpr int kMaxGaugeFiles = 18;       // entries of rfile and tfile
+constexpr int kMaxGaugesPerFile = 1800;  // fields of a gauge file's elevation line
 
 struct CioLayouts {
     Layout line = compile_layout("(A80)");  // the optional heading of line 72
@@ -112,6 +113,13 @@ void read_weather(Parm& p, Unit& u, MasterNames& n) {
     u.req_fmt(l.name, in(p.wndfile));   // 44
     u.req_fmt(l.name, in(n.fcstfile));  // 45
 
+    // One elevation line holds at most 1800 gauges of a file.
+    if (p.nrgfil > kMaxGaugesPerFile)
+        fatal("file.cio line 20: " + std::to_string(p.nrgfil) +
+              " gauges per precipitation file, at most 1800 can be");
+    if (p.ntgfil > kMaxGaugesPerFile)
+        fatal("file.cio line 24: " + std::to_string(p.ntgfil) +
+              " gauges per temperature file, at most 1800 can be");
     if (p.nrgage > kMaxGaugeFiles)
         fatal("file.cio line 18: " + std::to_string(p.nrgage) +
               " precipitation files named, at most 18 can be");

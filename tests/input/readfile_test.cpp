@@ -372,7 +372,8 @@ TEST(ReadfileDeath, UnreadableRequiredValue) {
 TEST(ReadfileDeath, MissingRequiredLine) {
     ProjectCopy dir(kFixture);
     keep_lines("file.cio", 60);
-    EXPECT_EXIT(read_master(), ::testing::ExitedWithCode(1), "file\\.cio");
+    EXPECT_EXIT(read_master(), ::testing::ExitedWithCode(1),
+                "unit 101, file \"file\\.cio\": end of file after line 60");
 }
 
 TEST(ReadfileDeath, MissingMasterFile) {
@@ -393,6 +394,12 @@ TEST(ReadfileDeath, TooManyGaugeFiles) {
     ProjectCopy dir(kFixture);
     set_line("file.cio", 18, "19");
     EXPECT_EXIT(read_master(), ::testing::ExitedWithCode(1), "file\\.cio line 18.*at most 18");
+}
+
+TEST(ReadfileDeath, TooManyGaugesPerFile) {
+    ProjectCopy dir(kFixture);
+    set_line("file.cio", 24, "2000000000");
+    EXPECT_EXIT(read_master(), ::testing::ExitedWithCode(1), "file\\.cio line 24.*at most 1800");
 }
 
 TEST(ReadfileDeath, MoreGaugesThanTheTablesHold) {
