@@ -338,3 +338,50 @@ TEST(ReadatmodepDeath, FaultyDepositionInput) {
 
 }  // namespace
 }  // namespace zelk
+
+namespace zelk {
+namespace {
+
+// The start-up readers in the program's order on the fixture project, from
+// the master file on: every unit the master-file reader leaves open is read
+// and closed by its reader.
+TEST(StartupReaders, FixtureProjectFromTheMasterFile) {
+    TempProject tp("project");
+    SmallCounts c;
+    c.mcrdb = 4;
+    c.mtil = 3;
+    c.mpdb = 2;
+    c.mfdb = 2;
+    c.mudb = 2;
+    auto p = make_parm(c);
+    testing::internal::CaptureStdout();
+    readfile(*p);
+    readbsn(*p);
+    readwwq(*p);
+    readplant(*p);
+    readtill(*p);
+    readpest(*p);
+    readfert(*p);
+    readurban(*p);
+    readseptwq(*p);
+    readlup(*p);
+    readatmodep(*p);
+    const std::string term = testing::internal::GetCapturedStdout();
+    EXPECT_NE(term.find("irectory is"), std::string::npos);
+
+    EXPECT_EQ(p->sftmp, 1.5f);
+    EXPECT_EQ(p->wtmpset(1), 0);
+    EXPECT_EQ(p->chla_subco, 45.0f);
+    EXPECT_EQ(p->cpnm(1), "CORN");
+    EXPECT_EQ(p->tillnm(3), "ZEROCULT");
+    EXPECT_EQ(p->pname(2), "Nohalflife");
+    EXPECT_EQ(p->fertnm(2), "Fresh-Mn");
+    EXPECT_EQ(p->urbname(2), "UIDU");
+    EXPECT_EQ(p->rcn_sub(1), 1.6f);
+    for (int unit : {101, 103, 104, 105, 106, 107, 108}) EXPECT_FALSE(p->units.is_open(unit)) << unit;
+    EXPECT_TRUE(p->units.is_open(122));  // "lup.dat", read as empty
+    EXPECT_FALSE(std::filesystem::exists("lup.dat"));
+}
+
+}  // namespace
+}  // namespace zelk
