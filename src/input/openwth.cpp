@@ -10,6 +10,7 @@
 //
 // Reads: nrgage, nrgfil, nrtot, ntgage, ntgfil, nttot, rfile, tfile,
 // slrfile, rhfile, wndfile, petfile, ievent.  Writes: elevp, elevt (m).
+#include <cstdint>
 #include <string>
 
 #include "input/input.h"
@@ -54,8 +55,8 @@ void open_gauge_file(Parm& p, const GaugeFiles& g, int k) {
     const Text<13>& name = g.names(k);
     Unit& u = p.units.open_read(UnitRole::weather, g.first_unit + k, name.trimmed());
     u.req_skip(3);
-    const int first = g.per_file * (k - 1) + 1;
-    const int last = k == g.nfiles ? g.total : g.per_file * k;
+    const std::int64_t first = std::int64_t{g.per_file} * (k - 1) + 1;
+    const std::int64_t last = k == g.nfiles ? g.total : std::int64_t{g.per_file} * k;
     if (last < first) {
         u.req_skip(1);  // the elevation line is there even when the file adds no gauge
         return;
@@ -67,15 +68,19 @@ void open_gauge_file(Parm& p, const GaugeFiles& g, int k) {
     if (last - first + 1 > kMaxGaugesPerLine)
         fatal(std::string(g.what) + " file \"" + name.str() + "\" holds more than " +
               std::to_string(kMaxGaugesPerLine) + " gauges");
-    u.req_fmt(g.elev_layout, in_run(g.elev.ptr(first), last - first + 1));
+    u.req_fmt(g.elev_layout, in_run(g.elev.ptr(first), static_cast<int>(last - first + 1)));
 }
 
 void open_gauge_files(Parm& p, const GaugeFiles& g) {
     if (g.nfiles > kMaxGaugeFiles)
         fatal("file.cio: " + std::to_string(g.nfiles) + " " + g.what +
               " files named, at most 18 can be");
-    for (int k = 1; k <= g.nfiles; ++k)
-        if (!g.names(k).blank()) open_gauge_file(p, g, k);
+    for (int k = 1; k <= g.nfiles; ++k) {
+        if (g.names(k).blank()) continue;
+        if (g.per_file < 1)
+            fatal(std::string("file.cio: ") + g.what + " gauges per file below 1");
+        open_gauge_file(p, g, k);
+    }
 }
 
 // A file of one series kind: a single heading line.

@@ -120,6 +120,9 @@ void read_weather(Parm& p, Unit& u, MasterNames& n) {
     if (p.ntgfil > kMaxGaugesPerFile)
         fatal("file.cio line 24: " + std::to_string(p.ntgfil) +
               " gauges per temperature file, at most 1800 can be");
+    if (p.nrgage < 0 || p.ntgage < 0)
+        fatal(std::string("file.cio line ") + (p.nrgage < 0 ? "18" : "22") +
+              ": the number of gauge files is negative");
     if (p.nrgage > kMaxGaugeFiles)
         fatal("file.cio line 18: " + std::to_string(p.nrgage) +
               " precipitation files named, at most 18 can be");

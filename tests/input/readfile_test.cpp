@@ -396,6 +396,12 @@ TEST(ReadfileDeath, TooManyGaugeFiles) {
     EXPECT_EXIT(read_master(), ::testing::ExitedWithCode(1), "file\\.cio line 18.*at most 18");
 }
 
+TEST(ReadfileDeath, NegativeGaugeFileCount) {
+    ProjectCopy dir(kFixture);
+    set_line("file.cio", 22, "-2000000000");
+    EXPECT_EXIT(read_master(), ::testing::ExitedWithCode(1), "file\\.cio line 22.*negative");
+}
+
 TEST(ReadfileDeath, TooManyGaugesPerFile) {
     ProjectCopy dir(kFixture);
     set_line("file.cio", 24, "2000000000");
