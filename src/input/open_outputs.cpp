@@ -88,7 +88,8 @@ const HeadingLayouts& layouts() {
 }
 
 // Output units are kept for the whole run, apart from the plain units that
-// readers open and close.
+// readers open and close; the writers find them as (UnitRole::output, unit).
+// Line lengths noted below are the widest lines the writers of a file make.
 Unit& create(Parm& p, int unit, const char* name) {
     return p.units.open_write(UnitRole::output, unit, name);
 }
@@ -109,15 +110,15 @@ void open_main_outputs(Parm& p) {
     const HeadingLayouts& h = layouts();
     create(p, 24, "input.std");
     create(p, 26, "output.std");
-    create(p, 28, "output.hru");
+    create(p, 28, "output.hru");  // lines of up to 1500 characters
     if (p.ia_b == 1) create(p, 33333, "outputb.hru");
-    create(p, 30, "output.pst");
-    create(p, 31, "output.sub");
+    create(p, 30, "output.pst");  // 600
+    create(p, 31, "output.sub");  // 600
     if (p.ia_b == 1) create(p, 66666, "outputb.sub");
-    create(p, 7, "output.rch");
-    create(p, 8, "output.rsv");
+    create(p, 7, "output.rch");    // 800
+    create(p, 8, "output.rsv");    // 800
     if (p.ia_b == 1) create(p, 77777, "outputb.rch");
-    create(p, 84, "output.sed").write_fmt(h.sed);
+    create(p, 84, "output.sed").write_fmt(h.sed);  // 800
 
     Unit& sedfil = create(p, 77778, "bmp-sedfil.out");
     sedfil.write_fmt(h.a46, "Sed-Fil Basins Configuration");
@@ -144,12 +145,12 @@ void open_main_outputs(Parm& p) {
 
 void open_management_output(Parm& p) {
     if (p.imgt != 1) return;
-    create(p, 143, "output.mgt").write_fmt(layouts().mgt);
+    create(p, 143, "output.mgt").write_fmt(layouts().mgt);  // 600
 }
 
 void open_impoundment_outputs(Parm& p) {
     if (p.iwtr != 1) return;
-    create(p, 29, "output.wtr");
+    create(p, 29, "output.wtr");  // 800
     create(p, 125, "output.pot").write_fmt(layouts().pot);
 }
 
@@ -157,9 +158,9 @@ void open_last_outputs(Parm& p) {
     const HeadingLayouts& h = layouts();
     if (p.isproj == 1) {
         create(p, 19, "output2.std");
-        create(p, 20, "output2.rch");
-        create(p, 21, "output2.hru");
-        create(p, 22, "output2.rsv");
+        create(p, 20, "output2.rch");  // 600
+        create(p, 21, "output2.hru");  // full HRU rows
+        create(p, 22, "output2.rsv");  // 800
     }
     Unit& septic = create(p, 173, "septic.out");
     septic.write_fmt(h.septic, "HRU", "YEAR", "DAY", "Precip", "PERC", "sol_ul", "sol_st",
@@ -168,7 +169,7 @@ void open_last_outputs(Parm& p) {
     septic.write_fmt(h.septic, "#", "", "", "(mm)", "(m3)", "(mm)", "(mm)", "(mm)",
                      "(kg/ha)", "(kg/ha)", "(kg/ha)", "(kg/ha)", "(kg/ha)", "(kg/ha)",
                      "(kg/ha)", "(kg/ha)", "(kg/ha)", "(kg/ha)", "(kg/ha)", "(mg/l)");
-    create(p, 2222, "tolmen.out").write_fmt(h.tolmen);
+    create(p, 2222, "tolmen.out").write_fmt(h.tolmen);  // 800
 }
 
 }  // namespace zelk
