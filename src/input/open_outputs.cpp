@@ -89,7 +89,7 @@ const HeadingLayouts& layouts() {
 
 // Output units are kept for the whole run, apart from the plain units that
 // readers open and close; the writers find them as (UnitRole::output, unit).
-// Line lengths noted below are the widest lines the writers of a file make.
+// Line lengths noted below are the widest lines a file's writers may write.
 Unit& create(Parm& p, int unit, const char* name) {
     return p.units.open_write(UnitRole::output, unit, name);
 }
