@@ -154,11 +154,7 @@ TEST(Readbsn, CompleteFileFillsEveryField) {
 
     // The working folder is reported on two lines.
     const std::string cwd = std::filesystem::current_path().string();
-#ifdef ZELK_EARLY_VARIANT
-    EXPECT_EQ(term, " Current Working Directory is\n " + cwd + "\n");
-#else
     EXPECT_EQ(term, " Current working directory is\n " + cwd + "\n");
-#endif
     // No carbon file with czelk 0.
     EXPECT_FALSE(std::filesystem::exists("czelk_profile.txt"));
 }
@@ -177,9 +173,7 @@ TEST(Readbsn, FileEndingEarlyLeavesDefaults) {
         TempProject::keep_lines(kBsn, c.lines);
         std::string term;
         auto p = read_basin(&term);
-        EXPECT_EQ(term.find("working directory") != std::string::npos ||
-                      term.find("Working Directory") != std::string::npos,
-                  c.reported);
+        EXPECT_EQ(term.find("Current working directory is") != std::string::npos, c.reported);
         EXPECT_EQ(p->wtmpset(1), 0);
         EXPECT_EQ(p->wtmpset(2), 0);
         EXPECT_EQ(p->basinlevelcheck, 0);
