@@ -9,7 +9,9 @@
 // Writes: the unit table of the record.
 #include "input/open_outputs.h"
 
+#include <filesystem>
 #include <string>
+#include <system_error>
 
 #include "state/parm.h"
 #include "support/format_write.h"
@@ -94,6 +96,13 @@ Unit& create(Parm& p, int unit, const char* name) {
     return p.units.open_write(UnitRole::output, unit, name);
 }
 
+// A file that no writer of the run writes to: created empty when absent,
+// otherwise left as it was.
+void create_unwritten(Parm& p, int unit, const char* name) {
+    std::error_code ec;
+    if (!std::filesystem::exists(name, ec)) create(p, unit, name);
+}
+
 }  // namespace
 
 void open_soil_nutrient_output(Parm& p) {
@@ -129,10 +138,10 @@ void open_main_outputs(Parm& p) {
 
     if (p.ihumus == 1) create(p, 82, "output.wql").write_fmt(h.wql);
     if (p.iphr > 0) create(p, 83, "hourq.out").write_fmt(h.hourq);
-    create(p, 11, "rch.dat");
-    create(p, 12, "hru.dat");
-    create(p, 13, "sub.dat");
-    create(p, 14, "rsv.dat");
+    create_unwritten(p, 11, "rch.dat");
+    create_unwritten(p, 12, "hru.dat");
+    create_unwritten(p, 13, "sub.dat");
+    create_unwritten(p, 14, "rsv.dat");
     create(p, 11123, "hyd.out");
     create(p, 16, "chan.deg");
     create(p, 18, "zelk.qst");

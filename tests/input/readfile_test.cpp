@@ -351,6 +351,19 @@ TEST(Readfile, HeadingsWrittenAtStartUp) {
     for (const char* n : {"output.std", "rch.dat", "hyd.out"}) EXPECT_EQ(fs::file_size(n), 0u);
 }
 
+// The four files that nothing writes to are created when absent and left
+// as they were otherwise; files with rows start empty.
+TEST(Readfile, UnwrittenFilesAreLeftAsTheyWere) {
+    ProjectCopy dir(kFixture);
+    write_lines("sub.dat", {"kept"});
+    write_lines("output.std", {"from an earlier run"});
+    auto p = read_master();
+    p->units.close_all();
+    EXPECT_EQ(read_lines("sub.dat"), std::vector<std::string>{"kept"});
+    EXPECT_EQ(fs::file_size("rch.dat"), 0u);
+    EXPECT_EQ(fs::file_size("output.std"), 0u);
+}
+
 // Names in upper case or with leading blanks are opened under their
 // lower-case, left-justified names.
 TEST(Readfile, NamesAreNormalisedBeforeOpening) {
