@@ -128,6 +128,20 @@ TEST(Openwth, WeatherUnitsKeepTheirOwnStreams) {
     EXPECT_EQ(next_line(p, 101).substr(0, 7), "2001001");
 }
 
+// The fixture project: its master file read, then its weather files opened.
+TEST(Openwth, FixtureProject) {
+    ProjectCopy dir("project");
+    auto pp = sized_record(1, 1);
+    Parm& p = *pp;
+    readfile(p);
+    openwth(p);
+    EXPECT_EQ(p.elevp(1), 250);
+    EXPECT_EQ(p.elevt(1), 250);
+    EXPECT_EQ(next_line(p, 101), "2001001  0.0");
+    EXPECT_EQ(next_line(p, 119).substr(0, 7), "2001001");
+    for (int unit : {137, 138, 139, 140}) EXPECT_FALSE(p.units.is_open(UnitRole::weather, unit));
+}
+
 // --- Fatal cases -------------------------------------------------------
 
 TEST(OpenwthDeath, TooFewHeadingLines) {
