@@ -88,7 +88,8 @@ bool read_optional(Unit& u, const BsnLine* lines, int n) {
 
 // The land-use names of line 109: runs of characters other than commas
 // and blanks, separated by one or more commas and/or blanks. A line of 3
-// characters or fewer holds none. Calls f(name) for each; returns the count.
+// characters or fewer holds none. Calls f(k, name) for the k-th name and
+// returns the count.
 template <class F>
 int for_each_name(std::string_view line, F&& f) {
     while (!line.empty() && line.back() == ' ') line.remove_suffix(1);

@@ -213,6 +213,13 @@ TEST(ReadgwtmpDeath, ShortOrMissingFile) {
     }
     {
         TempProject tp("input/startup");
+        TempProject::set_line("gwtmp.dat", 8, "2002 warm");
+        auto p = make_parm();
+        p->nbyr = 3;
+        EXPECT_EXIT(readgwtmp(*p), ExitedWithCode(1), "gwtmp.dat.*line 8.*warm");
+    }
+    {
+        TempProject tp("input/startup");
         std::filesystem::remove("gwtmp.dat");
         auto p = make_parm();
         p->nbyr = 1;
@@ -323,6 +330,12 @@ TEST(ReadatmodepDeath, FaultyDepositionInput) {
         TempProject::set_line("atmo_day.dat", 6, "4");  // four stations, three subbasins
         auto p = deposition_parm("atmo_day.dat", 2);
         EXPECT_EXIT(readatmodep(*p), ExitedWithCode(1), "atmo_day.dat.*4 deposition stations");
+    }
+    {
+        TempProject tp("input/startup");
+        TempProject::set_line("atmo_ann.dat", 7, "sub2         0.200     1.3x0     3.600     4.500");
+        auto p = deposition_parm("atmo_ann.dat", 0);
+        EXPECT_EXIT(readatmodep(*p), ExitedWithCode(1), "atmo_ann.dat.*line 7.*unreadable");
     }
     {
         TempProject tp("input/startup");
