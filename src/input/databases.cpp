@@ -33,8 +33,7 @@ constexpr int kFertUnit = 107;
 constexpr int kUrbanUnit = 108;
 constexpr int kSepticUnit = 171;
 
-// The largest entry number a database may hold: the smaller of the
-// numeric tables' size and the name table's capacity.
+// Ends the run when an entry number does not fit the tables.
 void check_entry_number(const Unit& u, const char* what, int number, long long limit) {
     if (number < 0 || number > limit) {
         input_error(u, std::string(what) + " number " + std::to_string(number) + " is outside 1.." +
@@ -42,6 +41,8 @@ void check_entry_number(const Unit& u, const char* what, int number, long long l
     }
 }
 
+// The largest entry number a database may hold: the smaller of the
+// numeric tables' size and the name table's capacity.
 long long table_limit(long long numeric, long long names) { return numeric < names ? numeric : names; }
 
 // Reads one fixed-format entry. false at the end of the file. An
@@ -190,6 +191,7 @@ void readplant(Parm& p) {
         const ReadStatus s1 = u.read_list(in(e.icnum), in(e.code), in(e.idc));
         if (s1 == ReadStatus::end_of_file) break;
         if (s1 == ReadStatus::bad_value && e.icnum == kUnread) u.fail_read(ReadStatus::bad_value);
+        if (e.icnum != 0) check_entry_number(u, "plant", e.icnum, limit);
         if (u.read_list(in_run(e.line2, 10)) == ReadStatus::end_of_file) break;
         if (u.read_list(in_run(e.line3, 10)) == ReadStatus::end_of_file) break;
         if (u.read_list(in_run(e.line4, 10)) == ReadStatus::end_of_file) break;
@@ -198,7 +200,6 @@ void readplant(Parm& p) {
             break;
         }
         if (e.icnum == 0) break;
-        check_entry_number(u, "plant", e.icnum, limit);
         store_plant(p, u, e);
     }
     p.units.close(kPlantUnit);
