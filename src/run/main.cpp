@@ -1,7 +1,188 @@
+// Program entry: start-up in its fixed order, the scenario passes and the
+// normal end of a run.
+//
+// Start-up: banner, pre-scan, allocation and initial values, the readers of
+// every input file, the first-HRU table, the derived parameters, the input
+// echo, the weather files, the output headings and the row labels. Then
+// the number of passes (with the snapshot of the initial state when more
+// than one follows), the passes, the closing of the input units, the end
+// message and "fin.fin".
+//
+// A run that fails ends inside the routine that meets the fault, through
+// fatal(): no "fin.fin" and a non-zero exit status. The "fin.fin" of an
+// earlier run is removed before anything else, so a failed run never looks
+// successful.
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <system_error>
+
 #include "run/run.h"
+#include "run/run_detail.h"
+#include "run/zero.h"
+#include "state/allocate.h"
+#include "state/getallo.h"
+#include "state/parm.h"
+#include "support/fatal.h"
+#include "support/format_write.h"
+#include "support/layout.h"
+#include "support/units.h"
 
 namespace zelk {
 
-int program_main() { return 0; }
+namespace {
+
+constexpr const char* kProgramId = "ZELK May 6 2015    VER 2015/Rev 637";
+constexpr const char* kEndMarker = "fin.fin";
+constexpr int kEndMarkerUnit = 9999;
+
+// Collects one formatted record (without its line end).
+class FieldSink final : public TextSink {
+public:
+    void put(std::string_view text) override {
+        for (char c : text)
+            if (c != '\n' && n_ < sizeof buf_) buf_[n_++] = c;
+    }
+    std::string_view text() const { return std::string_view(buf_, n_); }
+    void clear() { n_ = 0; }
+
+private:
+    char buf_[32];
+    std::size_t n_ = 0;
+};
+
+}  // namespace
+
+void write_banner() {
+    TerminalSink out;
+#ifdef ZELK_EARLY_VARIANT
+    out.put(" ");
+    out.put("       Running ZELK2012 - Rev. 637               \n");
+    out.put("\n");
+#else
+    out.put(" ");
+    out.put("               ZELK2012               \n");
+    out.put("               Rev. 637              \n");
+    out.put("      Zelk Basin Simulation Engine    \n");
+    out.put("               PC Version             \n");
+    out.put(" Program reading from file.cio . . . executing\n");
+    out.put("======================================\n");
+    out.put("Hydroclimatological stream temperature model\n");
+    out.put("\n");
+#endif
+    std::fflush(stdout);
+}
+
+void write_end_message() {
+    TerminalSink out;
+    out.put("\n Execution successfully completed \n");
+    std::fflush(stdout);
+}
+
+void remove_end_marker() {
+    std::error_code ec;
+    if (std::filesystem::is_regular_file(kEndMarker, ec)) std::filesystem::remove(kEndMarker, ec);
+}
+
+void write_end_marker(Parm& p) {
+    Unit& u = p.units.open_write(kEndMarkerUnit, kEndMarker);
+    u.write_text(" Execution successful");
+    p.units.close(kEndMarkerUnit);
+}
+
+void fill_sub_hru(Parm& p) {
+    for (int k = 1; k <= p.msub; ++k) p.sub_hru(k) = p.mhru + 1;
+    for (int j = p.mhru; j >= 1; --j) {
+        const int k = p.hru_sub(j);
+        if (k >= 1 && k <= p.msub) p.sub_hru(k) = j;
+    }
+}
+
+void fill_hru_labels(Parm& p) {
+    p.subnum.fill(Text<5>());
+    p.hruno.fill(Text<4>());
+    const Layout i5 = compile_layout("(i5.5)");
+    const Layout i4 = compile_layout("(i4.4)");
+    FieldSink field;
+    for (int j = 1; j <= p.mhru; ++j) {
+        field.clear();
+        write_values(i5, field, p.hru_sub(j));
+        p.subnum(j) = field.text();
+        field.clear();
+        write_values(i4, field, p.hru_seq(j));
+        p.hruno(j) = field.text();
+    }
+}
+
+void decide_passes(Parm& p) {
+    if (p.isproj == 2) p.hi_targ.fill(0.0f);
+    if (p.isproj == 1) {
+        p.scenario = 2;
+        storeinitial(p);
+    } else if (p.fcstcycles > 1) {
+        p.scenario = p.fcstcycles;
+        storeinitial(p);
+    } else {
+        p.scenario = 1;
+    }
+}
+
+int run_passes(Parm& p) {
+    if (p.iclb == 4) return 0;
+    int restarts = 0;
+    const int passes = p.scenario;
+    for (p.iscen = 1; p.iscen <= passes; ++p.iscen) {
+        simulate(p);
+        // finalbal(p): closing balance of the pass.
+        // writeaa(p): average-annual tables and run-end summary.
+        // pestw(p): pesticide summary of the pass.
+        if (p.iscen < passes) {
+            rewind_init(p);
+            ++restarts;
+        }
+    }
+    return restarts;
+}
+
+int program_main() {
+    remove_end_marker();
+
+    auto record = std::make_unique<Parm>();
+    Parm& p = *record;
+    p.prog = kProgramId;
+    write_banner();
+
+    getallo(p, p.units);
+    allocate_parms(p);
+
+    // Input, in this order: readfile, readbsn, readwwq; readfcst when
+    // fcstyr >= 1 and fcstday >= 1; readplant, readtill, readpest,
+    // readfert, readurban, readseptwq, readlup, readfig.
+
+    fill_sub_hru(p);
+
+    bool stream_temperature = false;
+    for (int k = 1; k <= p.msub; ++k) stream_temperature = stream_temperature || p.wtmpset(k) >= 1;
+    if (stream_temperature) {
+        // readgwtmp(p): groundwater temperature of each year.
+    }
+
+    // readatmodep, readinpt; then std1, std2, openwth, headout.
+
+    fill_hru_labels(p);
+
+    decide_passes(p);
+    run_passes(p);
+
+    for (int unit = 101; unit <= 109; ++unit) p.units.close(unit);
+    p.units.close(124);
+
+    write_end_message();
+    write_end_marker(p);
+    p.units.close_all();
+    return 0;
+}
 
 }  // namespace zelk

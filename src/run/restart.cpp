@@ -10,6 +10,7 @@
 // day_files.cpp).
 #include "land/random.h"
 #include "run/run.h"
+#include "run/run_detail.h"
 #include "state/parm.h"
 
 namespace zelk {
@@ -205,8 +206,7 @@ void rewind_init(Parm& p) {
     set_start_flags(p);
     clear_states(p);
     derive_again(p);
-    // Day-by-day input files back at their first data records, and the
-    // deposition series restarted: reposition_day_files (with the unit table).
+    reposition_day_files(p);
 }
 
 }  // namespace zelk

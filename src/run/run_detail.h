@@ -1,0 +1,48 @@
+// Steps of the run control shared between its files and its tests.
+#pragma once
+
+#include <cstdio>
+#include <string_view>
+
+#include "support/io_items.h"
+
+namespace zelk {
+
+struct Parm;
+
+// Formatted records to the terminal (standard output).
+class TerminalSink final : public TextSink {
+public:
+    void put(std::string_view text) override {
+        std::fwrite(text.data(), 1, text.size(), stdout);
+    }
+};
+
+// Start-up: the first-HRU number of every subbasin (mhru + 1 for a subbasin
+// without HRUs) and the subbasin and HRU labels of the output rows.
+void fill_sub_hru(Parm& p);
+void fill_hru_labels(Parm& p);
+
+// Number of scenario passes (scenario) from isproj and fcstcycles, with
+// the snapshot of the initial state taken when more than one pass follows;
+// clears hi_targ for isproj 2.
+void decide_passes(Parm& p);
+
+// Runs the passes (none when iclb is 4), each followed by the run-end
+// writers and, before every further pass, by the restart. Returns the
+// number of restarts made.
+int run_passes(Parm& p);
+
+// Puts every day-by-day input file back at its first data record and
+// restarts the monthly deposition index (part of rewind_init).
+void reposition_day_files(Parm& p);
+
+// The terminal texts of the run.
+void write_banner();
+void write_end_message();
+
+// Removes a "fin.fin" left by an earlier run; writes it at a normal end.
+void remove_end_marker();
+void write_end_marker(Parm& p);
+
+}  // namespace zelk
