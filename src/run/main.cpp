@@ -19,6 +19,7 @@
 #include <string>
 #include <system_error>
 
+#include "input/input.h"
 #include "run/run.h"
 #include "run/run_detail.h"
 #include "run/zero.h"
@@ -157,19 +158,32 @@ int program_main() {
     getallo(p, p.units);
     allocate_parms(p);
 
-    // Input, in this order: readfile, readbsn, readwwq; readfcst when
-    // fcstyr >= 1 and fcstday >= 1; readplant, readtill, readpest,
-    // readfert, readurban, readseptwq, readlup, readfig.
+    readfile(p);
+    readbsn(p);
+    readwwq(p);
+    if (p.fcstyr >= 1 && p.fcstday >= 1) readfcst(p);
+    readplant(p);
+    readtill(p);
+    readpest(p);
+    readfert(p);
+    readurban(p);
+    readseptwq(p);
+    readlup(p);
+    // readfig(p): routing command file, with every subbasin, HRU, reach
+    // and reservoir file it names.
 
     fill_sub_hru(p);
 
     bool stream_temperature = false;
     for (int k = 1; k <= p.msub; ++k) stream_temperature = stream_temperature || p.wtmpset(k) >= 1;
-    if (stream_temperature) {
-        // readgwtmp(p): groundwater temperature of each year.
-    }
+    if (stream_temperature) readgwtmp(p);
 
-    // readatmodep, readinpt; then std1, std2, openwth, headout.
+    readatmodep(p);
+    // readinpt(p): derived soil, channel, water-use, hydrology and
+    // impoundment parameters.
+    // std1(p), std2(p): input echo "input.std" and "chan.deg".
+    openwth(p);
+    // headout(p): title blocks and column headings of the result tables.
 
     fill_hru_labels(p);
 
