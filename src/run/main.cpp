@@ -194,8 +194,9 @@ int program_main() {
     p.units.close(124);
 
     write_end_message();
-    write_end_marker(p);
+    // Every output file is complete on disk before the end marker says so.
     p.units.close_all();
+    write_end_marker(p);
     return 0;
 }
 

@@ -114,13 +114,6 @@ std::string hru_line(const std::string& mgt, const std::string& sol, const std::
     return buf;
 }
 
-std::vector<std::string> subbasin_file(int nhru, const std::vector<std::string>& hrus) {
-    auto v = header("subbasin", 61);
-    v[52] = value_line(nhru);
-    for (const auto& h : hrus) v.push_back(h);
-    return v;
-}
-
 // Counts the pre-scan sets; -1 means "as in the base project".
 struct Counts {
     int mhru = 3, msub = 2, mch = 2, mres = 1, mtran = 1, nsave = 1, mhyd = 12, mru = 1;
