@@ -180,17 +180,17 @@ void clear_states(Parm& p) {
 
 void derive_again(Parm& p) {
     // Curve numbers from each HRU's present cn2: curno(p, p.cn2(j), j) for
-    // j = 1..nhru -- call point for the curve-number routine of the land
-    // phase; sci is cleared again afterwards.
+    // j = 1..nhru (curve-number routine of the land phase); what it leaves
+    // in sci is cleared.
     p.sci.fill(0.0f);
 
-    // Channel dimensions as read, then the hydraulic table of each reach:
-    // ttcoef(p, j) after its slope and width -- call point for the channel
-    // routine.
+    // Channel dimensions as read, then the hydraulic table of each reach.
     p.ch_d.copy_from(p.ch_di);
     for (int j = 1; j <= p.nrch; ++j) {
         p.ch_s(2, j) = p.ch_si(j);
         p.ch_w(2, j) = p.ch_wi(j);
+        // ttcoef(p, j): the reach's hydraulic table phi from the restored
+        // depth, width and slope (channel routine).
     }
 
     // igen holds its saved value again: the same streams as the first pass.
