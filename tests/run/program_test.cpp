@@ -78,6 +78,41 @@ TEST(Program, NormalEndOfTheFullBuild) {
     EXPECT_EQ(pr.file("fin.fin"), " Execution successful\n");
 }
 
+// Replaces line n (1-based) of the project's master file.
+void set_master_line(const ProjectRun& pr, int n, const std::string& text) {
+    std::istringstream in(pr.file("file.cio"));
+    std::string out, line;
+    for (int k = 1; std::getline(in, line); ++k) out += (k == n ? text : line) + "\n";
+    pr.write("file.cio", out);
+}
+
+TEST(Program, PassesOfTheRun) {
+    struct Case {
+        const char* tag;
+        int line;
+        const char* text;
+        int passes;
+    };
+    const Case cases[] = {
+        {"two_passes", 55, "               1    | ISPROJ", 2},
+        {"no_pass", 56, "               4    | ICLB", 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.tag);
+        ProjectRun pr(c.tag);
+        set_master_line(pr, c.line, c.text);
+        EXPECT_EQ(pr.run(ZELK_PROGRAM), 0) << pr.file("stderr.txt");
+        std::string years;
+        for (int k = 0; k < c.passes; ++k)
+            years += "  Executing year    1\n  Executing year    2\n  Executing year    3\n";
+        const std::string expect = std::string(kBanner) + " Current working directory is\n " +
+                                   pr.dir().string() + "\n" + years +
+                                   "\n Execution successfully completed \n";
+        EXPECT_EQ(pr.file("stdout.txt"), expect);
+        EXPECT_EQ(pr.file("fin.fin"), " Execution successful\n");
+    }
+}
+
 TEST(Program, NormalEndOfTheEarlierVariant) {
     ProjectRun pr("static");
     EXPECT_EQ(pr.run(ZELK_PROGRAM_STATIC), 0) << pr.file("stderr.txt");
