@@ -90,7 +90,7 @@ int month_of(const Array1<int>& t, int day) {
 
 // Position of the first simulated month in the monthly deposition series,
 // counted from the series' first month (once per pass). The whole run must
-// fall inside the series' tables.
+// fall inside the months the series holds.
 void start_monthly_deposition(Parm& p) {
     if (p.ifirstatmo != 1) return;
     p.ifirstatmo = 0;
@@ -123,11 +123,15 @@ void start_monthly_deposition(Parm& p) {
     const Array1<int>& t = last_year % 4 == 0 ? p.ndays_leap : p.ndays_noleap;
     const int last_day = p.idal > 0 ? std::min(p.idal, t(13)) : t(13);
     const int months = (p.nbyr - 1) * 12 + month_of(t, last_day) - p.i_mo + 1;
+    // The deposition reader stores 12 months per simulated year, in tables
+    // of motot months.
     const int last_index = p.mo_atmo + months - 1;
-    if (last_index > p.motot) {
+    const int held = std::min(p.motot, 12 * p.nbyr);
+    if (last_index > held) {
         fatal("deposition file " + deposition_file(p) + ": the run needs month " +
-              std::to_string(last_index) + " of the monthly series, which holds at most " +
-              std::to_string(p.motot) + " months");
+              std::to_string(last_index) + " of the monthly series, which holds " +
+              std::to_string(held) + " months (12 per simulated year, at most " +
+              std::to_string(p.motot) + ")");
     }
 }
 

@@ -297,13 +297,13 @@ TEST(Simulate, MonthlyDepositionIndexFollowsTheCalendar) {
     p->idaf = 32;  // February
     p->iatmodep = 1;
     p->ifirstatmo = 1;
-    p->iyr_atmo1 = 2000;
-    p->mo_atmo1 = 11;
+    p->iyr_atmo1 = 2001;
+    p->mo_atmo1 = 1;
     run_pass(*p);
-    // November 2000 is month 1, February 2001 month 4; the warm-up year
-    // moves the index on by its 11 month ends (writem, which moves it
-    // after the warm-up, is not part of this build yet).
-    EXPECT_EQ(p->mo_atmo, 4 + 11);
+    // January 2001 is month 1, February month 2; the warm-up year moves
+    // the index on by its 11 month ends (writem, which moves it after the
+    // warm-up, is not part of this build yet).
+    EXPECT_EQ(p->mo_atmo, 2 + 11);
     EXPECT_EQ(p->ifirstatmo, 0);
 }
 
@@ -318,10 +318,12 @@ TEST(Simulate, MonthlyDepositionBeyondItsTablesEndsTheRun) {
     p->mo_atmo1 = 1;
     EXPECT_EXIT(simulate(*p), ::testing::ExitedWithCode(1),
                 "dep.atm.*does not contain the first simulated month");
-    p->iyr_atmo1 = 1952;  // 49 years earlier: month 589, the run ends at 624
-    EXPECT_EXIT(simulate(*p), ::testing::ExitedWithCode(1), "dep.atm.*needs month 624.*600 months");
-    p->iyr_atmo1 = 1965;  // the run ends at month 468: fine
+    p->iyr_atmo1 = 2000;  // a year early: the run would need month 48 of 36
+    EXPECT_EXIT(simulate(*p), ::testing::ExitedWithCode(1),
+                "dep.atm.*needs month 48.*holds 36 months");
+    p->iyr_atmo1 = 2001;  // the run ends at month 36: fine
     run_pass(*p);
+    EXPECT_EQ(p->mo_atmo, 1);  // no month end moves it after the warm-up here
     EXPECT_EQ(p->ifirstatmo, 0);
 }
 
