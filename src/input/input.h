@@ -4,6 +4,7 @@
 namespace zelk {
 
 struct Parm;
+class Unit;
 
 void readfile(Parm& p);     // master file "file.cio"; opens most output files
 void readbsn(Parm& p);      // basin file
@@ -19,5 +20,9 @@ void readlup(Parm& p);      // land-use update table
 void readgwtmp(Parm& p);    // groundwater temperature file "gwtmp.dat"
 void readatmodep(Parm& p);  // atmospheric deposition file
 void openwth(Parm& p);      // measured weather files and gauge elevations
+
+// Daily deposition file: reads the station count and leaves the unit (just
+// past the heading lines) at the record of the first simulated day.
+void position_daily_deposition(Parm& p, Unit& u);
 
 }  // namespace zelk

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "input/input.h"
 #include "input/read_steps.h"
@@ -167,26 +168,51 @@ void read_monthly_deposition(Parm& p, Unit& u) {
     }
 }
 
-// Leaves the daily records positioned at the first simulated day.
+}  // namespace
+
+// Reads the station count and leaves the daily records at the record of the
+// first simulated day (year iyr, day idaf or 1), or at a record of year and
+// day 0 that ends the series. Whole records are read, so a record spread
+// over several lines is passed over as one; the values land in the day's
+// station tables, which the first daily read overwrites.
 void position_daily_deposition(Parm& p, Unit& u) {
     u.req_list(in(p.matmo));
     if (p.matmo > p.rammo_d.extent(1)) {
         input_error(u, std::to_string(p.matmo) + " deposition stations exceed the " +
                            std::to_string(p.rammo_d.extent(1)) + " of the daily deposition tables");
     }
+    const int stations = std::max(p.matmo, 0);
+    int year = 0, day = 0;
+    std::vector<InItem> items;
+    items.reserve(static_cast<std::size_t>(2 + 4 * stations));
+    items.push_back(in(year));
+    items.push_back(in(day));
+    for (int k = 1; k <= stations; ++k) {
+        items.push_back(in(p.rammo_d(k)));
+        items.push_back(in(p.rcn_d(k)));
+        items.push_back(in(p.drydep_nh4_d(k)));
+        items.push_back(in(p.drydep_no3_d(k)));
+    }
+    const int first_day = p.idaf < 1 ? 1 : p.idaf;
     for (;;) {
-        int year = 0, day = 0;
-        if (!u.opt_list(in(year), in(day))) {
+        const int start = u.line_number();
+        year = 0;
+        day = 0;
+        const ReadStatus st = u.read_list_items(items.data(), static_cast<int>(items.size()));
+        if (st == ReadStatus::end_of_file) {
             input_error(u, "holds no daily deposition record for year " + std::to_string(p.iyr) + ", day " +
-                               std::to_string(p.id1));
+                               std::to_string(first_day));
         }
-        if ((year == p.iyr && day == p.id1) || year + day < 1) {
-            u.backspace();
+        if (st != ReadStatus::ok) u.fail_read(st);
+        if ((year == p.iyr && day == first_day) || year + day < 1) {
+            u.rewind();
+            u.req_skip(start);
             return;
         }
     }
 }
 
+namespace {
 }  // namespace
 
 void readatmodep(Parm& p) {

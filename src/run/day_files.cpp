@@ -7,10 +7,7 @@
 // daily reservoir outflow files. The daily deposition file is put back at
 // the record of the first simulated day, and the monthly deposition index
 // is counted again from the series' first month at the start of the pass.
-#include <algorithm>
-#include <string>
-#include <vector>
-
+#include "input/input.h"
 #include "run/run_detail.h"
 #include "state/parm.h"
 #include "support/units.h"
@@ -27,41 +24,12 @@ void rewind_past(Parm& p, UnitRole role, int unit, int heading_lines) {
     u.req_skip(heading_lines);
 }
 
-// The record of the first simulated day (year iyr, day idaf or 1), as the
-// deposition reader finds it at start-up. Whole records are read, so a
-// record that spreads over several lines is passed over as one; the values
-// land in the day's station tables, which the first daily read overwrites.
+// The daily deposition file back at the record of the first simulated day.
 void reposition_daily_deposition(Parm& p) {
     Unit& u = p.units.unit(UnitRole::deposition, kDepositionUnit);
     u.rewind();
     u.req_skip(5);
-    int matmo = 0;
-    u.req_list(in(matmo));
-    const int stations = std::min(std::max(matmo, 0), static_cast<int>(p.rammo_d.extent(1)));
-    int year = 0, day = 0;
-    std::vector<InItem> items;
-    items.reserve(static_cast<std::size_t>(2 + 4 * stations));
-    items.push_back(in(year));
-    items.push_back(in(day));
-    for (int k = 1; k <= stations; ++k) {
-        items.push_back(in(p.rammo_d(k)));
-        items.push_back(in(p.rcn_d(k)));
-        items.push_back(in(p.drydep_nh4_d(k)));
-        items.push_back(in(p.drydep_no3_d(k)));
-    }
-    const int first_day = p.idaf < 1 ? 1 : p.idaf;
-    for (;;) {
-        const int start = u.line_number();
-        year = 0;
-        day = 0;
-        const ReadStatus st = u.read_list_items(items.data(), static_cast<int>(items.size()));
-        if (st != ReadStatus::ok) u.fail_read(st);
-        if ((year == p.iyr && day == first_day) || year + day < 1) {
-            u.rewind();
-            u.req_skip(start);
-            return;
-        }
-    }
+    position_daily_deposition(p, u);
 }
 
 }  // namespace

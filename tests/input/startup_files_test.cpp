@@ -306,6 +306,27 @@ TEST(Readatmodep, DailyRecordsArePositionedAtTheFirstDay) {
     EXPECT_EQ(day, 5);
 }
 
+TEST(Readatmodep, DailyRecordsSpreadOverTwoLinesArePassedOverWhole) {
+    TempProject tp("input/startup");
+    // Each record's second station on a line of its own: a record's second
+    // line must never be taken for the year and day of the next record.
+    for (int line = 7; line <= 13; ++line) {
+        TempProject::set_line("atmo_day.dat", line,
+                              "2001 " + std::to_string(line - 6) + " 0.1 0.2 0.3 0.4\n2001 5 1.3 1.4");
+    }
+    auto p = deposition_parm("atmo_day.dat", 2);
+    p->idaf = 5;
+    readatmodep(*p);
+    Unit& u = p->units.unit(UnitRole::deposition, 127);
+    int year = 0, day = 0;
+    float v[8] = {};
+    u.req_list(year, day, in_run(v, 8));
+    EXPECT_EQ(year, 2001);
+    EXPECT_EQ(day, 5);
+    EXPECT_EQ(v[0], 0.1f);
+    EXPECT_EQ(v[4], 2001.0f);  // the record's second line
+}
+
 TEST(ReadatmodepDeath, FaultyDepositionInput) {
     {
         TempProject tp("input/startup");
