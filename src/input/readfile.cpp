@@ -12,6 +12,7 @@
 //   102), the basin file (103), the five databases (104 to 108), the
 //   forecast file (109) and "lup.dat" (122), and creates the output files
 //   of the run with their headings.
+#include <climits>
 #include <cmath>
 #include <string>
 
@@ -214,7 +215,8 @@ void read_output_section(Parm& p, Unit& u) {
     skip_line(u);             // 58
     req_value(u, p.iprint);   // 59
     req_value(u, p.nyskip);   // 60
-    if (p.nyskip > p.nbyr - 1) p.nyskip = p.nbyr - 1;
+    // nyskip = min(nyskip, nbyr - 1), without overflow for any year count.
+    if (p.nyskip >= p.nbyr) p.nyskip = p.nbyr > INT_MIN ? p.nbyr - 1 : INT_MIN;
     req_value(u, p.ilog);     // 61
     req_value(u, p.iprp);     // 62
     skip_line(u);             // 63

@@ -170,6 +170,8 @@ TEST(Readfile, DefaultsReplaceZeroValues) {
         {15, "0", [](const Parm& p) { return p.nstep; }, 0, "nstep with idt 0"},
         {15, "7", [](const Parm& p) { return p.nstep; }, 205, "nstep with idt 7"},
         {60, "5", [](const Parm& p) { return p.nyskip; }, 2, "nyskip limited to nbyr - 1"},
+        {8, "-2147483648", [](const Parm& p) { return int{p.nyskip < 0}; }, 1,
+         "nyskip below the lowest year count"},
         {45, "", [](const Parm& p) { return p.fcstyr; }, 0, "fcstyr without forecast file"},
         {45, "", [](const Parm& p) { return p.fcstday; }, 0, "fcstday without forecast file"},
         {45, "", [](const Parm& p) { return p.fcstcycles; }, 2, "fcstcycles kept"},
