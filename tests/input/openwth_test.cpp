@@ -57,6 +57,23 @@ TEST(Openwth, GaugeElevationsAcrossFiles) {
     EXPECT_EQ(next_line(p, 120).substr(0, 7), "2001001");
 }
 
+// A last file beyond the total adds no gauge, yet its elevation line is
+// passed over like any other, so it too waits at its first data record.
+TEST(Openwth, LastFileWithoutGauges) {
+    ProjectCopy dir(kFixture);
+    auto pp = sized_record(3, 10);
+    Parm& p = *pp;
+    p.nrgage = 3;
+    p.nrgfil = 5;
+    p.nrtot = 8;
+    p.rfile(1) = "pcp1.pcp";
+    p.rfile(2) = "pcp2.pcp";
+    p.rfile(3) = "pcp3.pcp";
+    openwth(p);
+    EXPECT_EQ(p.elevp(10), 605);
+    EXPECT_EQ(next_line(p, 103).substr(0, 7), "2001001");
+}
+
 // A sub-daily run reads the precipitation elevations from column 13 on.
 TEST(Openwth, SubdailyPrecipitationColumns) {
     ProjectCopy dir(kFixture);
