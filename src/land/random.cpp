@@ -19,6 +19,22 @@ constexpr int kSeeds[9] = {748932582, 1985072130, 1631331038, 67377721,  3663044
                            1094585182, 1767585417, 1980520317, 392682216};
 // Seed of the burn-in that a generator offset applies.
 constexpr int kBurnInSeed = 64298628;
+constexpr std::int64_t kModulus = 2147483647;
+
+// The seed after n further draws: each draw multiplies the seed by 16807
+// modulo 2^31 - 1, so n draws multiply it by 16807^n. Computed by
+// squaring, a large generator offset costs a few dozen steps, not hundreds
+// of millions of draws.
+int advance(int seed, std::int64_t n) {
+    std::int64_t x = seed;
+    std::int64_t factor = 16807;
+    while (n > 0) {
+        if (n & 1) x = x * factor % kModulus;
+        factor = factor * factor % kModulus;
+        n >>= 1;
+    }
+    return static_cast<int>(x);
+}
 
 }  // namespace
 
@@ -44,13 +60,14 @@ void gcycl(Parm& p) {
         const float scale = static_cast<float>(static_cast<std::int64_t>(p.igen) * 100);
         for (int k = 1; k <= 9; ++k) {
             const float u = aunif(x);
-            const int n = static_cast<int>(scale * u);
-            for (int d = 0; d < n; ++d) aunif(x);
+            x = advance(x, static_cast<std::int64_t>(scale * u));
             if (p.mhru >= 1) p.rndseed(k, 1) = x;
         }
         for (int k = 9; k >= 1; --k) {
             const float u = aunif(x);
-            const int m = static_cast<int>(u * static_cast<float>(k) + 1.0f);
+            // A seed just below the modulus gives a uniform that rounds to
+            // 1.0 in single precision: the slot stays inside the table.
+            const int m = std::min(static_cast<int>(u * static_cast<float>(k) + 1.0f), 9);
             std::swap(p.idg(k), p.idg(m));
         }
     }

@@ -106,6 +106,45 @@ TEST(Gcycl, OffsetBurnsInFirstHruAndShufflesStreams) {
     }
 }
 
+// The burn-in of a larger offset, checked against drawing every discarded
+// uniform one by one; and an offset whose shuffle meets a uniform that
+// rounds to 1.0 (a seed just below the modulus) keeps idg a permutation of
+// 1..9 and ends at once.
+TEST(Gcycl, LargeOffsetsBurnInExactlyAndQuickly) {
+    auto p = sized(1);
+    p->igen = 2500;
+    gcycl(*p);
+    int x = 64298628;
+    const float scale = static_cast<float>(p->igen * 100);
+    int burnt[9];
+    for (int k = 0; k < 9; ++k) {
+        const float u = aunif(x);
+        const int n = static_cast<int>(scale * u);
+        for (int d = 0; d < n; ++d) aunif(x);
+        burnt[k] = x;
+    }
+    EXPECT_EQ(p->rndseed(10, 1), burnt[p->idg(6) - 1]);
+    EXPECT_EQ(p->rndseed(p->idg(1), 1), burnt[p->idg(1) - 1]);
+
+    for (int igen : {3761909, 2147483647, -5}) {
+        SCOPED_TRACE(igen);
+        auto q = sized(2);
+        q->igen = igen;
+        gcycl(*q);
+        bool seen[10] = {};
+        for (int k = 1; k <= 9; ++k) {
+            ASSERT_GE(q->idg(k), 1);
+            ASSERT_LE(q->idg(k), 9);
+            seen[q->idg(k)] = true;
+        }
+        for (int k = 1; k <= 9; ++k) EXPECT_TRUE(seen[k]) << k;
+        for (int k = 1; k <= 10; ++k) {
+            EXPECT_GE(q->rndseed(k, 1), 1);
+            EXPECT_LT(q->rndseed(k, 1), kModulus);
+        }
+    }
+}
+
 TEST(Gcycl, SameOffsetRepeatsDifferentOffsetDiffers) {
     auto a = sized(2);
     auto b = sized(2);
