@@ -294,6 +294,21 @@ TEST(Readfile, CreatesEveryOutputFileWithSwitchesOn) {
     set_line("file.cio", 79, "1");   // ia_b
     for (int line = 80; line <= 84; ++line) set_line("file.cio", line, "1");
     auto p = read_master();
+    // Each file on the unit through which its writers find it.
+    const std::vector<std::pair<int, std::string>> units = {
+        {121, "output.snu"}, {115, "output.snw"}, {24, "input.std"}, {26, "output.std"},
+        {28, "output.hru"}, {33333, "outputb.hru"}, {30, "output.pst"}, {31, "output.sub"},
+        {66666, "outputb.sub"}, {7, "output.rch"}, {8, "output.rsv"}, {77777, "outputb.rch"},
+        {84, "output.sed"}, {77778, "bmp-sedfil.out"}, {77779, "bmp-ri.out"}, {82, "output.wql"},
+        {83, "hourq.out"}, {11, "rch.dat"}, {12, "hru.dat"}, {13, "sub.dat"}, {14, "rsv.dat"},
+        {11123, "hyd.out"}, {16, "chan.deg"}, {18, "zelk.qst"}, {129, "output.swr"},
+        {141, "output.vel"}, {142, "output.dep"}, {143, "output.mgt"}, {29, "output.wtr"},
+        {125, "output.pot"}, {19, "output2.std"}, {20, "output2.rch"}, {21, "output2.hru"},
+        {22, "output2.rsv"}, {173, "septic.out"}, {2222, "tolmen.out"}};
+    for (const auto& [unit, name] : units) {
+        EXPECT_TRUE(p->units.is_open(UnitRole::output, unit)) << name;
+        EXPECT_EQ(p->units.unit(UnitRole::output, unit).name(), name) << unit;
+    }
     p->units.close_all();
     std::vector<std::string> expected = kAlwaysCreated;
     for (const char* n : {"output.snu", "output.snw", "outputb.hru", "outputb.sub", "outputb.rch",
