@@ -9,6 +9,8 @@
 #include "state/getallo.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
 #include <string>
 
 #include "input/caps.h"
@@ -100,13 +102,16 @@ int scan_database_file(UnitTable& units, int unit, const Text<13>& name, int lin
 // Gauge totals as the master-file reader makes them: a precipitation or
 // temperature total below 1 is the number of files times the gauges per
 // file (10 per file when that is below 1).
+// The products are formed in 64 bits: counts that the master-file reader
+// refuses (it allows 18 files of 1800 gauges) must not overflow here.
 int gauge_columns(const MasterFile& m) {
-    const int nrgfil = m.nrgfil < 1 ? 10 : m.nrgfil;
-    const int nrtot = m.nrtot <= 0 ? nrgfil * m.nrgage : m.nrtot;
-    const int ntgfil = m.ntgfil < 1 ? 10 : m.ntgfil;
-    const int nttot = m.nttot <= 0 ? m.ntgage * ntgfil : m.nttot;
-    const int n = std::max({m.nhtot, m.nwtot, m.nstot, nttot, nrtot});
-    return n <= 0 ? 1 : n;
+    const std::int64_t nrgfil = m.nrgfil < 1 ? 10 : m.nrgfil;
+    const std::int64_t nrtot = m.nrtot <= 0 ? nrgfil * m.nrgage : m.nrtot;
+    const std::int64_t ntgfil = m.ntgfil < 1 ? 10 : m.ntgfil;
+    const std::int64_t nttot = m.nttot <= 0 ? m.ntgage * ntgfil : m.nttot;
+    const std::int64_t n = std::max<std::int64_t>({m.nhtot, m.nwtot, m.nstot, nttot, nrtot});
+    if (n <= 0) return 1;
+    return static_cast<int>(std::min<std::int64_t>(n, std::numeric_limits<int>::max()));
 }
 
 [[noreturn]] void bad_command(const Unit& u, const char* what, int value) {
@@ -122,6 +127,11 @@ void scan_subbasin(Parm& p, UnitTable& units, const HruScanLayouts& fmt, Text<13
     if (hrutot < 0) {
         fatal("subbasin file \"" + u.name() + "\", line " + std::to_string(u.line_number()) +
               ": the number of HRUs (" + std::to_string(hrutot) + ") is negative");
+    }
+    if (hrutot > std::numeric_limits<int>::max() - p.mhru) {
+        fatal("subbasin file \"" + u.name() + "\", line " + std::to_string(u.line_number()) +
+              ": the number of HRUs (" + std::to_string(hrutot) + ") takes the project past " +
+              std::to_string(std::numeric_limits<int>::max()) + " HRUs");
     }
     p.mhru += hrutot;
     u.req_skip(8);  // 54-61
@@ -205,6 +215,8 @@ void getallo(Parm& p, UnitTable& units) {
 
     // 1-2. Master file, period and step counts, file names.
     MasterFile m = read_master(p, units, a13);
+    if (m.nbyr > std::numeric_limits<int>::max() - 2)
+        fatal("file.cio line 8: " + std::to_string(m.nbyr) + " simulated years are too many");
     p.myr = m.nbyr + 2;
     p.nstep = m.idt > 0 ? 1440 / m.idt + 1 : 2;
     caps(m.plantdb);

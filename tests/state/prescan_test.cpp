@@ -173,6 +173,15 @@ const std::vector<Case>& cases() {
          [](Counts& c) { c.mrg = 12; }},
         {"wind_gauges", [](const Project& pr) { pr.set_line("file.cio", 30, value_line(40)); },
          [](Counts& c) { c.mrg = 40; }},
+        // Gauge products beyond the int range (the master-file reader
+        // refuses such counts later) stay at the largest int.
+        {"gauges_beyond_int",
+         [](const Project& pr) {
+             pr.set_line("file.cio", 18, value_line(2147483647));
+             pr.set_line("file.cio", 19, value_line(0));
+             pr.set_line("file.cio", 20, value_line(2147483647));
+         },
+         [](Counts& c) { c.mrg = 2147483647; }},
         {"no_gauges",
          [](const Project& pr) {
              for (int l : {18, 19, 20, 22, 23, 24, 26, 28, 30}) pr.set_line("file.cio", l, value_line(0));
@@ -428,6 +437,10 @@ TEST(PrescanDeathTest, RequiredLinesAndFiles) {
         {"missing_management", [](const Project& pr) { pr.remove("000020001.mgt"); }, "000020001.mgt.*does not exist"},
         {"negative_hru_count", [](const Project& pr) { pr.set_line("sub1.sub", 53, value_line(-2)); },
          "sub1.sub.*line 53.*negative"},
+        {"hru_count_overflow", [](const Project& pr) { pr.set_line("sub2.sub", 53, value_line(2147483647)); },
+         "sub2.sub.*line 53.*past 2147483647 HRUs"},
+        {"years_overflow", [](const Project& pr) { pr.set_line("file.cio", 8, value_line(2147483647)); },
+         "file.cio line 8: 2147483647 simulated years are too many"},
         {"reach_number_zero", [](const Project& pr) { pr.set_line("fig.fig", 7, command("route", 2, 4, 0)); },
          "fig.fig.*line 7.*reach number 0"},
     };
