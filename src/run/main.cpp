@@ -190,8 +190,8 @@ int program_main() {
     decide_passes(p);
     run_passes(p);
 
-    for (int unit = 101; unit <= 109; ++unit) p.units.close(unit);
-    p.units.close(124);
+    for (int unit = 101; unit <= 109; ++unit) p.units.close(UnitRole::weather, unit);
+    p.units.close(UnitRole::weather, 124);
 
     write_end_message();
     // Every output file is complete on disk before the end marker says so.

@@ -95,6 +95,9 @@ void start_monthly_deposition(Parm& p) {
     if (p.ifirstatmo != 1) return;
     p.ifirstatmo = 0;
     if (p.iatmodep != 1) return;
+    // Without a deposition file there is no series to index.
+    if (p.atmofile.blank())
+        fatal("the basin file selects monthly deposition records (iatmodep 1) but file.cio names no deposition file");
     int yr = p.iyr_atmo1;
     int mon = p.mo_atmo1;
     bool reached = false;

@@ -297,6 +297,7 @@ TEST(Simulate, MonthlyDepositionIndexFollowsTheCalendar) {
     p->idaf = 32;  // February
     p->iatmodep = 1;
     p->ifirstatmo = 1;
+    p->atmofile = "dep.atm";
     p->iyr_atmo1 = 2001;
     p->mo_atmo1 = 1;
     run_pass(*p);
@@ -313,6 +314,10 @@ TEST(Simulate, MonthlyDepositionBeyondItsTablesEndsTheRun) {
     p->nbyr = 3;
     p->iatmodep = 1;
     p->ifirstatmo = 1;
+    p->iyr_atmo1 = 2001;
+    p->mo_atmo1 = 1;
+    EXPECT_EXIT(simulate(*p), ::testing::ExitedWithCode(1),
+                "monthly deposition records \\(iatmodep 1\\) but file.cio names no deposition file");
     p->atmofile = "dep.atm";
     p->iyr_atmo1 = 2002;  // starts after the first simulated month
     p->mo_atmo1 = 1;
