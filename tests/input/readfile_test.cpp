@@ -135,20 +135,26 @@ TEST(Readfile, CompleteFile) {
 
 // The mixed exponential correction: 10,000 draws from a copy of HRU 1's
 // rain-amount stream, whose seeds stay where gcycl left them.
+// With a generator offset the stream is the one idg names after shuffling.
 TEST(Readfile, RainfallCorrectionUsesACopyOfTheStream) {
-    ProjectCopy dir(kFixture);
-    auto p = read_master();
-    auto fresh = sized_record(3, 10);
-    gcycl(*fresh);
-    for (int j = 1; j <= 3; ++j)
-        for (int r = 1; r <= 10; ++r) EXPECT_EQ(p->rndseed(r, j), fresh->rndseed(r, j));
+    for (int igen : {0, 2}) {
+        SCOPED_TRACE(igen);
+        ProjectCopy dir(kFixture);
+        set_line("file.cio", 13, std::to_string(igen));
+        auto p = read_master();
+        auto fresh = sized_record(3, 10);
+        fresh->igen = igen;
+        gcycl(*fresh);
+        for (int j = 1; j <= 3; ++j)
+            for (int r = 1; r <= 10; ++r) EXPECT_EQ(p->rndseed(r, j), fresh->rndseed(r, j));
 
-    int seed = fresh->rndseed(fresh->idg(3), 1);
-    float sum = 0.f;
-    for (int k = 0; k < 10000; ++k) sum += std::pow(-std::log(aunif(seed)), 1.5f);
-    EXPECT_FLOAT_EQ(p->rcor, 10100.f / sum);
-    // The mean of (-ln u)^1.5 is gamma(2.5) = 1.3293...
-    EXPECT_NEAR(p->rcor, 10100.f / (10000.f * 1.32934f), 0.02f);
+        int seed = fresh->rndseed(fresh->idg(3), 1);
+        float sum = 0.f;
+        for (int k = 0; k < 10000; ++k) sum += std::pow(-std::log(aunif(seed)), 1.5f);
+        EXPECT_FLOAT_EQ(p->rcor, 10100.f / sum);
+        // The mean of (-ln u)^1.5 is gamma(2.5) = 1.3293...
+        EXPECT_NEAR(p->rcor, 10100.f / (10000.f * 1.32934f), 0.02f);
+    }
 }
 
 TEST(Readfile, DefaultsReplaceZeroValues) {
