@@ -45,15 +45,21 @@ void check_entry_number(const Unit& u, const char* what, int number, long long l
 // numeric tables' size and the name table's capacity.
 long long table_limit(long long numeric, long long names) { return numeric < names ? numeric : names; }
 
-// Reads one fixed-format entry. false at the end of the file. An
-// unreadable entry number ends the run (it would otherwise end the
+// Reads one fixed-format entry of `lines` lines. false at the end of the
+// file. An unreadable entry number ends the run (it would otherwise end the
 // database silently); an unreadable value further on leaves the rest of the
-// entry as it was.
+// entry as it was, and the entry's lines after it are passed over, so that
+// the next entry is read from its own first line.
 template <class... I>
-bool read_entry(Unit& u, const Layout& layout, int& number, I... items) {
+bool read_entry(Unit& u, const Layout& layout, int lines, int& number, I... items) {
+    const int first = u.line_number();
     const ReadStatus s = u.read_fmt(layout, in(number), items...);
     if (s == ReadStatus::end_of_file) return false;
-    if (s == ReadStatus::bad_value && number == kUnread) u.fail_read(ReadStatus::bad_value);
+    if (s == ReadStatus::bad_value) {
+        if (number == kUnread) u.fail_read(ReadStatus::bad_value);
+        const int left = lines - (u.line_number() - first);
+        if (left > 0 && u.skip_lines(left) != ReadStatus::ok) return false;  // cut by the end of the file
+    }
     return true;
 }
 
@@ -216,7 +222,7 @@ void readtill(Parm& p) {
         int itnum = kUnread;
         Text<8> name;
         float effmix = 0.0f, deptil = 0.0f, ranrns = 0.0f;
-        if (!read_entry(u, layout, itnum, in(name), in(effmix), in(deptil), in(ranrns))) break;
+        if (!read_entry(u, layout, 1, itnum, in(name), in(effmix), in(deptil), in(ranrns))) break;
         if (itnum == 0) break;
         check_entry_number(u, "tillage", itnum, limit);
         p.tillnm(itnum) = name;
@@ -238,7 +244,7 @@ void readpest(Parm& p) {
         int ip = kUnread;
         Text<17> name;
         float skoc = 0.0f, wof = 0.0f, hlf = 0.0f, hls = 0.0f, apef = 0.0f, wsol = 0.0f;
-        if (!read_entry(u, layout, ip, in(name), in(skoc), in(wof), in(hlf), in(hls), in(apef), in(wsol))) break;
+        if (!read_entry(u, layout, 1, ip, in(name), in(skoc), in(wof), in(hlf), in(hls), in(apef), in(wsol))) break;
         if (ip == 0) break;
         check_entry_number(u, "pesticide", ip, limit);
         p.pname(ip) = name;
@@ -266,7 +272,7 @@ void readfert(Parm& p) {
         int it = kUnread;
         Text<8> name;
         float v[8] = {};
-        if (!read_entry(u, layout, it, in(name), in_run(v, 8))) break;
+        if (!read_entry(u, layout, 1, it, in(name), in_run(v, 8))) break;
         if (it == 0) break;
         check_entry_number(u, "fertilizer", it, limit);
         p.fertnm(it) = name;
@@ -306,7 +312,7 @@ void readurban(Parm& p) {
         float fimp = 0.0f, fcimp = 0.0f;
         float v[7] = {};
         float urbcn2 = 0.0f;
-        if (!read_entry(u, layout, iu, in(name), in(fimp), in(fcimp), in_run(v, 7), in(urbcn2))) break;
+        if (!read_entry(u, layout, 2, iu, in(name), in(fimp), in(fcimp), in_run(v, 7), in(urbcn2))) break;
         if (iu == 0) break;
         check_entry_number(u, "urban land type", iu, limit);
         p.urbname(iu) = name;
@@ -340,7 +346,7 @@ void readseptwq(Parm& p) {
         int unused = 0;
         float v[10] = {};
         float orgps = 0.0f, fcolis = 0.0f;
-        if (!read_entry(u, layout, is, in(code), in(description), in(unused), in_run(v, 10), in(orgps),
+        if (!read_entry(u, layout, 3, is, in(code), in(description), in(unused), in_run(v, 10), in(orgps),
                         in(fcolis))) {
             break;
         }

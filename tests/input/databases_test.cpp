@@ -334,6 +334,25 @@ TEST(Readurban, EntryCutByTheEndOfTheFileIsNotStored) {
     EXPECT_TRUE(p->urbname(2).blank());
 }
 
+// An unreadable value leaves the rest of its entry untransferred; the
+// entry's other lines are passed over, so the next entry is read from its
+// own first line.
+TEST(Readurban, UnreadableValueLeavesTheRestOfItsEntry) {
+    TempProject tp("input/db");
+    TempProject::set_line("urban.dat", 1,
+                          "  1 URHD Residential-High Density                                  0.6x0   0.440");
+    auto p = make_parm(db_counts());
+    p->units.open_read(108, "urban.dat");
+    readurban(*p);
+    EXPECT_EQ(p->urbname(1), "URHD");
+    EXPECT_EQ(p->fimp(1), 0.05f);     // not transferred: 0, then the default
+    EXPECT_EQ(p->curbden(1), 0.0f);   // line 2 of the entry not transferred
+    EXPECT_EQ(p->urbcn2(1), 98.0f);
+    EXPECT_EQ(p->urbname(2), "UIDU");  // the next entry as usual
+    EXPECT_EQ(p->fimp(2), 0.99f);
+    EXPECT_EQ(p->tnconc(2), 500.0f);
+}
+
 // ---------------------------------------------------------------- septic systems
 
 TEST(Readseptwq, NitrogenAndPhosphorusDefaults) {
@@ -364,6 +383,20 @@ TEST(Readseptwq, NitrogenAndPhosphorusDefaults) {
     // Type 3: everything given.
     EXPECT_EQ(p->sptminps(3), 6.0f);
     EXPECT_EQ(p->sptorgps(3), 2.0f);
+    EXPECT_EQ(p->sptfcolis(3), 5.0e6f);
+}
+
+TEST(Readseptwq, UnreadableValueLeavesTheRestOfItsEntry) {
+    TempProject tp("input/db");
+    TempProject::set_line("septwq.dat", 6,
+                          "       0.227 160.000  7x.000  50.000                   0.000  10.000   6.000        ");
+    auto p = make_parm(db_counts());
+    p->septdb = "septwq.dat";
+    readseptwq(*p);
+    EXPECT_EQ(p->sptbodconcs(1), 160.0f);
+    EXPECT_EQ(p->spttssconcs(1), 0.0f);  // the value and the rest of the entry not transferred
+    EXPECT_EQ(p->sptfcolis(1), 0.0f);
+    EXPECT_EQ(p->sptnh4concs(2), 30.0f);  // the types after it as usual
     EXPECT_EQ(p->sptfcolis(3), 5.0e6f);
 }
 
