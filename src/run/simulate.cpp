@@ -8,6 +8,7 @@
 // management rollover of every HRU, and calls the output writers once the
 // warm-up years are over.
 #include <algorithm>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -56,7 +57,9 @@ void forecast_switch_over(Parm& p) {
     p.slrsim = 2;
     p.wndsim = 2;
     p.ffcst = 1;
-    p.igen += p.iscen;
+    // The offset wraps like a 32-bit sum (an offset near the int range
+    // must not overflow); any value seeds the streams.
+    p.igen = static_cast<int>(static_cast<std::uint32_t>(p.igen) + static_cast<std::uint32_t>(p.iscen));
     gcycl(p);
     const int regions = static_cast<int>(p.ftmpmx.extent(2));
     for (int j = 1; j <= p.subtot; ++j) {

@@ -181,6 +181,21 @@ TEST(Simulate, ForecastSwitchOver) {
     for (int k = 1; k <= 10; ++k) EXPECT_EQ(p->rndseed(k, 1), fresh->rndseed(k, 1));
 }
 
+TEST(Simulate, ForecastOffsetAtTheTopOfTheIntRange) {
+    auto p = sized();
+    p->iyr = 2003;
+    p->nbyr = 1;
+    p->idaf = 199;
+    p->idal = 201;
+    p->fcstyr = 2003;
+    p->fcstday = 200;
+    p->iscen = 2;
+    p->igen = 2147483647;
+    run_pass(*p);
+    EXPECT_EQ(p->igen, -2147483647);
+    EXPECT_EQ(p->ffcst, 1);
+}
+
 TEST(Simulate, ForecastRegionBeyondTablesEndsTheRun) {
     auto p = sized();
     p->iyr = 2003;
