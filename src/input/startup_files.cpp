@@ -204,16 +204,13 @@ void position_daily_deposition(Parm& p, Unit& u) {
                                std::to_string(first_day));
         }
         if (st != ReadStatus::ok) u.fail_read(st);
-        if ((year == p.iyr && day == first_day) || year + day < 1) {
+        if ((year == p.iyr && day == first_day) || static_cast<long long>(year) + day < 1) {
             u.rewind();
             u.req_skip(start);
             return;
         }
     }
 }
-
-namespace {
-}  // namespace
 
 void readatmodep(Parm& p) {
     p.id1 = p.idaf < 1 ? 1 : p.idaf;

@@ -304,6 +304,14 @@ TEST(Readatmodep, DailyRecordsArePositionedAtTheFirstDay) {
     u.req_list(year, day);
     EXPECT_EQ(year, 2001);
     EXPECT_EQ(day, 5);
+
+    // A record of the largest year is passed over like any other.
+    TempProject::set_line("atmo_day.dat", 7, "2147483647 2147483647 0.1 0.2 0.3 0.4 1.1 1.2 1.3 1.4");
+    auto q = deposition_parm("atmo_day.dat", 2);
+    q->idaf = 5;
+    readatmodep(*q);
+    q->units.unit(UnitRole::deposition, 127).req_list(year, day);
+    EXPECT_EQ(day, 5);
 }
 
 TEST(Readatmodep, DailyRecordsSpreadOverTwoLinesArePassedOverWhole) {
