@@ -148,7 +148,7 @@ struct Numbered {
 };
 
 void scan_routing(Parm& p, UnitTable& units, const HruScanLayouts& fmt, const Text<13>& figfile,
-                  Numbered& sub, Numbered& rch, Numbered& res) {
+                  Numbered& sub, Numbered& rch, Numbered& res, Numbered& ru) {
     const Layout command = compile_layout("(a1,9x,5i6)");
     const Layout name_field = compile_layout("(10x,a13)");
     Unit& u = units.open_read(27, figfile.trimmed());
@@ -196,7 +196,12 @@ void scan_routing(Parm& p, UnitTable& units, const HruScanLayouts& fmt, const Te
             case 11: record_file(p.mrecc); u.req_skip(1); break;
             case 13: record_file(p.mquib); u.req_skip(1); break;
             case 14: p.nsave += 1; u.req_skip(1); break;
-            case 17: p.mru += 1; u.req_skip(1); break;
+            case 17:
+                ++ru.count;
+                ru.largest = std::max(ru.largest, inum1);
+                p.mru += 1;
+                u.req_skip(1);
+                break;
             default: break;  // 5, 12, 15, 16, 18 and others: no file-name line
         }
         p.mhyd = std::max(p.mhyd, ihout);
@@ -257,8 +262,8 @@ void getallo(Parm& p, UnitTable& units) {
     p.mlyr = 0;
     p.mcr = 0;
     p.mpst = 0;
-    Numbered sub, rch, res;
-    scan_routing(p, units, hru_fmt, m.figfile, sub, rch, res);
+    Numbered sub, rch, res, ru;
+    scan_routing(p, units, hru_fmt, m.figfile, sub, rch, res, ru);
 
     // 12. Counts into dimensions.
     if (p.ils_nofig == 1) p.mru = std::max(p.mru, 2 * p.msub);
@@ -266,6 +271,9 @@ void getallo(Parm& p, UnitTable& units) {
     p.msub = std::max(p.msub, sub.largest);
     p.mch = std::max(p.mch, rch.largest);
     p.mres = std::max(p.mres, res.largest);
+    // The routing-unit tables are indexed by the unit number of each
+    // routeunit command.
+    p.mru = std::max(p.mru, ru.largest);
     for (int* n : {&p.mhru, &p.msub, &p.mch, &p.mrecc, &p.mrecd, &p.mrech, &p.mrecm, &p.mrecy,
                    &p.mres})
         if (*n <= 0) *n = 1;

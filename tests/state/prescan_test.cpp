@@ -307,6 +307,13 @@ const std::vector<Case>& cases() {
         {"reach_number_beyond_count",
          [](const Project& pr) { pr.set_line("fig.fig", 7, command("route", 2, 4, 5)); },
          [](Counts& c) { c.mch = 5; }},
+        {"routing_unit_number_beyond_count",
+         [](const Project& pr) {
+             auto fig = pr.lines("fig.fig");
+             fig.insert(fig.begin() + 4, {command("routeunit", 17, 3, 5), "          ru5.ru"});
+             pr.write("fig.fig", fig);
+         },
+         [](Counts& c) { c.mru = 5; }},
         {"subbasin_number_beyond_count",
          [](const Project& pr) { pr.set_line("fig.fig", 3, command("subbasin", 1, 2, 6)); },
          [](Counts& c) { c.msub = 6; }},
