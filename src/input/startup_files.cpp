@@ -40,7 +40,10 @@ void derive_forecast_precipitation(Parm& p, int region, const float* pcpmm, cons
             p1 = 0.75f * w / days;
             p2 = p1 + 0.25f;
         } else {
-            w = p1 * days / (1.0f - p2 + p1);
+            // A wet-after-wet probability of 1 + p1 or more is no probability:
+            // it gets the smallest count below instead of a division by 0.
+            const float den = 1.0f - p2 + p1;
+            w = den > 0.0f ? p1 * days / den : 0.0f;
         }
         if (w <= 0.0f) w = 0.001f;
         p.fpcp_stat(m, 1, region) = pcpmm[m - 1] / w;

@@ -122,6 +122,20 @@ TEST(Readfcst, TablesAndDerivedPrecipitation) {
     EXPECT_NEAR(p->fpcp_stat(1, 1, 1), 620.0f, 1e-3f);
 }
 
+// Wet-day probabilities above 1 (here 0.25 after a dry day and 1.25 after a
+// wet day) give the smallest wet-day count, never an infinite one.
+TEST(Readfcst, ImpossibleWetDayProbabilitiesStayFinite) {
+    TempProject tp("input/startup");
+    TempProject::set_line("basin.fcst", 13, "  0.30  0.50  1.25  0.55  0.55  0.55  0.55  0.55  0.55  0.55  0.55  0.55");
+    SmallCounts c;
+    c.msub = 2;
+    auto p = make_parm(c);
+    p->units.open_read(109, "basin.fcst");
+    readfcst(*p);
+    EXPECT_FLOAT_EQ(p->fpr_w(3, 3, 2), 0.001f / 31.0f);
+    EXPECT_FLOAT_EQ(p->fpcp_stat(3, 1, 2), 64.0f / 0.001f);
+}
+
 TEST(ReadfcstDeath, ShortFileAndRegionOutsideTheTables) {
     {
         TempProject tp("input/startup");
