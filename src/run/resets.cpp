@@ -10,16 +10,14 @@
 // once per pass, at the start of the first year after the warm-up, it also
 // clears the monthly tables and the run-long plant sums (iskip marks that).
 #include "run/run.h"
+#include "run/zero_fill.h"
 #include "state/parm.h"
 
 namespace zelk {
 
 namespace {
 
-template <class... A>
-void clear(A&... arrays) {
-    (arrays.fill(0), ...);
-}
+using zero_detail::clear;
 
 }  // namespace
 

@@ -10,6 +10,7 @@
 // day_files.cpp).
 #include "land/random.h"
 #include "run/run.h"
+#include "run/zero_fill.h"
 #include "run/run_detail.h"
 #include "state/parm.h"
 
@@ -17,15 +18,7 @@ namespace zelk {
 
 namespace {
 
-template <class... A>
-void clear(A&... arrays) {
-    (arrays.fill(0), ...);
-}
-
-template <class... S>
-void zero(S&... scalars) {
-    ((scalars = 0), ...);
-}
+using zero_detail::clear;
 
 void clear_run_sums(Parm& p) {
     clear(p.aairr, p.hruaao, p.hrupsta, p.hrupstm, p.hrupsty, p.hruyro, p.wshd_pstdg,
@@ -33,7 +26,7 @@ void clear_run_sums(Parm& p) {
           p.wpstaao, p.wpstmono, p.wpstyro, p.wshd_aamon, p.wshdaao, p.wshdmono, p.wshdyro,
           p.wtraa, p.wtryr, p.fcstaao, p.ndmo, p.irn);
 
-    zero(p.basminpf, p.basno3f, p.basorgnf, p.basorgpf, p.sbactlchlp, p.sbactlchp, p.sbactrolp,
+    clear(p.basminpf, p.basno3f, p.basorgnf, p.basorgpf, p.sbactlchlp, p.sbactlchp, p.sbactrolp,
          p.sbactrop, p.sbactsedlp, p.sbactsedp, p.sdiegrolpq, p.sdiegrolps, p.sdiegropq,
          p.sdiegrops, p.sno3up, p.spadyev, p.spadyo, p.spadyosp, p.spadyrfv, p.spadysp,
          p.wshd_dnit, p.wshd_fixn, p.wshd_fminp, p.wshd_fnh3, p.wshd_fno3, p.wshd_forgn,
@@ -42,7 +35,7 @@ void clear_run_sums(Parm& p) {
          p.wshd_pstrs, p.wshd_astrs, p.wshd_pup, p.wshd_raino3, p.wshd_rmn, p.wshd_rmp,
          p.wshd_rwn, p.wshd_tstrs, p.wshd_voln, p.wshd_wstrs, p.wshd_yldn, p.wshd_yldp);
 
-    zero(p.dtot, p.immo, p.iskip, p.fcstcnt, p.ffcst);
+    clear(p.dtot, p.immo, p.iskip, p.fcstcnt, p.ffcst);
 }
 
 void restore_snapshot(Parm& p) {
