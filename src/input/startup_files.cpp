@@ -108,7 +108,10 @@ void readlup(Parm& p) {
             input_error(u, "land-use update " + std::to_string(k) + " is outside 1.." + std::to_string(limit) +
                                ", the size of the update tables");
         }
-        if (mon < 0 || mon > 12) input_error(u, "month " + std::to_string(mon) + " is outside 1..12");
+        // A date without a day of the year would never come and would hold
+        // back the updates after it.
+        if (mon < 1 || mon > 12) input_error(u, "month " + std::to_string(mon) + " is outside 1..12");
+        if (day < 1 || day > 31) input_error(u, "day " + std::to_string(day) + " is outside 1..31");
         // Day of a 365-day year from the cumulative table held during input.
         p.ida_lup(k) = jdt(p.ndays, day, mon);
         p.iyr_lup(k) = year;

@@ -191,11 +191,17 @@ TEST(Readlup, MissingFileReadsAsEmpty) {
 }
 
 TEST(ReadlupDeath, UpdatesBeyondTheTables) {
+    // A date that gives no day of the year (month or day 0) would hold back
+    // every later update as well.
     const char* lines[] = {"   51    1    1 2003 more.dat", "   -1    1    1 2003 neg.dat",
-                           "    1   13    1 2003 month.dat", "    1    1    x 2003 bad.dat"};
+                           "    1   13    1 2003 month.dat", "    1    1    x 2003 bad.dat",
+                           "    1    0    1 2003 nomonth.dat", "    1    3    0 2003 noday.dat",
+                           "    1    3   32 2003 day.dat"};
     const char* msgs[] = {"lup.dat.*line 1.*update 51 is outside 1..50", "lup.dat.*update -1 is outside",
-                          "lup.dat.*month 13", "lup.dat.*line 1.*unreadable"};
-    for (int k = 0; k < 4; ++k) {
+                          "lup.dat.*month 13", "lup.dat.*line 1.*unreadable",
+                          "lup.dat.*line 1.*month 0 is outside 1..12", "lup.dat.*line 1.*day 0 is outside 1..31",
+                          "lup.dat.*line 1.*day 32 is outside 1..31"};
+    for (int k = 0; k < 7; ++k) {
         TempProject tp("input/startup");
         TempProject::set_line("lup.dat", 1, lines[k]);
         auto p = make_parm();
