@@ -1,6 +1,10 @@
 // Readers of the model's input files, run at start-up.
 #pragma once
 
+#include <vector>
+
+#include "support/io_items.h"
+
 namespace zelk {
 
 struct Parm;
@@ -20,6 +24,10 @@ void readlup(Parm& p);      // land-use update table
 void readgwtmp(Parm& p);    // groundwater temperature file "gwtmp.dat"
 void readatmodep(Parm& p);  // atmospheric deposition file
 void openwth(Parm& p);      // measured weather files and gauge elevations
+
+// Items of one daily deposition record: year and day, then the four values
+// of each of the matmo stations into the day's station tables.
+void deposition_record_items(Parm& p, int& year, int& day, std::vector<InItem>& items);
 
 // Daily deposition file: reads the station count and leaves the unit (just
 // past the heading lines) at the record of the first simulated day.

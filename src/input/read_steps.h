@@ -26,6 +26,15 @@ void terminal_line(std::string_view text);
 // of file ("plant growth database").
 void require_existing(const Unit& u, std::string_view what);
 
+// Replaces x by the default d when x < threshold (below) or when
+// x <= threshold (at_most).
+inline void below(float& x, float threshold, float d) {
+    if (x < threshold) x = d;
+}
+inline void at_most(float& x, float threshold, float d) {
+    if (x <= threshold) x = d;
+}
+
 // Passes over one line that must be there.
 void skip_line(Unit& u);
 // Passes over one line; false at the end of the file.

@@ -26,6 +26,8 @@ namespace zelk {
 
 namespace {
 
+using startup_io::at_most;
+using startup_io::below;
 using startup_io::input_error;
 using startup_io::skip_line;
 using startup_io::skip_line_opt;
@@ -222,14 +224,6 @@ void read_basin_lines(Parm& p, Unit& u, BasinLocals& b) {
     report_working_directory();
     if (!have_131) return;
     read_temperature_sets(p, u);
-}
-
-// Replaces x by d when x < threshold (below) or x <= threshold (at_most).
-void below(float& x, float threshold, float d) {
-    if (x < threshold) x = d;
-}
-void at_most(float& x, float threshold, float d) {
-    if (x <= threshold) x = d;
 }
 
 // Defaults of the basin values, in the order that they are applied.

@@ -16,13 +16,10 @@ namespace zelk {
 
 namespace {
 
+using startup_io::at_most;
 using startup_io::skip_line_opt;
 
 constexpr int kWwqUnit = 101;
-
-void default_if_not_positive(float& x, float d) {
-    if (x <= 0.0f) x = d;
-}
 
 void read_wwq_lines(Parm& p, Unit& u) {
     if (!skip_line_opt(u)) return;  // title
@@ -43,24 +40,24 @@ void readwwq(Parm& p) {
     read_wwq_lines(p, u);
 
     if (p.igropt < 1) p.igropt = 2;
-    default_if_not_positive(p.ai0, 50.0f);
-    default_if_not_positive(p.ai1, 0.08f);
-    default_if_not_positive(p.ai2, 0.015f);
-    default_if_not_positive(p.ai3, 1.6f);
-    default_if_not_positive(p.ai4, 2.0f);
-    default_if_not_positive(p.ai5, 3.5f);
-    default_if_not_positive(p.ai6, 1.07f);
-    default_if_not_positive(p.mumax, 2.0f);
-    default_if_not_positive(p.rhoq, 2.5f);
-    default_if_not_positive(p.tfact, 0.3f);
-    default_if_not_positive(p.k_l, 0.75f);
-    default_if_not_positive(p.k_n, 0.02f);
-    default_if_not_positive(p.k_p, 0.025f);
-    default_if_not_positive(p.lambda0, 1.0f);
-    default_if_not_positive(p.lambda1, 0.03f);
-    default_if_not_positive(p.lambda2, 0.054f);
-    default_if_not_positive(p.p_n, 0.5f);
-    default_if_not_positive(p.chla_subco, 40.0f);
+    at_most(p.ai0, 0.0f, 50.0f);
+    at_most(p.ai1, 0.0f, 0.08f);
+    at_most(p.ai2, 0.0f, 0.015f);
+    at_most(p.ai3, 0.0f, 1.6f);
+    at_most(p.ai4, 0.0f, 2.0f);
+    at_most(p.ai5, 0.0f, 3.5f);
+    at_most(p.ai6, 0.0f, 1.07f);
+    at_most(p.mumax, 0.0f, 2.0f);
+    at_most(p.rhoq, 0.0f, 2.5f);
+    at_most(p.tfact, 0.0f, 0.3f);
+    at_most(p.k_l, 0.0f, 0.75f);
+    at_most(p.k_n, 0.0f, 0.02f);
+    at_most(p.k_p, 0.0f, 0.025f);
+    at_most(p.lambda0, 0.0f, 1.0f);
+    at_most(p.lambda1, 0.0f, 0.03f);
+    at_most(p.lambda2, 0.0f, 0.054f);
+    at_most(p.p_n, 0.0f, 0.5f);
+    at_most(p.chla_subco, 0.0f, 40.0f);
     p.lao = 2;
 
     p.k_l = p.k_l * 0.06f;  // to the light units of the algal growth routine

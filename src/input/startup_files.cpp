@@ -176,6 +176,20 @@ void read_monthly_deposition(Parm& p, Unit& u) {
 
 }  // namespace
 
+void deposition_record_items(Parm& p, int& year, int& day, std::vector<InItem>& items) {
+    const int stations = std::max(p.matmo, 0);
+    items.clear();
+    items.reserve(static_cast<std::size_t>(2 + 4 * stations));
+    items.push_back(in(year));
+    items.push_back(in(day));
+    for (int k = 1; k <= stations; ++k) {
+        items.push_back(in(p.rammo_d(k)));
+        items.push_back(in(p.rcn_d(k)));
+        items.push_back(in(p.drydep_nh4_d(k)));
+        items.push_back(in(p.drydep_no3_d(k)));
+    }
+}
+
 // Reads the station count and leaves the daily records at the record of the
 // first simulated day (year iyr, day idaf or 1), or at a record of year and
 // day 0 that ends the series. Whole records are read, so a record spread
@@ -187,18 +201,9 @@ void position_daily_deposition(Parm& p, Unit& u) {
         input_error(u, std::to_string(p.matmo) + " deposition stations exceed the " +
                            std::to_string(p.rammo_d.extent(1)) + " of the daily deposition tables");
     }
-    const int stations = std::max(p.matmo, 0);
     int year = 0, day = 0;
     std::vector<InItem> items;
-    items.reserve(static_cast<std::size_t>(2 + 4 * stations));
-    items.push_back(in(year));
-    items.push_back(in(day));
-    for (int k = 1; k <= stations; ++k) {
-        items.push_back(in(p.rammo_d(k)));
-        items.push_back(in(p.rcn_d(k)));
-        items.push_back(in(p.drydep_nh4_d(k)));
-        items.push_back(in(p.drydep_no3_d(k)));
-    }
+    deposition_record_items(p, year, day, items);
     const int first_day = p.idaf < 1 ? 1 : p.idaf;
     for (;;) {
         const int start = u.line_number();

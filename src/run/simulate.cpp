@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "input/input.h"
 #include "land/random.h"
 #include "run/run.h"
 #include "run/run_detail.h"
@@ -154,15 +155,7 @@ public:
                   " stations, more than the " + std::to_string(p.rammo_d.extent(1)) +
                   " the station tables hold (one per subbasin)");
         }
-        items_.reserve(static_cast<std::size_t>(2 + 4 * std::max(p.matmo, 0)));
-        items_.push_back(in(year_));
-        items_.push_back(in(day_));
-        for (int k = 1; k <= p.matmo; ++k) {
-            items_.push_back(in(p.rammo_d(k)));
-            items_.push_back(in(p.rcn_d(k)));
-            items_.push_back(in(p.drydep_nh4_d(k)));
-            items_.push_back(in(p.drydep_no3_d(k)));
-        }
+        deposition_record_items(p, year_, day_, items_);
     }
     void read(Parm& p) {
         Unit& u = p.units.unit(UnitRole::deposition, kDepositionUnit);
