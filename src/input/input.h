@@ -25,6 +25,21 @@ void readgwtmp(Parm& p);    // groundwater temperature file "gwtmp.dat"
 void readatmodep(Parm& p);  // atmospheric deposition file
 void openwth(Parm& p);      // measured weather files and gauge elevations
 
+// Per-HRU and per-subbasin files, read for HRU ihru (subbasin i) from the
+// units that the subbasin reader opens.
+void readhru(Parm& p);      // HRU general file, unit 108
+void readmgt(Parm& p);      // management file and schedule, unit 109
+void readchm(Parm& p);      // soil chemistry file, unit 106
+void readgw(Parm& p);       // groundwater file, unit 110
+void readsdr(Parm& p);      // subsurface drainage file, unit 112
+void readsepticbz(Parm& p); // septic file, unit 172
+void readsno(Parm& p);      // elevation-band snow file, unit 113
+void readwus(Parm& p);      // water-use file, unit 105
+void readsol(Parm& p);      // soil file, unit 107
+void layersplit(Parm& p, float dep);          // layer boundary at depth dep, mm
+void estimate_ksat(float clay, float& ksat);  // saturated conductivity from clay, mm/h
+void readwgn(Parm& p);      // weather-generator statistics of subbasin i, unit 114
+
 // Items of one daily deposition record: year and day, then the four values
 // of each of the matmo stations into the day's station tables.
 void deposition_record_items(Parm& p, int& year, int& day, std::vector<InItem>& items);
