@@ -1,0 +1,300 @@
+// Management file reader: the 30 heading lines of an HRU's management file
+// (initial land cover, curve number, support practice, filter strip, urban
+// settings, irrigation source, tile drains) and its management schedule.
+//
+// Reads unit 109, opened by the subbasin reader on the management file of
+// HRU ihru, and closes it. Writes, for HRU ihru: the header values and their
+// defaults (biomix, cn2, usle_p, trapeff, fsred, irrsc, irrno, flowfr,
+// ddrain, tdrain, gdrain, iurban), the initial cover (idplt, igro, phuacc,
+// icr, curyr_mat, tnylda), imp_trig, the schedule rows (mgtop, idop, phu_op,
+// mgt1iop .. mgt10iop) and their count nopmx, the rotation (icrmx, mcrhru,
+// idplrot), hrupest; and, across HRUs, the pesticides in use (npno, nope,
+// npmx).
+//
+// A schedule line is one operation. A code-0 line ends a year of the
+// rotation and is kept as a code-17 row carrying the trigger of the row
+// before it; a schedule that does not end a year gets such a row appended.
+// Two code-0 lines in a row, or a code-0 line after a code-17 line, end the
+// schedule.
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "input/input.h"
+#include "input/read_steps.h"
+#include "run/run.h"
+#include "state/parm.h"
+#include "support/layout.h"
+#include "support/units.h"
+
+namespace zelk {
+
+namespace {
+
+using startup_io::at_most;
+using startup_io::below;
+using startup_io::input_error;
+
+constexpr int kMgtUnit = 109;
+constexpr int kEndOfYear = 17;  // operation code that ends a year of the rotation
+
+// The 14 fields of one schedule line.
+struct ScheduleLine {
+    int month = 0;
+    int day = 0;
+    float husc = 0.0f;  // heat-unit fraction of the trigger
+    int mgt_op = 0;
+    int mgt1i = 0;
+    int mgt2i = 0;
+    int mgt3i = 0;
+    float mgt4 = 0.0f;
+    float mgt5 = 0.0f;
+    float mgt6 = 0.0f;
+    float mgt7 = 0.0f;
+    float mgt8 = 0.0f;
+    float mgt9 = 0.0f;
+    int mgt10i = 0;
+};
+
+// Reads the next schedule line into s (every field 0 first). False at the
+// end of the file; a line that cannot be read keeps the fields read before
+// the faulty one.
+bool read_schedule_line(Unit& u, ScheduleLine& s) {
+    static const Layout row = compile_layout(
+        "(1x,i2,1x,i2,1x,f8.3,1x,i2,1x,i4,1x,i3,1x,i2,1x,f12.5,1x,f6.2,1x,f11.5,1x,f4.2,"
+        "1x,f6.2,1x,f5.2,i12)");
+    s = ScheduleLine{};
+    return u.keep_fmt(row, s.month, s.day, s.husc, s.mgt_op, s.mgt1i, s.mgt2i, s.mgt3i, s.mgt4,
+                      s.mgt5, s.mgt6, s.mgt7, s.mgt8, s.mgt9, s.mgt10i);
+}
+
+void title(Unit& u) { u.req_skip(1); }
+
+// Lines 1-30: one value per line, titles passed over. Returns the plant
+// number of the initial land cover (line 5).
+int read_header(Parm& p, Unit& u, int j) {
+    int plant = 0;
+    title(u);
+    u.req_list(p.nmgt(j));
+    title(u);
+    u.req_list(p.igro(j));
+    u.req_list(plant);
+    u.req_list(p.laiday(j));
+    u.req_list(p.bio_ms(j));
+    u.req_list(p.phu_plt(j));
+    title(u);
+    u.req_list(p.biomix(j));
+    u.req_list(p.cn2(j));
+    u.req_list(p.usle_p(j));
+    u.req_list(p.bio_min(j));
+    u.req_list(p.filterw(j));
+    title(u);
+    u.req_list(p.iurban(j));
+    u.req_list(p.urblu(j));
+    title(u);
+    u.req_list(p.irrsc(j));
+    u.req_list(p.irrno(j));
+    u.req_list(p.flowmin(j));
+    u.req_list(p.divmax(j));
+    u.req_list(p.flowfr(j));
+    title(u);
+    u.req_list(p.ddrain(j));
+    u.req_list(p.tdrain(j));
+    u.req_list(p.gdrain(j));
+    u.req_skip(3);
+    return plant;
+}
+
+// Ends the run when a number read from the file is not an entry of the
+// table it indexes (1 .. largest).
+void check_number(const Unit& u, std::string_view what, int number, std::int64_t largest) {
+    if (number < 1 || number > largest) {
+        input_error(u, std::string(what) + " " + std::to_string(number) + " is outside 1.." +
+                           std::to_string(largest));
+    }
+}
+
+// One more planting in the rotation of HRU j.
+void add_planting(Parm& p, const Unit& u, int j, int plant) {
+    if (p.icrmx(j) + 1 > p.idplrot.extent(1)) {
+        input_error(u, "more plantings than the rotation table holds (" +
+                           std::to_string(p.idplrot.extent(1)) + ")");
+    }
+    p.icrmx(j) += 1;
+    p.idplrot(p.icrmx(j), j) = plant;
+    p.mcrhru(j) += 1;
+}
+
+// Lines 1-30 done: defaults, initial cover, curve number, filter strip.
+void header_values(Parm& p, const Unit& u, int j, int plant) {
+    p.imp_trig(j) = 0;
+    p.usle_p(j) = std::min(1.0f, std::max(0.0f, p.usle_p(j)));
+    at_most(p.biomix(j), 0.0f, 0.2f);
+    if (p.urblu(j) == 0) p.iurban(j) = 0;
+    if (p.irrsc(j) <= 0) p.irrsc(j) = 5;
+    if (p.irrno(j) <= 0) p.irrno(j) = j;
+    at_most(p.flowfr(j), 0.0f, 1.0f);
+
+    below(p.ddrain(j), 1.0e-6f, p.ddrain_bsn);
+    if (p.ddrain(j) > 0.001f) {
+        at_most(p.tdrain(j), 0.001f, 24.0f);
+        at_most(p.gdrain(j), 0.001f, 96.0f);
+    }
+
+    p.idplt(j) = plant;
+    if (p.igro(j) == 1) {
+        check_number(u, "the plant number of the initial land cover", plant, p.bio_e.extent(1));
+        p.phuacc(j) = 0.1f;
+        add_planting(p, u, j, plant);
+        p.icr(j) = 1;
+        p.curyr_mat(j) = p.mat_yrs(plant);
+        const float k = p.hvsti(plant) < 1.0f ? 350.0f : 1000.0f;
+        p.tnylda(j) = k * p.cnyld(plant) * p.bio_e(plant);
+    }
+
+    float c = std::min(98.0f, std::max(35.0f, p.cn2(j)));
+    if (p.iurban(j) > 0) {
+        const int lu = p.urblu(j);
+        check_number(u, "urban land type", lu, p.fimp.extent(1));
+        const float f = p.fimp(lu);
+        const float fc = p.fcimp(lu);
+        const float ucn = p.urbcn2(lu);
+        // With no impervious area the land keeps its own curve number (the
+        // partly connected form would divide by zero).
+        if (f < 0.3f && f != 0.0f) {
+            c = c + (ucn - c) * f * (1.0f - (f - fc) / (2.0f * f));
+        } else {
+            c = c + (ucn - c) * f;
+        }
+    }
+    p.cn2(j) = c;
+
+    if (p.filterw(j) > 0.0f) {
+        p.trapeff(j) = 0.367f * std::pow(p.filterw(j), 0.2967f);
+        p.fsred(j) = 1.0f - (4.5f * p.filterw(j) + 12.0f) / 100.0f;
+    } else {
+        p.trapeff(j) = 0.0f;
+        p.fsred(j) = 1.0f;
+    }
+    p.trapeff(j) = std::min(1.0f, std::max(0.0f, p.trapeff(j)));
+    p.fsred(j) = std::min(1.0f, std::max(0.0f, p.fsred(j)));
+}
+
+// Row n of HRU j must fit the schedule tables.
+void check_row(const Parm& p, const Unit& u, int n) {
+    if (n > p.mgtop.extent(1)) {
+        input_error(u, "the management schedule needs more than the " +
+                           std::to_string(p.mgtop.extent(1)) + " rows of its table");
+    }
+}
+
+// Row n ends a year of the rotation with the trigger of the row before it.
+void end_of_year_row(Parm& p, const Unit& u, int j, int n) {
+    check_row(p, u, n);
+    p.mgtop(n, j) = kEndOfYear;
+    p.idop(n, j) = p.idop(n - 1, j);
+    p.phu_op(n, j) = p.phu_op(n - 1, j);
+    p.nopmx(j) += 1;
+}
+
+// The database numbers an operation refers to must be entries of their
+// database, so that the operation never looks outside it.
+void check_row_numbers(const Parm& p, const Unit& u, const ScheduleLine& s) {
+    switch (s.mgt_op) {
+        case 1: check_number(u, "plant number", s.mgt1i, p.bio_e.extent(1)); break;
+        case 3: check_number(u, "fertilizer number", s.mgt1i, p.fminn.extent(1)); break;
+        case 4: check_number(u, "pesticide number", s.mgt1i, p.nope.extent(1)); break;
+        case 6: check_number(u, "tillage number", s.mgt1i, p.deptil.extent(1)); break;
+        case 14: check_number(u, "fertilizer number", s.mgt2i, p.fminn.extent(1)); break;
+        case 15: check_number(u, "pesticide number", s.mgt1i, p.nope.extent(1)); break;
+        default: break;
+    }
+}
+
+// A pesticide applied by an HRU: registered once among the pesticides in use.
+void register_pesticide(Parm& p, const Unit& u, int number) {
+    for (int k = 1; k < p.npmx; ++k) {
+        if (p.npno(k) == number) return;
+    }
+    if (p.npmx > p.npno.extent(1)) {
+        input_error(u, "more pesticides in use than the " + std::to_string(p.npno.extent(1)) +
+                           " the pesticide tables hold");
+    }
+    p.npno(p.npmx) = number;
+    p.nope(number) = p.npmx;
+    p.npmx += 1;
+}
+
+void store_row(Parm& p, const Unit& u, int j, int n, const ScheduleLine& s) {
+    check_row(p, u, n);
+    check_row_numbers(p, u, s);
+    if (s.month < 0 || s.month > 12) {
+        input_error(u, "month " + std::to_string(s.month) + " is outside 0..12");
+    }
+    p.idop(n, j) = jdt(p.ndays, s.day, s.month);
+    p.phu_op(n, j) = s.husc;
+    p.mgtop(n, j) = s.mgt_op;
+    p.mgt1iop(n, j) = s.mgt1i;
+    p.mgt2iop(n, j) = s.mgt2i;
+    p.mgt3iop(n, j) = s.mgt3i;
+    p.mgt4op(n, j) = s.mgt4;
+    p.mgt5op(n, j) = s.mgt5;
+    p.mgt6op(n, j) = s.mgt6;
+    p.mgt7op(n, j) = s.mgt7;
+    p.mgt8op(n, j) = s.mgt8;
+    p.mgt9op(n, j) = s.mgt9;
+    p.mgt10iop(n, j) = static_cast<float>(s.mgt10i);
+
+    if (s.mgt_op == 1) {
+        p.idplt(j) = s.mgt1i;
+        add_planting(p, u, j, s.mgt1i);
+    }
+    if (s.mgt_op == 4 || s.mgt_op == 15) {
+        p.hrupest(j) = 1;
+        register_pesticide(p, u, s.mgt1i);
+    }
+    p.nopmx(j) += 1;
+}
+
+// Lines 31 on, until the end of the file or the end of the schedule.
+void read_schedule(Parm& p, Unit& u, int j) {
+    int n = 0;
+    int prev = 0;
+    ScheduleLine s;
+    for (;;) {
+        if (!read_schedule_line(u, s)) {
+            if (prev != 0 && prev != kEndOfYear) end_of_year_row(p, u, j, n + 1);
+            return;
+        }
+        const int op = s.mgt_op;
+        if (prev + op == 0) return;
+        if (prev == kEndOfYear && op == 0) return;
+        if (op == 2 || op == 10) {
+            if (s.mgt2i <= 0) s.mgt2i = p.irrsc(j);
+            if (s.mgt10i <= 0) s.mgt10i = p.irrno(j);
+        }
+        n += 1;
+        prev = op;
+        if (op == 0) {
+            end_of_year_row(p, u, j, n);
+        } else {
+            store_row(p, u, j, n, s);
+        }
+    }
+}
+
+}  // namespace
+
+void readmgt(Parm& p) {
+    const int j = p.ihru;
+    Unit& u = p.units.unit(kMgtUnit);
+    const int plant = read_header(p, u, j);
+    header_values(p, u, j, plant);
+    read_schedule(p, u, j);
+    p.units.close(kMgtUnit);
+}
+
+}  // namespace zelk

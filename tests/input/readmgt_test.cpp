@@ -1,0 +1,434 @@
+// Management file reader: the complete file, the header defaults and
+// limits, the schedule rows and the ends of a rotation year, the pesticides
+// in use, and the input errors.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "input/input.h"
+#include "startup_fixture.h"
+
+namespace zelk {
+namespace {
+
+using startup_test::make_parm;
+using startup_test::TempProject;
+
+constexpr const char* kFull = "full.mgt";  // every header value given, 8 schedule lines
+constexpr const char* kZero = "zero.mgt";  // header of zeros, urban code 1, no schedule
+constexpr const char* kTest = "test.mgt";
+
+SmallCounts mgt_counts() {
+    SmallCounts c;
+    c.mcr = 3;
+    c.iopera = 9;  // exactly the rows of full.mgt
+    c.mcrdb = 2;
+    c.mfdb = 1;
+    c.mtil = 1;
+    c.mpdb = 2;
+    c.mpst = 3;
+    c.mudb = 1;
+    return c;
+}
+
+std::unique_ptr<Parm> new_parm(const SmallCounts& c = mgt_counts()) {
+    auto p = make_parm(c);
+    // Plant 2 is the initial land cover of full.mgt.
+    p->bio_e(2) = 15.0f;
+    p->cnyld(2) = 0.02f;
+    p->hvsti(2) = 0.8f;
+    p->mat_yrs(2) = 10;
+    p->fimp(1) = 0.2f;
+    p->fcimp(1) = 0.1f;
+    p->urbcn2(1) = 98.0f;
+    return p;
+}
+
+// Reads a management file for HRU j as the subbasin reader would.
+void read_mgt(Parm& p, const std::string& file, int j = 1) {
+    p.ihru = j;
+    p.units.open_read(109, file);
+    readmgt(p);
+}
+
+// One schedule line in the file's columns.
+std::string row(int mo, int dy, float hu, int op, int i1 = 0, int i2 = 0, int i3 = 0,
+                float r4 = 0, float r5 = 0, float r6 = 0, float r7 = 0, float r8 = 0,
+                float r9 = 0, int i10 = 0) {
+    char b[128];
+    std::snprintf(b, sizeof b, " %2d %2d %8.3f %2d %4d %3d %2d %12.5f %6.2f %11.5f %4.2f %6.2f %5.2f%12d",
+                  mo, dy, double(hu), op, i1, i2, i3, double(r4), double(r5), double(r6),
+                  double(r7), double(r8), double(r9), i10);
+    return b;
+}
+
+// The 30 header lines of a fixture followed by the given schedule lines.
+void write_schedule(const char* header, const std::vector<std::string>& rows,
+                    const char* out = kTest) {
+    auto l = TempProject::lines(header);
+    l.resize(30);
+    l.insert(l.end(), rows.begin(), rows.end());
+    TempProject::write(out, l);
+}
+
+struct Row {
+    int idop;
+    float phu;
+    int op, i1, i2, i3;
+    float r4, r5, r6, r7, r8, r9, r10;
+};
+
+void expect_row(const Parm& p, int n, int j, const Row& e) {
+    SCOPED_TRACE("row " + std::to_string(n));
+    EXPECT_EQ(p.idop(n, j), e.idop);
+    EXPECT_FLOAT_EQ(p.phu_op(n, j), e.phu);
+    EXPECT_EQ(p.mgtop(n, j), e.op);
+    EXPECT_EQ(p.mgt1iop(n, j), e.i1);
+    EXPECT_EQ(p.mgt2iop(n, j), e.i2);
+    EXPECT_EQ(p.mgt3iop(n, j), e.i3);
+    EXPECT_FLOAT_EQ(p.mgt4op(n, j), e.r4);
+    EXPECT_FLOAT_EQ(p.mgt5op(n, j), e.r5);
+    EXPECT_FLOAT_EQ(p.mgt6op(n, j), e.r6);
+    EXPECT_FLOAT_EQ(p.mgt7op(n, j), e.r7);
+    EXPECT_FLOAT_EQ(p.mgt8op(n, j), e.r8);
+    EXPECT_FLOAT_EQ(p.mgt9op(n, j), e.r9);
+    EXPECT_FLOAT_EQ(p.mgt10iop(n, j), e.r10);
+}
+
+// Operation codes of rows 1..nopmx of HRU j.
+std::vector<int> codes(const Parm& p, int j = 1) {
+    std::vector<int> v;
+    for (int n = 1; n <= p.nopmx(j); ++n) v.push_back(p.mgtop(n, j));
+    return v;
+}
+
+TEST(Readmgt, CompleteFileFillsHeaderAndSchedule) {
+    TempProject tp("input/mgt");
+    auto p = new_parm();
+    p->imp_trig(1) = 1;
+    read_mgt(*p, kFull);
+    EXPECT_FALSE(p->units.is_open(109));
+
+    EXPECT_EQ(p->nmgt(1), 7);
+    EXPECT_EQ(p->igro(1), 1);
+    EXPECT_FLOAT_EQ(p->laiday(1), 0.5f);
+    EXPECT_FLOAT_EQ(p->bio_ms(1), 800.0f);
+    EXPECT_FLOAT_EQ(p->phu_plt(1), 1500.0f);
+    EXPECT_FLOAT_EQ(p->biomix(1), 0.3f);
+    EXPECT_FLOAT_EQ(p->cn2(1), 77.0f);
+    EXPECT_FLOAT_EQ(p->usle_p(1), 0.6f);
+    EXPECT_FLOAT_EQ(p->bio_min(1), 1500.0f);
+    EXPECT_FLOAT_EQ(p->filterw(1), 5.0f);
+    EXPECT_FLOAT_EQ(p->trapeff(1), 0.367f * std::pow(5.0f, 0.2967f));
+    EXPECT_FLOAT_EQ(p->fsred(1), 0.655f);
+    EXPECT_EQ(p->iurban(1), 0);
+    EXPECT_EQ(p->irrsc(1), 2);
+    EXPECT_EQ(p->irrno(1), 3);
+    EXPECT_FLOAT_EQ(p->flowmin(1), 0.4f);
+    EXPECT_FLOAT_EQ(p->divmax(1), 6.0f);
+    EXPECT_FLOAT_EQ(p->flowfr(1), 0.7f);
+    EXPECT_FLOAT_EQ(p->ddrain(1), 1200.0f);
+    EXPECT_FLOAT_EQ(p->tdrain(1), 36.0f);
+    EXPECT_FLOAT_EQ(p->gdrain(1), 48.0f);
+    EXPECT_EQ(p->imp_trig(1), 0);
+
+    // Initial cover plant 2 (harvest index below 1), then two plantings of 1.
+    EXPECT_FLOAT_EQ(p->phuacc(1), 0.1f);
+    EXPECT_EQ(p->icr(1), 1);
+    EXPECT_EQ(p->curyr_mat(1), 10);
+    EXPECT_FLOAT_EQ(p->tnylda(1), 350.0f * 0.02f * 15.0f);
+    EXPECT_EQ(p->icrmx(1), 3);
+    EXPECT_EQ(p->mcrhru(1), 3);
+    EXPECT_EQ(p->idplrot(1, 1), 2);
+    EXPECT_EQ(p->idplrot(2, 1), 1);
+    EXPECT_EQ(p->idplrot(3, 1), 1);
+    EXPECT_EQ(p->idplt(1), 1);
+
+    // Pesticide 2 of the code-4 line is the first in use.
+    EXPECT_EQ(p->hrupest(1), 1);
+    EXPECT_EQ(p->npno(1), 2);
+    EXPECT_EQ(p->nope(2), 1);
+    EXPECT_EQ(p->npmx, 2);
+
+    // The blank line ends the first year (a code-17 row with the trigger of
+    // the harvest); the second year ends without a line, so a row is added.
+    // Field 11 of row 1 is written "  45": two implied decimals. The
+    // irrigation row takes its source and location from the header.
+    ASSERT_EQ(p->nopmx(1), 9);
+    expect_row(*p, 1, 1, {105, 0, 1, 1, 0, 3, 1800, 2.5f, 300, 0.45f, 2, 70.5f, 12345});
+    expect_row(*p, 2, 1, {121, 0, 3, 1, 0, 0, 150, 0.25f, 0, 0, 0, 0, 0});
+    expect_row(*p, 3, 1, {130, 0, 4, 2, 0, 0, 1.5f, 0.1f, 0, 0, 0, 0, 0});
+    expect_row(*p, 4, 1, {152, 0, 2, 0, 2, 0, 25, 0.5f, 0.8f, 0.9f, 0, 0, 3});
+    expect_row(*p, 5, 1, {288, 0, 5, 0, 0, 0, 75, 0.3f, 0.6f, 0, 0, 0, 0});
+    expect_row(*p, 6, 1, {288, 0, 17, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0});
+    expect_row(*p, 7, 1, {0, 0.15f, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0});
+    expect_row(*p, 8, 1, {0, 1.2f, 5, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0});
+    expect_row(*p, 9, 1, {0, 1.2f, 17, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0});
+}
+
+TEST(Readmgt, ZeroHeaderTakesDefaults) {
+    TempProject tp("input/mgt");
+    auto p = new_parm();
+    p->ddrain_bsn = 900.0f;
+    read_mgt(*p, kZero, 2);
+    const int j = 2;
+    struct Case {
+        const char* name;
+        float got, expected;
+    } cases[] = {
+        {"biomix", p->biomix(j), 0.2f},   {"cn2", p->cn2(j), 35.0f},
+        {"usle_p", p->usle_p(j), 0.0f},   {"trapeff", p->trapeff(j), 0.0f},
+        {"fsred", p->fsred(j), 1.0f},     {"flowfr", p->flowfr(j), 1.0f},
+        {"ddrain", p->ddrain(j), 900.0f}, {"tdrain", p->tdrain(j), 24.0f},
+        {"gdrain", p->gdrain(j), 96.0f},  {"phuacc", p->phuacc(j), 0.0f},
+    };
+    for (const auto& c : cases) EXPECT_FLOAT_EQ(c.got, c.expected) << c.name;
+    EXPECT_EQ(p->iurban(j), 0);  // urban code 1 without a land type
+    EXPECT_EQ(p->irrsc(j), 5);
+    EXPECT_EQ(p->irrno(j), j);
+    EXPECT_EQ(p->icrmx(j), 0);
+    EXPECT_EQ(p->icr(j), 0);
+    EXPECT_EQ(p->nopmx(j), 0);
+    EXPECT_EQ(p->npmx, 1);
+    EXPECT_FALSE(p->units.is_open(109));
+}
+
+TEST(Readmgt, NoTileDrainWithoutBasinDepth) {
+    TempProject tp("input/mgt");
+    auto p = new_parm();
+    read_mgt(*p, kZero);
+    EXPECT_FLOAT_EQ(p->ddrain(1), 0.0f);
+    EXPECT_FLOAT_EQ(p->tdrain(1), 0.0f);
+    EXPECT_FLOAT_EQ(p->gdrain(1), 0.0f);
+}
+
+// One header line of full.mgt changed, and the value it gives.
+TEST(Readmgt, HeaderLimitsAndUrbanCurveNumber) {
+    struct Case {
+        int line;
+        const char* text;
+        int urban;  // urban land type of line 17 (urban code 1)
+        float fimp;
+        const char* name;
+        float expected;
+    };
+    const float t30 = std::min(1.0f, 0.367f * std::pow(30.0f, 0.2967f));
+    const Case cases[] = {
+        {11, "25.0", 0, 0, "cn2", 35.0f},
+        {11, "110.0", 0, 0, "cn2", 98.0f},
+        {12, "-0.5", 0, 0, "usle_p", 0.0f},
+        {12, "1.5", 0, 0, "usle_p", 1.0f},
+        {14, "30.0", 0, 0, "fsred", 0.0f},
+        {14, "30.0", 0, 0, "trapeff", t30},
+        {14, "-2.0", 0, 0, "trapeff", 0.0f},
+        {10, "-1.0", 0, 0, "biomix", 0.2f},
+        // partly connected impervious area: 77 + 21 x 0.2 x (1 - 0.1 / 0.4)
+        {11, "77.0", 1, 0.2f, "cn2", 80.15f},
+        {11, "77.0", 1, 0.5f, "cn2", 87.5f},
+        {11, "25.0", 1, 0.5f, "cn2", 66.5f},
+        {11, "77.0", 1, 0.0f, "cn2", 77.0f},
+    };
+    TempProject tp("input/mgt");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.name) + " from line " + std::to_string(c.line) + " = " + c.text);
+        write_schedule(kFull, {});
+        TempProject::set_line(kTest, c.line, c.text);
+        if (c.urban > 0) {
+            TempProject::set_line(kTest, 16, "1");
+            TempProject::set_line(kTest, 17, std::to_string(c.urban));
+        }
+        auto p = new_parm();
+        p->fimp(1) = c.fimp;
+        read_mgt(*p, kTest);
+        const std::string n = c.name;
+        const float got = n == "cn2"       ? p->cn2(1)
+                          : n == "usle_p"  ? p->usle_p(1)
+                          : n == "fsred"   ? p->fsred(1)
+                          : n == "biomix"  ? p->biomix(1)
+                                           : p->trapeff(1);
+        EXPECT_NEAR(got, c.expected, 1e-4f);
+        EXPECT_FALSE(std::isnan(p->cn2(1)));
+    }
+}
+
+TEST(Readmgt, InitialCoverWithHighHarvestIndex) {
+    TempProject tp("input/mgt");
+    auto p = new_parm();
+    p->hvsti(2) = 1.2f;
+    read_mgt(*p, kFull);
+    EXPECT_FLOAT_EQ(p->tnylda(1), 1000.0f * 0.02f * 15.0f);
+}
+
+TEST(Readmgt, EndsOfTheRotationYear) {
+    struct Case {
+        const char* name;
+        std::vector<std::string> rows;
+        std::vector<int> codes;
+    };
+    const std::string plant = row(4, 15, 0, 1, 1);
+    const std::string kill = row(10, 1, 0, 5);
+    const std::string end17 = row(12, 31, 0, 17);
+    const Case cases[] = {
+        {"header only", {}, {}},
+        {"ends with a planting", {plant}, {1, 17}},
+        {"ends with code 17", {plant, kill, end17}, {1, 5, 17}},
+        {"code 0 first", {"", plant}, {}},
+        {"two years by code 0", {plant, kill, "", plant, kill, ""}, {1, 5, 17, 1, 5, 17}},
+        {"two code-0 lines end it", {plant, kill, "", "", plant}, {1, 5, 17}},
+        {"code 0 after code 17 ends it", {plant, end17, "", plant}, {1, 17}},
+        {"code 17 then more", {plant, end17, plant}, {1, 17, 1, 17}},
+    };
+    TempProject tp("input/mgt");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        write_schedule(kZero, c.rows);
+        SmallCounts counts = mgt_counts();
+        counts.iopera = 8;
+        auto p = new_parm(counts);
+        read_mgt(*p, kTest);
+        EXPECT_EQ(codes(*p), c.codes);
+        EXPECT_FALSE(p->units.is_open(109));
+    }
+}
+
+TEST(Readmgt, EndOfYearRowsCarryTheTriggerBeforeThem) {
+    TempProject tp("input/mgt");
+    write_schedule(kZero, {row(4, 15, 0, 1, 1), row(0, 0, 0.8f, 5), "", row(0, 0, 0.1f, 1, 2),
+                           row(3, 1, 0, 5), ""});
+    auto p = new_parm();
+    read_mgt(*p, kTest);
+    ASSERT_EQ(p->nopmx(1), 6);
+    EXPECT_EQ(p->mgtop(3, 1), 17);
+    EXPECT_EQ(p->idop(3, 1), 0);
+    EXPECT_FLOAT_EQ(p->phu_op(3, 1), 0.8f);
+    EXPECT_EQ(p->mgtop(6, 1), 17);
+    EXPECT_EQ(p->idop(6, 1), 60);  // 1 March in a 365-day count
+    EXPECT_FLOAT_EQ(p->phu_op(6, 1), 0.0f);
+    EXPECT_EQ(p->icrmx(1), 2);
+    EXPECT_EQ(p->idplrot(2, 1), 2);
+}
+
+TEST(Readmgt, IrrigationRowsTakeTheHeaderSource) {
+    TempProject tp("input/mgt");
+    write_schedule(kZero, {row(6, 1, 0, 2, 0, 0, 0, 20), row(6, 2, 0, 10, 0, -1, 0, 0.9f),
+                           row(6, 3, 0, 2, 0, 1, 0, 20, 0, 0, 0, 0, 0, 7), row(12, 31, 0, 17)});
+    auto p = new_parm();
+    read_mgt(*p, kTest, 2);
+    ASSERT_EQ(p->nopmx(2), 4);
+    EXPECT_EQ(p->mgt2iop(1, 2), 5);
+    EXPECT_FLOAT_EQ(p->mgt10iop(1, 2), 2.0f);
+    EXPECT_EQ(p->mgt2iop(2, 2), 5);
+    EXPECT_FLOAT_EQ(p->mgt10iop(2, 2), 2.0f);
+    EXPECT_EQ(p->mgt2iop(3, 2), 1);
+    EXPECT_FLOAT_EQ(p->mgt10iop(3, 2), 7.0f);
+}
+
+TEST(Readmgt, UnreadableScheduleFieldKeepsTheFieldsBeforeIt) {
+    TempProject tp("input/mgt");
+    std::string bad = row(5, 1, 0, 3, 1, 0, 0, 150, 0.25f, 1, 0.5f, 1, 1, 9);
+    bad.replace(44, 6, "   abc");  // field 9
+    write_schedule(kZero, {bad, row(12, 31, 0, 17)});
+    auto p = new_parm();
+    read_mgt(*p, kTest);
+    ASSERT_EQ(p->nopmx(1), 2);
+    expect_row(*p, 1, 1, {121, 0, 3, 1, 0, 0, 150, 0, 0, 0, 0, 0, 0});
+    EXPECT_EQ(p->mgtop(2, 1), 17);
+}
+
+TEST(Readmgt, PesticidesInUseRegisteredOnceAcrossHrus) {
+    TempProject tp("input/mgt");
+    write_schedule(kZero, {row(5, 1, 0, 15, 1), row(5, 2, 0, 4, 2), row(5, 3, 0, 4, 1),
+                           row(12, 31, 0, 17)});
+    auto p = new_parm();
+    read_mgt(*p, kFull, 1);  // pesticide 2
+    read_mgt(*p, kTest, 2);  // pesticides 1 and 2
+    EXPECT_EQ(p->hrupest(1), 1);
+    EXPECT_EQ(p->hrupest(2), 1);
+    EXPECT_EQ(p->npmx, 3);
+    EXPECT_EQ(p->npno(1), 2);
+    EXPECT_EQ(p->npno(2), 1);
+    EXPECT_EQ(p->nope(2), 1);
+    EXPECT_EQ(p->nope(1), 2);
+}
+
+// ---- input errors --------------------------------------------------------
+
+using ReadmgtDeathTest = ::testing::Test;
+
+TEST(ReadmgtDeathTest, HeaderErrorsNameTheUnitAndFile) {
+    TempProject tp("input/mgt");
+    auto p = new_parm();
+    write_schedule(kFull, {});
+    TempProject::keep_lines(kTest, 20);
+    EXPECT_EXIT(read_mgt(*p, kTest), ::testing::ExitedWithCode(1),
+                "unit 109.*test.mgt.*end of file after line 20");
+    write_schedule(kFull, {});
+    TempProject::set_line(kTest, 11, "abc");
+    EXPECT_EXIT(read_mgt(*p, kTest), ::testing::ExitedWithCode(1),
+                "unit 109.*test.mgt.*line 11.*abc");
+    EXPECT_EXIT(read_mgt(*p, "none.mgt"), ::testing::ExitedWithCode(1),
+                "unit 109.*none.mgt.*does not exist");
+}
+
+TEST(ReadmgtDeathTest, ScheduleLongerThanItsTable) {
+    TempProject tp("input/mgt");
+    SmallCounts c = mgt_counts();
+    c.iopera = 3;
+    // Three rows fit; the end-of-year row after them does not.
+    write_schedule(kZero, {row(4, 15, 0, 1, 1), row(5, 1, 0, 5), row(6, 1, 0, 1, 1)});
+    auto p = new_parm(c);
+    EXPECT_EXIT(read_mgt(*p, kTest), ::testing::ExitedWithCode(1),
+                "test.mgt.*line 33.*management schedule needs more than the 3 rows");
+    write_schedule(kZero, {row(4, 15, 0, 1, 1), row(5, 1, 0, 5), row(6, 1, 0, 17),
+                           row(6, 2, 0, 1, 1)});
+    EXPECT_EXIT(read_mgt(*p, kTest), ::testing::ExitedWithCode(1),
+                "test.mgt.*line 34.*needs more than the 3 rows");
+}
+
+TEST(ReadmgtDeathTest, NumbersOutsideTheirTables) {
+    struct Case {
+        std::vector<std::string> rows;
+        int header_line;  // 0: none changed
+        const char* header_text;
+        const char* message;
+    };
+    const Case cases[] = {
+        {{row(4, 15, 0, 1, 3)}, 0, "", "line 31: plant number 3 is outside 1..2"},
+        {{row(4, 15, 0, 3, 0)}, 0, "", "line 31: fertilizer number 0 is outside 1..1"},
+        {{row(4, 15, 0, 14, 5, 2)}, 0, "", "line 31: fertilizer number 2 is outside 1..1"},
+        {{row(4, 15, 0, 4, 0)}, 0, "", "line 31: pesticide number 0 is outside 1..2"},
+        {{row(4, 15, 0, 15, 3)}, 0, "", "line 31: pesticide number 3 is outside 1..2"},
+        {{row(4, 15, 0, 6, 2)}, 0, "", "line 31: tillage number 2 is outside 1..1"},
+        {{row(1, 1, 0, 5), row(13, 1, 0, 5)}, 0, "", "line 32: month 13 is outside 0..12"},
+        {{}, 4, "1", "plant number of the initial land cover 0 is outside 1..2"},
+        {{}, 17, "2", "urban land type 2 is outside 1..1"},
+        {{row(1, 1, 0, 1, 1), row(2, 1, 0, 1, 1), row(3, 1, 0, 1, 1), row(4, 1, 0, 1, 1)},
+         0, "", "line 34: more plantings than the rotation table holds \\(3\\)"},
+    };
+    TempProject tp("input/mgt");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.message);
+        write_schedule(kZero, c.rows);
+        if (c.header_line > 0) TempProject::set_line(kTest, c.header_line, c.header_text);
+        auto p = new_parm();
+        EXPECT_EXIT(read_mgt(*p, kTest), ::testing::ExitedWithCode(1),
+                    std::string("unit 109.*test.mgt.*") + c.message);
+    }
+}
+
+TEST(ReadmgtDeathTest, MorePesticidesThanTheTablesHold) {
+    TempProject tp("input/mgt");
+    SmallCounts c = mgt_counts();
+    c.mpdb = 3;
+    c.mpst = 2;
+    write_schedule(kZero, {row(5, 1, 0, 4, 1), row(5, 2, 0, 4, 2), row(5, 3, 0, 4, 3)});
+    auto p = new_parm(c);
+    EXPECT_EXIT(read_mgt(*p, kTest), ::testing::ExitedWithCode(1),
+                "line 33: more pesticides in use than the 2 the pesticide tables hold");
+}
+
+}  // namespace
+}  // namespace zelk
