@@ -264,6 +264,7 @@ TEST(Readsol, SepticBiozoneBecomesALayer) {
         {"near boundary moves", {"10.0", "300.0", "1000.0"}, 306.0f, 50.0f, {10, 306, 356, 1000}, 306.0f, 3},
         {"raised to the bottom", {"10.0", "300.0", "1000.0"}, 1500.0f, 100.0f, {10, 300, 900, 1000}, 900.0f, 4},
         {"deepened", {"10.0", "25.0"}, 500.0f, 20.0f, {10, 25, 45}, 25.0f, 3},
+        {"top in the surface layer", {"10.0", "300.0"}, 4.0f, 20.0f, {10, 24, 300}, 4.0f, 2},
     };
     for (const auto& c : cases) {
         TempProject tp("input/sol");
@@ -312,6 +313,11 @@ TEST(Layersplit, InsertsMovesOrPassesBeyondTheProfile) {
     layersplit(*p, 1500.0f);
     EXPECT_EQ(p->iseptic, 5);
     EXPECT_EQ(p->sol_nly(kJ), 4);
+
+    // A depth within the surface layer leaves the profile as it is.
+    layersplit(*p, 5.0f);
+    EXPECT_EQ(p->iseptic, 1);
+    EXPECT_EQ(depths(*p), (std::vector<float>{10, 300, 600, 991}));
 
     p->sol_nly(kJ) = 1;
     layersplit(*p, 500.0f);
