@@ -21,10 +21,10 @@ struct DimensionCounts {
     int mlyr = 0;  // soil layers of the deepest profile, plus 4
     int mpst = 0;  // pesticides in use, plus 1
     int mcr = 0;  // plantings per management schedule plus 1 (sizing); 1 after start-up
-    int iopera = 0;  // operation rows per management schedule plus 1 (sizing, at most 1001); 1 after start-up
+    int iopera = 0;  // operation rows per management schedule plus 1 (sizing, every row of the longest file); 1 after start-up
     int mhyd = 0;  // hydrograph locations (outputs, saves, transfers, plus landscape routing)
     int nstep = 0;  // sub-daily steps per day: steps plus 1 while sizing, then the step count (0 for daily runs)
-    int mru = 0;  // routing units: unit commands plus 1
+    int mru = 0;  // routing units: unit commands plus 1, at least the largest unit number
     int mrg = 0;  // gauge columns of the widest weather data file (at least 1)
     int myr = 0;  // simulated years plus 2
     int mcrdb = 0;  // highest plant number in the plant database
