@@ -258,8 +258,13 @@ void layersplit(Parm& p, float dep) {
     for (int ly = 2; ly <= n; ++ly) {
         p.iseptic = ly;
         if (std::fabs(dep - p.sol_z(ly, j)) < kNearBoundary) {
-            p.sol_z(ly, j) = dep;
-            return;
+            // A near boundary moves to the depth, unless that would take it
+            // below the next one (a thin layer): then the next one is nearer.
+            if (ly == n || dep < p.sol_z(ly + 1, j)) {
+                p.sol_z(ly, j) = dep;
+                return;
+            }
+            continue;
         }
         if (p.sol_z(ly, j) > dep) {
             char at[48];

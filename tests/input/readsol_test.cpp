@@ -314,10 +314,16 @@ TEST(Layersplit, InsertsMovesOrPassesBeyondTheProfile) {
     EXPECT_EQ(p->iseptic, 5);
     EXPECT_EQ(p->sol_nly(kJ), 4);
 
+    // Near two boundaries of a thin layer: the one that stays in order moves.
+    p->sol_z(3, kJ) = 305.0f;
+    layersplit(*p, 308.0f);
+    EXPECT_EQ(p->iseptic, 3);
+    EXPECT_EQ(depths(*p), (std::vector<float>{10, 300, 308, 991}));
+
     // A depth within the surface layer leaves the profile as it is.
     layersplit(*p, 5.0f);
     EXPECT_EQ(p->iseptic, 1);
-    EXPECT_EQ(depths(*p), (std::vector<float>{10, 300, 600, 991}));
+    EXPECT_EQ(depths(*p), (std::vector<float>{10, 300, 308, 991}));
 
     p->sol_nly(kJ) = 1;
     layersplit(*p, 500.0f);
