@@ -249,8 +249,8 @@ void layersplit(Parm& p, float dep) {
     const int j = p.ihru;
     int n = p.sol_nly(j);
     p.iseptic = 2;
-    // The surface layer is never split or moved; a depth at or above its
-    // bottom is left to it, rather than put above it as an inverted layer.
+    // The surface layer is never split or moved; a depth no deeper than its
+    // bottom is left to it rather than made an inverted layer below it.
     if (n >= 2 && dep <= p.sol_z(1, j)) {
         p.iseptic = 1;
         return;
