@@ -1,0 +1,200 @@
+// Three small files named in a subbasin's files, each read from a unit that
+// the subbasin reader has opened:
+//
+// readsepticbz  the HRU's septic file (unit 172): septic system type, start
+//               year and state, capacity and biozone geometry and rate
+//               coefficients of HRU ihru, with their defaults; the effluent
+//               into the biozone qstemm (mm/day) from the septic database.
+// readsno       the subbasin's elevation-band snow file (unit 113): five
+//               snow parameters of each of the 10 bands of subbasin i, the
+//               basin values where a band's value is 0 or below.
+// readwus       the subbasin's water-use file (unit 105): monthly pond,
+//               reach, shallow and deep aquifer withdrawals (10^4 m3/day)
+//               of subbasin i, the pond and aquifer ones copied to each of
+//               its HRUs nhru+1 .. nhru+hrutot(i).
+//
+// Each closes its unit. Past the required title lines only the end of the
+// file stops a reader; a value that cannot be read keeps what it held.
+
+#include <string>
+
+#include "input/input.h"
+#include "input/read_steps.h"
+#include "state/parm.h"
+#include "support/fatal.h"
+#include "support/layout.h"
+#include "support/units.h"
+
+namespace zelk {
+
+namespace {
+
+using startup_io::at_most;
+using startup_io::input_error;
+
+constexpr int kSepticUnit = 172;
+constexpr int kSnowUnit = 113;
+constexpr int kWaterUseUnit = 105;
+constexpr int kBands = 10;
+constexpr int kMonths = 12;
+constexpr float kTiny = 1.0e-6f;
+
+// Lines 3-28 of the septic file: one value each, from HRU j's tables.
+int septic_items(Parm& p, int j, InItem* items) {
+    int n = 0;
+    items[n++] = in(p.isep_iyr(j));
+    items[n++] = in(p.isep_opt(j));
+    items[n++] = in(p.sep_cap(j));
+    items[n++] = in(p.bz_area(j));
+    items[n++] = in(p.isep_tfail(j));
+    items[n++] = in(p.bz_z(j));
+    items[n++] = in(p.bz_thk(j));
+    items[n++] = in(p.sep_strm_dist(j));
+    items[n++] = in(p.sep_den(j));
+    items[n++] = in(p.bio_bd(j));
+    items[n++] = in(p.coeff_bod_dc(j));
+    items[n++] = in(p.coeff_bod_conv(j));
+    items[n++] = in(p.coeff_fc1(j));
+    items[n++] = in(p.coeff_fc2(j));
+    items[n++] = in(p.coeff_fecal(j));
+    items[n++] = in(p.coeff_plq(j));
+    items[n++] = in(p.coeff_mrt(j));
+    items[n++] = in(p.coeff_rsp(j));
+    items[n++] = in(p.coeff_slg1(j));
+    items[n++] = in(p.coeff_slg2(j));
+    items[n++] = in(p.coeff_nitr(j));
+    items[n++] = in(p.coeff_denitr(j));
+    items[n++] = in(p.coeff_pdistrb(j));
+    items[n++] = in(p.coeff_psorpmax(j));
+    items[n++] = in(p.coeff_solpslp(j));
+    items[n++] = in(p.coeff_solpintc(j));
+    return n;
+}
+
+// Start year, biozone defaults and the scaling of the rate coefficients
+// given in the file per 100 (or per 1000) days.
+void septic_defaults(Parm& p, int j) {
+    if (p.isep_iyr(j) == 0) p.isep_iyr(j) = p.iyr;
+    at_most(p.bz_z(j), kTiny, 500.0f);
+    at_most(p.bz_thk(j), kTiny, 20.0f);
+    at_most(p.bio_bd(j), kTiny, 1000.0f);
+    at_most(p.coeff_bod_dc(j), kTiny, 9.33f);
+    at_most(p.coeff_bod_conv(j), kTiny, 0.42f);
+    at_most(p.coeff_fc1(j), kTiny, 30.0f);
+    at_most(p.coeff_fc2(j), kTiny, 0.7f);
+    at_most(p.coeff_fecal(j), kTiny, 0.11f);
+    at_most(p.coeff_plq(j), kTiny, 0.1f);
+    p.coeff_mrt(j) *= 0.01f;
+    at_most(p.coeff_mrt(j), kTiny, 0.025f);
+    p.coeff_rsp(j) *= 0.01f;
+    at_most(p.coeff_rsp(j), kTiny, 0.0156f);
+    p.coeff_slg1(j) *= 0.001f;
+    at_most(p.coeff_slg1(j), kTiny, 0.00000004f);
+    at_most(p.coeff_slg2(j), kTiny, 1.5f);
+    p.coeff_nitr(j) *= 0.01f;
+    at_most(p.coeff_nitr(j), kTiny, 0.086f);
+    p.coeff_denitr(j) *= 0.01f;
+    at_most(p.coeff_denitr(j), kTiny, 0.00432f);
+}
+
+}  // namespace
+
+void readsepticbz(Parm& p) {
+    const int j = p.ihru;
+    Unit& u = p.units.unit(kSepticUnit);
+    u.req_skip(1);
+
+    bool typed = false;  // a type was read on line 2
+    const ReadStatus st = u.read_list(in(p.isep_typ(j)));
+    if (st == ReadStatus::ok) {
+        typed = true;
+        if (p.isep_typ(j) < 1) {
+            // No septic system: nothing else is read and no default applies.
+            p.units.close(kSepticUnit);
+            return;
+        }
+        if (p.isep_typ(j) > p.sptqs.ubound(1)) {
+            input_error(u, "septic system type " + std::to_string(p.isep_typ(j)) +
+                               " is not in the septic database (types 1 to " +
+                               std::to_string(p.sptqs.ubound(1)) + ")");
+        }
+    }
+
+    if (st != ReadStatus::end_of_file) {
+        InItem items[26];
+        const int n = septic_items(p, j, items);
+        for (int k = 0; k < n; ++k) {
+            if (!u.keep_list(items[k])) break;
+        }
+    }
+
+    if (typed) {
+        // The effluent spread over the biozone; an area of 0 would give an
+        // endless depth.
+        if (!(p.bz_area(j) > 0.0f)) {
+            fatal("septic file \"" + u.name() + "\": the biozone area (line 6) must be above 0 for septic type " +
+                  std::to_string(p.isep_typ(j)));
+        }
+        p.qstemm(j) = p.sptqs(p.isep_typ(j)) * p.sep_cap(j) / p.bz_area(j) * 1000.0f;
+    }
+    septic_defaults(p, j);
+    p.units.close(kSepticUnit);
+}
+
+void readsno(Parm& p) {
+    static const Layout bands = compile_layout("(10f8.3)");
+    const int i = p.i;
+    Unit& u = p.units.unit(kSnowUnit);
+    u.req_skip(1);
+
+    Array2<float>* const tables[] = {&p.sub_sftmp, &p.sub_smtmp, &p.sub_smfmx, &p.sub_smfmn, &p.sub_timp};
+    const float basin[] = {p.sftmp, p.smtmp, p.smfmx, p.smfmn, p.timp};
+    for (Array2<float>* t : tables) {
+        if (!u.keep_fmt(bands, in_run(t->ptr(1, i), kBands))) break;
+    }
+    for (int k = 0; k < 5; ++k) {
+        for (int b = 1; b <= kBands; ++b) {
+            float& v = (*tables[k])(b, i);
+            if (v <= 0.0f) v = basin[k];
+        }
+    }
+    p.units.close(kSnowUnit);
+}
+
+void readwus(Parm& p) {
+    static const Layout half_year = compile_layout("(6f10.1)");
+    const int i = p.i;
+    Unit& u = p.units.unit(kWaterUseUnit);
+
+    float swupnd[kMonths] = {};
+    float swush[kMonths] = {};
+    float swudp[kMonths] = {};
+    const InItem lines[] = {
+        in_run(swupnd, 6),         in_run(swupnd + 6, 6),     in_run(p.wurch.ptr(1, i), 6),
+        in_run(p.wurch.ptr(7, i), 6), in_run(swush, 6),       in_run(swush + 6, 6),
+        in_run(swudp, 6),          in_run(swudp + 6, 6),
+    };
+    if (u.skip_lines(3) == ReadStatus::ok) {
+        for (const InItem& l : lines) {
+            if (!u.keep_fmt(half_year, l)) break;
+        }
+    }
+
+    const int n = p.hrutot(i);
+    if (n > 0 && p.nhru + n > p.wupnd.ubound(2)) {
+        fatal("water use file \"" + u.name() + "\": subbasin " + std::to_string(i) + " has HRUs " +
+              std::to_string(p.nhru + 1) + " to " + std::to_string(p.nhru + n) + "; the HRU table holds " +
+              std::to_string(p.wupnd.ubound(2)));
+    }
+    for (int h = p.nhru + 1; h <= p.nhru + n; ++h) {
+        p.ihru = h;
+        for (int m = 1; m <= kMonths; ++m) {
+            p.wupnd(m, h) = swupnd[m - 1];
+            p.wushal(m, h) = swush[m - 1];
+            p.wudeep(m, h) = swudp[m - 1];
+        }
+    }
+    p.units.close(kWaterUseUnit);
+}
+
+}  // namespace zelk
