@@ -1,0 +1,164 @@
+// Soil chemistry, groundwater and subsurface drainage files of an HRU.
+//
+// readchm (unit 106): initial nitrate, organic N, soluble P and organic P of
+//   each soil layer (kg/ha), the phosphorus percolation coefficient of each
+//   layer, and the pesticides on the canopy and in the first layer (kg/ha)
+//   with their enrichment ratios. Every line may be missing.
+// readgw (unit 110): the shallow and deep aquifers of the HRU (mm), their
+//   delays, recession constants, thresholds and nitrate and phosphorus terms;
+//   derives the daily factors alpha_bfe, gw_delaye, gw_nloss, alpha_bfe_d and
+//   hands the revap coefficient to the tributary channel of subbasin i.
+//   Lines 1-9 must be there.
+// readsdr (unit 112): the tile drain parameters of the HRU; every line may be
+//   missing, and the subbasin reader gives the defaults.
+//
+// Each reads the unit the subbasin reader opened for HRU ihru and closes it.
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "input/input.h"
+#include "input/read_steps.h"
+#include "state/parm.h"
+#include "support/layout.h"
+#include "support/units.h"
+
+namespace zelk {
+
+namespace {
+
+using startup_io::at_most;
+using startup_io::input_error;
+using startup_io::skip_line;
+using startup_io::skip_line_opt;
+
+constexpr int kChmUnit = 106;
+constexpr int kGwUnit = 110;
+constexpr int kSdrUnit = 112;
+
+// Reads the mlyr values of one layer quantity of HRU j; a quantity of more
+// than ten layers goes on over the next lines in the same columns.
+bool read_layers(Parm& p, Unit& u, Array2<float>& a, int j) {
+    static const Layout layer_line = compile_layout("(27x,10f12.2)");
+    return u.keep_fmt(layer_line, in_run(a.ptr(1, j), p.mlyr));
+}
+
+// A pesticide found in HRU j: registered once among the pesticides in use.
+// Returns its sequence number.
+int register_pesticide(Parm& p, const Unit& u, int number) {
+    for (int k = 1; k < p.npmx; ++k) {
+        if (p.npno(k) == number) return p.nope(number);
+    }
+    if (p.npmx < 1 || p.npmx > p.npno.extent(1)) {
+        input_error(u, "more pesticides in use than the " + std::to_string(p.npno.extent(1)) +
+                           " the pesticide tables hold");
+    }
+    p.npno(p.npmx) = number;
+    p.nope(number) = p.npmx;
+    p.npmx += 1;
+    return p.nope(number);
+}
+
+// The pesticide lines (at most mpst): number, on the canopy, in the first
+// soil layer, enrichment ratio. Numbers of 0 or below are passed over.
+void read_pesticides(Parm& p, Unit& u, int j) {
+    for (int n = 1; n <= p.mpst; ++n) {
+        // Values a faulty line does not give are 0, never the line before's.
+        int number = 0;
+        float plant = 0.0f;
+        float soil = 0.0f;
+        float enr = 0.0f;
+        if (!u.keep_list(number, plant, soil, enr)) return;
+        if (number <= 0) continue;
+        if (number > p.nope.extent(1)) {
+            input_error(u, "pesticide number " + std::to_string(number) + " is outside 1.." +
+                               std::to_string(p.nope.extent(1)));
+        }
+        p.hrupest(j) = 1;
+        const int s = register_pesticide(p, u, number);
+        p.plt_pst(s, j) = plant;
+        p.sol_pst(s, j, 1) = soil;
+        p.pst_enr(s, j) = enr;
+    }
+}
+
+void read_chm_lines(Parm& p, Unit& u, int j) {
+    for (int t = 0; t < 3; ++t) {
+        if (!skip_line_opt(u)) return;
+    }
+    Array2<float>* const layers[] = {&p.sol_no3, &p.sol_orgn, &p.sol_solp, &p.sol_orgp,
+                                     &p.pperco_sub};
+    for (Array2<float>* a : layers) {
+        if (!read_layers(p, u, *a, j)) return;
+    }
+    for (int t = 0; t < 3; ++t) {
+        if (!skip_line_opt(u)) return;
+    }
+    read_pesticides(p, u, j);
+}
+
+}  // namespace
+
+void readchm(Parm& p) {
+    const int j = p.ihru;
+    Unit& u = p.units.unit(kChmUnit);
+    read_chm_lines(p, u, j);
+    p.units.close(kChmUnit);
+    for (int ly = 1; ly <= p.mlyr; ++ly) {
+        if (p.pperco_sub(ly, j) <= 1.0e-6f) p.pperco_sub(ly, j) = p.pperco_bsn;
+    }
+}
+
+void readgw(Parm& p) {
+    const int j = p.ihru;
+    Unit& u = p.units.unit(kGwUnit);
+
+    skip_line(u);
+    u.req_list(p.shallst(j));
+    u.req_list(p.deepst(j));
+    u.req_list(p.delay(j));
+    u.req_list(p.alpha_bf(j));
+    u.req_list(p.gwqmn(j));
+    u.req_list(p.gw_revap(j));
+    u.req_list(p.revapmn(j));
+    u.req_list(p.rchrg_dp(j));
+
+    float hlife = 0.0f;  // nitrate half-life in the shallow aquifer, days
+    float* const lines[] = {&p.gwht(j),     &p.gw_spyld(j), &p.shallst_n(j), &p.gwminp(j),
+                            &hlife,         &p.lat_orgn(j), &p.lat_orgp(j),  &p.alpha_bf_d(j)};
+    for (float* v : lines) {
+        if (!u.keep_list(*v)) break;
+    }
+
+    if (hlife <= 0.0f) hlife = p.hlife_ngw_bsn;
+    at_most(p.deepst(j), 0.0f, 1000.0f);
+    if (hlife <= 0.0f) hlife = 365.0f;
+    at_most(p.lat_orgn(j), 1.0e-6f, 0.0f);
+    at_most(p.lat_orgp(j), 1.0e-6f, 0.0f);
+    p.alpha_bfe(j) = std::exp(-p.alpha_bf(j));
+    p.delay(j) = std::max(0.1f, p.delay(j));
+    p.gw_delaye(j) = std::exp(-1.0f / (p.delay(j) + 1.0e-6f));
+    p.shallst_n(j) = p.shallst_n(j) * p.shallst(j) / 100.0f;
+    p.gw_nloss(j) = std::exp(-0.693f / hlife);
+    p.alpha_bfe_d(j) = std::exp(-p.alpha_bf_d(j));
+    // The tributary channel takes the revap coefficient of the HRU read last.
+    p.ch_revap(p.i) = p.gw_revap(j);
+
+    p.units.close(kGwUnit);
+}
+
+void readsdr(Parm& p) {
+    const int j = p.ihru;
+    Unit& u = p.units.unit(kSdrUnit);
+    if (skip_line_opt(u)) {
+        float* const lines[] = {&p.re(j), &p.sdrain(j), &p.drain_co(j),
+                                &p.pc(j), &p.latksatf(j), &p.sstmaxd(j)};
+        for (float* v : lines) {
+            if (!u.keep_list(*v)) break;
+        }
+    }
+    p.units.close(kSdrUnit);
+}
+
+}  // namespace zelk

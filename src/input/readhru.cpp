@@ -1,0 +1,140 @@
+// HRU general file reader: the HRU's share of its subbasin, slope and slope
+// lengths, overland and lateral flow terms, pothole settings, constituent
+// concentrations and the HRU's own values of basin-wide nutrient and runoff
+// parameters.
+//
+// Reads unit 108, opened by the subbasin reader on the HRU general file of
+// HRU ihru in subbasin i, and closes it. Lines 1-8 must be there; from line
+// 9 on the end of the file ends the reading and the values not read keep
+// what they hold (their initial values, or the basin values copied into
+// esco and epco). Then the defaults are applied and the HRU area (km2, ha),
+// the USLE slope length and steepness factor and the starting pothole
+// (water mm, sediment and clay t) are derived.
+
+#include <algorithm>
+#include <cmath>
+
+#include "input/input.h"
+#include "input/read_steps.h"
+#include "state/parm.h"
+#include "support/units.h"
+
+namespace zelk {
+
+namespace {
+
+using startup_io::at_most;
+using startup_io::skip_line;
+using startup_io::skip_line_opt;
+
+constexpr int kHruUnit = 108;
+
+// Lines 9 on, in file order; nullptr marks a title line. esco and epco come
+// in through scratch values (lines 10 and 11), which stay 0 when absent.
+// Returns at the end of the file.
+void read_tolerant_lines(Parm& p, Unit& u, int j, float& esco_in, float& epco_in) {
+    float* const lines[] = {
+        &p.canmx(j),      &esco_in,         &epco_in,         &p.rsdin(j),     &p.erorgn(j),
+        &p.erorgp(j),     &p.pot_fr(j),     &p.fld_fr(j),     &p.rip_fr(j),    nullptr,
+        &p.pot_tilemm(j), &p.pot_volxmm(j), &p.pot_volmm(j),  &p.pot_nsed(j),  &p.pot_no3l(j),
+        &p.dep_imp(j),    nullptr,          nullptr,          nullptr,         &p.evpot(j),
+        &p.dis_stream(j), &p.cf(j),         &p.cfh(j),        &p.cfdec(j),     &p.sed_con(j),
+        &p.orgn_con(j),   &p.orgp_con(j),   &p.soln_con(j),   &p.solp_con(j),  &p.pot_solpl(j),
+        &p.pot_k(j),      &p.n_reduc(j),    &p.n_lag(j),      &p.n_ln(j),      &p.n_lnco(j),
+        &p.surlag(j),     &p.r2adj(j),      &p.cmn(j),        &p.cdn(j),       &p.nperco(j),
+        &p.phoskd(j),     &p.psp(j),        &p.sdnco(j),
+    };
+    for (float* v : lines) {
+        if (v == nullptr) {
+            if (!skip_line_opt(u)) return;
+        } else if (!u.keep_list(*v)) {
+            return;
+        }
+    }
+}
+
+// Defaults of the values read, in the order the model applies them.
+void apply_defaults(Parm& p, int j, float esco_in, float epco_in) {
+    at_most(p.n_reduc(j), 0.0f, 300.0f);
+    at_most(p.n_lag(j), 0.0f, 0.25f);
+    at_most(p.n_ln(j), 0.0f, 2.0f);
+    at_most(p.n_lnco(j), 0.0f, 2.0f);
+
+    // A factor given in the file replaces the basin value.
+    if (esco_in > 0.0001f) p.esco(j) = esco_in;
+    if (epco_in > 0.0001f) p.epco(j) = epco_in;
+
+    at_most(p.dep_imp(j), 0.0f, p.depimp_bsn);
+    at_most(p.surlag(j), 0.0f, p.surlag_bsn);
+    at_most(p.cdn(j), 0.0f, p.cdn_bsn);
+    at_most(p.nperco(j), 0.0f, p.nperco_bsn);
+    at_most(p.cmn(j), 0.0f, p.cmn_bsn);
+    at_most(p.phoskd(j), 0.0f, p.phoskd_bsn);
+    at_most(p.psp(j), 0.0f, p.psp_bsn);
+    at_most(p.sdnco(j), 0.0f, p.sdnco_bsn);
+    at_most(p.r2adj(j), 0.0f, p.r2adj_bsn);
+
+    at_most(p.hru_fr(j), 0.0f, 1.0e-7f);
+    at_most(p.slsubbsn(j), 0.0f, 50.0f);
+    p.hru_slp(j) = std::min(1.0f, std::max(0.0001f, p.hru_slp(j)));
+    at_most(p.slsoil(j), 0.0f, p.slsubbsn(j));
+
+    at_most(p.esco(j), 0.0f, 0.95f);
+    if (p.epco(j) <= 0.0f || p.epco(j) > 1.0f) p.epco(j) = 1.0f;
+
+    at_most(p.evpot(j), 0.0f, 0.5f);
+    at_most(p.dis_stream(j), 0.0f, 35.0f);
+    at_most(p.cf(j), 0.0f, 1.0f);
+    at_most(p.cfh(j), 0.0f, 1.0f);
+    at_most(p.cfdec(j), 0.0f, 0.055f);
+}
+
+// USLE slope length and steepness factor of HRU j.
+void usle_topographic_factor(Parm& p, int j) {
+    const float slp = p.hru_slp(j);
+    const float s = std::sin(std::atan(slp));
+    const float m = 0.6f * (1.0f - std::exp(-35.835f * slp));
+    p.usle_ls(j) = std::pow(p.slsubbsn(j) / 22.128f, m) * (65.41f * s * s + 4.56f * s + 0.065f);
+}
+
+}  // namespace
+
+void readhru(Parm& p) {
+    const int j = p.ihru;
+    Unit& u = p.units.unit(kHruUnit);
+
+    skip_line(u);
+    u.req_list(p.hru_fr(j));
+    u.req_list(p.slsubbsn(j));
+    u.req_list(p.hru_slp(j));
+    u.req_list(p.ov_n(j));
+    u.req_list(p.lat_ttime(j));
+    u.req_list(p.lat_sed(j));
+    u.req_list(p.slsoil(j));
+
+    float esco_in = 0.0f;
+    float epco_in = 0.0f;
+    read_tolerant_lines(p, u, j, esco_in, epco_in);
+
+    apply_defaults(p, j, esco_in, epco_in);
+    usle_topographic_factor(p, j);
+
+    p.hru_km(j) = p.hru_fr(j) * p.sub_km(p.i);
+    p.hru_ha(j) = 100.0f * p.hru_km(j);
+    p.lat_sed(j) = 0.001f * p.lat_sed(j);
+
+    // The pothole starts with the volume given, its sediment held as clay.
+    p.pot_vol(j) = p.pot_volmm(j);
+    p.pot_volx(j) = p.pot_volxmm(j);
+    p.pot_tile(j) = p.pot_tilemm(j);
+    p.pot_sed(j) = 10.0f * p.pot_volmm(j) * p.hru_ha(j) / 1000000.0f * p.pot_nsed(j);
+    p.pot_cla(j) = p.pot_sed(j);
+    p.pot_san(j) = 0.0f;
+    p.pot_sil(j) = 0.0f;
+    p.pot_sag(j) = 0.0f;
+    p.pot_lag(j) = 0.0f;
+
+    p.units.close(kHruUnit);
+}
+
+}  // namespace zelk
