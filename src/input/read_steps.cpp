@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <string>
 
+#include "state/parm.h"
 #include "support/fatal.h"
 #include "support/units.h"
 
@@ -38,5 +39,19 @@ void require_existing(const Unit& u, std::string_view what) {
 void skip_line(Unit& u) { u.req_skip(1); }
 
 bool skip_line_opt(Unit& u) { return u.skip_lines(1) == ReadStatus::ok; }
+
+int register_pesticide(Parm& p, const Unit& u, int number) {
+    for (int k = 1; k < p.npmx; ++k) {
+        if (p.npno(k) == number) return p.nope(number);
+    }
+    if (p.npmx < 1 || p.npmx > p.npno.extent(1)) {
+        input_error(u, "more pesticides in use than the " + std::to_string(p.npno.extent(1)) +
+                           " the pesticide tables hold");
+    }
+    p.npno(p.npmx) = number;
+    p.nope(number) = p.npmx;
+    p.npmx += 1;
+    return p.nope(number);
+}
 
 }  // namespace zelk::startup_io

@@ -8,6 +8,7 @@
 namespace zelk {
 
 class Unit;
+struct Parm;
 
 namespace startup_io {
 
@@ -34,6 +35,11 @@ inline void below(float& x, float threshold, float d) {
 inline void at_most(float& x, float threshold, float d) {
     if (x <= threshold) x = d;
 }
+
+// Sequence number of pesticide `number` among the pesticides in use,
+// registering it (npno, nope, npmx) the first time an HRU file names it.
+// A full table ends the run naming the file of unit u.
+int register_pesticide(Parm& p, const Unit& u, int number);
 
 // Passes over one line that must be there.
 void skip_line(Unit& u);

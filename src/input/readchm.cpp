@@ -28,6 +28,7 @@ namespace zelk {
 
 namespace {
 
+using startup_io::register_pesticide;
 using startup_io::at_most;
 using startup_io::input_error;
 using startup_io::skip_line;
@@ -42,22 +43,6 @@ constexpr int kSdrUnit = 112;
 bool read_layers(Parm& p, Unit& u, Array2<float>& a, int j) {
     static const Layout layer_line = compile_layout("(27x,10f12.2)");
     return u.keep_fmt(layer_line, in_run(a.ptr(1, j), p.mlyr));
-}
-
-// A pesticide found in HRU j: registered once among the pesticides in use.
-// Returns its sequence number.
-int register_pesticide(Parm& p, const Unit& u, int number) {
-    for (int k = 1; k < p.npmx; ++k) {
-        if (p.npno(k) == number) return p.nope(number);
-    }
-    if (p.npmx < 1 || p.npmx > p.npno.extent(1)) {
-        input_error(u, "more pesticides in use than the " + std::to_string(p.npno.extent(1)) +
-                           " the pesticide tables hold");
-    }
-    p.npno(p.npmx) = number;
-    p.nope(number) = p.npmx;
-    p.npmx += 1;
-    return p.nope(number);
 }
 
 // The pesticide lines (at most mpst): number, on the canopy, in the first

@@ -34,6 +34,7 @@ namespace zelk {
 
 namespace {
 
+using startup_io::register_pesticide;
 using startup_io::at_most;
 using startup_io::below;
 using startup_io::input_error;
@@ -212,20 +213,6 @@ void check_row_numbers(const Parm& p, const Unit& u, const ScheduleLine& s) {
         case 15: check_number(u, "pesticide number", s.mgt1i, p.nope.extent(1)); break;
         default: break;
     }
-}
-
-// A pesticide applied by an HRU: registered once among the pesticides in use.
-void register_pesticide(Parm& p, const Unit& u, int number) {
-    for (int k = 1; k < p.npmx; ++k) {
-        if (p.npno(k) == number) return;
-    }
-    if (p.npmx > p.npno.extent(1)) {
-        input_error(u, "more pesticides in use than the " + std::to_string(p.npno.extent(1)) +
-                           " the pesticide tables hold");
-    }
-    p.npno(p.npmx) = number;
-    p.nope(number) = p.npmx;
-    p.npmx += 1;
 }
 
 void store_row(Parm& p, const Unit& u, int j, int n, const ScheduleLine& s) {
