@@ -39,6 +39,13 @@ void readsol(Parm& p);      // soil file, unit 107
 void layersplit(Parm& p, float dep);          // layer boundary at depth dep, mm
 void estimate_ksat(float clay, float& ksat);  // saturated conductivity from clay, mm/h
 void readwgn(Parm& p);      // weather-generator statistics of subbasin i, unit 114
+void readpnd(Parm& p);      // pond and wetland file of subbasin i, unit 104
+void readops(Parm& p);      // conservation practice file of HRU ihru, unit 111
+void readru(Parm& p);       // routing-unit file
+void readrte(Parm& p);      // reach file of reach irch, unit 103
+void readswq(Parm& p);      // stream water-quality file of reach irch, unit 104
+void readres(Parm& p);      // reservoir file of reservoir i, unit 105
+void readlwq(Parm& p);      // lake water-quality file of reservoir i, unit 106
 
 // Items of one daily deposition record: year and day, then the four values
 // of each of the matmo stations into the day's station tables.
