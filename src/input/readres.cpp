@@ -1,0 +1,303 @@
+// Reservoir file and lake water-quality file of one reservoir, and the lake
+// defaults.
+//
+// readres reads unit 105, opened by the routing command reader on the
+// reservoir file of reservoir i, and closes it. Every line may be missing:
+// the end of the file ends the reading, the values not read keep what they
+// hold, and the defaults and conversions are applied all the same. An
+// unreadable value leaves its field as it was and reading goes on. Volumes
+// are read in 10^4 m3 and flows in m3/s and are stored in m3 and m3/day.
+// The monthly measured outflow file (method 1) is read whole on unit 101;
+// the daily measured outflow file (method 3) is opened on its own stream,
+// 350 + i, and stays open for the day loop, just past its title.
+//
+// readlwq reads unit 106 (the lake water-quality file of reservoir i) and
+// closes it; lwqdef supplies the lake defaults afterwards.
+
+#include "input/readres.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "input/caps.h"
+#include "input/input.h"
+#include "input/read_steps.h"
+#include "state/parm.h"
+#include "support/units.h"
+
+namespace zelk {
+
+namespace {
+
+using startup_io::at_most;
+using startup_io::below;
+using startup_io::input_error;
+using startup_io::skip_line_opt;
+
+constexpr int kResUnit = 105;
+constexpr int kLwqUnit = 106;
+constexpr int kMonthlyOutflowUnit = 101;
+constexpr int kDailyOutflowBase = 350;
+
+// What the reservoir file gives that is not stored as it is.
+struct ResScratch {
+    float sed_d50 = 0.0f;  // median particle size, um
+    Text<13> monthly_file;
+    Text<13> daily_file;
+};
+
+// Six monthly values of reservoir r on one line, from month `first`.
+bool keep_half_year(Unit& u, Array2<float>& a, int first, int r) {
+    return u.keep_list(in_run(&a(first, r), 6));
+}
+
+// Reads the reservoir file's lines into reservoir r; returns at the end of
+// the file.
+void read_res_lines(Parm& p, Unit& u, int r, ResScratch& s) {
+    if (!skip_line_opt(u)) return;  // title
+    if (!u.keep_list(p.res_sub(r))) return;
+    if (u.line_number() == 2 && p.res_sub(r) > p.msub) {
+        input_error(u, "subbasin " + std::to_string(p.res_sub(r)) + " of the reservoir is above the " +
+                           std::to_string(p.msub) + " subbasins of the project");
+    }
+    if (!u.keep_list(p.mores(r))) return;
+    if (!u.keep_list(p.iyres(r))) return;
+    if (!u.keep_list(p.res_esa(r))) return;
+    if (!u.keep_list(p.res_evol(r))) return;
+    if (!u.keep_list(p.res_psa(r))) return;
+    if (!u.keep_list(p.res_pvol(r))) return;
+    if (!u.keep_list(p.res_vol(r))) return;
+    if (!u.keep_list(p.res_sed(r))) return;
+    if (!u.keep_list(p.res_nsed(r))) return;
+    if (!u.keep_list(s.sed_d50)) return;
+    if (!u.keep_list(p.res_k(r))) return;
+    if (!u.keep_list(p.iresco(r))) return;
+    if (!skip_line_opt(u) || !keep_half_year(u, p.oflowmx, 1, r)) return;
+    if (!skip_line_opt(u) || !keep_half_year(u, p.oflowmx, 7, r)) return;
+    if (!skip_line_opt(u) || !keep_half_year(u, p.oflowmn, 1, r)) return;
+    if (!skip_line_opt(u) || !keep_half_year(u, p.oflowmn, 7, r)) return;
+    if (!u.keep_list(p.res_rr(r))) return;
+    if (!u.keep_line(s.monthly_file)) return;
+    if (!u.keep_list(p.iflod1r(r))) return;
+    if (!u.keep_list(p.iflod2r(r))) return;
+    if (!u.keep_list(p.ndtargr(r))) return;
+    if (!skip_line_opt(u) || !keep_half_year(u, p.starg, 1, r)) return;
+    if (!skip_line_opt(u) || !keep_half_year(u, p.starg, 7, r)) return;
+    if (!u.keep_line(s.daily_file)) return;
+    if (!skip_line_opt(u) || !keep_half_year(u, p.wuresn, 1, r)) return;
+    if (!skip_line_opt(u) || !keep_half_year(u, p.wuresn, 7, r)) return;
+    if (!u.keep_list(p.wurtnf(r))) return;
+    if (!u.keep_list(p.evrsv(r))) return;
+    if (!u.keep_list(p.oflowmn_fps(r))) return;
+    if (!u.keep_list(p.starg_fps(r))) return;
+    if (!u.keep_list(p.nostep)) return;
+    float* const weir[] = {&p.weirc(r), &p.weirk(r), &p.weirw(r), &p.acoef(r), &p.bcoef(r), &p.ccoef(r)};
+    for (float* v : weir) {
+        if (!u.keep_list(*v)) return;
+    }
+    u.keep_list(p.ires_nut);
+}
+
+// Spillway volumes (10^4 m3), areas and initial volume of reservoir r.
+void spillway_defaults(Parm& p, int r) {
+    float& pv = p.res_pvol(r);
+    float& ev = p.res_evol(r);
+    if (pv + ev <= 0.0f) {
+        at_most(pv, 0.0f, 60000.0f);
+    } else {
+        at_most(pv, 0.0f, 0.9f * ev);
+    }
+    at_most(ev, 0.0f, 1.11f * pv);
+    at_most(p.res_psa(r), 0.0f, 0.08f * pv);
+    at_most(p.res_esa(r), 0.0f, 1.5f * p.res_psa(r));
+    const float top = pv + 0.1f * (ev - pv);
+    if (p.res_vol(r) > top) p.res_vol(r) = top;
+}
+
+// Surface area (ha) = br1 * volume(m3)^br2 through the two spillways.
+void area_relation(Parm& p, int r) {
+    const float psa = p.res_psa(r);
+    const float esa = p.res_esa(r);
+    const float pv = p.res_pvol(r);
+    const float ev = p.res_evol(r);
+    if (esa - psa > 0.0f && ev - pv > 0.0f) {
+        const float x = std::log10(ev) - std::log10(pv);
+        const float b = (std::log10(esa) - std::log10(psa)) / (x > 1.0e-4f ? x : 0.001f);
+        if (b <= 0.9f) {
+            p.br2(r) = b;
+            p.br1(r) = esa / std::pow(ev, b);
+            return;
+        }
+    }
+    p.br2(r) = 0.9f;
+    p.br1(r) = psa / std::pow(pv, 0.9f);
+}
+
+// Measured mean monthly outflows (m3/s) of every run year, into m3/day.
+// The years after the end of the file keep 0 outflow; a year the file
+// breaks off within is not taken.
+void read_monthly_outflow(Parm& p, int r, Text<13> name) {
+    caps(name);
+    Unit& u = p.units.open_read(kMonthlyOutflowUnit, name.trimmed());
+    std::string title;
+    u.req_line(title);
+    const int years = std::min(p.nbyr + 2, static_cast<int>(p.res_out.extent(3)));
+    for (int k = 1; k <= years; ++k) {
+        float flow[12] = {};
+        if (!u.opt_list(in_run(flow, 12))) break;
+        for (int mon = 1; mon <= 12; ++mon) p.res_out(r, mon, k) = flow[mon - 1] * 86400.0f;
+    }
+    p.units.close(kMonthlyOutflowUnit);
+}
+
+}  // namespace
+
+void readres(Parm& p) {
+    const int r = p.i;
+    Unit& u = p.units.unit(kResUnit);
+    if (r < 1 || r > p.res_sub.extent(1)) {
+        input_error(u, "reservoir number " + std::to_string(r) + " is outside the " +
+                           std::to_string(p.res_sub.extent(1)) + " reservoirs of the project");
+    }
+
+    ResScratch s;
+    read_res_lines(p, u, r, s);
+
+    if (p.res_sub(r) < 1) p.res_sub(r) = 1;
+    if (p.ndtargr(r) < 1) p.ndtargr(r) = 15;
+    at_most(s.sed_d50, 0.0f, 10.0f);
+    if (p.nostep < 1) p.nostep = 24;
+    at_most(p.weirc(r), 0.0f, 1.0f);
+    at_most(p.weirk(r), 0.0f, 150000.0f);
+    at_most(p.weirw(r), 0.0f, 2.0f);
+    at_most(p.acoef(r), 0.0f, 1.0f);
+    at_most(p.bcoef(r), 0.0f, 1.75f);
+    at_most(p.ccoef(r), 0.0f, 1.0f);
+    spillway_defaults(p, r);
+    at_most(p.evrsv(r), 0.0f, 0.6f);
+
+    p.res_evol(r) *= 10000.0f;
+    p.res_pvol(r) *= 10000.0f;
+    p.res_vol(r) *= 10000.0f;
+    p.res_rr(r) *= 86400.0f;
+
+    p.res_sed(r) *= 1.0e-6f;
+    p.res_sil(r) = p.res_sed(r);
+    p.res_san(r) = 0.0f;
+    p.res_cla(r) = 0.0f;
+    p.res_sag(r) = 0.0f;
+    p.res_lag(r) = 0.0f;
+    p.res_gra(r) = 0.0f;
+    p.res_nsed(r) *= 1.0e-6f;
+    const float d = s.sed_d50 / 1000.0f;
+    p.velsetlr(r) = 9864.0f * d * d;
+
+    for (int mon = 1; mon <= 12; ++mon) {
+        p.oflowmx(mon, r) *= 86400.0f;
+        p.oflowmn(mon, r) *= 86400.0f;
+        p.starg(mon, r) *= 10000.0f;
+        p.wuresn(mon, r) *= 10000.0f;
+    }
+    below(p.starg_fps(r), 1.0e-6f, 1.0f);
+    p.starg_fps(r) *= p.res_pvol(r);
+    p.oflowmn_fps(r) *= p.res_pvol(r);
+
+    if (p.iresco(r) == 3) {
+        Text<13> name = s.daily_file;
+        caps(name);
+        Unit& daily = p.units.open_read(UnitRole::reservoir_outflow, kDailyOutflowBase + r, name.trimmed());
+        std::string title;
+        daily.req_line(title);
+    }
+
+    p.wshd_resv += p.res_vol(r);
+    p.wshd_resfr += 1.0f;
+    p.wshd_ressed += p.res_vol(r) * p.res_sed(r);
+
+    area_relation(p, r);
+
+    // A sub-daily run settles by step; a step count of 0 there is taken as
+    // one step a day rather than dividing by it.
+    const float steps = (p.ievent != 0 && p.nstep > 0) ? static_cast<float>(p.nstep) : 1.0f;
+    p.sed_stlr(r) = std::exp(-0.184f * s.sed_d50 / steps);
+
+    if (p.iresco(r) == 1) read_monthly_outflow(p, r, s.monthly_file);
+
+    p.units.close(kResUnit);
+}
+
+void readlwq(Parm& p) {
+    const int r = p.i;
+    Unit& u = p.units.unit(kLwqUnit);
+    if (r < 1 || r > p.res_sub.extent(1)) {
+        input_error(u, "reservoir number " + std::to_string(r) + " is outside the " +
+                           std::to_string(p.res_sub.extent(1)) + " reservoirs of the project");
+    }
+
+    // Initial concentrations, mg/L: organic P, soluble P, organic N,
+    // nitrate, ammonia, nitrite.
+    float conc[6] = {};
+    [&] {
+        if (!skip_line_opt(u) || !skip_line_opt(u)) return;  // titles
+        if (!u.keep_list(p.ires1(r))) return;
+        if (!u.keep_list(p.ires2(r))) return;
+        float* const head[] = {&p.psetlr(1, r), &p.psetlr(2, r), &p.nsetlr(1, r), &p.nsetlr(2, r),
+                               &p.chlar(r),     &p.seccir(r)};
+        for (float* v : head) {
+            if (!u.keep_list(*v)) return;
+        }
+        for (float& c : conc) {
+            if (!u.keep_list(c)) return;
+        }
+        if (!skip_line_opt(u)) return;  // title
+        float* const tail[] = {&p.lkpst_conc(r),  &p.lkpst_rea(r),  &p.lkpst_vol(r),  &p.lkpst_koc(r),
+                               &p.lkpst_stl(r),   &p.lkpst_rsp(r),  &p.lkpst_mix(r),  &p.lkspst_conc(r),
+                               &p.lkspst_rea(r),  &p.lkspst_bry(r), &p.lkspst_act(r), &p.theta_n(r),
+                               &p.theta_p(r),     &p.con_nirr(r),   &p.con_pirr(r)};
+        for (float* v : tail) {
+            if (!u.keep_list(*v)) return;
+        }
+    }();
+
+    for (int season = 1; season <= 2; ++season) {
+        p.psetlr(season, r) /= 365.0f;
+        p.nsetlr(season, r) /= 365.0f;
+    }
+    const float v = p.res_vol(r);
+    p.res_orgp(r) = conc[0] * v / 1000.0f;
+    p.res_solp(r) = conc[1] * v / 1000.0f;
+    p.res_orgn(r) = conc[2] * v / 1000.0f;
+    p.res_no3(r) = conc[3] * v / 1000.0f;
+    p.res_nh3(r) = conc[4] * v / 1000.0f;
+    p.res_no2(r) = conc[5] * v / 1000.0f;
+    p.lkpst_mass(r) = p.lkpst_conc(r) * v;
+    p.lkspst_mass(r) = p.lkspst_conc(r) * p.lkspst_act(r) * (p.br1(r) * std::pow(v, p.br2(r))) * 10000.0f;
+
+    p.units.close(kLwqUnit);
+}
+
+void lwqdef(Parm& p) {
+    const int r = p.i;
+    if (r < 1 || r > p.chlar.extent(1)) return;  // readres has ended the run already
+    constexpr float small = 1.0e-6f;
+    at_most(p.chlar(r), small, 1.0f);
+    at_most(p.seccir(r), small, 1.0f);
+    at_most(p.lkpst_conc(r), small, 0.0f);
+    at_most(p.lkpst_rea(r), small, 0.007f);
+    at_most(p.lkpst_vol(r), small, 0.01f);
+    at_most(p.lkpst_koc(r), small, 0.0f);
+    at_most(p.lkpst_stl(r), small, 1.0f);
+    at_most(p.lkpst_rsp(r), small, 0.002f);
+    at_most(p.lkpst_mix(r), small, 0.001f);
+    at_most(p.lkspst_conc(r), small, 0.0f);
+    at_most(p.lkspst_rea(r), small, 0.05f);
+    at_most(p.lkspst_bry(r), small, 0.002f);
+    at_most(p.lkspst_act(r), small, 0.03f);
+    at_most(p.theta_n(r), 0.0f, 1.08f);
+    at_most(p.theta_p(r), 0.0f, 1.08f);
+    below(p.con_nirr(r), 0.0f, 0.0f);
+    below(p.con_pirr(r), 0.0f, 0.0f);
+}
+
+}  // namespace zelk
