@@ -46,6 +46,7 @@ void readrte(Parm& p);      // reach file of reach irch, unit 103
 void readswq(Parm& p);      // stream water-quality file of reach irch, unit 104
 void readres(Parm& p);      // reservoir file of reservoir i, unit 105
 void readlwq(Parm& p);      // lake water-quality file of reservoir i, unit 106
+void lwqdef(Parm& p);       // lake parameter defaults of reservoir i, after readlwq or alone
 
 // Items of one daily deposition record: year and day, then the four values
 // of each of the matmo stations into the day's station tables.

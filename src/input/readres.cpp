@@ -14,7 +14,6 @@
 // readlwq reads unit 106 (the lake water-quality file of reservoir i) and
 // closes it; lwqdef supplies the lake defaults afterwards.
 
-#include "input/readres.h"
 
 #include <algorithm>
 #include <cmath>

@@ -9,7 +9,6 @@
 #include <string>
 
 #include "input/input.h"
-#include "input/readres.h"
 #include "startup_fixture.h"
 #include "support/units.h"
 
