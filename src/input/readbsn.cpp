@@ -13,7 +13,7 @@
 #include <string>
 #include <system_error>
 
-#include "input/caps.h"
+#include "support/caps.h"
 #include "input/input.h"
 #include "input/read_steps.h"
 #include "state/parm.h"

@@ -16,7 +16,7 @@
 #include <cmath>
 #include <string>
 
-#include "input/caps.h"
+#include "support/caps.h"
 #include "input/input.h"
 #include "input/open_outputs.h"
 #include "land/random.h"

@@ -14,7 +14,7 @@
 
 #include "input/input.h"
 #include "input/read_steps.h"
-#include "run/run.h"
+#include "state/calendar.h"
 #include "state/parm.h"
 #include "support/layout.h"
 #include "support/units.h"

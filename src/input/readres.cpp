@@ -19,7 +19,7 @@
 #include <cmath>
 #include <string>
 
-#include "input/caps.h"
+#include "support/caps.h"
 #include "input/input.h"
 #include "input/read_steps.h"
 #include "state/parm.h"

@@ -13,7 +13,7 @@
 #include "support/fatal.h"
 #include "support/layout.h"
 #include "support/units.h"
-#include "run/run.h"
+#include "state/calendar.h"
 
 namespace zelk {
 

@@ -10,7 +10,7 @@
 // once per pass, at the start of the first year after the warm-up, it also
 // clears the monthly tables and the run-long plant sums (iskip marks that).
 #include "run/run.h"
-#include "run/zero_fill.h"
+#include "state/zero_fill.h"
 #include "state/parm.h"
 
 namespace zelk {

@@ -10,7 +10,7 @@
 // day_files.cpp).
 #include "land/random.h"
 #include "run/run.h"
-#include "run/zero_fill.h"
+#include "state/zero_fill.h"
 #include "run/run_detail.h"
 #include "state/parm.h"
 

@@ -15,6 +15,7 @@
 #include "input/input.h"
 #include "land/random.h"
 #include "run/run.h"
+#include "state/calendar.h"
 #include "run/run_detail.h"
 #include "state/parm.h"
 #include "support/fatal.h"

@@ -1,6 +1,6 @@
 #include "state/allocate.h"
 
-#include "run/zero.h"
+#include "state/zero.h"
 #include "state/extents.h"
 #include "state/parm.h"
 

@@ -15,7 +15,7 @@
 
 #include "state/allocate.h"
 #include "state/parm.h"
-#include "state/test_sizes.h"
+#include "common/test_sizes.h"
 
 namespace zelk::testing_master {
 

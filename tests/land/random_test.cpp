@@ -10,7 +10,7 @@
 #include "land/random.h"
 #include "state/allocate.h"
 #include "state/parm.h"
-#include "state/test_sizes.h"
+#include "common/test_sizes.h"
 
 namespace zelk {
 namespace {

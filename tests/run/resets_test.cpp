@@ -11,7 +11,7 @@
 #include "run/run.h"
 #include "state/allocate.h"
 #include "state/parm.h"
-#include "state/test_sizes.h"
+#include "common/test_sizes.h"
 
 namespace zelk {
 namespace {

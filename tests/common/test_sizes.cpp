@@ -1,4 +1,4 @@
-#include "state/test_sizes.h"
+#include "common/test_sizes.h"
 
 #include "state/parm.h"
 

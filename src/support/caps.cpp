@@ -1,5 +1,5 @@
 // File-name normalisation and the S-curve fit used by several readers.
-#include "input/caps.h"
+#include "support/caps.h"
 
 #include <cmath>
 

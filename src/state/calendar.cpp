@@ -1,5 +1,5 @@
 // Calendar conversions on the cumulative-day tables (ndays and its kin).
-#include "run/run.h"
+#include "state/calendar.h"
 #include "state/parm.h"
 
 namespace zelk {

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "state/getallo.h"
+#include "input/getallo.h"
 #include "state/parm.h"
 
 namespace zelk {

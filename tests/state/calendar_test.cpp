@@ -4,10 +4,10 @@
 
 #include <memory>
 
-#include "run/run.h"
+#include "state/calendar.h"
 #include "state/allocate.h"
 #include "state/parm.h"
-#include "state/test_sizes.h"
+#include "common/test_sizes.h"
 
 namespace zelk {
 namespace {

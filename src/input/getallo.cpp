@@ -6,14 +6,14 @@
 // files. Sets the dimension counts of the record and pstflg; keeps nothing
 // else of what it reads. The readers read every file again later with the
 // same layouts, so every count here bounds what they store.
-#include "state/getallo.h"
+#include "input/getallo.h"
 
 #include <algorithm>
 #include <cstdint>
 #include <limits>
 #include <string>
 
-#include "input/caps.h"
+#include "support/caps.h"
 #include "state/parm.h"
 #include "support/fatal.h"
 

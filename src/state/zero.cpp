@@ -7,9 +7,9 @@
 // filled over the extents they were created with, so the tables sized by
 // mcr, iopera and nstep keep their full size after those counts are reset.
 // No routine reads a file or any value other than the arrays' extents.
-#include "run/zero.h"
+#include "state/zero.h"
 
-#include "run/zero_fill.h"
+#include "state/zero_fill.h"
 #include "state/parm.h"
 
 namespace zelk {

@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-#include "input/caps.h"
+#include "support/caps.h"
 
 namespace zelk {
 namespace {

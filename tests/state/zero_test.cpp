@@ -10,10 +10,10 @@
 #include <string_view>
 #include <type_traits>
 
-#include "run/zero.h"
+#include "state/zero.h"
 #include "state/allocate.h"
 #include "state/parm.h"
-#include "state/test_sizes.h"
+#include "common/test_sizes.h"
 
 namespace zelk {
 namespace {

@@ -8,8 +8,8 @@
 #include <algorithm>
 #include <string>
 
-#include "input/caps.h"
-#include "state/getallo.h"
+#include "support/caps.h"
+#include "input/getallo.h"
 #include "state/parm.h"
 #include "support/fatal.h"
 
