@@ -85,7 +85,10 @@ void gcycl(Parm& p) {
 float atri(float a, float c, float b, int& seed) {
     const float u = aunif(seed);
     float x;
-    if ((c - a) / (b - a) >= u) {
+    // A triangle without width compares as the division by zero would.
+    const float span = b - a;
+    const bool lower_side = span != 0.0f ? (c - a) / span >= u : c - a > 0.0f;
+    if (lower_side) {
         const float r = u * (b - a) * (c - a);
         x = a + (r > 0.0f ? std::sqrt(r) : 0.0f);
     } else {
@@ -93,6 +96,7 @@ float atri(float a, float c, float b, int& seed) {
         x = b - (r > 0.0f ? std::sqrt(r) : 0.0f);
     }
     const float amn = (a + c + b) / 3.0f;
+    if (amn == 0.0f) return x * c > 0.0f ? 0.99f : 0.001f;  // no finite ratio
     const float r = x * c / amn;
     if (r >= 1.0f) return 0.99f;
     if (!(r > 0.0f)) return 0.001f;  // also a degenerate triangle (no finite value)

@@ -27,6 +27,7 @@
 #include "input/getallo.h"
 #include "state/parm.h"
 #include "support/fatal.h"
+#include "support/fp_traps.h"
 #include "support/format_write.h"
 #include "support/layout.h"
 #include "support/units.h"
@@ -148,6 +149,7 @@ int run_passes(Parm& p) {
 }
 
 int program_main() {
+    enable_fp_traps();
     remove_end_marker();
 
     auto record = std::make_unique<Parm>();

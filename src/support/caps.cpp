@@ -1,6 +1,8 @@
 // File-name normalisation and the S-curve fit used by several readers.
 #include "support/caps.h"
 
+#include "support/fp_traps.h"
+
 #include <cmath>
 
 namespace zelk {
@@ -18,6 +20,9 @@ void caps(char* name, int n) {
 }
 
 void ascrv(float y1, float y2, float x1, float x2, float& b1, float& b2) {
+    // Outside its domain the fit gives non-finite coefficients, which the
+    // callers test for; they are made here without trapping.
+    const FpTrapsOff quiet;
     const float a = std::log(x1 / y1 - x1);
     const float c = std::log(x2 / y2 - x2);
     b2 = (a - c) / (x2 - x1);

@@ -13,6 +13,7 @@
 #include "format_test_util.h"
 #include "support/array.h"
 #include "support/format_write.h"
+#include "support/fp_traps.h"
 #include "support/layout.h"
 #include "support/list_write.h"
 #include "support/text.h"
@@ -103,6 +104,7 @@ TEST(FormatWrite, DigitsAgreeWithTheCLibrary) {
         state ^= state << 5;
         return state;
     };
+    const FpTrapsOff quiet;  // random bit patterns include signalling NaNs
     int failures = 0;
     char ours[64], theirs[80];
     for (int n = 0; n < 200000; ++n) {
