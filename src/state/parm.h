@@ -28,6 +28,7 @@
 #include "state/hydrograph.h"
 #include "state/records.h"
 #include "state/hru_impound.h"
+#include "state/step_trace.h"
 #include "support/units.h"
 
 namespace zelk {
@@ -58,6 +59,9 @@ struct Parm : DimensionCounts,
               HruImpoundments {
     // Open files of the run, by the system's unit numbers.
     UnitTable units;
+
+    // Marks of the day's steps, for tests of their order (checked build).
+    StepTrace step_trace;
 
     // One record per run: built and torn down out of line, never copied.
     Parm();
