@@ -3,7 +3,8 @@
 // Every step of the command walk, the subbasin day, the HRU day and the reach
 // day is marked where it is taken (whether it is a call or a place kept for a
 // routine still to come). A mark is kept only when a test has switched the
-// record's trace on; outside the checked build mark_step compiles to nothing.
+// record's trace on, and the test's stand-in (if any) then acts for the
+// step's routine; outside the checked build mark_step compiles to nothing.
 #pragma once
 
 #include "state/parm.h"
@@ -65,6 +66,7 @@ inline void mark_step(Parm& p, Step s) {
     if (t.on != 0) {
         if (t.count < StepTrace::capacity) t.id[t.count] = static_cast<int>(s);
         ++t.count;
+        if (t.stand_in != nullptr) t.stand_in(p, static_cast<int>(s));
     }
 #else
     (void)p;
