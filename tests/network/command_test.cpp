@@ -13,19 +13,10 @@
 namespace zelk {
 namespace {
 
+using test::put_command;
 using test::small_basin;
 using test::start_trace;
 using test::trace_text;
-
-void put_command(Parm& p, int e, int code, int ihout, int inum1, int inum2 = 0, int inum3 = 0) {
-    p.icodes(e) = code;
-    p.ihouts(e) = ihout;
-    p.inum1s(e) = inum1;
-    p.inum2s(e) = inum2;
-    p.inum3s(e) = inum3;
-    p.inum8s(e) = 1;
-    if (e > p.mhyd_bsn) p.mhyd_bsn = e;
-}
 
 // The trace without the steps inside the subbasin's HRU days and the reach
 // day: what the walk itself runs.

@@ -75,6 +75,20 @@ inline std::unique_ptr<Parm> small_basin(const BasinSize& z = {}) {
     return p;
 }
 
+// Command table entry e (the table grows to hold it).
+inline void put_command(Parm& p, int e, int code, int ihout, int inum1, int inum2 = 0, int inum3 = 0) {
+    p.icodes(e) = code;
+    p.ihouts(e) = ihout;
+    p.inum1s(e) = inum1;
+    p.inum2s(e) = inum2;
+    p.inum3s(e) = inum3;
+    p.inum8s(e) = 1;
+    if (e > p.mhyd_bsn) p.mhyd_bsn = e;
+}
+
+// True when the mark handed to a stand-in is step s.
+inline bool is(int step, Step s) { return step == static_cast<int>(s); }
+
 inline void start_trace(Parm& p, void (*stand_in)(Parm&, int) = nullptr) {
     p.step_trace.on = 1;
     p.step_trace.count = 0;

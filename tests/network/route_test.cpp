@@ -9,11 +9,10 @@
 namespace zelk {
 namespace {
 
+using test::is;
 using test::small_basin;
 using test::start_trace;
 using test::trace_text;
-
-bool is(int step, Step s) { return step == static_cast<int>(s); }
 
 // Reach 1 from location 3 into location 4.
 std::unique_ptr<Parm> reach_basin(int steps = 0) {

@@ -12,6 +12,7 @@
 namespace zelk {
 namespace {
 
+using test::is;
 using test::small_basin;
 using test::start_trace;
 using test::trace_text;
@@ -25,8 +26,6 @@ void run_hru_day(Parm& p, void (*stand_in)(Parm&, int) = nullptr) {
     start_trace(p, stand_in);
     hru_day(p);
 }
-
-bool is(int step, Step s) { return step == static_cast<int>(s); }
 
 TEST(HruDay, AQuietDayTakesTheStepsInTheirOrder) {
     ZELK_NEEDS_STEP_TRACE();

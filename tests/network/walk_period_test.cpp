@@ -12,17 +12,8 @@
 namespace zelk {
 namespace {
 
+using test::put_command;
 using test::small_basin;
-
-void put_command(Parm& p, int e, int code, int ihout, int inum1, int inum2 = 0) {
-    p.icodes(e) = code;
-    p.ihouts(e) = ihout;
-    p.inum1s(e) = inum1;
-    p.inum2s(e) = inum2;
-    p.inum3s(e) = code == 2 ? inum1 : 0;
-    p.inum8s(e) = 1;
-    p.mhyd_bsn = e;
-}
 
 // Two subbasins, each routed through its reach, the reaches added, and a
 // reservoir and a save (still to come) at the outlet.
@@ -36,8 +27,8 @@ std::unique_ptr<Parm> two_subbasins(int steps) {
     auto p = small_basin(z);
     put_command(*p, 1, 1, 1, 1);
     put_command(*p, 2, 1, 2, 2);
-    put_command(*p, 3, 2, 3, 1, 1);
-    put_command(*p, 4, 2, 4, 2, 2);
+    put_command(*p, 3, 2, 3, 1, 1, 1);
+    put_command(*p, 4, 2, 4, 2, 2, 2);
     put_command(*p, 5, 5, 5, 3, 4);
     put_command(*p, 6, 3, 6, 1, 5);
     put_command(*p, 7, 9, 6, 1);
