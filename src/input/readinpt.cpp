@@ -162,7 +162,7 @@ void hydroinit(Parm& p) {
         p.lat_ttime(j) = lateral_release(p, j);
         p.tile_ttime(j) = (p.ldrain(j) > 0 && p.gdrain(j) > 0.01f) ? 1.0f - std::exp(-24.0f / p.gdrain(j)) : 0.0f;
 
-        if (p.ch_l2(k) > 0.0f) ttcoef(p, k);
+        if (p.ch_l2(k) > 0.0f && k <= p.phi.ubound(2)) ttcoef(p, k);
 
         if (j == p.hru1(k)) {
             if (p.alpha_bnk(k) <= 0.0f) p.alpha_bnk(k) = p.alpha_bf(j);
