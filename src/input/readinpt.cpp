@@ -137,6 +137,7 @@ void h2omgt_init(Parm& p) {
 }
 
 void hydroinit(Parm& p) {
+    if (p.ievent > 0 && p.idt <= 0) fatal("a sub-daily run needs a time step above 0 minutes (master file)");
     for (int j = 1; j <= p.nhru; ++j) {
         const int k = p.hru_sub(j);
         check_hru(p, j);
@@ -171,7 +172,6 @@ void hydroinit(Parm& p) {
     }
 
     if (p.ievent > 0) {
-        if (p.idt <= 0) fatal("a sub-daily run needs a time step above 0 minutes (master file)");
         for (int k = 1; k <= p.msub; ++k) unit_hydrograph(p, k);
     }
 }

@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "input/initialise.h"
+#include "run/run.h"
 #include "startup_fixture.h"
 
 namespace zelk {
@@ -121,6 +122,78 @@ TEST(Readinpt, WholeSequenceOnASmallBasin) {
     // The curve number was set up (before the run: sci = 0.9 smx).
     EXPECT_NEAR(q.cn1(2), 56.863f, 2e-3f);
     EXPECT_NEAR(q.sci(2), 0.9f * q.smx(2), 1e-3f);
+}
+
+TEST(Readinpt, SecondPassStartsFromTheInitialisedState) {
+    auto p = basin();
+    Parm& q = *p;
+    // Reach 1 of the subbasin, 10 m wide and 1 m deep, as its file gave it.
+    q.nrch = 1;
+    q.ch_l2(1) = 3.0f;
+    q.ch_d(1) = 1.0f;
+    q.ch_w(2, 1) = 10.0f;
+    q.chside(1) = 2.0f;
+    q.ch_n(2, 1) = 0.014f;
+    q.ch_s(2, 1) = 1.0e-4f;
+    q.ch_di(1) = 1.0f;
+    q.ch_wi(1) = 10.0f;
+    q.ch_si(1) = 1.0e-4f;
+    q.pnd_sed(2) = 40.0f;
+    readinpt(q);
+
+    const auto sol_st = q.sol_st;
+    const auto sol_sw = q.sol_sw;
+    const auto volcr = q.volcr;
+    const auto pnd_vol = q.pnd_vol;
+    const auto pnd_sed = q.pnd_sed;
+    const auto cn1 = q.cn1;
+    const auto smx = q.smx;
+    const auto wrt = q.wrt;
+    const auto phi = q.phi;
+    const float wshd_sw = q.wshd_sw, wshd_pndv = q.wshd_pndv;
+    storeinitial(q);
+
+    // What a pass leaves: soil water and ponds used, a degraded channel.
+    q.curyr = 2;
+    q.sol_st.fill(1.0f);
+    q.sol_sw.fill(2.0f);
+    q.volcr.fill(0.0f);
+    q.pnd_vol.fill(0.0f);
+    q.pnd_sed.fill(0.5f);
+    q.wshd_sw = 0.0f;
+    q.wshd_pndv = 0.0f;
+    q.ch_d(1) = 2.0f;
+    q.ch_w(2, 1) = 20.0f;
+    q.phi.fill(0.0f);
+    q.sci.fill(7.0f);
+    q.cn1.fill(50.0f);
+    q.smx.fill(1.0f);
+    q.wrt.fill(0.0f);
+
+    rewind_init(q);
+
+    auto same = [](const auto& a, const auto& b) {
+        for (std::int64_t k = 0; k < a.size(); ++k)
+            if (a.data()[k] != b.data()[k]) return false;
+        return a.size() > 0;
+    };
+    EXPECT_TRUE(same(q.sol_st, sol_st));
+    EXPECT_TRUE(same(q.sol_sw, sol_sw));
+    EXPECT_TRUE(same(q.volcr, volcr));
+    EXPECT_TRUE(same(q.pnd_vol, pnd_vol));
+    EXPECT_TRUE(same(q.pnd_sed, pnd_sed));
+    EXPECT_EQ(q.wshd_sw, wshd_sw);
+    EXPECT_EQ(q.wshd_pndv, wshd_pndv);
+    // Derived again from the same curve numbers and channel.
+    EXPECT_TRUE(same(q.cn1, cn1));
+    EXPECT_TRUE(same(q.smx, smx));
+    EXPECT_TRUE(same(q.wrt, wrt));
+    EXPECT_TRUE(same(q.phi, phi));
+    for (float v : q.sci) EXPECT_EQ(v, 0.0f);
+    // The pond's sediment is carried as silt at start-up as in every later
+    // pass: 40 mg/L = 4e-5 t/m3.
+    EXPECT_FLOAT_EQ(q.pnd_sil(2), 4.0e-5f);
+    EXPECT_FLOAT_EQ(q.pnd_sed(2), 4.0e-5f);
 }
 
 TEST(CheckInitialised, NamesTheFirstValueThatIsNotFinite) {
