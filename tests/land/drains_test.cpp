@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "common/test_sizes.h"
+#include "land/soil_column.h"
 #include "land/soil_water.h"
 #include "state/allocate.h"
 #include "state/parm.h"
@@ -22,13 +23,9 @@ std::unique_ptr<Parm> drained() {
     set_small_counts(*p, 1, 1, 2, 1, 7);
     allocate_parms(*p);
     p->ihru = 1;
-    p->sol_nly(1) = 3;
-    const float z[] = {10.0f, 300.0f, 1200.0f};
-    const float k[] = {20.0f, 10.0f, 5.0f};
-    for (int ly = 1; ly <= 3; ++ly) {
-        p->sol_z(ly, 1) = z[ly - 1];
-        p->sol_k(ly, 1) = k[ly - 1];
-    }
+    set_profile(*p, 1, {{10.0f, 2.0f, 4.0f, 20.0f, 2.0f},
+                        {300.0f, 60.0f, 100.0f, 10.0f, 60.0f},
+                        {1200.0f, 180.0f, 300.0f, 5.0f, 180.0f}});
     p->dep_imp(1) = 1200.0f;
     p->ddrain(1) = 1000.0f;
     p->sdrain(1) = 15000.0f;

@@ -8,6 +8,7 @@
 
 #include "common/test_sizes.h"
 #include "land/evapotranspiration.h"
+#include "land/soil_column.h"
 #include "state/allocate.h"
 #include "state/parm.h"
 
@@ -26,15 +27,9 @@ std::unique_ptr<Parm> column() {
     p->ipet = 0;
     p->tmpav(1) = 15.0f;
     p->esco(1) = 0.95f;
-    p->sol_nly(1) = 3;
-    const float z[] = {10.0f, 300.0f, 800.0f};
-    const float fc[] = {2.0f, 60.0f, 100.0f};
-    const float st[] = {2.5f, 45.0f, 100.0f};
-    for (int ly = 1; ly <= 3; ++ly) {
-        p->sol_z(ly, 1) = z[ly - 1];
-        p->sol_fc(ly, 1) = fc[ly - 1];
-        p->sol_st(ly, 1) = st[ly - 1];
-    }
+    set_profile(*p, 1, {{10.0f, 2.0f, 4.0f, 20.0f, 2.5f},
+                        {300.0f, 60.0f, 100.0f, 10.0f, 45.0f},
+                        {800.0f, 100.0f, 150.0f, 5.0f, 100.0f}});
     p->sol_no3(1, 1) = 1.0f;
     p->sol_no3(2, 1) = 10.0f;
     return p;

@@ -41,6 +41,18 @@ std::unique_ptr<Parm> one_day(int ipet, float rhd) {
     return p;
 }
 
+// A plant growing on HRU 1: maximum stomatal conductance 0.006, conductance
+// slope 0.75 per kPa of vapour pressure deficit above 1 kPa, albedo 0.2.
+void growing_plant(Parm& p, float height, float lai) {
+    p.igro(1) = 1;
+    p.idplt(1) = 1;
+    p.gsi(1) = 0.006f;
+    p.vpd2(1) = 0.75f;
+    p.cht(1) = height;
+    p.laiday(1) = lai;
+    p.albday = 0.2f;
+}
+
 TEST(Etpot, PriestleyTaylor) {
     // ea = 0.6 * 2.339601 = 1.403761, vpd = 0.935840;
     // rout = -(0.34 - 0.139 sqrt(1.403761)) * 0.7 * 4.9e-9 * 293.15^4 = -4.440848;
@@ -72,13 +84,7 @@ TEST(Etpot, PenmanMonteithReferenceCropAndPlant) {
     // rc = (1 / 0.006) / (0.5 * 2.01 * 1) = 165.8375;
     // ep = (0.144822 * (-4.440848 + 0.8 * 20) + 93.47964 / 71.03785)
     //      / (2.45378 * (0.144822 + 0.0635019 * (1 + 165.8375 / 71.03785))) = 3.417296.
-    p->igro(1) = 1;
-    p->idplt(1) = 1;
-    p->gsi(1) = 0.006f;
-    p->vpd2(1) = 0.75f;
-    p->cht(1) = 0.5f;
-    p->laiday(1) = 2.0f;
-    p->albday = 0.2f;
+    growing_plant(*p, 0.5f, 2.0f);
     etpot(*p, kEs20);
     EXPECT_NEAR(p->pet_day, 4.524001f, 2e-4f);
     EXPECT_NEAR(p->ep_max, 3.417296f, 2e-4f);
@@ -100,13 +106,7 @@ TEST(Etpot, PenmanMonteithTallCropDryAirAndRaisedCo2) {
     auto p = one_day(1, 0.3f);
     p->co2(1) = 440.0f;
     p->u10(1) = 3.0f;
-    p->igro(1) = 1;
-    p->idplt(1) = 1;
-    p->gsi(1) = 0.006f;
-    p->vpd2(1) = 0.75f;
-    p->cht(1) = 1.5f;
-    p->laiday(1) = 4.0f;
-    p->albday = 0.2f;
+    growing_plant(*p, 1.5f, 4.0f);
     etpot(*p, kEs20);
     EXPECT_NEAR(p->vpd, 1.637721f, 1e-5f);
     EXPECT_NEAR(p->pet_day, 6.575101f, 3e-4f);
@@ -125,9 +125,7 @@ TEST(Etpot, PenmanMonteithCalmAirAndClosedStomata) {
     // Above 1155 ppmv the CO2 factor is below 0: no conductance, no ET,
     // and no division by zero.
     p->co2(1) = 1200.0f;
-    p->igro(1) = 1;
-    p->idplt(1) = 1;
-    p->gsi(1) = 0.006f;
+    growing_plant(*p, 0.5f, 2.0f);
     etpot(*p, kEs20);
     EXPECT_EQ(p->pet_day, 0.0f);
     EXPECT_EQ(p->ep_max, 0.0f);

@@ -6,9 +6,9 @@
 
 #include <cmath>
 #include <memory>
-#include <vector>
 
 #include "common/test_sizes.h"
+#include "land/soil_column.h"
 #include "land/soil_water.h"
 #include "state/allocate.h"
 #include "state/parm.h"
@@ -16,13 +16,9 @@
 namespace zelk {
 namespace {
 
-struct Layer {
-    float z, fc, ul, k, st;
-};
-
 // HRU 1: slope 0.05 m/m over 50 m, impervious layer at 2000 mm, layers at
 // 10 deg C, no drains, no cracks, no septic system.
-std::unique_ptr<Parm> profile(const std::vector<Layer>& layers) {
+std::unique_ptr<Parm> profile(std::initializer_list<SoilLayer> layers) {
     auto p = std::make_unique<Parm>();
     set_small_counts(*p, 1, 1, 2, 1, 8);
     allocate_parms(*p);
@@ -31,21 +27,7 @@ std::unique_ptr<Parm> profile(const std::vector<Layer>& layers) {
     p->hru_slp(1) = 0.05f;
     p->slsoil(1) = 50.0f;
     p->dep_imp(1) = 2000.0f;
-    p->sol_nly(1) = static_cast<int>(layers.size());
-    float sumfc = 0.0f, sumul = 0.0f;
-    for (int ly = 1; ly <= p->sol_nly(1); ++ly) {
-        const Layer& l = layers[ly - 1];
-        p->sol_z(ly, 1) = l.z;
-        p->sol_fc(ly, 1) = l.fc;
-        p->sol_ul(ly, 1) = l.ul;
-        p->sol_k(ly, 1) = l.k;
-        p->sol_st(ly, 1) = l.st;
-        p->sol_tmp(ly, 1) = 10.0f;
-        sumfc += l.fc;
-        sumul += l.ul;
-    }
-    p->sol_sumfc(1) = sumfc;
-    p->sol_sumul(1) = sumul;
+    set_profile(*p, 1, layers);
     return p;
 }
 

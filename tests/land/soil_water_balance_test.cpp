@@ -12,6 +12,7 @@
 #include "common/test_sizes.h"
 #include "land/evapotranspiration.h"
 #include "land/groundwater.h"
+#include "land/soil_column.h"
 #include "land/soil_water.h"
 #include "state/allocate.h"
 #include "state/parm.h"
@@ -45,31 +46,15 @@ std::unique_ptr<Parm> column(const Options& o) {
     p->icrk = o.icrk;
     p->iwtdn = o.iwtdn;
 
-    struct Layer {
-        float z, fc, ul, k;
-    };
-    const Layer layers[] = {{10.0f, 1.5f, 3.0f, 30.0f},
-                            {300.0f, 45.0f, 90.0f, 15.0f},
-                            {800.0f, 80.0f, 150.0f, 6.0f},
-                            {1500.0f, 120.0f, 200.0f, 4.0f}};
-    p->sol_nly(1) = 4;
-    float sumfc = 0.0f, sumul = 0.0f;
+    set_profile(*p, 1, {{10.0f, 1.5f, 3.0f, 30.0f, 1.5f},
+                        {300.0f, 45.0f, 90.0f, 15.0f, 45.0f},
+                        {800.0f, 80.0f, 150.0f, 6.0f, 80.0f},
+                        {1500.0f, 120.0f, 200.0f, 4.0f, 120.0f}});
     for (int ly = 1; ly <= 4; ++ly) {
-        const Layer& l = layers[ly - 1];
-        p->sol_z(ly, 1) = l.z;
-        p->sol_fc(ly, 1) = l.fc;
-        p->sol_ul(ly, 1) = l.ul;
-        p->sol_k(ly, 1) = l.k;
-        p->sol_st(ly, 1) = l.fc;
-        p->sol_stpwt(ly, 1) = l.fc;
+        p->sol_stpwt(ly, 1) = p->sol_st(ly, 1);
         p->vwt(ly, 1) = 4.0f;
-        p->volcr(ly, 1) = 0.1f * (l.z - (ly > 1 ? layers[ly - 2].z : 0.0f));
-        sumfc += l.fc;
-        sumul += l.ul;
+        p->volcr(ly, 1) = 0.1f * (p->sol_z(ly, 1) - (ly > 1 ? p->sol_z(ly - 1, 1) : 0.0f));
     }
-    p->sol_sumfc(1) = sumfc;
-    p->sol_sumul(1) = sumul;
-    p->sol_sw(1) = sumfc;
     p->esco(1) = 0.95f;
     p->sol_cov(1) = 500.0f;
     p->hru_slp(1) = 0.08f;
