@@ -92,6 +92,22 @@ TEST(Drains, KirkhamUnderAPondedSurface) {
     }
 }
 
+TEST(Drains, WideSpacingOverAShallowImperviousLayer) {
+    // 30 m spacing over an impervious layer at 500 mm: cosh(pi 30000 / 500)
+    // lies beyond the single-precision range, and both cosh terms are 0.
+    // Drains 400 mm deep (dd = 100): g = 2 ln(tan(pi 190 / 2000) / tan(pi 10 / 2000))
+    // = 2 ln 19.58386 = 5.949411; ponded 20 mm, table at the surface:
+    // qtile = 6.333333 * 301.5929 * 420 / (5.949411 * 30000) = 4.494770.
+    auto p = drained();
+    p->dep_imp(1) = 500.0f;
+    p->ddrain(1) = 400.0f;
+    p->sdrain(1) = 30000.0f;
+    p->wt_shall = 500.0f;
+    p->precipday = 20.0f;
+    drains(*p);
+    EXPECT_NEAR(p->qtile, 4.494770f, 1e-4f);
+}
+
 TEST(Drains, PotholeDepthAndRunoffSetThePond) {
     // The pothole's water over its area: 30 mm over 0.2 ha -> 0.15 mm, not
     // ponded: Hooghoudt with the table at the surface (head 1000):
