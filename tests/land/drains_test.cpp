@@ -151,7 +151,9 @@ TEST(Drains, DegenerateGeometryGivesFiniteFlow) {
         EXPECT_TRUE(std::isfinite(p->qtile));
         EXPECT_GE(p->qtile, 0.0f);
         EXPECT_LE(p->qtile, 30.0f);
-        if (c.sd == 0.0f) EXPECT_EQ(p->qtile, 30.0f);
+        if (c.sd == 0.0f) {
+            EXPECT_EQ(p->qtile, 30.0f);
+        }
     }
 }
 
@@ -305,8 +307,12 @@ TEST(Wattable, WindowOfThirtyDaysAndBounds) {
         EXPECT_LE(p->wtab(1), 2.5f);
         // Until more than half the window is dry the balance is wet and the
         // index keeps rising towards 0; then it falls towards 2.5.
-        if (d < 14) EXPECT_LE(p->wtab(1), before);
-        if (d >= 15) EXPECT_GT(p->wtab(1), before);
+        if (d < 14) {
+            EXPECT_LE(p->wtab(1), before);
+        }
+        if (d >= 15) {
+            EXPECT_GT(p->wtab(1), before);
+        }
         before = p->wtab(1);
     }
 }

@@ -129,7 +129,9 @@ TEST(Etact, SublimationWithoutBandsTakesTheSoilShareFirst) {
         EXPECT_FLOAT_EQ(p->sno_hru(1), c.snow_left);
         const float soil = 147.5f - p->sol_sw(1);
         EXPECT_LE(soil, c.soil_demand + 1e-6f);
-        if (c.soil_demand == 0.0f) EXPECT_EQ(soil, 0.0f);
+        if (c.soil_demand == 0.0f) {
+            EXPECT_EQ(soil, 0.0f);
+        }
         EXPECT_NEAR(p->es_day, p->snoev + soil, 1e-5f);
         EXPECT_LE(p->es_day, 2.0f + 1e-6f);
     }

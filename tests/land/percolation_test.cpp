@@ -39,12 +39,6 @@ std::unique_ptr<Parm> three_layers(float st1, float st2, float st3) {
                     {1000.0f, 150.0f, 250.0f, 5.0f, st3}});
 }
 
-float total_water(const Parm& p) {
-    float s = 0.0f;
-    for (int ly = 1; ly <= p.sol_nly(1); ++ly) s += p.sol_st(ly, 1);
-    return s;
-}
-
 TEST(Percmain, ThreeLayersAboveFieldCapacity) {
     // 10 mm in; st 2, 70, 150.
     // Layer 1: st 12, excess 10; h_sat = 2 * 10 / (2 / 10) = 100,
