@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <set>
+#include <string>
 #include <type_traits>
 
 #include "land/random.h"
@@ -73,7 +75,21 @@ TEST(Snapshot, SavesEveryPairAndRestartBringsItBack) {
 #define X(src, copy) pattern(p->src, base); base += 1000; ++pairs;
     ZELK_SNAPSHOT_PAIRS(X)
 #undef X
-    EXPECT_EQ(pairs, 59);
+    // The list covers every saved copy the record holds (the record's own
+    // census of its snapshot group), apart from the two tables of scalars.
+    std::set<std::string> listed;
+#define X(src, copy) listed.insert(#copy);
+    ZELK_SNAPSHOT_PAIRS(X)
+#undef X
+    EXPECT_EQ(static_cast<int>(listed.size()), pairs);  // no copy listed twice
+    int in_census = 0;
+    static_cast<InitialSnapshot&>(*p).visit_arrays([&](const char* name, auto&) {
+        const std::string n = name;
+        if (n == "ivar_orig" || n == "rvar_orig") return;
+        ++in_census;
+        EXPECT_TRUE(listed.count(n) == 1) << n << " is saved by the record but not checked here";
+    });
+    EXPECT_EQ(in_census, pairs);
     p->iyr = 1987;
     p->pcpsim = 1;
     p->tmpsim = 2;
