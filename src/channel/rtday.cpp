@@ -44,12 +44,7 @@ void rtday(Parm& p) {
         return;
     }
 
-    const FlowSection s = depth_search(p, j, rate);
-    p.rchdep = s.depth;
-    p.rcharea = s.area;
-    p.sdti = rate;
-    p.vel_chan(j) = rate / s.area;
-    p.rttime = 1000.0f * p.ch_l2(j) / (3600.0f * p.vel_chan(j));
+    const FlowSection s = daily_flow(p, j, rate);
 
     // Storage coefficient: all water leaves when the travel time is 12 h or
     // less.

@@ -9,7 +9,6 @@
 // rchstor(j) (m3).
 #include <algorithm>
 
-#include "channel/hydraulics.h"
 #include "channel/routing.h"
 #include "channel/section.h"
 #include "state/parm.h"
@@ -20,27 +19,15 @@ void rtdt(Parm& p) {
     const int j = p.inum1;
     const float c = 1.0f - p.rnum1;
 
-    p.rttime = 0.0f;
-    p.rttlc = 0.0f;
-    p.rtevp = 0.0f;
+    if (!start_steps(p, j, c)) return;  // no channel: the water stays
 
-    if (!has_section(p, j)) {
-        hold_steps(p, j, c);
-        return;
-    }
-
-    const float e_step = p.evrch * p.pet_day / static_cast<float>(p.nstep);  // mm per step
     for (int k = 1; k <= p.nstep; ++k) {
         const float inflow = c * p.hhvaroute(2, p.inum2, k);
         p.hrchwtr(k) = k == 1 ? p.rchstor(j) : p.hhstor(k - 1);
         const float avail = p.hrchwtr(k) + inflow;
         const float vol = std::max(1.0e-14f, avail);
 
-        const FlowSection s = section_of_area(p, j, vol / (1000.0f * p.ch_l2(j)));
-        p.hharea(k) = s.area;
-        p.hdepth(k) = s.depth;
-        p.rhy(k) = s.perimeter > 0.01f ? s.area / s.perimeter : 0.0f;
-        p.hsdti(k) = qman(s.area, p.rhy(k), p.ch_n(2, j), p.ch_s(2, j));
+        const FlowSection s = step_section(p, j, k, vol);
 
         p.hhtime(k) = 0.0f;
         p.hrtwtr(k) = 0.0f;
@@ -63,28 +50,7 @@ void rtdt(Parm& p) {
         float out = vol * sc;
         if (out < 1.0e-12f) out = 0.0f;
 
-        const float tl = std::min(out, s.perimeter * p.ch_k(2, j) * p.ch_l2(j) * f);
-        p.hrttlc(k) = tl;
-        p.rttlc += tl;
-        out -= tl;
-
-        float ev = 0.0f;
-        if (out > 0.0f) {
-            // km * mm * m = m3
-            ev = std::max(0.0f, p.ch_l2(j) * e_step * f * s.top_width);
-            ev = std::min(ev, out);
-            out -= ev;
-            p.rtevp += ev;
-        }
-        p.hrtevp(k) = ev;
-        p.hrtwtr(k) = out;
-
-        p.hhstor(k) = avail - out - tl - ev;
-        if (p.hhstor(k) < 0.0f) {
-            p.hrtwtr(k) += p.hhstor(k);
-            if (p.hrtwtr(k) < 1.0e-12f) p.hrtwtr(k) = 0.0f;
-            p.hhstor(k) = 0.0f;
-        }
+        finish_step(p, j, k, s, avail, out, f);
     }
 
     // Small remnants stay in the reach (unlike the daily methods).

@@ -13,7 +13,6 @@
 // hhtime (h), hrttlc, hrtevp (m3).
 #include <algorithm>
 
-#include "channel/hydraulics.h"
 #include "channel/routing.h"
 #include "channel/section.h"
 #include "state/parm.h"
@@ -102,12 +101,7 @@ void rtmusk(Parm& p) {
             p.flwout(j) = 0.0f;
             continue;
         }
-        const FlowSection s = depth_search(p, j, rate);
-        p.rchdep = s.depth;
-        p.rcharea = s.area;
-        p.sdti = rate;
-        p.vel_chan(j) = rate / s.area;
-        p.rttime = 1000.0f * p.ch_l2(j) / (3600.0f * p.vel_chan(j));
+        const FlowSection s = daily_flow(p, j, rate);
 
         // On the first day of a pass the stored water stands for both the
         // previous inflow and the previous outflow.
@@ -131,21 +125,12 @@ void rtmusk(Parm& p) {
 void rthmusk(Parm& p) {
     const int j = p.inum1;
     const float c = 1.0f - p.rnum1;
+    if (!start_steps(p, j, c)) return;  // no channel: the water stays
+
     const float dt = static_cast<float>(p.idt) / 60.0f;
     const Muskingum m = muskingum(storage_constant(p, j), p.msk_x, dt);
     const bool first = first_day_of_pass(p);
-    const float steps = static_cast<float>(p.nstep);
 
-    p.rttime = 0.0f;
-    p.rttlc = 0.0f;
-    p.rtevp = 0.0f;
-
-    if (!has_section(p, j)) {
-        hold_steps(p, j, c);
-        return;
-    }
-
-    const float e_step = p.evrch * p.pet_day / steps;  // mm per step
     for (int k = 1; k <= p.nstep; ++k) {
         const float inflow = c * p.hhvaroute(2, p.inum2, k);
 
@@ -166,11 +151,7 @@ void rthmusk(Parm& p) {
         out = std::min(out, std::max(0.0f, avail));
         const float vol = std::max(1.0e-14f, avail);
 
-        const FlowSection s = section_of_area(p, j, vol / (1000.0f * p.ch_l2(j)));
-        p.hharea(k) = s.area;
-        p.hdepth(k) = s.depth;
-        p.rhy(k) = s.perimeter > 0.01f ? s.area / s.perimeter : 0.0f;
-        p.hsdti(k) = qman(s.area, p.rhy(k), p.ch_n(2, j), p.ch_s(2, j));
+        const FlowSection s = step_section(p, j, k, vol);
 
         // Losses act for the travel time, at most the hour; a step without
         // flow loses nothing.
@@ -181,28 +162,7 @@ void rthmusk(Parm& p) {
             f = std::min(1.0f, p.hhtime(k));
             p.rttime += f;
         }
-
-        const float tl = std::min(out, p.ch_k(2, j) * s.perimeter * p.ch_l2(j) * f);
-        out -= tl;
-        p.hrttlc(k) = tl;
-        p.rttlc += tl;
-
-        float ev = 0.0f;
-        if (out > 0.0f) {
-            // km * mm * m = m3
-            ev = std::max(0.0f, p.ch_l2(j) * s.top_width * e_step * f);
-            ev = std::min(ev, out);
-            out -= ev;
-            p.rtevp += ev;
-        }
-        p.hrtevp(k) = ev;
-        p.hrtwtr(k) = out;
-
-        p.hhstor(k) = avail - out - tl - ev;
-        if (p.hhstor(k) < 0.0f) {
-            p.hrtwtr(k) = std::max(0.0f, p.hrtwtr(k) + p.hhstor(k));
-            p.hhstor(k) = 0.0f;
-        }
+        finish_step(p, j, k, s, avail, out, f);
     }
 
     const int last = p.nstep;

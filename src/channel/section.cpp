@@ -10,6 +10,7 @@
 
 #include "channel/hydraulics.h"
 #include "state/parm.h"
+#include "support/fatal.h"
 
 namespace zelk {
 
@@ -117,6 +118,52 @@ FlowSection section_of_area(const Parm& p, int j, float area) {
     return s;
 }
 
+FlowSection daily_flow(Parm& p, int j, float rate) {
+    const FlowSection s = depth_search(p, j, rate);
+    p.rchdep = s.depth;
+    p.rcharea = s.area;
+    p.sdti = rate;
+    p.vel_chan(j) = rate / s.area;
+    p.rttime = 1000.0f * p.ch_l2(j) / (3600.0f * p.vel_chan(j));
+    return s;
+}
+
+FlowSection step_section(Parm& p, int j, int k, float vol) {
+    const FlowSection s = section_of_area(p, j, vol / (1000.0f * p.ch_l2(j)));
+    p.hharea(k) = s.area;
+    p.hdepth(k) = s.depth;
+    p.rhy(k) = s.perimeter > 0.01f ? s.area / s.perimeter : 0.0f;
+    p.hsdti(k) = qman(s.area, p.rhy(k), p.ch_n(2, j), p.ch_s(2, j));
+    return s;
+}
+
+void finish_step(Parm& p, int j, int k, const FlowSection& s, float avail, float out, float f) {
+    // mm/h * m * km * (share of an hour) = m3
+    const float tl = std::min(out, p.ch_k(2, j) * s.perimeter * p.ch_l2(j) * f);
+    out -= tl;
+    p.hrttlc(k) = tl;
+    p.rttlc += tl;
+
+    float ev = 0.0f;
+    if (out > 0.0f) {
+        const float e_step = p.evrch * p.pet_day / static_cast<float>(p.nstep);  // mm
+        // km * m * mm = m3
+        ev = std::max(0.0f, p.ch_l2(j) * s.top_width * e_step * f);
+        ev = std::min(ev, out);
+        out -= ev;
+        p.rtevp += ev;
+    }
+    p.hrtevp(k) = ev;
+    p.hrtwtr(k) = out;
+
+    p.hhstor(k) = avail - out - tl - ev;
+    if (p.hhstor(k) < 0.0f) {
+        const float left = p.hrtwtr(k) + p.hhstor(k);
+        p.hrtwtr(k) = left < 1.0e-12f ? 0.0f : left;
+        p.hhstor(k) = 0.0f;
+    }
+}
+
 void take_losses(const Parm& p, int j, float hours, const FlowSection& s, float& stor, float& out,
                  float& tl, float& ev) {
     if (out > 0.0f) {
@@ -157,7 +204,16 @@ void release_remnant(Parm& p, int j) {
     }
 }
 
-void hold_steps(Parm& p, int j, float c) {
+bool start_steps(Parm& p, int j, float c) {
+    if (p.nstep < 1) {
+        fatal("Sub-daily channel routing needs a time step: the step length (idt) of file.cio must be "
+              "above 0 when the basin file asks for sub-daily steps");
+    }
+    p.rttime = 0.0f;
+    p.rttlc = 0.0f;
+    p.rtevp = 0.0f;
+    if (has_section(p, j)) return true;
+
     float stor = p.rchstor(j);
     for (int k = 1; k <= p.nstep; ++k) {
         p.hrchwtr(k) = stor;
@@ -176,6 +232,7 @@ void hold_steps(Parm& p, int j, float c) {
     p.flwin(j) = 0.0f;
     p.flwout(j) = 0.0f;
     day_of_steps(p);
+    return false;
 }
 
 void day_of_steps(Parm& p) {

@@ -45,6 +45,24 @@ FlowSection depth_search(const Parm& p, int j, float rate);
 // closed form.
 FlowSection section_of_area(const Parm& p, int j, float area);
 
+// Daily methods, a routing step with flow rate `rate` (m3/s, above 0): the
+// section by depth_search, and the step's rchdep, rcharea, sdti, vel_chan(j)
+// (rate over area) and rttime (h).
+FlowSection daily_flow(Parm& p, int j, float rate);
+
+// Sub-daily methods, step k holding `vol` m3 (at least 1e-14): the mean
+// flow area over the reach length and its section, and the step's hharea,
+// hdepth, rhy (0 for a wetted perimeter of 0.01 m or less) and hsdti.
+FlowSection step_section(Parm& p, int j, int k, float vol);
+
+// Sub-daily methods, the rest of step k after its release `out` (m3) of
+// the `avail` m3 at hand: transmission loss and evaporation (each day's
+// evaporation depth evrch * pet_day shared over nstep steps) taken from the
+// release for the share f of the hour the water takes through the reach;
+// hrttlc, hrtevp, hrtwtr and the end storage hhstor (a deficit comes out of
+// the release); adds the losses to rttlc and rtevp.
+void finish_step(Parm& p, int j, int k, const FlowSection& s, float avail, float out, float f);
+
 // Transmission loss and evaporation of a daily routing step of `hours`
 // hours over section s: each is taken first from the stored water `stor`
 // (its share stor / (stor + out), at most all of it), the rest from the
@@ -57,10 +75,13 @@ void take_losses(const Parm& p, int j, float hours, const FlowSection& s, float&
 // outflow and the reach is left empty (rtwtr, rchstor(j)).
 void release_remnant(Parm& p, int j);
 
-// Sub-daily methods, a reach without a channel: each step's inflow (times
-// c = 1 - rnum1) stays in the reach; nothing flows, the step sections are 0,
-// the Muskingum memory is cleared and the day results are set.
-void hold_steps(Parm& p, int j, float c);
+// Sub-daily methods, before the first step (a run without steps ends here
+// with a message): the day sums rttime, rttlc and
+// rtevp start at 0. A reach without a channel is done here: each step's
+// inflow (times c = 1 - rnum1) stays in the reach, nothing flows, the step
+// sections are 0, the Muskingum memory is cleared and the day results are
+// set; then the result is false.
+bool start_steps(Parm& p, int j, float c);
 
 // Sub-daily methods, after the last step: rtwtr = the sum of hrtwtr;
 // rcharea, rchdep and sdti = the means of hharea, hdepth and hsdti over all

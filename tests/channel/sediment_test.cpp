@@ -164,8 +164,21 @@ TEST(Downcut, ThresholdsAndLimits) {
 struct SedimentBalance {
     float in = 0.0f, eroded = 0.0f, out = 0.0f;
     float held0 = 0.0f;
-    void start(const Parm& p) { held0 = p.sedst(1) + p.depch(1); }
+    bool any_erosion = false, any_deposition = false;
+    explicit SedimentBalance(const Parm& p) : held0(p.sedst(1) + p.depch(1)) {}
+    // Adds a reach-day of reach 1 that received `arrived` t.
+    void add_day(const Parm& p, float arrived) {
+        in += arrived;
+        eroded += p.rchdy(56, 1);
+        out += p.sedrch;
+        any_erosion |= p.rchdy(56, 1) > 0.0f;
+        any_deposition |= p.rchdy(57, 1) > 0.0f;
+        EXPECT_GE(p.sedst(1), 0.0f);
+        EXPECT_GE(p.depch(1), 0.0f);
+    }
     void expect_closed(const Parm& p) const {
+        EXPECT_TRUE(any_erosion);
+        EXPECT_TRUE(any_deposition);
         const float held = p.sedst(1) + p.depch(1);
         EXPECT_NEAR(in + eroded, out + held - held0, 1e-4f * (in + eroded) + 1e-3f);
     }
@@ -179,9 +192,7 @@ TEST(Rtsed, SedimentBalanceOverManyDays) {
     p->ch_k(2, 1) = 0.5f;
     p->pet_day = 3.0f;
     p->spcon(1) = 0.0005f;
-    SedimentBalance b;
-    b.start(*p);
-    bool eroded = false, deposited = false;
+    SedimentBalance b(*p);
     for (int d = 0; d < 120; ++d) {
         const int phase = (d * 7) % 11;
         const float water = phase < 2 ? 0.0f : 20000.0f * static_cast<float>(phase * phase);
@@ -191,16 +202,8 @@ TEST(Rtsed, SedimentBalanceOverManyDays) {
         begin_reach_day(*p, 1, 1, 2);
         rtday(*p);
         rtsed(*p);
-        b.in += sed;
-        b.eroded += p->rchdy(56, 1);
-        b.out += p->sedrch;
-        eroded |= p->rchdy(56, 1) > 0.0f;
-        deposited |= p->rchdy(57, 1) > 0.0f;
-        EXPECT_GE(p->sedst(1), 0.0f);
-        EXPECT_GE(p->depch(1), 0.0f);
+        b.add_day(*p, sed);
     }
-    EXPECT_TRUE(eroded);
-    EXPECT_TRUE(deposited);
     b.expect_closed(*p);
 }
 
@@ -358,9 +361,7 @@ TEST(Rthsed, SedimentBalanceOverManyDays) {
     p->ch_k(2, 1) = 0.5f;
     p->pet_day = 3.0f;
     p->spcon(1) = 0.0005f;
-    SedimentBalance b;
-    b.start(*p);
-    bool eroded = false, deposited = false;
+    SedimentBalance b(*p);
     for (int d = 0; d < 60; ++d) {
         float day_sed = 0.0f;
         for (int k = 1; k <= 4; ++k) {
@@ -372,17 +373,11 @@ TEST(Rthsed, SedimentBalanceOverManyDays) {
         begin_reach_day(*p, 1, 1, 2);
         rtdt(*p);
         rthsed(*p);
-        b.in += day_sed;
-        b.eroded += p->rchdy(56, 1);
-        b.out += p->sedrch;
-        eroded |= p->rchdy(56, 1) > 0.0f;
-        deposited |= p->rchdy(57, 1) > 0.0f;
+        b.add_day(*p, day_sed);
         float steps_out = 0.0f;
         for (int k = 1; k <= 4; ++k) steps_out += p->hsedyld(k);
         EXPECT_FLOAT_EQ(p->sedrch, steps_out);
     }
-    EXPECT_TRUE(eroded);
-    EXPECT_TRUE(deposited);
     b.expect_closed(*p);
 }
 

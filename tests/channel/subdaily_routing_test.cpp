@@ -143,6 +143,18 @@ TEST(Rtdt, ReachWithoutChannelKeepsItsWater) {
     EXPECT_EQ(p->sdti, 0.0f);
 }
 
+// 2 km of the worked channel, four 6 h steps, Muskingum weights 1.5 and
+// 0.5 as stored and table travel times 4 h and 8 h.
+std::unique_ptr<Parm> muskingum_reach() {
+    auto p = reach_record(1, 2, 4);
+    worked_channel(*p, 1, 2.0f);
+    p->msk_co1 = 1.5f;
+    p->msk_co2 = 0.5f;
+    p->phi(10, 1) = 4.0f;
+    p->phi(13, 1) = 8.0f;
+    return p;
+}
+
 TEST(Rthmusk, WorkedHydrograph) {
     // Stored weights 1.5 and 0.5 (not normalised in sub-daily runs), table
     // travel times 4 h and 8 h: K = 6 + 4 = 10 h; dt = 6 h, X = 0.2:
@@ -154,12 +166,7 @@ TEST(Rthmusk, WorkedHydrograph) {
     //   2: 40000/11 + 5/11*40000 + 5/11*3642.364 = 23473.802, left 52883.835
     //   3: 5/11*40000 + 5/11*23473.802 = 28851.728, left 24032.107
     //   4: 5/11*28851.728 = 13114.422, left 10917.685 (10 m3 or more: kept)
-    auto p = reach_record(1, 2, 4);
-    worked_channel(*p, 1, 2.0f);
-    p->msk_co1 = 1.5f;
-    p->msk_co2 = 0.5f;
-    p->phi(10, 1) = 4.0f;
-    p->phi(13, 1) = 8.0f;
+    auto p = muskingum_reach();
     p->phi(5, 1) = 11.0f;
     p->i = p->id1;
     const std::vector<float> inflow = {40000.0f, 40000.0f, 0.0f, 0.0f};
@@ -184,12 +191,7 @@ TEST(Rthmusk, RemnantOfTheLastStepIsReleased) {
     // coefficients above: out 1.818, 9.917, 4.508, 2.049 leave 18.182,
     // 8.264, 3.757 and 1.707 m3; below 10, the last step releases it all:
     // 3.757 out in step 4 and the reach ends empty.
-    auto p = reach_record(1, 2, 4);
-    worked_channel(*p, 1, 2.0f);
-    p->msk_co1 = 1.5f;
-    p->msk_co2 = 0.5f;
-    p->phi(10, 1) = 4.0f;
-    p->phi(13, 1) = 8.0f;
+    auto p = muskingum_reach();
     route_steps(*p, {20.0f, 0.0f, 0.0f, 0.0f}, rthmusk);
     EXPECT_NEAR(p->hrtwtr(1), 1.8182f, 1e-4f);
     EXPECT_NEAR(p->hrtwtr(2), 9.9174f, 1e-4f);
@@ -214,6 +216,17 @@ TEST(Rthmusk, DaysWithLossesBalance) {
         route_steps(*p, inflow, rthmusk);
         expect_steps_add_up(*p, start, inflow);
         p->i += 1;
+    }
+}
+
+TEST(SubdailyRoutingDeathTest, RunWithoutStepsEnds) {
+    for (void (*method)(Parm&) : {rtdt, rthmusk}) {
+        auto p = reach_record(1, 2, 4);
+        worked_channel(*p, 1, 2.0f);
+        p->nstep = 0;  // sub-daily steps asked for, no step length given
+        p->idt = 0;
+        begin_reach_day(*p, 1, 1, 2);
+        EXPECT_EXIT(method(*p), ::testing::ExitedWithCode(1), "idt.*file\\.cio");
     }
 }
 

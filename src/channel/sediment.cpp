@@ -1,28 +1,48 @@
-// Sub-daily channel sediment of a reach: simplified Bagnold, Brownlie or
-// Yang transport capacity per time step.
+// Channel sediment without particle sizes: the daily simplified method
+// (rtsed), the sub-daily methods (rthsed) and channel downcutting.
 //
-// Reads: inum1 (reach j), inum2, rnum1, hhvaroute(3, inum2, k) (t), the step
-// flow results hrtwtr, hhstor (m3), hdepth, rhy (m), hharea (m2), hsdti
-// (m3/s), the day results rtwtr (m3), rchdep (m), rchstor(j) (m3);
-// sub_hhwtmp(j, k) (deg C); prf(j), spcon(j), spexp(j), ch_cov1(j),
-// ch_cov2(j), ch_onco(j), ch_opco(j) (mg/kg), ch_s(2, j), ch_l2(j) (km);
-// sed_ch, ch_d50 (mm), sig_g, ideg.
-// Writes: hsedyld, hsedst (t) per step, sedst(j), depch(j), sedrch,
-// rch_san .. rch_gra (t), peakr (m3/s), ch_orgn(j), ch_orgp(j) (kg),
-// rchdy(55..59, j); when downcutting ch_d(j), ch_w(2, j), ch_s(2, j),
-// phi(:, j).
+// rtsed reads: inum1 (reach j), inum2, rnum1, varoute(3, inum2) (t), rtwtr
+// (m3), rchdep (m), rcharea (m2), sdti (m3/s), rchstor(j) (m3), prf(j),
+// spcon(j), spexp(j), ch_erodmo(j, i_mo), ch_cov1(j), ch_cov2(j),
+// ch_onco(j), ch_opco(j) (mg/kg), vcrit (m/s).
+// rthsed reads: hhvaroute(3, inum2, k) (t), the step flow results hrtwtr,
+// hhstor (m3), hdepth, rhy (m), hharea (m2), hsdti (m3/s), the day results
+// rtwtr (m3), rchdep (m), rchstor(j) (m3); sub_hhwtmp(j, k) (deg C); the
+// reach parameters above and ch_s(2, j), ch_l2(j) (km); sed_ch, ch_d50 (mm),
+// sig_g.
+// Both write: sedrch, rch_san .. rch_gra (t), sedst(j), depch(j) (t), peakr
+// (m3/s), ch_orgn(j), ch_orgp(j) (kg), rchdy(55..59, j); rthsed also hsedyld,
+// hsedst (t) per step.
+// downcut (ideg 1) reads ch_d, ch_di, ch_si, ch_li, ch_wdr, ch_cov1, rchdep
+// and changes ch_d(j), ch_w(2, j), ch_s(2, j) and phi(:, j).
+#include "channel/sediment.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 
+#include "channel/hydraulics.h"
 #include "channel/section.h"
-#include "channel/sediment.h"
 #include "state/parm.h"
 #include "support/fatal.h"
 
 namespace zelk {
 
 namespace {
+
+float floor_small(float x) { return x < 1.0e-6f ? 0.0f : x; }
+
+// The day's sediment results of reach j before a method sets them.
+void clear_day(Parm& p, int j) {
+    p.sedrch = 0.0f;
+    p.rch_san = 0.0f;
+    p.rch_sil = 0.0f;
+    p.rch_cla = 0.0f;
+    p.rch_sag = 0.0f;
+    p.rch_lag = 0.0f;
+    p.rch_gra = 0.0f;
+    for (int s = 55; s <= 59; ++s) p.rchdy(s, j) = 0.0f;
+}
 
 float floor_tiny(float x) { return x < 1.0e-12f ? 0.0f : x; }
 
@@ -93,6 +113,75 @@ float capacity(const Parm& p, int j, const StepFlow& f, const BedGrain& g) {
 
 }  // namespace
 
+void downcut(Parm& p, int j, float reach_water) {
+    if (p.ideg != 1) return;
+    if (!(p.ch_d(j) - p.ch_di(j) < 1000.0f * p.ch_si(j) * p.ch_li(j))) return;
+    if (!(reach_water > 1.4e6f)) return;
+    const float cut = 358.6f * p.ch_cov1(j) * p.rchdep * p.ch_s(2, j);  // m
+    p.ch_d(j) += cut;
+    p.ch_w(2, j) = p.ch_wdr(j) * p.ch_d(j);
+    p.ch_s(2, j) = std::max(0.0001f, p.ch_s(2, j) - cut / (1000.0f * p.ch_l2(j)));
+    ttcoef(p, j);
+}
+
+void rtsed(Parm& p) {
+    const int j = p.inum1;
+    const float arriving = (1.0f - p.rnum1) * p.varoute(3, p.inum2);
+    const float reach_water = p.rchstor(j) + p.rtwtr;
+    clear_day(p, j);
+
+    if (!(p.rtwtr > 0.0f && p.rchdep > 0.0f) || reach_water <= 0.01f) {
+        // Nothing flows out: the sediment stays in the reach water, or
+        // settles in the channel when the reach has (almost) no water.
+        p.sedst(j) += arriving;
+        if (reach_water <= 0.01f) {
+            p.depch(j) += p.sedst(j);
+            p.rchdy(57, j) = p.sedst(j);
+            p.sedst(j) = 0.0f;
+        }
+        return;
+    }
+
+    p.peakr = p.prf(j) * p.sdti;
+    float sed_avail = arriving + p.sedst(j);
+
+    float v = (p.rchdep < 0.01f || p.rcharea <= 0.0f) ? 0.01f : p.peakr / p.rcharea;
+    v = std::min(5.0f, v);
+
+    // Capacity minus concentration, times the water leaving (t).
+    float balance = (p.spcon(j) * std::pow(v, p.spexp(j)) - sed_avail / reach_water) * p.rtwtr;
+    if (std::fabs(balance) < 1.0e-6f || v < p.vcrit) balance = 0.0f;
+
+    float reentrained = 0.0f, chan_erosion = 0.0f, deposition = 0.0f;
+    if (balance > 1.0e-6f) {
+        const float degrade = std::min(1.0f, p.prf(j)) * balance;
+        if (degrade < p.depch(j)) {
+            reentrained = degrade;
+        } else {
+            reentrained = p.depch(j);
+            chan_erosion = p.ch_erodmo(j, p.i_mo) * p.ch_cov2(j) * (degrade - p.depch(j));
+        }
+    } else {
+        deposition = std::max(0.0f, -balance);
+    }
+
+    p.depch(j) = floor_small(p.depch(j) - reentrained + deposition);
+    sed_avail = floor_small(sed_avail + reentrained + chan_erosion - deposition);
+
+    p.sedrch = floor_small(std::min(1.0f, p.rtwtr / reach_water) * sed_avail);
+    p.sedst(j) = floor_small(sed_avail - p.sedrch);
+    p.rch_sil = p.sedrch;
+
+    p.rchdy(56, j) = chan_erosion;
+    p.rchdy(57, j) = deposition;
+    p.rchdy(59, j) = p.rch_sil / p.rtwtr * 1.0e6f;  // mg/L
+
+    p.ch_orgn(j) = p.ch_onco(j) * chan_erosion / 1000.0f;
+    p.ch_orgp(j) = p.ch_opco(j) * chan_erosion / 1000.0f;
+
+    downcut(p, j, reach_water);
+}
+
 void rthsed(Parm& p) {
     const int j = p.inum1;
     const int in = p.inum2;
@@ -108,14 +197,7 @@ void rthsed(Parm& p) {
               "channel sediment method: check *.bsn file to correct the error");
     }
 
-    p.sedrch = 0.0f;
-    p.rch_san = 0.0f;
-    p.rch_sil = 0.0f;
-    p.rch_cla = 0.0f;
-    p.rch_sag = 0.0f;
-    p.rch_lag = 0.0f;
-    p.rch_gra = 0.0f;
-    for (int s = 55; s <= 59; ++s) p.rchdy(s, j) = 0.0f;
+    clear_day(p, j);
 
     const float reach_water = p.rchstor(j) + p.rtwtr;
     if (reach_water <= 0.01f) {
