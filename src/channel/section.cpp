@@ -206,8 +206,8 @@ void release_remnant(Parm& p, int j) {
 
 bool start_steps(Parm& p, int j, float c) {
     if (p.nstep < 1) {
-        fatal("Sub-daily channel routing needs a time step: the step length (idt) of file.cio must be "
-              "above 0 when the basin file asks for sub-daily steps");
+        fatal("Sub-daily channel routing needs at least one step a day: the step length (idt) of file.cio "
+              "must be 1 to 1440 minutes when the basin file asks for sub-daily steps");
     }
     p.rttime = 0.0f;
     p.rttlc = 0.0f;

@@ -223,8 +223,8 @@ TEST(SubdailyRoutingDeathTest, RunWithoutStepsEnds) {
     for (void (*method)(Parm&) : {rtdt, rthmusk}) {
         auto p = reach_record(1, 2, 4);
         worked_channel(*p, 1, 2.0f);
-        p->nstep = 0;  // sub-daily steps asked for, no step length given
-        p->idt = 0;
+        p->idt = 2000;  // sub-daily steps asked for, none fits in a day
+        p->nstep = 1440 / p->idt;
         begin_reach_day(*p, 1, 1, 2);
         EXPECT_EXIT(method(*p), ::testing::ExitedWithCode(1), "idt.*file\\.cio");
     }
