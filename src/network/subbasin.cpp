@@ -182,10 +182,10 @@ void hru_day(Parm& p) {
     }
 
     // 10-11. Soil water, evapotranspiration, water table; retention index.
-    mark_step(p, Step::percmain);  // percmain(p, j): percolation, lateral and tile flow
-    mark_step(p, Step::etpot);     // etpot(p, j): potential evapotranspiration
-    mark_step(p, Step::etact);     // etact(p, j): canopy, snow and soil evaporation
-    mark_step(p, Step::wattable);  // wattable(p, j): water-table depth
+    mark_step(p, Step::percmain);  // percmain(p): percolation, lateral and tile flow
+    mark_step(p, Step::etpot);     // etpot(p, ee(p.tmpav(j))): potential evapotranspiration
+    mark_step(p, Step::etact);     // etact(p): canopy, snow and soil evaporation
+    mark_step(p, Step::wattable);  // wattable(p): water-table depth
     retention_index(p, j);
 
     // 12. Continuous fertiliser, continuous pesticide, grazing.
@@ -232,8 +232,8 @@ void hru_day(Parm& p) {
     }
 
     // 17-19. Aquifers; pesticide wash-off, decay and leaching.
-    mark_step(p, Step::gwmod);       // gwmod(p, j): shallow aquifer
-    mark_step(p, Step::gwmod_deep);  // gwmod_deep(p, j): deep aquifer
+    mark_step(p, Step::gwmod);       // gwmod(p): shallow aquifer
+    mark_step(p, Step::gwmod_deep);  // gwmod_deep(p): deep aquifer
     if (p.precipday >= 2.54f) {
         mark_step(p, Step::washp);  // washp(p, j): pesticide wash-off from foliage
     }
@@ -242,18 +242,18 @@ void hru_day(Parm& p) {
 
     // 20. Loads carried by the runoff of a rain day.
     if (p.surfq(j) > 0.0f && p.peakr > 1.0e-6f && p.precipday > 0.0f) {
-        mark_step(p, Step::enrsb);  // enrsb(p, 0, j): enrichment ratio
+        mark_step(p, Step::enrsb);  // enrsb(p, j, 0): enrichment ratio
         if (p.sedyld(j) > 0.0f) {
-            mark_step(p, Step::pesty);  // pesty(p, 0, j): pesticide on sediment
+            mark_step(p, Step::pesty);  // pesty(p, j, 0): pesticide on sediment
         }
         if (p.czelk == 0) {
-            mark_step(p, Step::orgn);  // orgn(p, 0, j): organic nitrogen on sediment
+            mark_step(p, Step::orgn);  // orgn(p, j, 0): organic nitrogen on sediment
         } else if (p.czelk == 1) {
-            mark_step(p, Step::orgnczelk);  // orgnczelk(p, 0, j): the same, carbon model 1
+            mark_step(p, Step::orgnczelk);  // orgnczelk(p, j, 0): the same, carbon model 1
         } else if (p.czelk == 2) {
-            mark_step(p, Step::orgnczelk2);  // orgnczelk2(p, 0, j): the same, carbon model 2
+            mark_step(p, Step::orgnczelk2);  // orgnczelk2(p, j, 0): the same, carbon model 2
         }
-        mark_step(p, Step::psed);  // psed(p, 0, j): phosphorus on sediment
+        mark_step(p, Step::psed);  // psed(p, j, 0): phosphorus on sediment
     }
 
     // 21. Nutrients in rain and runoff, runoff quality, bacteria.
@@ -275,8 +275,8 @@ void hru_day(Parm& p) {
 
     // 23. Lateral sediment, groundwater nutrients, lag stores.
     mark_step(p, Step::latsed);    // latsed(p, j): sediment in lateral flow
-    mark_step(p, Step::gwnutr);    // gwnutr(p, j): phosphorus in groundwater flow
-    mark_step(p, Step::gw_no3);    // gw_no3(p, j): nitrate in groundwater flow
+    mark_step(p, Step::gwnutr);    // gwnutr(p): phosphorus in groundwater flow
+    mark_step(p, Step::gw_no3);    // gw_no3(p): nitrate in groundwater flow
     mark_step(p, Step::surfstor);  // surfstor(p, j): release from the surface lag store
     mark_step(p, Step::substor);
     substor(p);

@@ -1,8 +1,9 @@
 // The subbasin day: the HRU-day sequence of every HRU of a subbasin, its
 // prelude and the small steps of the sequence.
 //
-// j is the current HRU (ihru); the HRU's land-phase routines are called as
-// name(p, j) and take every other value from the record.
+// j is the current HRU (ihru). The HRU's routines work on ihru; those that
+// take the HRU as an argument are called name(p, j), those with a selector
+// name(p, j, 0) (0: the HRU, not a subbasin).
 #pragma once
 
 namespace zelk {
