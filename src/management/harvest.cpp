@@ -36,6 +36,12 @@ float water_deficit_hi(const Parm& p, int j, int k) {
     return std::min(hiw, p.hvsti(k));
 }
 
+// Harvest index of a harvest that ends the plant or takes its grain: the
+// planting's target when it gives one.
+float harvest_index(const Parm& p, int j, int k) {
+    return p.hi_targ(j) > 0.0f ? p.hi_targ(j) : water_deficit_hi(p, j, k);
+}
+
 // Takes the nutrient of a yield part from the plant pool: `share` of the
 // part's mass, at most `cap` of the pool. Returns what was taken.
 float take(float& pool, float share_mass, float cap) {
@@ -107,7 +113,7 @@ void harvkillop(Parm& p) {
     const float b = p.bio_ms(j);
     const float rwt = p.rwt(j);
 
-    const float hi = p.hi_targ(j) > 0.0f ? p.hi_targ(j) : water_deficit_hi(p, j, k);
+    const float hi = harvest_index(p, j, k);
     p.tnyld(j) = p.pltfr_n(j) * p.auto_eff(j) * (1.0f - rwt) * b;
     const float sr = p.frac_harvk < 0.000001f ? p.hi_ovr : p.frac_harvk;
 
@@ -368,7 +374,7 @@ void harvgrainop(Parm& p) {
     const float b = p.bio_ms(j);
     const float rwt = p.rwt(j);
 
-    const float hi = p.hi_targ(j) > 0.0f ? p.hi_targ(j) : water_deficit_hi(p, j, k);
+    const float hi = harvest_index(p, j, k);
     if (p.hvsti(k) <= kRootCrop) {
         p.yield = p.harveff * std::max(0.0f, hi * (1.0f - rwt) * b);
     } else {
