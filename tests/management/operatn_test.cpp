@@ -456,5 +456,33 @@ TEST(SchedMgt, HarvestAndKillRows) {
     }
 }
 
+TEST(SchedMgt, NoReadOutsideThePlantDatabase) {
+    // A harvest on an HRU that never had a plant harvests nothing but
+    // still takes the row's curve number.
+    auto p = one_hru();
+    p->idplt(1) = 0;
+    p->sol_sumfc(1) = 200.0f;
+    p->sol_sumul(1) = 300.0f;
+    p->cn2(1) = 80.0f;
+    p->mgtop(1, 1) = 5;
+    p->mgt4op(1, 1) = 72.0f;
+    p->mgtop(2, 1) = 7;
+    p->nopmx(1) = 2;
+    p->nop(1) = 1;
+    sched_mgt(*p);
+    EXPECT_EQ(p->yield, 0.0f);
+    EXPECT_EQ(p->cn2(1), 72.0f);
+    sched_mgt(*p);
+    EXPECT_EQ(p->yield, 0.0f);
+    // A planting of a number the database does not hold ends the run with
+    // a message naming the HRU and the number.
+    auto q = one_hru();
+    q->mgtop(1, 1) = 1;
+    q->mgt1iop(1, 1) = 9;
+    q->nopmx(1) = 1;
+    q->nop(1) = 1;
+    EXPECT_EXIT(sched_mgt(*q), testing::ExitedWithCode(1), "HRU 1: plant number 9 .*plant growth database");
+}
+
 }  // namespace
 }  // namespace zelk
