@@ -175,7 +175,7 @@ void hru_day(Parm& p) {
 
     // 8-9. Management schedule and automatic irrigation.
     if (p.yr_skip(j) == 0) {
-        mark_step(p, Step::operatn);  // operatn(p, j): management rows due today
+        mark_step(p, Step::operatn);  // operatn(p): management rows due today
     }
     if (p.auto_wstr(j) > 1.0e-6f && p.irrsc(j) > 2) {
         mark_step(p, Step::autoirr);  // autoirr(p, j): automatic irrigation from sources 3 to 5
@@ -203,9 +203,9 @@ void hru_day(Parm& p) {
     }
 
     // 13-14. Plant growth, dormancy; evapotranspiration of the day.
-    mark_step(p, Step::plantmod);  // plantmod(p, j): plant growth, uptake and stresses
+    mark_step(p, Step::plantmod);  // plantmod(p): plant growth, uptake and stresses
     if (p.igro(j) == 1) {
-        mark_step(p, Step::dormant);  // dormant(p, j): start and end of dormancy
+        mark_step(p, Step::dormant);  // dormant(p): start and end of dormancy
     }
     p.etday = p.ep_day + p.es_day + p.canev;
 
