@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -164,73 +165,37 @@ TEST(Pmeas, MissingValueGeneratedOncePerSubbasin) {
 }
 
 TEST(PmeasDeath, DatesOutOfStepAndFilesThatEndEarly) {
-    {
+    const std::string head = "t\nl\nl\nElev     100\n";
+    struct Case {
+        std::string records;  // after the four heading lines, from line 5 on
+        int days;
+        const char* message;
+    };
+    const Case cases[] = {
+        // Day 2 is missing from the file: day 3 follows day 1.
+        {"2001001  1.0\n2001003  3.0\n2001004  4.0\n", 2,
+         "precipitation file \"pcp1.pcp\", line 6: the record is dated year 2001, day 3, but the day "
+         "being simulated is year 2001, day 2"},
+        // A dated file stays dated.
+        {"2001001  1.0\n         2.0\n", 2, "pcp1.pcp\", line 6: the record carries no date"},
+        {"2000300  1.0\n2000301  2.0\n", 1,
+         "pcp1.pcp\": no record of the first simulated day \\(year 2001, day 1\\)"},
+        {"2001001  1.0\n", 2, "unit 101.*pcp1.pcp.*end of file after line 5"},
+    };
+    for (const Case& c : cases) {
         TempFolder tf;
-        EXPECT_EXIT(
-            {
-                auto pp = pcp_record({1}, 1);
-                Parm& p = *pp;
-                p.irgage(1) = 1;
-                // Day 2 is missing from the file: day 3 follows day 1.
-                TempFolder::write("pcp1.pcp", {"t", "l", "l", "Elev     100", date(2001, 1) + "  1.0",
-                                               date(2001, 3) + "  3.0", date(2001, 4) + "  4.0"});
-                openwth(p);
-                day(p, 1);
+        std::ofstream("pcp1.pcp") << head << c.records;
+        const auto run = [&c] {
+            auto pp = pcp_record({1}, 1);
+            Parm& p = *pp;
+            p.irgage(1) = 1;
+            openwth(p);
+            for (int d = 1; d <= c.days; ++d) {
+                day(p, d);
                 pmeas(p);
-                day(p, 2);
-                pmeas(p);
-            },
-            ::testing::ExitedWithCode(1),
-            "precipitation file \"pcp1.pcp\", line 6: the record is dated year 2001, day 3, but the day "
-            "being simulated is year 2001, day 2");
-    }
-    {
-        TempFolder tf;
-        EXPECT_EXIT(
-            {
-                auto pp = pcp_record({1}, 1);
-                Parm& p = *pp;
-                p.irgage(1) = 1;
-                TempFolder::write("pcp1.pcp", {"t", "l", "l", "Elev     100", date(2001, 1) + "  1.0",
-                                               "         2.0"});
-                openwth(p);
-                day(p, 1);
-                pmeas(p);
-                day(p, 2);
-                pmeas(p);
-            },
-            ::testing::ExitedWithCode(1), "pcp1.pcp\", line 6: the record carries no date");
-    }
-    {
-        TempFolder tf;
-        EXPECT_EXIT(
-            {
-                auto pp = pcp_record({1}, 1);
-                Parm& p = *pp;
-                p.irgage(1) = 1;
-                write_pcp("pcp1.pcp", {100}, {{1.0f}, {2.0f}}, 2000, 300);
-                openwth(p);
-                day(p, 1);
-                pmeas(p);
-            },
-            ::testing::ExitedWithCode(1),
-            "pcp1.pcp\": no record of the first simulated day \\(year 2001, day 1\\)");
-    }
-    {
-        TempFolder tf;
-        EXPECT_EXIT(
-            {
-                auto pp = pcp_record({1}, 1);
-                Parm& p = *pp;
-                p.irgage(1) = 1;
-                write_pcp("pcp1.pcp", {100}, {{1.0f}});
-                openwth(p);
-                day(p, 1);
-                pmeas(p);
-                day(p, 2);
-                pmeas(p);
-            },
-            ::testing::ExitedWithCode(1), "unit 101.*pcp1.pcp.*end of file after line 5");
+            }
+        };
+        EXPECT_EXIT(run(), ::testing::ExitedWithCode(1), c.message);
     }
 }
 
@@ -321,29 +286,63 @@ TEST(Tmeas, MissingPairsAndTheResidualSeries) {
     EXPECT_FLOAT_EQ(p.tmn(3), -97.0f);
 }
 
+// The files of one series: radiation, humidity or wind, each HRU's
+// subbasin on gauge `gauge`.
+enum class Series { radiation, humidity, wind };
+
+std::unique_ptr<Parm> series_record(Series kind, const std::vector<int>& subs,
+                                    const std::vector<std::vector<float>>& rows, int gauge = 1) {
+    auto pp = weather_record(subs, 0, 4);
+    Parm& p = *pp;
+    for (int s = 1; s <= p.msub; ++s) station(p, s);
+    const int total = rows.empty() ? 1 : static_cast<int>(rows[0].size());
+    // No rows: the kind has no file.
+    const char* name = rows.empty() ? "" : kind == Series::radiation ? "slr.slr" : kind == Series::humidity ? "hmd.hmd" : "wnd.wnd";
+    switch (kind) {
+        case Series::radiation: p.nstot = total; p.slrfile = name; p.isgage.fill(gauge); break;
+        case Series::humidity: p.nhtot = total; p.rhfile = name; p.ihgage.fill(gauge); break;
+        case Series::wind: p.nwtot = total; p.wndfile = name; p.iwgage.fill(gauge); break;
+    }
+    if (!rows.empty()) {
+        write_series(name, rows);
+        openwth(p);
+    }
+    return pp;
+}
+
+void read_series(Parm& p, Series kind, int d) {
+    day(p, d);
+    switch (kind) {
+        case Series::radiation: smeas(p); break;
+        case Series::humidity: hmeas(p); break;
+        case Series::wind: wmeas(p); break;
+    }
+}
+
 TEST(Smeas, RadiationWithTheDaysAstronomy) {
     TempFolder tf;
-    auto pp = weather_record({1, 2}, 0, 4);
+    auto pp = series_record(Series::radiation, {1, 2}, {{0.0f, 21.5f}, {-99.0f, 3.0f}});
     Parm& p = *pp;
-    station(p, 1);
-    station(p, 2);
-    p.slrsim = 1;
-    p.nstot = 2;
-    p.slrfile = "slr.slr";
     p.isgage(1) = 2;
-    p.isgage(2) = 1;
-    write_series("slr.slr", {{0.0f, 21.5f}, {-99.0f, 3.0f}});
-    openwth(p);
-    day(p, 1);
-    smeas(p);
+    read_series(p, Series::radiation, 1);
     EXPECT_FLOAT_EQ(p.hru_ra(1), 21.5f);
     EXPECT_FLOAT_EQ(p.hru_ra(2), 0.0f);
     EXPECT_GT(p.hru_rmx(1), 5.0f);  // clgen ran for every HRU
     EXPECT_GT(p.dayl(2), 9.0f);
-    day(p, 2);
-    smeas(p);
+    read_series(p, Series::radiation, 2);
     EXPECT_FLOAT_EQ(p.hru_ra(1), 3.0f);
     EXPECT_GT(p.hru_ra(2), 0.0f);  // generated
+}
+
+TEST(Wmeas, MissingWindIsGenerated) {
+    TempFolder tf;
+    auto pp = series_record(Series::wind, {1, 1}, {{2.5f}, {-99.0f}});
+    Parm& p = *pp;
+    read_series(p, Series::wind, 1);
+    EXPECT_FLOAT_EQ(p.u10(2), 2.5f);
+    read_series(p, Series::wind, 2);
+    EXPECT_GT(p.u10(1), 0.0f);
+    EXPECT_EQ(p.u10(2), p.u10(1));
 }
 
 TEST(Hmeas, FractionsAndDewPoints) {
@@ -361,90 +360,36 @@ TEST(Hmeas, FractionsAndDewPoints) {
         {20.0f, 1.0f},        // ee(20)/ee(14) = 1.46279: a humid warm day in a cool month, held to 1
     };
     TempFolder tf;
-    auto pp = weather_record({1}, 0, 1);
-    Parm& p = *pp;
-    station(p, 1);
-    p.rhsim = 1;
-    p.nhtot = 1;
-    p.rhfile = "hmd.hmd";
-    p.ihgage(1) = 1;
     std::vector<std::vector<float>> rows;
     for (const Case& c : cases) rows.push_back({c.value});
-    write_series("hmd.hmd", rows);
-    openwth(p);
+    auto pp = series_record(Series::humidity, {1}, rows);
+    Parm& p = *pp;
     for (std::size_t n = 0; n < std::size(cases); ++n) {
-        day(p, 1 + static_cast<int>(n));
-        hmeas(p);
+        read_series(p, Series::humidity, 1 + static_cast<int>(n));
         EXPECT_NEAR(p.rhd(1), cases[n].rhd, 2e-5f) << cases[n].value;
     }
 }
 
-TEST(MeasuredDeath, NegativeRadiationAndWind) {
-    {
+TEST(MeasuredDeath, NegativeRadiationAndWindAndNoFile) {
+    struct Case {
+        Series kind;
+        std::vector<std::vector<float>> rows;  // empty: no file
+        int days;
+        const char* message;
+    };
+    const Case cases[] = {
+        {Series::radiation, {{-2.0f}}, 1, "solar radiation file \"slr.slr\", line 2: gauge 1 has -2, a negative radiation"},
+        {Series::wind, {{1.0f}, {-0.3f}}, 2, "wind speed file \"wnd.wnd\", line 3: gauge 1 has -0.3, a negative wind speed"},
+        {Series::radiation, {}, 1, "subbasin 1 reads solar radiation gauge 1, but file.cio names no solar radiation file"},
+    };
+    for (const Case& c : cases) {
         TempFolder tf;
-        EXPECT_EXIT(
-            {
-                auto pp = weather_record({1}, 0, 1);
-                Parm& p = *pp;
-                station(p, 1);
-                p.nstot = 1;
-                p.slrfile = "slr.slr";
-                p.isgage(1) = 1;
-                write_series("slr.slr", {{-2.0f}});
-                openwth(p);
-                day(p, 1);
-                smeas(p);
-            },
-            ::testing::ExitedWithCode(1), "solar radiation file \"slr.slr\", line 2: gauge 1 has -2, a negative radiation");
+        const auto run = [&c] {
+            auto pp = series_record(c.kind, {1}, c.rows);
+            for (int d = 1; d <= c.days; ++d) read_series(*pp, c.kind, d);
+        };
+        EXPECT_EXIT(run(), ::testing::ExitedWithCode(1), c.message);
     }
-    {
-        TempFolder tf;
-        EXPECT_EXIT(
-            {
-                auto pp = weather_record({1}, 0, 1);
-                Parm& p = *pp;
-                station(p, 1);
-                p.nwtot = 1;
-                p.wndfile = "wnd.wnd";
-                p.iwgage(1) = 1;
-                write_series("wnd.wnd", {{1.0f}, {-0.3f}});
-                openwth(p);
-                day(p, 1);
-                wmeas(p);
-                day(p, 2);
-                wmeas(p);
-            },
-            ::testing::ExitedWithCode(1), "wind speed file \"wnd.wnd\", line 3: gauge 1 has -0.3, a negative wind speed");
-    }
-    EXPECT_EXIT(
-        {
-            auto pp = weather_record({1}, 0, 1);
-            Parm& p = *pp;
-            p.nstot = 1;
-            p.isgage(1) = 1;
-            day(p, 1);
-            smeas(p);
-        },
-        ::testing::ExitedWithCode(1), "subbasin 1 reads solar radiation gauge 1, but file.cio names no solar radiation file");
-}
-
-TEST(Wmeas, MissingWindIsGenerated) {
-    TempFolder tf;
-    auto pp = weather_record({1, 1}, 0, 1);
-    Parm& p = *pp;
-    station(p, 1);
-    p.nwtot = 1;
-    p.wndfile = "wnd.wnd";
-    p.iwgage(1) = 1;
-    write_series("wnd.wnd", {{2.5f}, {-99.0f}});
-    openwth(p);
-    day(p, 1);
-    wmeas(p);
-    EXPECT_FLOAT_EQ(p.u10(2), 2.5f);
-    day(p, 2);
-    wmeas(p);
-    EXPECT_GT(p.u10(1), 0.0f);
-    EXPECT_EQ(p.u10(2), p.u10(1));
 }
 
 // ---- sub-daily precipitation -----------------------------------------------
