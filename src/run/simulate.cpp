@@ -15,6 +15,7 @@
 #include "input/input.h"
 #include "land/random.h"
 #include "land/weather.h"
+#include "management/operatn.h"
 #include "run/run.h"
 #include "state/calendar.h"
 #include "run/run_detail.h"
@@ -44,7 +45,7 @@ void dormancy_step(Parm& p, int j) {
     if (row_operation(p, p.nop(j), j) != kYearEndMarker) {
         p.ihru = j;
         p.dorm_flag = 1;
-        // operatn(p): the management scheduler runs the HRU's due rows.
+        operatn(p);
         p.dorm_flag = 0;
     }
     p.nop(j) += 1;
