@@ -65,7 +65,7 @@ struct MeasuredLayouts {
     Layout series_undated = compile_layout("(7X,1800F8.3)");
     Layout pet_dated = compile_layout("(I4,I3,F5.1)");
     Layout pet_undated = compile_layout("(7X,F5.1)");
-    Layout step_first = compile_layout("(I4,I3,I2,A1,I2,300F6.2)");
+    Layout day_search = compile_layout("(I4,I3,2X,A1)");
     Layout step = compile_layout("(I4,I3,I2,1X,I2,300F6.2)");
     Layout column10 = compile_layout("(9X,A1)");
     Layout day_amounts = compile_layout("(I4,I3,5X,300F5.1)");
@@ -198,7 +198,7 @@ void check_columns(const Parm& p, const GaugeFiles& g) {
                   " gauges");
         }
         const int k = std::min((c - 1) / std::max(g.per_file, 1) + 1, g.nfiles);
-        if (g.names[k - 1].blank())
+        if (k < 1 || g.names[k - 1].blank())
             fatal(head + ", but file.cio names no " + g.what + " file for it");
     }
 }
@@ -260,11 +260,11 @@ GaugeFiles precipitation_files(Parm& p) {
 
 // ---- sub-daily precipitation ------------------------------------------
 
-void read_step_records(Parm& p, Unit& u, int from, int lo, int n) {
+void read_step_records(Parm& p, Unit& u, int lo, int n) {
     const MeasuredLayouts& l = layouts();
     const int stride = static_cast<int>(p.gage_step.extent(1));
     int yr = 0, dy = 0, hr = 0, mn = 0;
-    for (int k = from; k <= p.nstep; ++k) {
+    for (int k = 1; k <= p.nstep; ++k) {
         float* v = p.gage_step.ptr(k, lo);
         const InItem items[5] = {in(yr), in(dy), in(hr), in(mn), in_strided(v, n, stride)};
         const ReadStatus st = u.read_fmt_items(l.step, items, 5);
@@ -305,7 +305,9 @@ void sum_steps(Parm& p, int lo, int n) {
 }
 
 // The day of sub-daily file k (gauges lo..lo+n-1): nstep step records, or
-// one record of daily amounts when column 10 is blank.
+// one record of daily amounts when column 10 is blank. On the first day of
+// a pass the file is first searched for the day's first record (by its
+// date and column 10 alone, so that a record of either kind is found).
 void read_subdaily_file(Parm& p, int k, int lo, int n) {
     const MeasuredLayouts& l = layouts();
     Unit& u = p.units.unit(UnitRole::weather, 100 + k);
@@ -313,34 +315,27 @@ void read_subdaily_file(Parm& p, int k, int lo, int n) {
         fatal(file_of("precipitation", u) + " holds " + std::to_string(n) + " gauges; a sub-daily file holds at most " +
               std::to_string(kMaxSubdailyGauges));
     Text<1> col10;
-    int from = 1;
     if (p.ifirstpcp(k) == 1) {
         p.ifirstpcp(k) = 0;
-        const int stride = static_cast<int>(p.gage_step.extent(1));
-        int yr = 0, dy = 0, hr = 0, mn = 0;
-        const InItem items[6] = {in(yr), in(dy), in(hr), in(col10), in(mn),
-                                 in_strided(p.gage_step.ptr(1, lo), n, stride)};
+        int yr = 0, dy = 0;
+        const InItem items[3] = {in(yr), in(dy), in(col10)};
         for (;;) {
-            const ReadStatus st = u.read_fmt_items(l.step_first, items, 6);
+            const ReadStatus st = u.read_fmt_items(l.day_search, items, 3);
             if (st == ReadStatus::end_of_file) no_start_record(p, u, st, "precipitation", false);
             if (st != ReadStatus::ok) u.fail_read(st);
             if (yr == p.iyr && dy == p.i) break;
         }
-        if (!col10.blank())
-            refuse_negative(u, "precipitation", p.gage_step.ptr(1, lo), n, stride, lo, "precipitation");
-        from = 2;
     } else {
         const InItem look[1] = {in(col10)};
         const ReadStatus st = u.read_fmt_items(l.column10, look, 1);
         if (st != ReadStatus::ok) u.fail_read(st);
     }
+    u.backspace();
     if (col10.blank()) {
-        u.backspace();
         read_day_amounts(p, u, lo, n);
         return;
     }
-    if (from == 1) u.backspace();
-    read_step_records(p, u, from, lo, n);
+    read_step_records(p, u, lo, n);
     sum_steps(p, lo, n);
 }
 
