@@ -14,6 +14,7 @@
 
 #include "input/input.h"
 #include "land/random.h"
+#include "land/weather.h"
 #include "management/operatn.h"
 #include "network/command.h"
 #include "run/run.h"
@@ -247,9 +248,7 @@ void simulate(Parm& p) {
             if (p.nd_30 > 30) p.nd_30 = 1;
             if (p.curyr > p.nyskip) p.ndmo(p.i_mo) += 1;
 
-            if (p.pcpsim < 3) {
-                // clicon(p): the day's weather of every HRU.
-            }
+            if (p.pcpsim < 3) clicon(p);
             if (p.iatmodep == 2) deposition.read(p);
 
             if (p.no_lup >= 1 && p.no_lup <= p.ida_lup.count && p.ida_lup(p.no_lup) == p.i &&

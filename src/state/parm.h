@@ -29,6 +29,7 @@
 #include "state/records.h"
 #include "state/hru_impound.h"
 #include "state/step_trace.h"
+#include "state/weather_work.h"
 #include "support/units.h"
 
 namespace zelk {
@@ -56,7 +57,8 @@ struct Parm : DimensionCounts,
               ReservoirArrays,
               HydrographStore,
               RecordFiles,
-              HruImpoundments {
+              HruImpoundments,
+              WeatherWork {
     // Open files of the run, by the system's unit numbers.
     UnitTable units;
 
