@@ -7,12 +7,16 @@
 // number (sub_pet, sub_fr, hru1, hrutot). Writes the reach-day scalars,
 // bankst, rchstor (m3), vel_chan, dep_chan, ch_orgn, ch_orgp, rchdy(55..59),
 // deepst of the HRUs of the reach's subbasin (mm), vartran of the reach.
-// The channel routines (routing, sediment, quality, pesticide, bacteria,
-// irrigation, publishing) are named at their places.
+// Calls the flow routing, the channel sediment without particle sizes and
+// the publication rtout; the sediment by particle size, quality, pesticide,
+// bacteria and irrigation routines still to come are named at their places.
 #include "network/route.h"
 
 #include <algorithm>
 
+#include "channel/routing.h"
+#include "channel/rtout.h"
+#include "channel/sediment.h"
 #include "network/step_trace.h"
 #include "state/parm.h"
 #include "state/zero_fill.h"
@@ -26,15 +30,19 @@ using zero_detail::clear;
 void route_water(Parm& p) {
     if (p.ievent == 0) {
         if (p.irte == 0) {
-            mark_step(p, Step::rtday);  // rtday(p): daily variable-storage routing
+            mark_step(p, Step::rtday);
+            rtday(p);
         } else if (p.irte == 1) {
-            mark_step(p, Step::rtmusk);  // rtmusk(p): daily Muskingum routing
+            mark_step(p, Step::rtmusk);
+            rtmusk(p);
         }
     } else {
         if (p.irte == 0) {
-            mark_step(p, Step::rtdt);  // rtdt(p): sub-daily variable-storage routing
+            mark_step(p, Step::rtdt);
+            rtdt(p);
         } else if (p.irte == 1) {
-            mark_step(p, Step::rthmusk);  // rthmusk(p): sub-daily Muskingum routing
+            mark_step(p, Step::rthmusk);
+            rthmusk(p);
         }
     }
 }
@@ -101,12 +109,14 @@ void pass_sediment(Parm& p) {
 void route_sediment(Parm& p) {
     clear_sediment(p);
     if (p.ievent != 0) {
-        mark_step(p, Step::rthsed);  // rthsed(p): sub-daily sediment routing
+        mark_step(p, Step::rthsed);
+        rthsed(p);
         return;
     }
     switch (p.ch_eqn(p.inum1)) {
     case 0:
-        mark_step(p, Step::rtsed);  // rtsed(p): total-load sediment routing
+        mark_step(p, Step::rtsed);
+        rtsed(p);
         break;
     case 1:
         mark_step(p, Step::rtsed_bagnold);  // rtsed_bagnold(p)
@@ -189,13 +199,7 @@ void route(Parm& p) {
 
     route_water(p);
     p.dep_chan(jrch) = p.rchdep;
-
-    float outflow = p.rtwtr;
-    if (p.icanal(jrch) == 1) {
-        p.rchstor(jrch) += p.rtwtr;
-        outflow = 0.0f;
-    }
-    bank_storage(p, outflow);
+    canal_and_banks(p);
 
     p.ch_orgp(jrch) = 0.0f;
     p.ch_orgn(jrch) = 0.0f;
@@ -217,7 +221,18 @@ void route(Parm& p) {
     mark_step(p, Step::irr_rch);  // irr_rch(p): irrigation taken from reach inum1
     mark_step(p, Step::rchuse);
     rchuse(p);
-    mark_step(p, Step::rtout);  // rtout(p): the reach day into location ihout and rchdy
+    mark_step(p, Step::rtout);
+    rtout(p);
+}
+
+void canal_and_banks(Parm& p) {
+    const int jrch = p.inum1;
+    float outflow = p.rtwtr;
+    if (p.icanal(jrch) == 1) {
+        p.rchstor(jrch) += p.rtwtr;
+        outflow = 0.0f;
+    }
+    bank_storage(p, outflow);
 }
 
 void rchuse(Parm& p) {

@@ -18,6 +18,13 @@ void route(Parm& p);
 // water in the reach at the start of the day.
 void rchinit(Parm& p);
 
+// After the flow routing of reach inum1 (rtwtr, rttlc in m3, pet_day in
+// mm): a canal keeps its routed outflow in rchstor; the transmission loss
+// fills the bank storage bankst (the share trnsrch goes to the deep
+// aquifers of the reach's subbasin), the banks lose revap (revapday) and
+// return qdbank to the outflow rtwtr (and to each step's hrtwtr).
+void canal_and_banks(Parm& p);
+
 // The month's consumptive use of reach inum1 out of the day's outflow (and
 // each step's), with the sediment scaled by the share of water kept.
 void rchuse(Parm& p);

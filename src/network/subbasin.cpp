@@ -3,7 +3,9 @@
 // subbasin walks the HRUs of subbasin inum1 (hru1 .. hru1 + hrutot - 1) and
 // runs for each its HRU day, sumv and virtual_; hru_day is the fixed order
 // of the land-phase, management, impoundment and practice steps of one HRU
-// (the routines of those subsystems are named at their places); the
+// (the steps whose routines are still to come are named at their places,
+// among them the nutrient, carbon, pesticide, bacteria, urban, pond and
+// practice routines); the
 // landscape tail routes a subbasin with landscape routing through its two
 // routing units.
 //
@@ -15,6 +17,17 @@
 #include <algorithm>
 #include <cmath>
 
+#include "land/erosion.h"
+#include "land/evapotranspiration.h"
+#include "land/groundwater.h"
+#include "land/snom.h"
+#include "land/soil_water.h"
+#include "land/solt.h"
+#include "land/surface.h"
+#include "land/surfstor.h"
+#include "land/weather.h"
+#include "management/operatn.h"
+#include "management/plantmod.h"
 #include "network/hydrograph_ops.h"
 #include "network/hru_steps.h"
 #include "network/step_trace.h"
@@ -168,24 +181,32 @@ void hru_day(Parm& p) {
 
     // 6-7. Practices, albedo, soil temperature, surface water; infiltration.
     mark_step(p, Step::schedule_ops);  // schedule_ops(p, j): conservation practices due today
-    mark_step(p, Step::albedo);        // albedo(p, j): albedo of the day
-    mark_step(p, Step::solt);          // solt(p, j): soil layer temperatures
-    mark_step(p, Step::surface);       // surface(p, j): rain, snow, canopy, infiltration and runoff
+    mark_step(p, Step::albedo);
+    albedo(p, j);
+    mark_step(p, Step::solt);
+    solt(p, j);
+    mark_step(p, Step::surface);
+    surface(p, j);
     p.inflpcp = std::max(0.0f, p.precipday - p.surfq(j));
 
     // 8-9. Management schedule and automatic irrigation.
     if (p.yr_skip(j) == 0) {
-        mark_step(p, Step::operatn);  // operatn(p): management rows due today
+        mark_step(p, Step::operatn);
+        operatn(p);
     }
     if (p.auto_wstr(j) > 1.0e-6f && p.irrsc(j) > 2) {
         mark_step(p, Step::autoirr);  // autoirr(p, j): automatic irrigation from sources 3 to 5
     }
 
     // 10-11. Soil water, evapotranspiration, water table; retention index.
-    mark_step(p, Step::percmain);  // percmain(p): percolation, lateral and tile flow
-    mark_step(p, Step::etpot);     // etpot(p, ee(p.tmpav(j))): potential evapotranspiration
-    mark_step(p, Step::etact);     // etact(p): canopy, snow and soil evaporation
-    mark_step(p, Step::wattable);  // wattable(p): water-table depth
+    mark_step(p, Step::percmain);
+    percmain(p);
+    mark_step(p, Step::etpot);
+    etpot(p, ee(p.tmpav(j)));
+    mark_step(p, Step::etact);
+    etact(p);
+    mark_step(p, Step::wattable);
+    wattable(p);
     retention_index(p, j);
 
     // 12. Continuous fertiliser, continuous pesticide, grazing.
@@ -203,9 +224,11 @@ void hru_day(Parm& p) {
     }
 
     // 13-14. Plant growth, dormancy; evapotranspiration of the day.
-    mark_step(p, Step::plantmod);  // plantmod(p): plant growth, uptake and stresses
+    mark_step(p, Step::plantmod);
+    plantmod(p);
     if (p.igro(j) == 1) {
-        mark_step(p, Step::dormant);  // dormant(p): start and end of dormancy
+        mark_step(p, Step::dormant);
+        dormant(p);
     }
     p.etday = p.ep_day + p.es_day + p.canev;
 
@@ -232,8 +255,10 @@ void hru_day(Parm& p) {
     }
 
     // 17-19. Aquifers; pesticide wash-off, decay and leaching.
-    mark_step(p, Step::gwmod);       // gwmod(p): shallow aquifer
-    mark_step(p, Step::gwmod_deep);  // gwmod_deep(p): deep aquifer
+    mark_step(p, Step::gwmod);
+    gwmod(p);
+    mark_step(p, Step::gwmod_deep);
+    gwmod_deep(p);
     if (p.precipday >= 2.54f) {
         mark_step(p, Step::washp);  // washp(p, j): pesticide wash-off from foliage
     }
@@ -242,7 +267,8 @@ void hru_day(Parm& p) {
 
     // 20. Loads carried by the runoff of a rain day.
     if (p.surfq(j) > 0.0f && p.peakr > 1.0e-6f && p.precipday > 0.0f) {
-        mark_step(p, Step::enrsb);  // enrsb(p, j, 0): enrichment ratio
+        mark_step(p, Step::enrsb);
+        enrsb(p, j, 0);
         if (p.sedyld(j) > 0.0f) {
             mark_step(p, Step::pesty);  // pesty(p, j, 0): pesticide on sediment
         }
@@ -274,10 +300,14 @@ void hru_day(Parm& p) {
     }
 
     // 23. Lateral sediment, groundwater nutrients, lag stores.
-    mark_step(p, Step::latsed);    // latsed(p, j): sediment in lateral flow
-    mark_step(p, Step::gwnutr);    // gwnutr(p): phosphorus in groundwater flow
-    mark_step(p, Step::gw_no3);    // gw_no3(p): nitrate in groundwater flow
-    mark_step(p, Step::surfstor);  // surfstor(p, j): release from the surface lag store
+    mark_step(p, Step::latsed);
+    latsed(p, j);
+    mark_step(p, Step::gwnutr);
+    gwnutr(p);
+    mark_step(p, Step::gw_no3);
+    gw_no3(p);
+    mark_step(p, Step::surfstor);
+    surfstor(p, j);
     mark_step(p, Step::substor);
     substor(p);
 

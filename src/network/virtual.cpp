@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <array>
 
+#include "land/weather.h"
 #include "network/hydrograph_ops.h"
 #include "network/step_trace.h"
 #include "network/stream_temperature.h"
@@ -62,7 +63,7 @@ void step_sums(Parm& p, int s, int j, float f) {
             p.sub_hhqd(s, k) = zero_below(p.sub_hhqd(s, k) + w);
             p.sub_hhsedy(s, k) = zero_below(p.sub_hhsedy(s, k) + g);
         }
-        // p.sub_atmp(s, k) += f * tair(p, static_cast<float>(k * p.idt) / 60.0f, j);
+        p.sub_atmp(s, k) += f * tair(p, static_cast<float>(k * p.idt) / 60.0f, j);
     }
 }
 

@@ -48,13 +48,14 @@ TEST(Command, WalksTheTableInOrderAndStopsAtTheFinish) {
     put_command(*p, 8, 9, 4, 1);            // save location 4 (still to come)
     put_command(*p, 9, 0, 0, 0);            // finish
     put_command(*p, 10, 5, 5, 1, 4);        // never reached
-    // Groundwater flow is all the subbasin yields today: 4 and 8 mm from the
-    // HRUs of a quarter and three quarters of its 100 ha.
-    p->gw_q(1) = 4.0f;
-    p->gw_q(2) = 8.0f;
     p->varoute(2, 3) = 500.0f;  // what the reservoir left in its location
     p->varoute(2, 5) = -7.0f;
-    start_trace(*p);
+    // Groundwater flow is all the subbasin yields today: 4 and 8 mm from the
+    // HRUs of a quarter and three quarters of its 100 ha (as the aquifer
+    // routines would leave it).
+    start_trace(*p, [](Parm& q, int s) {
+        if (test::is(s, Step::decay)) q.gw_q(q.ihru) = 4.0f * static_cast<float>(q.ihru);
+    });
     command(*p);
 
     EXPECT_EQ(walk_steps(*p),
@@ -70,8 +71,10 @@ TEST(Command, WalksTheTableInOrderAndStopsAtTheFinish) {
     EXPECT_FLOAT_EQ(p->varoute(32, 1), 7000.0f);
     EXPECT_FLOAT_EQ(p->varoute(1, 1), 5.0f);
     EXPECT_FLOAT_EQ(p->shyd(1, 1), 7000.0f);
-    // Location 2: the reach day cleared it (its publishing is still to come).
+    // Location 2: the reach has no channel, so it keeps the 7000 m3 in its
+    // storage and passes nothing.
     EXPECT_EQ(p->varoute(2, 2), 0.0f);
+    EXPECT_FLOAT_EQ(p->rchstor(1), 7000.0f);
     // Location 4 = 2 + 3; its running sum took it once.
     EXPECT_FLOAT_EQ(p->varoute(2, 4), 500.0f);
     EXPECT_FLOAT_EQ(p->shyd(1, 4), 500.0f);

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "common/test_sizes.h"
+#include "land/random.h"
 #include "network/step_trace.h"
 #include "state/allocate.h"
 #include "state/parm.h"
@@ -47,6 +48,8 @@ inline std::unique_ptr<Parm> small_basin(const BasinSize& z = {}) {
     b.iyr = 2001;
     b.iida = 100;
     b.i_mo = 4;
+    b.nd_30 = 1;  // the day loop's place in the 30-day water-table record
+    gcycl(b);     // the random streams, as at start-up
     b.da_ha = 100.0f * static_cast<float>(z.subbasins);
     // HRUs share the subbasins in order, the first HRU of each a quarter.
     const int per = z.hrus / z.subbasins;

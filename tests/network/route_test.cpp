@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "network/network_fixture.h"
+#include "channel/hydraulics.h"
 #include "network/route.h"
 
 namespace zelk {
@@ -13,6 +14,7 @@ using test::is;
 using test::small_basin;
 using test::start_trace;
 using test::trace_text;
+using test::traced;
 
 // Reach 1 from location 3 into location 4.
 std::unique_ptr<Parm> reach_basin(int steps = 0) {
@@ -28,31 +30,22 @@ std::unique_ptr<Parm> reach_basin(int steps = 0) {
     return p;
 }
 
-// The routing routine's outflow and losses of the day.
-float g_out = 0.0f, g_loss = 0.0f, g_depth = 0.0f, g_sed = 0.0f;
-void routing_stand_in(Parm& q, int s) {
-    if (is(s, Step::rtday) || is(s, Step::rtdt)) {
-        q.rtwtr = g_out;
-        q.rttlc = g_loss;
-        q.rchdep = g_depth;
-        for (int k = 1; k <= q.nstep; ++k) {
-            q.hrtwtr(k) = g_out / static_cast<float>(q.nstep);
-            q.hdepth(k) = g_depth;
-        }
-    }
-    if (is(s, Step::rtsed)) {
-        q.sedrch = g_sed;
-        q.rch_sil = g_sed;
-    }
+// A route command on the reach as it stands (traced).
+void run_route(Parm& p) {
+    start_trace(p);
+    route(p);
 }
 
-void run_route(Parm& p, float out, float loss = 0.0f, float depth = 1.0f, float sed = 0.0f) {
-    g_out = out;
-    g_loss = loss;
-    g_depth = depth;
-    g_sed = sed;
-    start_trace(p, routing_stand_in);
-    route(p);
+// Reach 1 gets a channel 2 km long, 10 m wide and 1 m deep (side slope 2,
+// slope 0.001, n 0.04) without bed losses or evaporation.
+void give_channel(Parm& p) {
+    p.ch_w(2, 1) = 10.0f;
+    p.ch_d(1) = 1.0f;
+    p.chside(1) = 2.0f;
+    p.ch_s(2, 1) = 0.001f;
+    p.ch_n(2, 1) = 0.04f;
+    p.ch_l2(1) = 2.0f;
+    ttcoef(p, 1);
 }
 
 TEST(Route, TheSwitchesChooseTheReachRoutines) {
@@ -77,7 +70,7 @@ TEST(Route, TheSwitchesChooseTheReachRoutines) {
         p->irte = c.irte;
         p->ch_eqn(1) = c.eqn;
         p->iwq = c.iwq;
-        run_route(*p, 0.0f);
+        run_route(*p);
         EXPECT_EQ(trace_text(*p), c.steps) << c.ievent << c.irte << c.eqn << c.iwq;
         EXPECT_EQ(p->isub, 1);
         EXPECT_EQ(p->iru, 2);
@@ -87,42 +80,64 @@ TEST(Route, TheSwitchesChooseTheReachRoutines) {
 TEST(Route, AHeadwaterReachPassesItsInflowSediment) {
     ZELK_NEEDS_STEP_TRACE();
     auto p = reach_basin();
+    give_channel(*p);
     p->i_subhw = 0;
     p->inum2 = 1;  // the inflow location has the reach's number
     p->rnum1 = 0.25f;
+    p->varoute(2, 1) = 50000.0f;
     p->varoute(3, 1) = 100.0f;
     p->varoute(23, 1) = 20.0f;
     p->varoute(28, 1) = 4.0f;
-    run_route(*p, 50.0f);
+    run_route(*p);
     EXPECT_EQ(trace_text(*p), "rchinit rtday noqual rtpest rtbact irr_rch rchuse rtout");
+    ASSERT_GT(p->rtwtr, 0.0f);
+    ASSERT_GT(p->rchdep, 0.0f);
     EXPECT_FLOAT_EQ(p->sedrch, 75.0f);
     EXPECT_FLOAT_EQ(p->rch_san, 15.0f);
     EXPECT_FLOAT_EQ(p->rch_gra, 3.0f);
-    // No water or no depth: no sediment.
-    run_route(*p, 0.0f);
+    // No water: no sediment.
+    p->varoute(2, 1) = 0.0f;
+    p->rchstor(1) = 0.0f;
+    run_route(*p);
+    EXPECT_EQ(p->rtwtr, 0.0f);
     EXPECT_EQ(p->sedrch, 0.0f);
-    run_route(*p, 50.0f, 0.0f, 0.0f);
+    // Water (the bank return) but no depth (no routing method): no sediment.
+    p->irte = 2;
+    p->bankst(1) = 100.0f;
+    p->alpha_bnke(1) = 0.9f;
+    run_route(*p);
+    EXPECT_GT(p->rtwtr, 0.0f);
+    EXPECT_EQ(p->rchdep, 0.0f);
     EXPECT_EQ(p->rch_san, 0.0f);
+    EXPECT_EQ(p->sedrch, 0.0f);
     // i_subhw 1: the sediment routine runs even so.
+    p->irte = 0;
     p->i_subhw = 1;
-    run_route(*p, 50.0f, 0.0f, 1.0f, 9.0f);
-    EXPECT_EQ(p->sedrch, 9.0f);
+    p->varoute(2, 1) = 50000.0f;
+    run_route(*p);
+    EXPECT_TRUE(traced(*p, Step::rtsed));
 }
 
 TEST(Route, SubDailyHeadwaterSedimentByStep) {
     auto p = reach_basin(4);
+    give_channel(*p);
     p->i_subhw = 0;
     p->inum2 = 1;
     p->rnum1 = 0.5f;
-    for (int k = 1; k <= 4; ++k) p->hhvaroute(3, 1, k) = 10.0f * static_cast<float>(k);
-    run_route(*p, 40.0f);
-#ifdef ZELK_STEP_TRACE
+    for (int k = 1; k <= 4; ++k) {
+        p->hhvaroute(2, 1, k) = 20000.0f;
+        p->hhvaroute(3, 1, k) = 10.0f * static_cast<float>(k);
+    }
+    run_route(*p);
+    for (int k = 1; k <= 4; ++k) {
+        ASSERT_GT(p->hrtwtr(k), 0.0f) << k;
+        ASSERT_GT(p->hdepth(k), 0.0f) << k;
+    }
     // Half of 10 + 20 + 30 + 40 t, all counted as silt.
     EXPECT_FLOAT_EQ(p->hsedyld(2), 10.0f);
     EXPECT_FLOAT_EQ(p->sedrch, 50.0f);
     EXPECT_FLOAT_EQ(p->rch_sil, 50.0f);
     EXPECT_EQ(p->rch_san, 0.0f);
-#endif
 }
 
 TEST(Route, TheDayStartsFromTheTransfersAndAClearOutput) {
@@ -165,10 +180,18 @@ std::unique_ptr<Parm> bank_basin(int steps = 0) {
     return p;
 }
 
+// The banks after a routing that let `out` m3 leave and lost `loss` m3.
+void banks_after(Parm& p, float out, float loss) {
+    rchinit(p);  // the day's PET of the reach's subbasin
+    p.rtwtr = out;
+    p.rttlc = loss;
+    for (int k = 1; k <= p.nstep; ++k) p.hrtwtr(k) = out / static_cast<float>(p.nstep);
+    canal_and_banks(p);
+}
+
 TEST(Route, TransmissionLossesFillTheBanksAndTheDeepAquifer) {
     auto p = bank_basin();
-    run_route(*p, 1000.0f, 200.0f);
-#ifdef ZELK_STEP_TRACE
+    banks_after(*p, 1000.0f, 200.0f);
     // Banks 100 + 200 x 0.75 = 250; revap 10; return 0.1 x 240 = 24; banks
     // 216; outflow 1000 + 24. Deep share 50 m3 over the 100 ha of
     // subbasin 1: 0.05 mm into each of its HRUs.
@@ -180,15 +203,15 @@ TEST(Route, TransmissionLossesFillTheBanksAndTheDeepAquifer) {
     EXPECT_FLOAT_EQ(p->deepst(2), 0.05f);
     // Balance of the banks: 100 + 150 in, 10 + 24 out, 216 stay.
     EXPECT_FLOAT_EQ(100.0f + 150.0f, p->revapday + p->qdbank + p->bankst(1));
-#endif
 }
 
 TEST(Route, WithoutLossesTheBanksOnlyRecede) {
     auto p = bank_basin();
-    run_route(*p, 1000.0f, 0.0f);
+    run_route(*p);  // no water comes: the routing loses nothing
     // Revap 10, return 0.1 x 90 = 9, banks 81.
     EXPECT_FLOAT_EQ(p->bankst(1), 81.0f);
     EXPECT_FLOAT_EQ(p->qdbank, 9.0f);
+    EXPECT_FLOAT_EQ(p->rtwtr, 9.0f);
     EXPECT_EQ(p->deepst(1), 0.0f);
 }
 
@@ -196,36 +219,30 @@ TEST(Route, ACanalStoresItsOutflowAndPassesTheBankReturn) {
     auto p = bank_basin();
     p->icanal(1) = 1;
     p->rchstor(1) = 50.0f;
-    run_route(*p, 1000.0f, 0.0f);
-#ifdef ZELK_STEP_TRACE
+    banks_after(*p, 1000.0f, 0.0f);
     EXPECT_FLOAT_EQ(p->rchstor(1), 1050.0f);
     EXPECT_FLOAT_EQ(p->rtwtr, 9.0f);  // the bank return alone
-#endif
     // With empty banks a canal passes nothing.
     auto q = bank_basin();
     q->icanal(1) = 1;
     q->bankst(1) = 0.0f;
-    run_route(*q, 1000.0f, 0.0f);
+    banks_after(*q, 1000.0f, 0.0f);
     EXPECT_EQ(q->rtwtr, 0.0f);
 }
 
 TEST(Route, AWatershedWithoutAreaKeepsNoDeepShare) {
     auto p = bank_basin();
     p->da_ha = 0.0f;
-    run_route(*p, 1000.0f, 200.0f);
+    banks_after(*p, 1000.0f, 200.0f);
     EXPECT_EQ(p->deepst(1), 0.0f);
     EXPECT_EQ(p->deepst(2), 0.0f);
-#ifdef ZELK_STEP_TRACE
     EXPECT_FLOAT_EQ(p->bankst(1), 216.0f);
-#endif
 }
 
 TEST(Route, SubDailyStepsShareTheBankReturn) {
     auto p = bank_basin(4);
-    run_route(*p, 1000.0f, 0.0f);
-#ifdef ZELK_STEP_TRACE
+    banks_after(*p, 1000.0f, 0.0f);
     EXPECT_FLOAT_EQ(p->hrtwtr(1), 250.0f + 9.0f / 4.0f);
-#endif
 }
 
 TEST(Rchuse, TheMonthsWithdrawalAndTheSedimentItLeaves) {

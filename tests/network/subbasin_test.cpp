@@ -49,14 +49,15 @@ TEST(HruDay, EveryBranchTakenFallsInItsPlace) {
     p->icpst(j) = 1;
     p->igrz(j) = 1;
     p->igro(j) = 1;
+    p->idplt(j) = 1;  // a growing perennial of the plant database
+    p->cpnm(1) = "PAST";
+    p->idc(1) = 6;
     p->sol_p_model = 1;
     p->isep_opt(j) = 1;
     p->isep_iyr(j) = 2001;
     p->i_sep(j) = 2;
     p->sol_tmp(2, j) = 4.0f;
     p->subp(j) = 10.0f;  // precipday
-    p->surfq(j) = 3.0f;
-    p->sedyld(j) = 1.0f;
     p->urblu(j) = 1;
     p->vfsi(j) = 1.0f;
     p->filterw(j) = 2.0f;
@@ -64,9 +65,14 @@ TEST(HruDay, EveryBranchTakenFallsInItsPlace) {
     p->bmp_flag(j) = 1.0f;
     p->pot_fr(j) = 0.3f;
     p->sed_con(j) = 1.0f;
-    // The surface routine sets the day's peak rate.
+    p->tmpav(j) = 10.0f;  // the rain stays rain
+    // The day's runoff, peak rate and sediment, as the surface routine would
+    // leave them.
     run_hru_day(*p, [](Parm& q, int s) {
-        if (is(s, Step::surface)) q.peakr = 0.5f;
+        if (!is(s, Step::operatn)) return;
+        q.surfq(1) = 3.0f;
+        q.peakr = 0.5f;
+        q.sedyld(1) = 1.0f;
     });
     EXPECT_EQ(trace_text(*p),
               "varinit schedule_ops albedo solt surface operatn autoirr percmain etpot etact wattable "
@@ -96,9 +102,11 @@ TEST(HruDay, TheCarbonModelChoosesTheNitrogenAndOrganicRoutines) {
         auto p = small_basin();
         p->czelk = c.czelk;
         p->subp(1) = 5.0f;
-        p->surfq(1) = 2.0f;
+        p->tmpav(1) = 10.0f;
         run_hru_day(*p, [](Parm& q, int s) {
-            if (is(s, Step::surface)) q.peakr = 1.0f;
+            if (!is(s, Step::operatn)) return;
+            q.surfq(1) = 2.0f;
+            q.peakr = 1.0f;
         });
         for (Step s : all) EXPECT_EQ(traced(*p, s), s == c.mineral || s == c.organic) << step_name(s);
     }
@@ -183,16 +191,20 @@ TEST(HruDay, GatesOfTheRunoffDayWashOffAndManagement) {
         {"snowmelt runoff without rain", 0.0f, 1.0f, 0.1f, 1.0f, false, false, false},
         {"no runoff", 5.0f, 0.0f, 0.1f, 1.0f, false, false, true},
     };
-    static float peak = 0.0f;
+    static const Case* now = nullptr;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         auto p = small_basin();
         p->subp(1) = c.subp;
-        p->surfq(1) = c.surfq;
-        p->sedyld(1) = c.sed;
-        peak = c.peak;
+        p->tmpav(1) = 10.0f;  // the rain stays rain
+        now = &c;
+        // The runoff, peak rate and sediment of the day as the surface
+        // routine would leave them.
         run_hru_day(*p, [](Parm& q, int s) {
-            if (is(s, Step::surface)) q.peakr = peak;
+            if (!is(s, Step::operatn)) return;
+            q.surfq(1) = now->surfq;
+            q.peakr = now->peak;
+            q.sedyld(1) = now->sed;
         });
         EXPECT_EQ(traced(*p, Step::enrsb), c.runoff);
         EXPECT_EQ(traced(*p, Step::psed), c.runoff);
@@ -253,14 +265,14 @@ TEST(HruDay, HeatUnitsRotationAndTillageDays) {
     p->tmpav(j) = 10.0f;
     p->phutot(1) = 2000.0f;
     p->icr(j) = 0;
-    p->idplt(j) = 4;
+    p->idplt(j) = 1;  // the plant database's only entry
     p->czelk = 2;
     p->tillage_switch(j) = 1;
     p->tillage_days(j) = 29;
     run_hru_day(*p);
     EXPECT_FLOAT_EQ(p->phubase(j), 10.0f / 2000.0f);
     EXPECT_EQ(p->icr(j), 1);
-    EXPECT_EQ(p->idplrot(1, j), 4);
+    EXPECT_EQ(p->idplrot(1, j), 1);
     EXPECT_EQ(p->tillage_days(j), 30);
     EXPECT_EQ(p->tillage_switch(j), 1);
     run_hru_day(*p);  // the 30th day ends the tillage effect
@@ -316,20 +328,24 @@ TEST(RetentionIndex, PlantEvapotranspirationMethodWithItsCap) {
     EXPECT_EQ(pz->sci(1), 50.0f);
 }
 
-// Values that the land-phase routines would leave: runoff, flows, PET.
+// Values of the day as the land-phase routines would leave them: runoff,
+// flows, PET. Each is set at the mark after its routine, once the routine
+// (which finds an empty HRU) has run.
 void land_stand_in(Parm& q, int s) {
     const int j = q.ihru;
     const float k = static_cast<float>(j);  // HRU 2 gets other values than HRU 1
-    if (is(s, Step::surface)) q.qday = 6.0f / k;
-    if (is(s, Step::percmain)) {
+    if (is(s, Step::percmain)) q.qday = 6.0f / k;  // after surface
+    if (is(s, Step::etpot)) {                      // after percmain
         q.latq(j) = 1.0f * k;
         q.qtile = 1.0f;
         q.sepbtm(j) = 3.0f;
     }
-    if (is(s, Step::etpot)) q.pet_day = 5.0f;
-    if (is(s, Step::gwmod)) q.gw_q(j) = 1.5f;
-    if (is(s, Step::gwmod_deep)) q.gw_qdeep(j) = 0.5f;
-    if (is(s, Step::surfstor)) q.sedyld(j) = 2.0f * k;
+    if (is(s, Step::etact)) q.pet_day = 5.0f;  // after etpot
+    if (is(s, Step::decay)) {                  // after the aquifers
+        q.gw_q(j) = 1.5f;
+        q.gw_qdeep(j) = 0.5f;
+    }
+    if (is(s, Step::substor)) q.sedyld(j) = 2.0f * k;  // after surfstor
 }
 
 TEST(HruDay, RetentionIndexAndWaterYieldUseTheDayAsItStands) {
@@ -339,17 +355,22 @@ TEST(HruDay, RetentionIndexAndWaterYieldUseTheDayAsItStands) {
     p->cncoef_sub(1) = 1.0f;
     p->sci(1) = 50.0f;
     p->smx(1) = 100.0f;
-    p->subp(1) = 20.0f;
+    // 10 mm of rain on a warm day, all within the initial abstraction
+    // 0.2 x 50 mm of the day's curve number.
+    p->subp(1) = 10.0f;
+    p->tmpav(1) = 10.0f;
+    p->tmx(1) = 15.0f;
+    p->sol_tmp(2, 1) = 10.0f;  // the soil is not frozen
     run_hru_day(*p, land_stand_in);
-    // With the day's PET 5, rain 20, runoff 6, tile 1, lateral 1 and
-    // percolation 3 mm: 3.032653 - 20 + 6 + 1 + 1 + 3 + 50 = 44.032653 mm.
-    EXPECT_NEAR(p->sci(1), 44.032653f, 1e-4f);
+    // With the day's PET 5, rain 10, runoff 6, tile 1, lateral 1 and
+    // percolation 3 mm: 3.032653 - 10 + 6 + 1 + 1 + 3 + 50 = 54.032653 mm.
+    EXPECT_NEAR(p->sci(1), 54.032653f, 1e-4f);
     // qdr = 1.5 + 0.5 + 6 + 1 + 1 = 10 mm (the lag store passes the flows
     // on whole); qdfr = 6 / 10.
     EXPECT_FLOAT_EQ(p->qdr(1), 10.0f);
     EXPECT_FLOAT_EQ(p->qdfr, 0.6f);
     EXPECT_FLOAT_EQ(p->qdayout(1), 6.0f);
-    EXPECT_FLOAT_EQ(p->inflpcp, 20.0f);  // no runoff generated
+    EXPECT_FLOAT_EQ(p->inflpcp, 10.0f);  // no runoff generated
 }
 
 TEST(WaterYield, NeverNegativeAndWithoutYieldNoSurfaceShare) {
@@ -515,6 +536,7 @@ TEST(SubSubbasin, WithoutAStepLengthNoStepCountsAsRain) {
 // --- landscape routing tail
 
 TEST(LandscapeTail, SubbasinThreeUsesLocationsAfterTheCommandsAndFillsItsOwnNumber) {
+    ZELK_NEEDS_STEP_TRACE();
     test::BasinSize z;
     z.subbasins = 3;
     z.hrus = 3;
@@ -533,10 +555,12 @@ TEST(LandscapeTail, SubbasinThreeUsesLocationsAfterTheCommandsAndFillsItsOwnNumb
     p->varoute(2, 49) = 100.0f;
     p->varoute(2, 50) = 50.0f;
     p->varoute(3, 50) = 2.0f;
-    p->gw_q(3) = 2.0f;
     p->inum1 = 3;
     p->ihout = 7;
-    start_trace(*p);
+    // The HRU's baseflow of the day, as the aquifer routine would leave it.
+    start_trace(*p, [](Parm& q, int s) {
+        if (is(s, Step::decay)) q.gw_q(3) = 2.0f;
+    });
     subbasin(*p);
 #ifdef ZELK_STEP_TRACE
     const std::string t = trace_text(*p);

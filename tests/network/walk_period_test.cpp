@@ -1,6 +1,6 @@
-// A small network walked over whole simulated years by the day loop, with
-// the land-phase and channel routines still to come: every location and
-// every sum stays a finite number (the checked build traps any invalid
+// A small network walked over whole simulated years by the day loop, on
+// HRUs without soil or aquifer and reaches without a channel: every
+// location and every sum stays a finite number (the checked build traps any invalid
 // operation, division by zero or overflow on the way).
 #include <gtest/gtest.h>
 
@@ -40,11 +40,16 @@ std::unique_ptr<Parm> two_subbasins(int steps) {
     p->iprint = 1;
     p->icn = 1;
     for (int j = 1; j <= 4; ++j) {
-        p->gw_q(j) = 0.5f * static_cast<float>(j);  // a steady baseflow
         p->smx(j) = 100.0f;
         p->sci(j) = 50.0f;
     }
     return p;
+}
+
+// A steady baseflow of 0.5 mm a day times the HRU number, as the aquifer
+// routine would leave it (the HRUs have no soil and no aquifer).
+void steady_baseflow(Parm& q, int s) {
+    if (test::is(s, Step::decay)) q.gw_q(q.ihru) = 0.5f * static_cast<float>(q.ihru);
 }
 
 void expect_finite(const Parm& p) {
@@ -60,7 +65,9 @@ void expect_finite(const Parm& p) {
 }
 
 TEST(WalkPeriod, TwoYearsOfDailyStepsStayFinite) {
+    ZELK_NEEDS_STEP_TRACE();
     auto p = two_subbasins(0);
+    test::start_trace(*p, steady_baseflow);
     testing::internal::CaptureStdout();
     simulate(*p);
     testing::internal::GetCapturedStdout();
@@ -72,6 +79,7 @@ TEST(WalkPeriod, TwoYearsOfDailyStepsStayFinite) {
 }
 
 TEST(WalkPeriod, AYearOfHourlyStepsStaysFinite) {
+    ZELK_NEEDS_STEP_TRACE();
     auto p = two_subbasins(24);
     p->nbyr = 1;
     p->iabstr = 2.0f;
@@ -81,6 +89,7 @@ TEST(WalkPeriod, AYearOfHourlyStepsStaysFinite) {
         p->uh(s, 2) = 0.3f;
         p->uh(s, 3) = 0.2f;
     }
+    test::start_trace(*p, steady_baseflow);
     testing::internal::CaptureStdout();
     simulate(*p);
     testing::internal::GetCapturedStdout();
