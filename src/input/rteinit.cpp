@@ -11,7 +11,8 @@
 // Reads:  da_km, sub_km, hru_km (km2), hru_fr, hru_sub, hru1, hrutot,
 //         idplt, bio_e, subtot, nhru, the command table (icodes, ihouts,
 //         inum1s, inum2s, rnum1s), iroutunit, daru_km (km2), hru_rufr.
-// Writes: da_ha (ha), sub_fr, hru_dafr, subfr_nowtr (added to), hyd_dakm,
+// Writes: da_ha (ha), sub_fr, hru_dafr, subfr_nowtr (the land share, added
+//         to), hyd_dakm,
 //         rch_dakm (km2); with routing units hru_fr and hru_dafr.
 #include <string>
 
@@ -72,10 +73,13 @@ void rteinit(Parm& p) {
     for (int k = 1; k <= p.subtot; ++k) p.sub_fr(k) = p.sub_km(k) / p.da_km;
     for (int j = 1; j <= p.nhru; ++j) {
         p.hru_dafr(j) = p.hru_km(j) / p.da_km;
+        // Land is every HRU that is not open water: one without a plant at
+        // the start (a field sown in spring) is bare land, and leaving it
+        // out would spread the other HRUs' water over its area too (or, in
+        // a subbasin of such fields only, drop all its water).
         const int ip = p.idplt(j);
-        if (ip > 0 && ip <= p.bio_e.ubound(1) && p.bio_e(ip) > kOpenWaterBioE) {
-            p.subfr_nowtr(p.hru_sub(j)) += p.hru_fr(j);
-        }
+        const bool open_water = ip > 0 && ip <= p.bio_e.ubound(1) && !(p.bio_e(ip) > kOpenWaterBioE);
+        if (!open_water) p.subfr_nowtr(p.hru_sub(j)) += p.hru_fr(j);
     }
 
     const int n = last_command(p);

@@ -98,9 +98,10 @@ TEST(Rteinit, BranchingNetworkSumsAreasDown) {
 TEST(Rteinit, OpenWaterShares) {
     auto p = basin();
     rteinit(*p);
-    // HRU 1 a crop (0.4), HRU 2 open water, HRU 3 no plant, HRU 4 a crop.
+    // HRU 1 a crop (0.4), HRU 2 open water, HRU 3 no plant yet (bare land,
+    // whose water the subbasin's sums must not lose), HRU 4 a crop.
     EXPECT_FLOAT_EQ(p->subfr_nowtr(1), 0.4f);
-    EXPECT_FLOAT_EQ(p->subfr_nowtr(2), 0.0f);
+    EXPECT_FLOAT_EQ(p->subfr_nowtr(2), 1.0f);
     EXPECT_FLOAT_EQ(p->subfr_nowtr(3), 1.0f);
 }
 

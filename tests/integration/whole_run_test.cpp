@@ -1,0 +1,314 @@
+// Whole runs of the day loop on a small project: one subbasin of two HRUs
+// (a cropped field and a forest) draining into one reach, six years of
+// generated weather. The start-up reads the project's files with the
+// program's readers; each day the HRU-day and reach-day values are summed
+// from the model state, and at the end the water balances of the HRUs and
+// of the reach are closed against the storages of the state.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <string>
+
+#include "input/getallo.h"
+#include "input/initialise.h"
+#include "input/input.h"
+#include "input/startup_fixture.h"
+#include "network/command.h"
+#include "network/network_fixture.h"
+#include "run/run.h"
+#include "run/run_detail.h"
+#include "state/allocate.h"
+#include "state/parm.h"
+
+namespace zelk {
+namespace {
+
+using startup_test::TempProject;
+
+constexpr int kHrus = 2;
+
+// What the routing command file of the fixture ("fig.fig") and its
+// subbasin file ("000010000.sub") give, read with the readers of the
+// subbasin's HRU, weather-generator and reach files in the order the
+// routing command file reader calls them.
+void read_network(Parm& p) {
+    // subbasin 1 into location 1; reach 1 from location 1 into location 2;
+    // finish.
+    const int code[] = {1, 2, 0}, out[] = {1, 2, 0}, n1[] = {1, 1, 0}, n2[] = {0, 1, 0}, n3[] = {0, 1, 0};
+    for (int e = 1; e <= 3; ++e) {
+        p.icodes(e) = code[e - 1];
+        p.ihouts(e) = out[e - 1];
+        p.inum1s(e) = n1[e - 1];
+        p.inum2s(e) = n2[e - 1];
+        p.inum3s(e) = n3[e - 1];
+        p.inum8s(e) = 1;
+    }
+    p.inum4s(1) = 1;
+    p.mhyd_bsn = 3;
+
+    // The subbasin file: 12.5 km2 at latitude 40, 210 m; a tributary
+    // channel of 4.2 km, slope 0.008, 6 m wide, 0.5 mm/h, n 0.014.
+    p.i = 1;
+    p.subtot = 1;
+    p.sub_km(1) = 12.5f;
+    p.sub_lat(1) = 40.0f;
+    p.sub_elev(1) = 210.0f;
+    p.ch_s(1, 1) = 0.008f;
+    p.ch_w(1, 1) = 6.0f;
+    p.ch_k(1, 1) = 0.5f;
+    p.ch_n(1, 1) = 0.014f;
+    p.co2(1) = 330.0f;
+    p.fcst_reg(1) = 1;
+    p.harg_petco(1) = 0.0023f;
+    p.cncoef_sub(1) = p.cncoef > 1.0e-6f ? p.cncoef : 1.0f;
+    for (int b = 1; b <= 10; ++b) {
+        p.sub_smtmp(b, 1) = p.smtmp;
+        p.sub_sftmp(b, 1) = p.sftmp;
+        p.sub_smfmx(b, 1) = p.smfmx;
+        p.sub_smfmn(b, 1) = p.smfmn;
+        p.sub_timp(b, 1) = p.timp;
+    }
+    p.hrutot(1) = kHrus;
+    p.hru1(1) = 1;
+    for (int j = 1; j <= kHrus; ++j) {
+        const std::string stem = "00001000" + std::to_string(j);
+        p.ihru = j;
+        p.units.open_read(106, stem + ".chm");
+        p.units.open_read(107, stem + ".sol");
+        p.units.open_read(108, stem + ".hru");
+        p.units.open_read(109, stem + ".mgt");
+        p.units.open_read(110, stem + ".gw");
+        readhru(p);
+        readchm(p);
+        readmgt(p);
+        readsol(p);
+        readgw(p);
+        p.daru_km(1, 1) += p.sub_km(1) * p.hru_fr(j);
+        p.sub_cn2(1) += p.cn2(j) * p.hru_fr(j);
+        p.hru_sub(j) = 1;
+        p.hru_seq(j) = j;
+        p.ch_l1(j) = 4.2f;
+    }
+    p.da_km = p.sub_km(1);
+    p.nhru = 0;  // the weather-generator reader numbers the subbasin's HRUs from here
+    p.units.open_read(114, "000010000.wgn");
+    readwgn(p);
+    p.nhru = kHrus;
+    p.dratio(1) = std::min(0.9f, 0.42f * std::pow(p.sub_km(1), -0.125f));
+
+    p.nrch = 1;
+    p.irch = 1;
+    p.units.open_read(103, "000010000.rte");
+    p.units.open_read(104, "000010000.swq");
+    readrte(p);
+    readswq(p);
+    p.subdr_km(1) = p.sub_km(1);
+    p.subdr_km(2) = p.sub_km(1);
+}
+
+// The start-up of the program on the project in the working folder.
+std::unique_ptr<Parm> start_up() {
+    auto rec = std::make_unique<Parm>();
+    Parm& p = *rec;
+    getallo(p, p.units);
+    allocate_parms(p);
+    readfile(p);
+    readbsn(p);
+    readwwq(p);
+    readplant(p);
+    readtill(p);
+    readpest(p);
+    readfert(p);
+    readurban(p);
+    readseptwq(p);
+    readlup(p);
+    read_network(p);
+    fill_sub_hru(p);
+    check_commands(p);
+    readatmodep(p);
+    readinpt(p);
+    openwth(p);
+    fill_hru_labels(p);
+    p.iscen = 1;
+    return rec;
+}
+
+// Water of the run, summed day by day (mm over each HRU, m3 in the reach).
+struct HruSums {
+    double precip = 0, et = 0, qday = 0, tloss = 0, surfq = 0, latq = 0, qtile = 0, seep = 0;
+    double gw_q = 0, gw_qdeep = 0, revap = 0, qdr = 0, from_reach = 0;
+    double snow_days = 0, most_biomass = 0;
+};
+struct ReachSums {
+    double in = 0, out = 0, evap = 0, loss = 0, to_deep = 0, bank_revap = 0;
+    double peak_out = 0;
+};
+struct RunSums {
+    HruSums hru[kHrus + 1];
+    ReachSums reach;
+};
+
+RunSums g_sums;  // filled by the day hook of the run under test
+
+// Summed at the end of each HRU day and before each reach day's output.
+double D(float v) { return static_cast<double>(v); }
+
+void day_hook(Parm& q, int step) {
+    if (step == static_cast<int>(Step::watbal)) {
+        const int j = q.ihru;
+        HruSums& s = g_sums.hru[j];
+        s.precip += D(q.subp(j));
+        s.et += D(q.etday);
+        s.qday += D(q.qday);
+        s.tloss += D(q.tloss);
+        s.surfq += D(q.surfq(j));
+        s.latq += D(q.latq(j));
+        s.qtile += D(q.qtile);
+        s.seep += D(q.sepbtm(j));
+        s.gw_q += D(q.gw_q(j));
+        s.gw_qdeep += D(q.gw_qdeep(j));
+        s.revap += D(q.revapday);
+        s.qdr += D(q.qdr(j));
+        if (q.sno_hru(j) > 1.0f) s.snow_days += 1;
+        s.most_biomass = std::max(s.most_biomass, D(q.bio_ms(j)));
+    }
+    if (step == static_cast<int>(Step::rtout)) {
+        ReachSums& r = g_sums.reach;
+        r.in += D((1.0f - q.rnum1) * q.varoute(2, q.inum2));
+        r.out += D(q.rtwtr);
+        r.evap += D(q.rtevp);
+        r.loss += D(q.rttlc);
+        if (q.da_ha > 1.0e-9f) r.to_deep += D(q.rttlc * q.trnsrch);
+        r.bank_revap += D(q.revapday);
+        r.peak_out = std::max(r.peak_out, D(q.rtwtr));
+        // The deep share of the losses as a depth over the reach's subbasin.
+        const float d = q.rttlc * q.trnsrch / (10.0f * q.sub_fr(q.inum1) * q.da_ha);
+        for (int j = 1; j <= kHrus; ++j) g_sums.hru[j].from_reach += D(d);
+    }
+}
+
+// Water held by HRU j: soil, snow, canopy, the runoff, lateral and tile lag
+// stores, both aquifers and the recharge on its way to them (mm).
+struct HruStore {
+    double soil = 0, snow = 0, canopy = 0, surface_lag = 0, lateral_lag = 0, tile_lag = 0;
+    double shallow = 0, deep = 0, recharge = 0;
+    double land() const { return soil + snow + canopy; }
+    double all() const { return land() + surface_lag + lateral_lag + tile_lag + shallow + deep + recharge; }
+};
+
+HruStore store_of(const Parm& p, int j) {
+    HruStore s;
+    for (int ly = 1; ly <= p.sol_nly(j); ++ly) s.soil += D(p.sol_st(ly, j));
+    s.snow = D(p.sno_hru(j));
+    s.canopy = D(p.canstor(j));
+    s.surface_lag = D(p.surf_bs(1, j));
+    s.lateral_lag = D(p.bss(1, j));
+    s.tile_lag = D(p.bss(3, j));
+    s.shallow = D(p.shallst(j));
+    s.deep = D(p.deepst(j));
+    // The delay keeps a/(1 - a) times today's recharge on its way, a =
+    // exp(-1/delay) the share of yesterday's recharge kept today.
+    const double a = D(p.gw_delaye(j));
+    s.recharge = a < 1.0 ? a / (1.0 - a) * D(p.rchrg(j)) : 0.0;
+    return s;
+}
+
+class WholeRun : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ZELK_NEEDS_STEP_TRACE();
+        project_ = std::make_unique<TempProject>("integration/basin");
+        testing::internal::CaptureStdout();
+        p_ = start_up();
+        for (int j = 1; j <= kHrus; ++j) start_[j] = store_of(*p_, j);
+        reach_start_ = D(p_->rchstor(1)) + D(p_->bankst(1));
+        g_sums = RunSums{};
+        test::start_trace(*p_, day_hook);
+        simulate(*p_);
+        testing::internal::GetCapturedStdout();
+    }
+
+    std::unique_ptr<TempProject> project_;
+    std::unique_ptr<Parm> p_;
+    HruStore start_[kHrus + 1];
+    double reach_start_ = 0;
+};
+
+TEST_F(WholeRun, EveryHruClosesItsSoilAndAquiferBalances) {
+    const Parm& p = *p_;
+    for (int j = 1; j <= kHrus; ++j) {
+        SCOPED_TRACE("HRU " + std::to_string(j));
+        const HruSums& s = g_sums.hru[j];
+        const HruStore end = store_of(p, j);
+        // The soil surface and profile: precipitation = evapotranspiration
+        // + runoff made + lateral and tile flow made (released plus what
+        // their lag stores gained) + percolation out of the profile +
+        // change of soil water, snow and canopy store.
+        const double lat_made = s.latq + (end.lateral_lag - start_[j].lateral_lag);
+        const double tile_made = s.qtile + (end.tile_lag - start_[j].tile_lag);
+        const double land = s.et + s.surfq + lat_made + tile_made + s.seep + (end.land() - start_[j].land());
+        // (The sums close to a few thousandths of a mm over six years.)
+        EXPECT_NEAR(land, s.precip, 0.05) << "precipitation " << s.precip;
+        // The runoff made reaches the stream, is lost on the way or waits.
+        EXPECT_NEAR(s.surfq, s.qday + s.tloss + (end.surface_lag - start_[j].surface_lag), 0.01);
+        // The whole HRU down to both aquifers, with the reach's losses to the
+        // deep aquifer coming in.
+        const double out = s.et + s.revap + s.qday + s.latq + s.qtile + s.gw_q + s.gw_qdeep;
+        EXPECT_NEAR(out + (end.all() - start_[j].all()), s.precip + s.from_reach, 0.05);
+        // The water yield is the sum of its parts.
+        EXPECT_NEAR(s.qdr, s.qday + s.latq + s.qtile + s.gw_q + s.gw_qdeep, 0.01);
+    }
+}
+
+TEST_F(WholeRun, TheReachPassesWhatItGetsLessLossesAndStorage) {
+    const Parm& p = *p_;
+    const ReachSums& r = g_sums.reach;
+    // The subbasin delivers its HRUs' yields over their areas (mm x 10 x ha).
+    double yield = 0;
+    for (int j = 1; j <= kHrus; ++j) yield += g_sums.hru[j].qdr * 10.0 * D(p.hru_ha(j));
+    EXPECT_NEAR(r.in, yield, 1.0e-6 * yield);
+    // Out of the reach: what came in, less evaporation, the deep share of
+    // the transmission losses, revap from the banks and what the channel
+    // and its banks hold more than at the start.
+    const double stored = D(p.rchstor(1)) + D(p.bankst(1)) - reach_start_;
+    EXPECT_NEAR(r.out, r.in - r.evap - r.to_deep - r.bank_revap - stored, 1.0);
+    EXPECT_GT(r.out, 0.0);
+}
+
+TEST_F(WholeRun, TheYearsLookLikeATemperateBasin) {
+    const Parm& p = *p_;
+    const double years = p.nbyr;
+    for (int j = 1; j <= kHrus; ++j) {
+        SCOPED_TRACE("HRU " + std::to_string(j));
+        const HruSums& s = g_sums.hru[j];
+        // The station's months add up to 945 mm a year.
+        EXPECT_GT(s.precip / years, 700.0);
+        EXPECT_LT(s.precip / years, 1200.0);
+        // Evapotranspiration takes half to three quarters of it.
+        EXPECT_GT(s.et / s.precip, 0.35);
+        EXPECT_LT(s.et / s.precip, 0.85);
+        // Some runoff, some winter snow.
+        EXPECT_GT(s.qday, 1.0);
+        EXPECT_GT(s.snow_days, 10.0);
+        EXPECT_GT(s.seep, 1.0);
+    }
+    // The crop and the forest grew (in the first years: without the soil
+    // nitrogen cycle their nitrogen runs out later).
+    EXPECT_GT(g_sums.hru[1].most_biomass, 3000.0);
+    EXPECT_GT(g_sums.hru[2].most_biomass, 1000.0);
+    // Every storage stays finite and none is negative.
+    for (int j = 1; j <= kHrus; ++j) {
+        for (int ly = 1; ly <= p.sol_nly(j); ++ly) {
+            EXPECT_TRUE(std::isfinite(p.sol_st(ly, j)));
+            EXPECT_GE(p.sol_st(ly, j), 0.0f);
+        }
+        EXPECT_GE(p.shallst(j), 0.0f);
+        EXPECT_GE(p.deepst(j), 0.0f);
+        EXPECT_GE(p.sno_hru(j), 0.0f);
+    }
+    for (float v : p.varoute) EXPECT_TRUE(std::isfinite(v));
+}
+
+}  // namespace
+}  // namespace zelk
