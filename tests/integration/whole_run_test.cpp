@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -31,8 +32,9 @@ constexpr int kHrus = 2;
 // What the routing command file of the fixture ("fig.fig") and its
 // subbasin file ("000010000.sub") give, read with the readers of the
 // subbasin's HRU, weather-generator and reach files in the order the
-// routing command file reader calls them.
-void read_network(Parm& p) {
+// routing command file reader calls them; with `bands`, the subbasin has
+// three elevation bands.
+void read_network(Parm& p, bool bands) {
     // subbasin 1 into location 1; reach 1 from location 1 into location 2;
     // finish.
     const int code[] = {1, 2, 0}, out[] = {1, 2, 0}, n1[] = {1, 1, 0}, n2[] = {0, 1, 0}, n3[] = {0, 1, 0};
@@ -69,6 +71,17 @@ void read_network(Parm& p) {
         p.sub_smfmn(b, 1) = p.smfmn;
         p.sub_timp(b, 1) = p.timp;
     }
+    if (bands) {
+        // Bands at 100, 250 and 400 m over 30, 40 and 30 % of the area;
+        // -6 deg C and +100 mm of precipitation a year per km of height.
+        const float elev[] = {100.0f, 250.0f, 400.0f}, fr[] = {0.3f, 0.4f, 0.3f};
+        for (int b = 1; b <= 3; ++b) {
+            p.elevb(b, 1) = elev[b - 1];
+            p.elevb_fr(b, 1) = fr[b - 1];
+        }
+        p.tlaps(1) = -6.0f;
+        p.plaps(1) = 100.0f;
+    }
     p.hrutot(1) = kHrus;
     p.hru1(1) = 1;
     for (int j = 1; j <= kHrus; ++j) {
@@ -94,6 +107,7 @@ void read_network(Parm& p) {
     p.nhru = 0;  // the weather-generator reader numbers the subbasin's HRUs from here
     p.units.open_read(114, "000010000.wgn");
     readwgn(p);
+    p.plaps(1) = p.plaps(1) / p.pcpdays(1);
     p.nhru = kHrus;
     p.dratio(1) = std::min(0.9f, 0.42f * std::pow(p.sub_km(1), -0.125f));
 
@@ -108,7 +122,7 @@ void read_network(Parm& p) {
 }
 
 // The start-up of the program on the project in the working folder.
-std::unique_ptr<Parm> start_up() {
+std::unique_ptr<Parm> start_up(bool bands) {
     auto rec = std::make_unique<Parm>();
     Parm& p = *rec;
     getallo(p, p.units);
@@ -123,7 +137,7 @@ std::unique_ptr<Parm> start_up() {
     readurban(p);
     readseptwq(p);
     readlup(p);
-    read_network(p);
+    read_network(p, bands);
     fill_sub_hru(p);
     check_commands(p);
     readatmodep(p);
@@ -139,6 +153,7 @@ struct HruSums {
     double precip = 0, et = 0, qday = 0, tloss = 0, surfq = 0, latq = 0, qtile = 0, seep = 0;
     double gw_q = 0, gw_qdeep = 0, revap = 0, qdr = 0, from_reach = 0;
     double snow_days = 0, most_biomass = 0;
+    double band_snow_contrast = 0;  // snow of the top band less the bottom band's, mm days
 };
 struct ReachSums {
     double in = 0, out = 0, evap = 0, loss = 0, to_deep = 0, bank_revap = 0;
@@ -172,6 +187,7 @@ void day_hook(Parm& q, int step) {
         s.qdr += D(q.qdr(j));
         if (q.sno_hru(j) > 1.0f) s.snow_days += 1;
         s.most_biomass = std::max(s.most_biomass, D(q.bio_ms(j)));
+        s.band_snow_contrast += D(q.snoeb(3, j) - q.snoeb(1, j));
     }
     if (step == static_cast<int>(Step::rtout)) {
         ReachSums& r = g_sums.reach;
@@ -214,13 +230,62 @@ HruStore store_of(const Parm& p, int j) {
     return s;
 }
 
-class WholeRun : public ::testing::Test {
+// Sets the value of the line labelled `label` (the text after the value's
+// "| ") of a project file.
+void set_value(const std::string& file, const std::string& label, const std::string& value) {
+    auto lines = TempProject::lines(file);
+    for (auto& l : lines) {
+        const auto bar = l.find("| ");
+        if (bar == std::string::npos || l.compare(bar + 2, label.size(), label) != 0) continue;
+        const char after = bar + 2 + label.size() < l.size() ? l[bar + 2 + label.size()] : ' ';
+        if (after != ' ' && after != ':') continue;
+        l = std::string(16 - std::min<std::size_t>(16, value.size()), ' ') + value + "    " + l.substr(bar);
+        TempProject::write(file, lines);
+        return;
+    }
+    ADD_FAILURE() << file << " has no line " << label;
+}
+
+// The project as it stands, with Muskingum routing, with hourly steps
+// (generated storms) and sub-daily routing, with elevation bands, or with
+// the field tile-drained.
+enum class Variant { daily, muskingum, hourly, bands, tiles };
+
+std::string variant_name(const ::testing::TestParamInfo<Variant>& v) {
+    switch (v.param) {
+    case Variant::daily:
+        return "Daily";
+    case Variant::muskingum:
+        return "Muskingum";
+    case Variant::hourly:
+        return "Hourly";
+    case Variant::bands:
+        return "ElevationBands";
+    case Variant::tiles:
+        return "TileDrains";
+    }
+    return "?";
+}
+
+class WholeRun : public ::testing::TestWithParam<Variant> {
 protected:
     void SetUp() override {
         ZELK_NEEDS_STEP_TRACE();
         project_ = std::make_unique<TempProject>("integration/basin");
+        if (GetParam() == Variant::muskingum) set_value("basins.bsn", "IRTE", "1");
+        if (GetParam() == Variant::hourly) {
+            set_value("basins.bsn", "IEVENT", "1");
+            set_value("file.cio", "IDT", "60");
+        }
+        if (GetParam() == Variant::tiles) {
+            // Drains 1 m deep that empty the profile to field capacity in
+            // two days, with a lag of a day.
+            set_value("000010001.mgt", "DDRAIN", "1000.0");
+            set_value("000010001.mgt", "TDRAIN", "48.0");
+            set_value("000010001.mgt", "GDRAIN", "24.0");
+        }
         testing::internal::CaptureStdout();
-        p_ = start_up();
+        p_ = start_up(GetParam() == Variant::bands);
         for (int j = 1; j <= kHrus; ++j) start_[j] = store_of(*p_, j);
         reach_start_ = D(p_->rchstor(1)) + D(p_->bankst(1));
         g_sums = RunSums{};
@@ -235,7 +300,7 @@ protected:
     double reach_start_ = 0;
 };
 
-TEST_F(WholeRun, EveryHruClosesItsSoilAndAquiferBalances) {
+TEST_P(WholeRun, EveryHruClosesItsSoilAndAquiferBalances) {
     const Parm& p = *p_;
     for (int j = 1; j <= kHrus; ++j) {
         SCOPED_TRACE("HRU " + std::to_string(j));
@@ -261,7 +326,7 @@ TEST_F(WholeRun, EveryHruClosesItsSoilAndAquiferBalances) {
     }
 }
 
-TEST_F(WholeRun, TheReachPassesWhatItGetsLessLossesAndStorage) {
+TEST_P(WholeRun, TheReachPassesWhatItGetsLessLossesAndStorage) {
     const Parm& p = *p_;
     const ReachSums& r = g_sums.reach;
     // The subbasin delivers its HRUs' yields over their areas (mm x 10 x ha).
@@ -276,7 +341,7 @@ TEST_F(WholeRun, TheReachPassesWhatItGetsLessLossesAndStorage) {
     EXPECT_GT(r.out, 0.0);
 }
 
-TEST_F(WholeRun, TheYearsLookLikeATemperateBasin) {
+TEST_P(WholeRun, TheYearsLookLikeATemperateBasin) {
     const Parm& p = *p_;
     const double years = p.nbyr;
     for (int j = 1; j <= kHrus; ++j) {
@@ -288,11 +353,17 @@ TEST_F(WholeRun, TheYearsLookLikeATemperateBasin) {
         // Evapotranspiration takes half to three quarters of it.
         EXPECT_GT(s.et / s.precip, 0.35);
         EXPECT_LT(s.et / s.precip, 0.85);
-        // Some runoff, some winter snow.
-        EXPECT_GT(s.qday, 1.0);
+        // Some runoff (by the curve number: the generated hourly storms
+        // stay below the 26 mm/h the loam takes in once wet), some winter
+        // snow.
+        if (GetParam() != Variant::hourly) EXPECT_GT(s.qday, 1.0);
         EXPECT_GT(s.snow_days, 10.0);
         EXPECT_GT(s.seep, 1.0);
     }
+    // The drained field sends water to its drains.
+    if (GetParam() == Variant::tiles) EXPECT_GT(g_sums.hru[1].qtile, 1.0);
+    // The highest band, 6 deg C a km colder, keeps more snow than the lowest.
+    if (GetParam() == Variant::bands) EXPECT_GT(g_sums.hru[1].band_snow_contrast, 100.0);
     // The crop and the forest grew (in the first years: without the soil
     // nitrogen cycle their nitrogen runs out later).
     EXPECT_GT(g_sums.hru[1].most_biomass, 3000.0);
@@ -309,6 +380,11 @@ TEST_F(WholeRun, TheYearsLookLikeATemperateBasin) {
     }
     for (float v : p.varoute) EXPECT_TRUE(std::isfinite(v));
 }
+
+INSTANTIATE_TEST_SUITE_P(Variants, WholeRun,
+                         ::testing::Values(Variant::daily, Variant::muskingum, Variant::hourly,
+                                           Variant::bands, Variant::tiles),
+                         variant_name);
 
 }  // namespace
 }  // namespace zelk
