@@ -164,8 +164,8 @@ void nitvol(Parm& p, int j) {
         const float st = p.sol_st(k, j);
         const float quarter_fc = 0.25f * p.sol_fc(k, j);
         float swf = 1.0f;
-        if (st < quarter_fc) swf = st / quarter_fc;
-        else if (quarter_fc <= 0.0f && st < 0.0f) swf = 0.0f;
+        if (quarter_fc > 0.0f && st < quarter_fc) swf = st / quarter_fc;
+        else if (st < 0.0f) swf = 0.0f;  // no field capacity and below wilting point
 
         // Depth factor at the middle of the layer.
         const float top = k > 1 ? p.sol_z(k - 1, j) : 0.0f;

@@ -267,6 +267,15 @@ TEST(Nitvol, AmmoniumIsOnlyMovedNeverMade) {
     nitvol(*p, 1);
     const float after = p->sol_nh3(1, 1) + p->sol_no3(1, 1) + p->sol_nh3(2, 1) + p->sol_no3(2, 1);
     EXPECT_NEAR(after + p->wshd_voln, 30.0f, 1e-5f);
+
+    // A layer without field capacity below wilting point cannot nitrify
+    // (no water factor), though ammonia still escapes.
+    auto q = ammonium_profile();
+    q->sol_fc(1, 1) = 0.0f;
+    q->sol_st(1, 1) = -0.1f;
+    nitvol(*q, 1);
+    EXPECT_EQ(q->sol_no3(1, 1), 5.0f);
+    EXPECT_LT(q->sol_nh3(1, 1), 10.0f);
 }
 
 TEST(Ndenit, AerationFactor) {
