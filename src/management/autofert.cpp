@@ -39,16 +39,16 @@ void end_period(Parm& p, int j) {
 }
 
 // Continuous application of c kg/ha of fertiliser k, all in layer 1.
-void continuous_application(Parm& p, int j, int k, float c) {
+void continuous_application(Parm& p, int j, int k, float c, const FertiliserParts& parts) {
     const float fminn = p.fminn(k);
     const float forgn = p.forgn(k);
     if (p.czelk < 0 || p.czelk > 2) return;
-    p.sol_no3(1, j) += c * fminn * (1.0f - p.fnh3n(k));
-    p.sol_nh3(1, j) += c * fminn * p.fnh3n(k);
-    p.sol_solp(1, j) += c * p.fminp(k);
-    p.sol_fop(1, j) += c * p.forgp(k);
+    p.sol_no3(1, j) += parts.no3;
+    p.sol_nh3(1, j) += parts.nh3;
+    p.sol_solp(1, j) += parts.minp;
+    p.sol_fop(1, j) += parts.orgp;
     if (p.czelk != 2) {
-        p.sol_fon(1, j) += c * forgn;
+        p.sol_fon(1, j) += parts.orgn;
         return;
     }
     // Litter of carbon model 2, the product holding 35 % carbon.
@@ -95,38 +95,13 @@ void anfert(Parm& p, int j) {
 
     // A plant short of P gets P at a seventh of the mineral N fraction.
     const float pfrac = p.strsp(j) > kStressedP ? p.fminp(k) : p.fminn(k) / 7.0f;
-    const float no3 = dwfert * p.fminn(k) * (1.0f - p.fnh3n(k));
-    const float nh3 = dwfert * p.fminn(k) * p.fnh3n(k);
-    const float orgn = dwfert * p.forgn(k);
-    const float orgp = dwfert * p.forgp(k);
-    const float minp = dwfert * pfrac;
-
-    const int layers[2] = {1, second_layer(p, j)};
-    const float shares[2] = {p.afrt_surface(j), 1.0f - p.afrt_surface(j)};
-    for (int n = 0; n < 2; ++n) {
-        const int ly = layers[n];
-        const float f = shares[n];
-        p.sol_no3(ly, j) += f * no3;
-        p.sol_nh3(ly, j) += f * nh3;
-        p.sol_solp(ly, j) += f * minp;
-        fertiliser_organics(p, ly, j, k, f * dwfert);
-    }
-
-    const float totn = (p.fminn(k) + p.forgn(k)) * dwfert;
-    const float totp = (pfrac + p.forgp(k)) * dwfert;
-    p.auton += totn;
-    p.autop += totp;
-    if (p.curyr > p.nyskip) {
-        const float w = p.hru_dafr(j);
-        p.wshd_ftotn += totn * w;
-        p.wshd_forgn += orgn * w;
-        p.wshd_fno3 += no3 * w;
-        p.wshd_fnh3 += nh3 * w;
-        p.wshd_ftotp += totp * w;
-        p.wshd_fminp += minp * w;
-        p.wshd_forgp += orgp * w;
-    }
-    // mgt_log_fert(p, j, "", "AUTOFERT", dwfert, no3, nh3, orgn, minp, orgp): the event record (imgt 1).
+    const FertiliserParts parts = fertiliser_parts(p, k, dwfert, pfrac);
+    place_fertiliser(p, j, k, dwfert, p.afrt_surface(j), parts);
+    p.auton += parts.totn;
+    p.autop += parts.totp;
+    book_basin_fertiliser(p, j, parts);
+    // mgt_log_fert(p, j, "", "AUTOFERT", dwfert, parts.no3, parts.nh3, parts.orgn, parts.minp, parts.orgp):
+    // the event record (imgt 1).
 }
 
 void confert(Parm& p, int j) {
@@ -140,22 +115,12 @@ void confert(Parm& p, int j) {
         const float c = p.cfrt_kg(j);
         // Nothing is applied, or counted, for an amount of 0 or less.
         if (c > 0.0f) {
-            continuous_application(p, j, k, c);
+            const FertiliserParts parts = fertiliser_parts(p, k, c, p.fminp(k));
+            continuous_application(p, j, k, c, parts);
             manure_bacteria(p, j, k, c);
-            const float totn = c * (p.fminn(k) + p.forgn(k));
-            const float totp = c * (p.fminp(k) + p.forgp(k));
-            p.cfertn += totn;
-            p.cfertp += totp;
-            if (p.curyr > p.nyskip) {
-                const float w = p.hru_dafr(j);
-                p.wshd_ftotn += totn * w;
-                p.wshd_forgn += p.forgn(k) * c * w;
-                p.wshd_ftotp += totp * w;
-                p.wshd_fminp += p.fminp(k) * c * w;
-                p.wshd_forgp += p.forgp(k) * c * w;
-                p.wshd_fnh3 += p.fnh3n(k) * p.fminn(k) * c * w;
-                p.wshd_fno3 += (1.0f - p.fnh3n(k)) * p.fminn(k) * c * w;
-            }
+            p.cfertn += parts.totn;
+            p.cfertp += parts.totp;
+            book_basin_fertiliser(p, j, parts);
         }
         p.iday_fert(j) = 1;
         // mgt_log_amount(p, j, "", "CONT FERT", p.cfrt_kg(j)): the event record (imgt 1).

@@ -79,42 +79,57 @@ void manure_bacteria(Parm& p, int j, int k, float mass) {
     p.bactlps(j) = (p.bactlps(j) + slp) * (1.0f - kd);
 }
 
-void fert(Parm& p, int j) {
-    const int k = p.ifrttyp;
-    const float kg = p.frt_kg;
-    p.fertno3 = kg * p.fminn(k) * (1.0f - p.fnh3n(k));
-    p.fertnh3 = kg * p.fminn(k) * p.fnh3n(k);
-    p.fertorgn = kg * p.forgn(k);
-    p.fertorgp = kg * p.forgp(k);
-    p.fertsolp = kg * p.fminp(k);
+FertiliserParts fertiliser_parts(const Parm& p, int k, float mass, float minp_fraction) {
+    return {mass * p.fminn(k) * (1.0f - p.fnh3n(k)),
+            mass * p.fminn(k) * p.fnh3n(k),
+            mass * p.forgn(k),
+            mass * minp_fraction,
+            mass * p.forgp(k),
+            mass * (p.fminn(k) + p.forgn(k)),
+            mass * (minp_fraction + p.forgp(k))};
+}
 
-    // The surface share goes to layer 1, the rest below it.
+void place_fertiliser(Parm& p, int j, int k, float mass, float surface, const FertiliserParts& parts) {
     const int layers[2] = {1, second_layer(p, j)};
-    const float shares[2] = {p.frt_surface, 1.0f - p.frt_surface};
+    const float shares[2] = {surface, 1.0f - surface};
     for (int n = 0; n < 2; ++n) {
         const int ly = layers[n];
         const float f = shares[n];
-        p.sol_no3(ly, j) += f * p.fertno3;
-        p.sol_nh3(ly, j) += f * p.fertnh3;
-        p.sol_solp(ly, j) += f * p.fertsolp;
-        fertiliser_organics(p, ly, j, k, f * kg);
+        p.sol_no3(ly, j) += f * parts.no3;
+        p.sol_nh3(ly, j) += f * parts.nh3;
+        p.sol_solp(ly, j) += f * parts.minp;
+        fertiliser_organics(p, ly, j, k, f * mass);
     }
-    manure_bacteria(p, j, k, kg);
+}
 
-    const float totn = kg * (p.fminn(k) + p.forgn(k));
-    const float totp = kg * (p.fminp(k) + p.forgp(k));
-    p.fertn += totn;
-    p.fertp += totp;
-    if (p.curyr > p.nyskip) {
-        const float w = p.hru_dafr(j);
-        p.wshd_ftotn += totn * w;
-        p.wshd_forgn += p.fertorgn * w;
-        p.wshd_fno3 += p.fertno3 * w;
-        p.wshd_fnh3 += p.fertnh3 * w;
-        p.wshd_ftotp += totp * w;
-        p.wshd_fminp += p.fertsolp * w;
-        p.wshd_forgp += p.fertorgp * w;
-    }
+void book_basin_fertiliser(Parm& p, int j, const FertiliserParts& parts) {
+    if (p.curyr <= p.nyskip) return;
+    const float w = p.hru_dafr(j);
+    p.wshd_ftotn += parts.totn * w;
+    p.wshd_forgn += parts.orgn * w;
+    p.wshd_fno3 += parts.no3 * w;
+    p.wshd_fnh3 += parts.nh3 * w;
+    p.wshd_ftotp += parts.totp * w;
+    p.wshd_fminp += parts.minp * w;
+    p.wshd_forgp += parts.orgp * w;
+}
+
+void fert(Parm& p, int j) {
+    const int k = p.ifrttyp;
+    const float kg = p.frt_kg;
+    const FertiliserParts parts = fertiliser_parts(p, k, kg, p.fminp(k));
+    p.fertno3 = parts.no3;
+    p.fertnh3 = parts.nh3;
+    p.fertorgn = parts.orgn;
+    p.fertsolp = parts.minp;
+    p.fertorgp = parts.orgp;
+
+    // The surface share goes to layer 1, the rest below it.
+    place_fertiliser(p, j, k, kg, p.frt_surface, parts);
+    manure_bacteria(p, j, k, kg);
+    p.fertn += parts.totn;
+    p.fertp += parts.totp;
+    book_basin_fertiliser(p, j, parts);
 }
 
 }  // namespace zelk

@@ -21,6 +21,24 @@ float metabolic_share(float carbon, float fminn, float forgn);
 // layer: layer 2, or the only layer of a profile of one.
 int second_layer(const Parm& p, int j);
 
+// The parts of one application, kg/ha: nitrate N, ammonium N, organic N,
+// mineral P, organic P, and the N and P applied in all.
+struct FertiliserParts {
+    float no3, nh3, orgn, minp, orgp, totn, totp;
+};
+
+// Parts of `mass` kg/ha of fertiliser k whose mineral P is the share
+// minp_fraction of the product.
+FertiliserParts fertiliser_parts(const Parm& p, int k, float mass, float minp_fraction);
+
+// Places an application of `mass` kg/ha of fertiliser k with the given
+// parts on HRU j: the share `surface` in layer 1, the rest in the second
+// layer, the organic parts by the carbon model.
+void place_fertiliser(Parm& p, int j, int k, float mass, float surface, const FertiliserParts& parts);
+
+// Adds an application to the basin fertiliser totals (after the warm-up).
+void book_basin_fertiliser(Parm& p, int j, const FertiliserParts& parts);
+
 // Organic N and P of `mass` kg/ha of fertiliser k placed in layer ly of
 // HRU j, into the organic pools of the carbon model czelk (0: fresh and
 // humus pools; 1: the added organic matter pools; 2: humus and litter
