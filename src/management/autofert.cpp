@@ -3,17 +3,19 @@
 // anfert reads: iafrttyp, auto_nstrs, nstress, auto_napp, auto_nyr (kg
 // N/ha), afrt_surface, tnylda, plantn (kg N/ha), strsn, strsp, phuacc,
 // sol_no3, sol_nh3 of every layer, the fertiliser record, czelk, hru_dafr,
-// curyr, nyskip, imgt. Changes anano3, the soil pools of layers 1 and 2
-// (as fert), bactpq, bactlpq, bactps, bactlps; adds to auton, autop and the
-// basin fertiliser totals.
+// curyr, nyskip, imgt. Changes anano3, the soil pools of layers 1 and 2 (as
+// fert), bactpq, bactlpq, bactps, bactlps; adds to auton, autop and the
+// basin fertiliser totals; writes the "AUTOFERT" record of "output.mgt".
 // confert reads: icfrt, cfrt_id, cfrt_kg (kg/ha), ifrt_freq, fert_days,
-// ndcfrt, the fertiliser record, laiday, bact_swf, czelk; changes
+// ndcfrt, the fertiliser record, laiday, bact_swf, czelk, imgt; writes the
+// "CONT FERT" record of "output.mgt" on an application day; changes
 // iday_fert, ndcfrt, icfrt, the pools of layer 1 (for carbon model 2 also
 // sol_lmc, sol_lsc, sol_lslc, sol_lslnc), the six bacteria pools; adds to
 // cfertn, cfertp and the basin fertiliser totals.
 #include <algorithm>
 
 #include "management/fertiliser.h"
+#include "management/mgt_log.h"
 #include "state/parm.h"
 #include "support/numeric.h"
 
@@ -100,8 +102,7 @@ void anfert(Parm& p, int j) {
     p.auton += parts.totn;
     p.autop += parts.totp;
     book_basin_fertiliser(p, j, parts);
-    // mgt_log_fert(p, j, "", "AUTOFERT", dwfert, parts.no3, parts.nh3, parts.orgn, parts.minp, parts.orgp):
-    // the event record (imgt 1).
+    mgt_log_fert(p, j, "", "AUTOFERT", dwfert, parts.no3, parts.nh3, parts.orgn, parts.minp, parts.orgp);
 }
 
 void confert(Parm& p, int j) {
@@ -123,7 +124,7 @@ void confert(Parm& p, int j) {
             book_basin_fertiliser(p, j, parts);
         }
         p.iday_fert(j) = 1;
-        // mgt_log_amount(p, j, "", "CONT FERT", p.cfrt_kg(j)): the event record (imgt 1).
+        mgt_log_amount(p, j, "", "CONT FERT", p.cfrt_kg(j));
     } else {
         p.iday_fert(j) += 1;
     }

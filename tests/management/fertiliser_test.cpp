@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "input/startup_fixture.h"
 #include "land/one_hru.h"
 #include "management/fertiliser.h"
 
@@ -14,6 +15,7 @@ namespace zelk {
 namespace {
 
 using land_test::one_hru;
+using startup_test::TempProject;
 
 // One HRU of two layers with one fertiliser record.
 struct Product {
@@ -289,6 +291,7 @@ std::vector<int> period_days(Parm& p, int freq, int days) {
     std::vector<int> applied;
     for (int day = 1; day <= 60 && p.icfrt(1) == 1; ++day) {
         p.cfertn = 0.0f;
+        p.iida = 100 + day;
         p.ndcfrt(1) += 1;
         confert(p, 1);
         if (p.cfertn > 0.0f) applied.push_back(day);
@@ -317,6 +320,60 @@ TEST(Confert, ApplicationDaysOfAPeriod) {
         EXPECT_EQ(p->ndcfrt(1), 0);
         EXPECT_EQ(p->iday_fert(1), 0);
     }
+}
+
+// Opens "output.mgt" for the event records of HRU 1 (subbasin 00001, HRU
+// 0001 of 0.5 km2, year 2001).
+void log_events(Parm& p) {
+    p.imgt = 1;
+    p.subnum(1) = "00001";
+    p.hruno(1) = "0001";
+    p.iyr = 2001;
+    p.i_mo = 4;
+    p.hru_km(1) = 0.5f;
+    p.units.open_write(UnitRole::output, 143, "output.mgt");
+}
+
+std::vector<std::string> logged(Parm& p) {
+    p.units.close(UnitRole::output, 143);
+    return TempProject::lines("output.mgt");
+}
+
+TEST(Confert, EventRecordsOfAPeriod) {
+    // Every 7 days for 30 days from day 101: "CONT FERT" on days 101, 108,
+    // 115, 122 and 129 with the amount 10 kg/ha in columns 161-170, and
+    // nothing after the period.
+    TempProject dir("management");
+    auto p = fertilised({0.5f, 0.0f, 0.0f, 0.0f, 0.0f}, 0);
+    p->cfrt_id(1) = 1.0f;
+    p->cfrt_kg(1) = 10.0f;
+    log_events(*p);
+    period_days(*p, 7, 30);
+    const auto l = logged(*p);
+    ASSERT_EQ(l.size(), 5u);
+    const char* days[] = {"   101", "   108", "   115", "   122", "   129"};
+    for (int n = 0; n < 5; ++n) {
+        ASSERT_EQ(l[n].size(), 170u) << n;
+        EXPECT_EQ(l[n].substr(0, 16), "00001 0001  2001") << n;
+        EXPECT_EQ(l[n].substr(22, 6), days[n]) << n;
+        EXPECT_EQ(l[n].substr(40, 30), std::string(15 + 6, ' ') + "CONT FERT") << n;  // blank name, label
+        EXPECT_EQ(l[n].substr(140, 30), std::string(20, ' ') + "     10.00") << n;
+    }
+}
+
+TEST(Anfert, EventRecord) {
+    // 80 kg N/ha: 173.91 kg/ha of product, all nitrate; "AUTOFERT" with the
+    // amount in 161-170 and the five parts in 181-230.
+    TempProject dir("management");
+    auto p = auto_fertilised();
+    p->iida = 150;
+    log_events(*p);
+    anfert(*p, 1);
+    const auto l = logged(*p);
+    ASSERT_EQ(l.size(), 1u);
+    EXPECT_EQ(l[0].substr(40, 30), std::string(15 + 7, ' ') + "AUTOFERT");
+    EXPECT_EQ(l[0].substr(160, 10), "    173.91");
+    EXPECT_EQ(l[0].substr(180, 50), "     80.00      0.00      0.00      0.00      0.00");
 }
 
 TEST(Confert, ApplicationByCarbonModel) {

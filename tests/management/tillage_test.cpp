@@ -237,7 +237,7 @@ TEST(Simulate, YearEndBiologicalMixing) {
     p->iyr = 2001;
     p->nbyr = 1;
     p->idaf = 1;
-    p->pcpsim = 1;
+    p->pcpsim = 3;  // no weather: only the year end touches the soil
     for (int j = 1; j <= 2; ++j) {
         p->hru_sub(j) = 1;
         p->sol_nly(j) = 2;
