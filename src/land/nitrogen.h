@@ -26,8 +26,8 @@ float ndenit(Parm& p, int k, int j, float cdg, float vof);
 void nrain(Parm& p, int j);
 
 // Nitrate carried by surface runoff, tile flow, lateral flow and
-// percolation, layer by layer from the top; sets surqno3, tileno3, latno3
-// (after the riparian reduction) and percn of HRU j.
+// percolation, layer by layer from the top; adds to surqno3 and latno3
+// (after the riparian reduction) and sets tileno3 and percn of HRU j.
 void nlch(Parm& p, int j);
 
 // Organic N carried off the surface layer by the day's sediment (carbon

@@ -8,7 +8,9 @@
 // layer; writes no3pcp; adds to wshd_raino3.
 // nlch reads: sol_nly, sol_no3, sol_prk, flat, sol_ul (mm), surfq (mm),
 // qtile (mm), anion_excl, nperco, ldrain, isep_opt, dis_stream (m); changes
-// sol_no3; writes surqno3, tileno3, percn, latno3 (kg/ha).
+// sol_no3; writes tileno3, percn (kg/ha); adds to surqno3 and latno3 (which
+// may already hold the day's effluent of a failing septic system and
+// lateral loads).
 // orgn reads: sol_bd (Mg/m3), sol_z (mm) of layer 1, erorgn, enratio,
 // sedyld (t), hru_ha (ha); changes sol_orgn, sol_aorgn, sol_fon of layer 1;
 // writes sedorgn (kg/ha).
@@ -97,7 +99,7 @@ void nlch(Parm& p, int j) {
             // Runoff and the top layer's lateral flow see the share nperco
             // of the concentration, a failing septic system all of it.
             const float cosurf = p.isep_opt(j) == 2 ? co : p.nperco(j) * co;
-            p.surqno3(j) = take(no3, cosurf * q);
+            p.surqno3(j) += take(no3, cosurf * q);
             if (drained) p.tileno3(j) = take(no3, co * p.qtile);
             lateral += take(no3, cosurf * p.flat(1, j));
             perc = take(no3, co * p.sol_prk(1, j));

@@ -5,8 +5,8 @@
 // pminrl2 reads besides: conv_wt (kg/ha), sol_clay, sol_cbn, sol_cal (%),
 // sol_st, sol_fc (mm), iida; changes psp_store, ssp_store, a_days.
 // solp reads: surfq (mm), sol_bd (Mg/m3), sol_z (mm), phoskd, sol_prk (mm),
-// conv_wt, pperco_sub, ldrain, sol_crk, i_sep; changes sol_solp; writes
-// surqsolp (kg/ha); adds to wshd_plch, wshd_ptile.
+// conv_wt, pperco_sub, ldrain, sol_crk, i_sep; changes sol_solp; adds to
+// surqsolp (kg/ha), wshd_plch, wshd_ptile.
 // psed reads: sol_orgp, sol_fop, sol_mp, sol_actp, sol_stap, sol_bd, sol_z
 // of layer 1, erorgp, enratio, sedyld (t), hru_ha (ha); changes those
 // pools; writes sedorgp, sedminpa, sedminps (kg/ha).
@@ -186,7 +186,7 @@ void solp(Parm& p, int j) {
         vap_tile = std::min(1.0f, p.sol_crk(j) / 3.0f) * vap;
         vap -= vap_tile;
     }
-    p.surqsolp(j) = runoff + vap_tile;
+    p.surqsolp(j) += runoff + vap_tile;  // on top of a failing septic system's effluent
 
     for (int k = 2; k <= nly; ++k) {
         p.sol_solp(k, j) += vap;

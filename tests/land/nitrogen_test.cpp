@@ -385,13 +385,14 @@ TEST(Nlch, NitrateDownTheProfileAndOut) {
 }
 
 TEST(Nlch, FailingSepticSystemLetsTheFullConcentrationReachRunoff) {
-    // co 0.665555 in layer 1: runoff 5 co = 3.327775 (limited to nothing),
-    // lateral 0.5 co = 0.332777.
+    // co 0.665555 in layer 1: runoff 5 co = 3.327775, joining the 0.25
+    // kg/ha of effluent nitrate that already ran off today.
     auto p = leaching_profile();
     p->isep_opt(1) = 2;
     p->ldrain(1) = 0;
+    p->surqno3(1) = 0.25f;
     nlch(*p, 1);
-    EXPECT_NEAR(p->surqno3(1), 3.327775f, 1e-5f);
+    EXPECT_NEAR(p->surqno3(1), 0.25f + 3.327775f, 1e-5f);
     EXPECT_EQ(p->tileno3(1), 0.0f);
 }
 

@@ -203,9 +203,13 @@ TEST(Solp, RunoffLeachingAndTiles) {
 
 TEST(Solp, SepticBiozoneKeepsItsSolublePhosphorus) {
     // The biozone layer 2 receives layer 1's leachate but passes nothing on.
+    // The runoff P joins the 0.1 kg/ha of effluent P that reached the
+    // surface today.
     auto p = leaching_layers();
     p->i_sep(1) = 2;
+    p->surqsolp(1) = 0.1f;
     solp(*p, 1);
+    EXPECT_NEAR(p->surqsolp(1), 0.1f + 0.021978f, 1e-6f);
     EXPECT_NEAR(p->sol_solp(2, 1), 10.076585f, 1e-5f);
     EXPECT_EQ(p->wshd_plch, 0.0f);
 }
