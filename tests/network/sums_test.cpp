@@ -243,7 +243,9 @@ TEST(Virtual, SlowFlowIsSpreadOverTheStepsEvenlyOrWithTheRain) {
         EXPECT_NEAR(p->hhvaroute(2, 5, 4), c.q4 * 1000.0f, 1e-3f);
         EXPECT_NEAR(p->hhvaroute(4, 5, 3), 100.0f * c.q3 / c.gwq, 1e-3f);
         // The step's temperature from its air temperature (none yet: 5 deg C).
-        if (c.q3 > 0.0f) EXPECT_FLOAT_EQ(p->hhvaroute(1, 5, 3), 5.0f);
+        if (c.q3 > 0.0f) {
+            EXPECT_FLOAT_EQ(p->hhvaroute(1, 5, 3), 5.0f);
+        }
         EXPECT_EQ(p->hhvaroute(23, 5, 3), 0.0f);
     }
 }
