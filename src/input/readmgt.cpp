@@ -37,6 +37,8 @@ namespace {
 using startup_io::register_pesticide;
 using startup_io::at_most;
 using startup_io::below;
+using startup_io::check_number;
+using startup_io::check_range;
 using startup_io::input_error;
 
 constexpr int kMgtUnit = 109;
@@ -107,15 +109,6 @@ int read_header(Parm& p, Unit& u, int j) {
     u.req_list(p.gdrain(j));
     u.req_skip(3);
     return plant;
-}
-
-// Ends the run when a number read from the file is not an entry of the
-// table it indexes (1 .. largest).
-void check_number(const Unit& u, std::string_view what, int number, std::int64_t largest) {
-    if (number < 1 || number > largest) {
-        input_error(u, std::string(what) + " " + std::to_string(number) + " is outside 1.." +
-                           std::to_string(largest));
-    }
 }
 
 // One more planting in the rotation of HRU j.
@@ -218,9 +211,7 @@ void check_row_numbers(const Parm& p, const Unit& u, const ScheduleLine& s) {
 void store_row(Parm& p, const Unit& u, int j, int n, const ScheduleLine& s) {
     check_row(p, u, n);
     check_row_numbers(p, u, s);
-    if (s.month < 0 || s.month > 12) {
-        input_error(u, "month " + std::to_string(s.month) + " is outside 0..12");
-    }
+    check_range(u, "month", s.month, 0, 12);
     p.idop(n, j) = jdt(p.ndays, s.day, s.month);
     p.phu_op(n, j) = s.husc;
     p.mgtop(n, j) = s.mgt_op;

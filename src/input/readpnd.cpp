@@ -215,11 +215,7 @@ void readpnd(Parm& p) {
     const float velsetlp = v.d50_read ? 9864.0f * d50mm * d50mm : 0.0f;
 
     const int n = p.hrutot(i);
-    if (n > 0 && p.nhru + n > p.pnd_fr.ubound(1)) {
-        fatal("pond and wetland file \"" + file + "\": subbasin " + std::to_string(i) + " has HRUs " +
-              std::to_string(p.nhru + 1) + " to " + std::to_string(p.nhru + n) + "; the HRU table holds " +
-              std::to_string(p.pnd_fr.ubound(1)));
-    }
+    startup_io::check_hru_range(u, i, p.nhru + 1, n, p.pnd_fr.ubound(1));
     for (int j = p.nhru + 1; j <= p.nhru + n; ++j) {
         store(p, v, velsetlp, j);
         p.ihru = j;

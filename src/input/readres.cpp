@@ -57,8 +57,7 @@ void read_res_lines(Parm& p, Unit& u, int r, ResScratch& s) {
     if (!skip_line_opt(u)) return;  // title
     if (!u.keep_list(p.res_sub(r))) return;
     if (u.line_number() == 2 && p.res_sub(r) > p.msub) {
-        input_error(u, "subbasin " + std::to_string(p.res_sub(r)) + " of the reservoir is above the " +
-                           std::to_string(p.msub) + " subbasins of the project");
+        startup_io::check_number(u, "subbasin", p.res_sub(r), p.msub, "the subbasins of the project");
     }
     if (!u.keep_list(p.mores(r))) return;
     if (!u.keep_list(p.iyres(r))) return;
@@ -155,10 +154,7 @@ void read_monthly_outflow(Parm& p, int r, Text<13> name) {
 void readres(Parm& p) {
     const int r = p.i;
     Unit& u = p.units.unit(kResUnit);
-    if (r < 1 || r > p.res_sub.extent(1)) {
-        input_error(u, "reservoir number " + std::to_string(r) + " is outside the " +
-                           std::to_string(p.res_sub.extent(1)) + " reservoirs of the project");
-    }
+    startup_io::check_number(u, "reservoir number", r, p.res_sub.extent(1), "the reservoirs of the project");
 
     ResScratch s;
     read_res_lines(p, u, r, s);
@@ -229,10 +225,7 @@ void readres(Parm& p) {
 void readlwq(Parm& p) {
     const int r = p.i;
     Unit& u = p.units.unit(kLwqUnit);
-    if (r < 1 || r > p.res_sub.extent(1)) {
-        input_error(u, "reservoir number " + std::to_string(r) + " is outside the " +
-                           std::to_string(p.res_sub.extent(1)) + " reservoirs of the project");
-    }
+    startup_io::check_number(u, "reservoir number", r, p.res_sub.extent(1), "the reservoirs of the project");
 
     // Initial concentrations, mg/L: organic P, soluble P, organic N,
     // nitrate, ammonia, nitrite.

@@ -113,11 +113,8 @@ void readsepticbz(Parm& p) {
             p.units.close(kSepticUnit);
             return;
         }
-        if (p.isep_typ(j) > p.sptqs.ubound(1)) {
-            input_error(u, "septic system type " + std::to_string(p.isep_typ(j)) +
-                               " is not in the septic database (types 1 to " +
-                               std::to_string(p.sptqs.ubound(1)) + ")");
-        }
+        startup_io::check_number(u, "septic system type", p.isep_typ(j), p.sptqs.ubound(1),
+                                 "the types of the septic database");
     }
 
     if (st != ReadStatus::end_of_file) {
@@ -181,11 +178,7 @@ void readwus(Parm& p) {
     }
 
     const int n = p.hrutot(i);
-    if (n > 0 && p.nhru + n > p.wupnd.ubound(2)) {
-        fatal("water use file \"" + u.name() + "\": subbasin " + std::to_string(i) + " has HRUs " +
-              std::to_string(p.nhru + 1) + " to " + std::to_string(p.nhru + n) + "; the HRU table holds " +
-              std::to_string(p.wupnd.ubound(2)));
-    }
+    startup_io::check_hru_range(u, i, p.nhru + 1, n, p.wupnd.ubound(2));
     for (int h = p.nhru + 1; h <= p.nhru + n; ++h) {
         p.ihru = h;
         for (int m = 1; m <= kMonths; ++m) {

@@ -104,14 +104,11 @@ void readlup(Parm& p) {
         if (!u.opt_fmt(layout, in(p.no_up), in(mon), in(day), in(year), in(name))) break;
         const int k = p.no_up;
         if (k == 0) break;
-        if (k < 0 || k > limit) {
-            input_error(u, "land-use update " + std::to_string(k) + " is outside 1.." + std::to_string(limit) +
-                               ", the size of the update tables");
-        }
+        startup_io::check_number(u, "land-use update", k, limit, "the size of the update tables");
         // A date without a day of the year would never come and would hold
         // back the updates after it.
-        if (mon < 1 || mon > 12) input_error(u, "month " + std::to_string(mon) + " is outside 1..12");
-        if (day < 1 || day > 31) input_error(u, "day " + std::to_string(day) + " is outside 1..31");
+        startup_io::check_range(u, "month", mon, 1, 12);
+        startup_io::check_range(u, "day", day, 1, 31);
         // Day of a 365-day year from the cumulative table held during input.
         p.ida_lup(k) = jdt(p.ndays, day, mon);
         p.iyr_lup(k) = year;

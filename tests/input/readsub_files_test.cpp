@@ -202,7 +202,7 @@ TEST(ReadsepticbzDeath, TitleTypeAndArea) {
         TempProject tp("input/subfiles");
         TempProject::set_line(kSep, 2, "   4   | ISEP_TYP");
         EXPECT_EXIT(read_sep(), ::testing::ExitedWithCode(1),
-                    "unit 172.*hru.sep.*line 2.*septic system type 4 is not in the septic database \\(types 1 to 3\\)");
+                    "unit 172.*hru.sep.*line 2.*septic system type 4 is outside 1..3, the types of the septic database");
     }
     {
         TempProject tp("input/subfiles");
