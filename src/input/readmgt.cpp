@@ -125,6 +125,8 @@ void add_planting(Parm& p, const Unit& u, int j, int plant) {
 // Lines 1-30 done: defaults, initial cover, curve number, filter strip.
 void header_values(Parm& p, const Unit& u, int j, int plant) {
     p.imp_trig(j) = 0;
+    // The urban land type names an entry of the urban database.
+    if (p.urblu(j) != 0) check_number(u, "urban land type", p.urblu(j), p.fimp.extent(1));
     p.usle_p(j) = std::min(1.0f, std::max(0.0f, p.usle_p(j)));
     at_most(p.biomix(j), 0.0f, 0.2f);
     if (p.urblu(j) == 0) p.iurban(j) = 0;
@@ -152,7 +154,6 @@ void header_values(Parm& p, const Unit& u, int j, int plant) {
     float c = std::min(98.0f, std::max(35.0f, p.cn2(j)));
     if (p.iurban(j) > 0) {
         const int lu = p.urblu(j);
-        check_number(u, "urban land type", lu, p.fimp.extent(1));
         const float f = p.fimp(lu);
         const float fc = p.fcimp(lu);
         const float ucn = p.urbcn2(lu);

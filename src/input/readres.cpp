@@ -21,6 +21,7 @@
 
 #include "support/caps.h"
 #include "input/input.h"
+#include "input/unit_map.h"
 #include "input/read_steps.h"
 #include "state/parm.h"
 #include "support/units.h"
@@ -37,7 +38,6 @@ using startup_io::skip_line_opt;
 constexpr int kResUnit = 105;
 constexpr int kLwqUnit = 106;
 constexpr int kMonthlyOutflowUnit = 101;
-constexpr int kDailyOutflowBase = 350;
 
 // What the reservoir file gives that is not stored as it is.
 struct ResScratch {
@@ -201,7 +201,7 @@ void readres(Parm& p) {
     if (p.iresco(r) == 3) {
         Text<13> name = s.daily_file;
         caps(name);
-        Unit& daily = p.units.open_read(UnitRole::reservoir_outflow, kDailyOutflowBase + r, name.trimmed());
+        Unit& daily = unit_map::open_read(p.units, unit_map::reservoir_outflow(r), name.trimmed());
         std::string title;
         daily.req_line(title);
     }

@@ -7,7 +7,8 @@
 //               into the biozone qstemm (mm/day) from the septic database.
 // readsno       the subbasin's elevation-band snow file (unit 113): five
 //               snow parameters of each of the 10 bands of subbasin i, the
-//               basin values where a band's value is 0 or below.
+//               basin values where a band gives none (a temperature of 0, a
+//               melt or lag factor of 0 or below).
 // readwus       the subbasin's water-use file (unit 105): monthly pond,
 //               reach, shallow and deep aquifer withdrawals (10^4 m3/day)
 //               of subbasin i, the pond and aquifer ones copied to each of
@@ -149,10 +150,14 @@ void readsno(Parm& p) {
     for (Array2<float>* t : tables) {
         if (!u.keep_fmt(bands, in_run(t->ptr(1, i), kBands))) break;
     }
+    // The two temperatures (the first two tables) take the basin value only
+    // where the band gives none (0): a sub-zero temperature is a real one.
+    // The melt factors and the lag factor take it at 0 or below.
     for (int k = 0; k < 5; ++k) {
+        const bool temperature = k < 2;
         for (int b = 1; b <= kBands; ++b) {
             float& v = (*tables[k])(b, i);
-            if (v <= 0.0f) v = basin[k];
+            if (temperature ? v == 0.0f : v <= 0.0f) v = basin[k];
         }
     }
     p.units.close(kSnowUnit);

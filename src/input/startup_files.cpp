@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "input/input.h"
+#include "input/unit_map.h"
 #include "input/read_steps.h"
 #include "state/parm.h"
 #include "support/fatal.h"
@@ -119,7 +120,7 @@ void readlup(Parm& p) {
 // ---------------------------------------------------------------- groundwater temperature
 
 void readgwtmp(Parm& p) {
-    constexpr int kGwtmpUnit = 400;
+    constexpr int kGwtmpUnit = unit_map::groundwater_temperature_file().number;
     p.gwtmp_ann.create("gwtmp_ann", p.nbyr);
     Unit& u = p.units.open_read(kGwtmpUnit, "gwtmp.dat");
     Text<80> heading;
@@ -135,7 +136,6 @@ void readgwtmp(Parm& p) {
 
 namespace {
 
-constexpr int kAtmoUnit = 127;
 
 void read_annual_deposition(Parm& p, Unit& u) {
     static const Layout layout = compile_layout("(8X,4F10.3)");
@@ -231,16 +231,16 @@ void readatmodep(Parm& p) {
         return;
     }
     // The daily records are read by the day loop: the file stays open.
-    Unit& u = p.units.open_read(UnitRole::deposition, kAtmoUnit, p.atmofile.trimmed());
+    Unit& u = unit_map::open_read(p.units, unit_map::deposition(), p.atmofile.trimmed());
     for (int k = 0; k < 5; ++k) skip_line(u);
     switch (p.iatmodep) {
         case 0:
             read_annual_deposition(p, u);
-            p.units.close(UnitRole::deposition, kAtmoUnit);
+            p.units.close(unit_map::deposition().role, unit_map::deposition().number);
             break;
         case 1:
             read_monthly_deposition(p, u);
-            p.units.close(UnitRole::deposition, kAtmoUnit);
+            p.units.close(unit_map::deposition().role, unit_map::deposition().number);
             break;
         case 2:
             position_daily_deposition(p, u);

@@ -139,8 +139,9 @@ TEST(Readpnd, MissingLinesLeaveZeroAndTheDefaults) {
             };
             for (const Case& c : cases) EXPECT_FLOAT_EQ(c.got, c.expected) << c.name << " of HRU " << j;
         }
-        EXPECT_EQ(q.dpd_file, "old.dpd");
-        EXPECT_EQ(q.sfb_file, "old.sfb");
+        // The names of the subbasin read before are not taken over.
+        EXPECT_TRUE(q.dpd_file.blank());
+        EXPECT_TRUE(q.sfb_file.blank());
         EXPECT_EQ(q.ihru, 3);
     }
 }
@@ -152,10 +153,10 @@ TEST(Readpnd, FileEndingPartWayKeepsWhatWasRead) {
         const char *dpd, *rib, *sfb;
     };
     const Case cases[] = {
-        {30, 0.6f, "old.dpd", "old.rib", "old.sfb"},      // stops in the wetland block
-        {50, 0.5f, "old.dpd", "old.rib", "old.sfb"},      // label line only
-        {54, 0.5f, "Det01.dpd", "old.rib", "old.sfb"},    // two names
-        {56, 0.5f, "Det01.dpd", "Ri_Basins.rib", "old.sfb"},  // last name missing
+        {30, 0.6f, "", "", ""},                      // stops in the wetland block
+        {50, 0.5f, "", "", ""},                      // label line only
+        {54, 0.5f, "Det01.dpd", "", ""},             // two names
+        {56, 0.5f, "Det01.dpd", "Ri_Basins.rib", ""},  // last name missing
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.kept);
