@@ -133,8 +133,8 @@ void area_relation(Parm& p, int r) {
 }
 
 // Measured mean monthly outflows (m3/s) of every run year, into m3/day.
-// The years after the end of the file keep 0 outflow; a year the file
-// breaks off within is not taken.
+// The months after the end of the file keep 0 outflow; a year the file
+// breaks off within keeps the months it gives.
 void read_monthly_outflow(Parm& p, int r, Text<13> name) {
     caps(name);
     Unit& u = p.units.open_read(kMonthlyOutflowUnit, name.trimmed());
@@ -143,8 +143,10 @@ void read_monthly_outflow(Parm& p, int r, Text<13> name) {
     const int years = std::min(p.nbyr + 2, static_cast<int>(p.res_out.extent(3)));
     for (int k = 1; k <= years; ++k) {
         float flow[12] = {};
-        if (!u.opt_list(in_run(flow, 12))) break;
+        const ReadStatus st = u.read_list(in_run(flow, 12));
+        if (st == ReadStatus::bad_value) u.fail_read(st);
         for (int mon = 1; mon <= 12; ++mon) p.res_out(r, mon, k) = flow[mon - 1] * 86400.0f;
+        if (st == ReadStatus::end_of_file) break;
     }
     p.units.close(kMonthlyOutflowUnit);
 }
