@@ -316,7 +316,9 @@ TEST(Readmgt, IrrigationRowsTakeTheHeaderSource) {
     TempProject tp("input/mgt");
     write_schedule(kZero, {row(6, 1, 0, 2, 0, 0, 0, 20), row(6, 2, 0, 10, 0, -1, 0, 0.9f),
                            row(6, 3, 0, 2, 0, 1, 0, 20, 0, 0, 0, 0, 0, 7), row(12, 31, 0, 17)});
-    auto p = new_parm();
+    SmallCounts c = mgt_counts();
+    c.mch = 8;  // the third row irrigates from reach 7
+    auto p = new_parm(c);
     read_mgt(*p, kTest, 2);
     ASSERT_EQ(p->nopmx(2), 4);
     EXPECT_EQ(p->mgt2iop(1, 2), 5);
