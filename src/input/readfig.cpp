@@ -511,12 +511,12 @@ void readfig(Parm& p) {
         std::string_view line;
         if (u.next_line(line) != ReadStatus::ok) break;  // the end of the file ends the list
         if (!line.empty() && line[0] == '*') continue;   // comment
-        u.backspace();
-
         if (p.idum + 1 > p.icodes.extent(1)) {
             input_error(u, "more commands than the " + std::to_string(p.icodes.extent(1)) +
                                " entries of the command table");
         }
+        u.backspace();
+
         p.idum += 1;
         p.mhyd_bsn += 1;
         const int k = p.idum;
