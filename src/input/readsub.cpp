@@ -349,16 +349,6 @@ void irrigation_flags(Parm& p, int i) {
     }
 }
 
-// The precipitation lapse rate per wet day of the generator.
-void lapse_per_wet_day(Parm& p, const Unit& u, int i) {
-    if (p.pcpdays(i) > 0.0f) {
-        p.plaps(i) /= p.pcpdays(i);
-    } else if (p.plaps(i) != 0.0f) {
-        input_error(u, "subbasin " + std::to_string(i) +
-                           ": a precipitation lapse rate needs wet days in the weather generator file");
-    }
-}
-
 }  // namespace
 
 void readsub(Parm& p) {
@@ -385,7 +375,9 @@ void readsub(Parm& p) {
     p.da_km += p.sub_km(i);
 
     readwgn(p);
-    lapse_per_wet_day(p, u, i);
+    // The lapse rate per wet day of the generator (every month of which has
+    // at least 0.001 wet days).
+    p.plaps(i) /= p.pcpdays(i);
     readpnd(p);
     irrigation_flags(p, i);
     readwus(p);
