@@ -254,6 +254,13 @@ TEST(ReadsubDeathTest, MissingFilesNameWhereTheyWereNamed) {
                     "unit 114: file \"000010000.wgn\" does not exist \\(named in subbasin file \"000010000.sub\", line 12\\)");
     }
     {
+        // The septic file must exist.
+        TempProject tp("run/project");
+        std::filesystem::remove("000010002.sep");
+        EXPECT_EXIT(read_project(), ExitedWithCode(1),
+                    "unit 172: file \"000010002.sep\" does not exist \\(named in subbasin file \"sub1.sub\", line 63\\)");
+    }
+    {
         // A subbasin file names fewer HRUs than its count.
         TempProject tp("project");
         TempProject::set_line("000020000.sub", 53, "               3    | HRUTOT");
