@@ -3,8 +3,9 @@
 //
 // Each entry is stored at its own number, so a later entry with the same
 // number replaces an earlier one. A database ends at the end of its file or
-// at an entry number of 0. Numbers below 0 or above the size of the tables
-// end the run with a message naming the file and the limit.
+// at an entry number of 0 (the plant database at any number below 1).
+// Other numbers below 0 or above the size of the tables end the run with a
+// message naming the file and the limit.
 
 #include <cmath>
 #include <string>
@@ -58,6 +59,22 @@ bool read_entry(Unit& u, const Layout& layout, int lines, int& number, I... item
         if (left > 0 && u.skip_lines(left) != ReadStatus::ok) return false;  // cut by the end of the file
     }
     return true;
+}
+
+// Reads the entries of a fixed-format database in turn: `read` reads one
+// into a fresh Entry (false at the end of the file), an entry number of 0
+// ends the database, a number outside 1..limit ends the run, and `store`
+// keeps the entry at its number.
+template <class Entry, class Read, class Store>
+void read_entries(Unit& u, const char* what, long long limit, Read read, Store store) {
+    for (;;) {
+        Entry e;
+        int number = kUnread;
+        if (!read(e, number)) break;
+        if (number == 0) break;
+        check_entry_number(u, what, number, limit);
+        store(number, e);
+    }
 }
 
 }  // namespace
@@ -194,7 +211,7 @@ void readplant(Parm& p) {
         const ReadStatus s1 = u.read_list(in(e.icnum), in(e.code), in(e.idc));
         if (s1 == ReadStatus::end_of_file) break;
         if (s1 == ReadStatus::bad_value && e.icnum == kUnread) u.fail_read(ReadStatus::bad_value);
-        if (e.icnum != 0) check_entry_number(u, "plant", e.icnum, limit);
+        if (e.icnum > 0) check_entry_number(u, "plant", e.icnum, limit);
         if (u.read_list(in_run(e.line2, 10)) == ReadStatus::end_of_file) break;
         if (u.read_list(in_run(e.line3, 10)) == ReadStatus::end_of_file) break;
         if (u.read_list(in_run(e.line4, 10)) == ReadStatus::end_of_file) break;
@@ -202,7 +219,7 @@ void readplant(Parm& p) {
                        in(e.bm_dieoff), in(e.rsr1), in(e.rsr2)) == ReadStatus::end_of_file) {
             break;
         }
-        if (e.icnum == 0) break;
+        if (e.icnum < 1) break;  // a number below 1 ends the database
         store_plant(p, u, e);
     }
     p.units.close(kPlantUnit);
@@ -210,78 +227,90 @@ void readplant(Parm& p) {
 
 // ---------------------------------------------------------------- tillage
 
+namespace {
+struct TillEntry {
+    Text<8> name;
+    float effmix = 0.0f, deptil = 0.0f, ranrns = 0.0f;
+};
+}  // namespace
+
 void readtill(Parm& p) {
     static const Layout layout = compile_layout("(I4,3X,A8,8X,F8.3,8X,F8.3,8X,F8.3)");
     Unit& u = p.units.unit(kTillUnit);
     require_existing(u, "tillage database");
-    const long long limit = table_limit(p.mtil, p.tillnm.count);
-    for (;;) {
-        int itnum = kUnread;
-        Text<8> name;
-        float effmix = 0.0f, deptil = 0.0f, ranrns = 0.0f;
-        if (!read_entry(u, layout, 1, itnum, in(name), in(effmix), in(deptil), in(ranrns))) break;
-        if (itnum == 0) break;
-        check_entry_number(u, "tillage", itnum, limit);
-        p.tillnm(itnum) = name;
-        p.effmix(itnum) = effmix;
-        p.deptil(itnum) = deptil;
-        p.ranrns(itnum) = ranrns;
-    }
+    read_entries<TillEntry>(
+        u, "tillage", table_limit(p.mtil, p.tillnm.count),
+        [&](TillEntry& e, int& n) { return read_entry(u, layout, 1, n, in(e.name), in(e.effmix), in(e.deptil), in(e.ranrns)); },
+        [&](int n, const TillEntry& e) {
+            p.tillnm(n) = e.name;
+            p.effmix(n) = e.effmix;
+            p.deptil(n) = e.deptil;
+            p.ranrns(n) = e.ranrns;
+        });
     p.units.close(kTillUnit);
 }
 
 // ---------------------------------------------------------------- pesticides
 
+namespace {
+struct PestEntry {
+    Text<17> name;
+    float skoc = 0.0f, wof = 0.0f, hlf = 0.0f, hls = 0.0f, apef = 0.0f, wsol = 0.0f;
+};
+}  // namespace
+
 void readpest(Parm& p) {
     static const Layout layout = compile_layout("(I3,A17,F10.1,F5.2,2F8.1,F5.2,F11.3)");
     Unit& u = p.units.unit(kPestUnit);
     require_existing(u, "pesticide database");
-    const long long limit = table_limit(p.mpdb, p.pname.count);
-    for (;;) {
-        int ip = kUnread;
-        Text<17> name;
-        float skoc = 0.0f, wof = 0.0f, hlf = 0.0f, hls = 0.0f, apef = 0.0f, wsol = 0.0f;
-        if (!read_entry(u, layout, 1, ip, in(name), in(skoc), in(wof), in(hlf), in(hls), in(apef), in(wsol))) break;
-        if (ip == 0) break;
-        check_entry_number(u, "pesticide", ip, limit);
-        p.pname(ip) = name;
-        p.skoc(ip) = skoc;
-        p.pst_wof(ip) = wof;
-        p.hlife_f(ip) = hlf;
-        p.hlife_s(ip) = hls;
-        p.ap_ef(ip) = apef;
-        p.pst_wsol(ip) = wsol;
-        p.decay_f(ip) = hlf > 0.0f ? std::exp(-0.693f / hlf) : 0.0f;
-        p.decay_s(ip) = hls > 0.0f ? std::exp(-0.693f / hls) : 0.0f;
-        if (ip == p.irtpest) p.pest_sol = wsol * 1000.0f;
-    }
+    read_entries<PestEntry>(
+        u, "pesticide", table_limit(p.mpdb, p.pname.count),
+        [&](PestEntry& e, int& n) {
+            return read_entry(u, layout, 1, n, in(e.name), in(e.skoc), in(e.wof), in(e.hlf), in(e.hls), in(e.apef),
+                              in(e.wsol));
+        },
+        [&](int ip, const PestEntry& e) {
+            p.pname(ip) = e.name;
+            p.skoc(ip) = e.skoc;
+            p.pst_wof(ip) = e.wof;
+            p.hlife_f(ip) = e.hlf;
+            p.hlife_s(ip) = e.hls;
+            p.ap_ef(ip) = e.apef;
+            p.pst_wsol(ip) = e.wsol;
+            p.decay_f(ip) = e.hlf > 0.0f ? std::exp(-0.693f / e.hlf) : 0.0f;
+            p.decay_s(ip) = e.hls > 0.0f ? std::exp(-0.693f / e.hls) : 0.0f;
+            if (ip == p.irtpest) p.pest_sol = e.wsol * 1000.0f;
+        });
     p.units.close(kPestUnit);
 }
 
 // ---------------------------------------------------------------- fertilizers
 
+namespace {
+struct FertEntry {
+    Text<8> name;
+    float v[8] = {};
+};
+}  // namespace
+
 void readfert(Parm& p) {
     static const Layout layout = compile_layout("(I4,1X,A8,6F8.3,2F11.0)");
     Unit& u = p.units.unit(kFertUnit);
     require_existing(u, "fertilizer database");
-    const long long limit = table_limit(p.mfdb, p.fertnm.count);
-    for (;;) {
-        int it = kUnread;
-        Text<8> name;
-        float v[8] = {};
-        if (!read_entry(u, layout, 1, it, in(name), in_run(v, 8))) break;
-        if (it == 0) break;
-        check_entry_number(u, "fertilizer", it, limit);
-        p.fertnm(it) = name;
-        p.fminn(it) = v[0];
-        p.fminp(it) = v[1];
-        p.forgn(it) = v[2];
-        p.forgp(it) = v[3];
-        p.fnh3n(it) = v[4];
-        p.bactpdb(it) = v[5];
-        p.bactlpdb(it) = v[6];
-        p.bactkddb(it) = v[7];
-    }
+    read_entries<FertEntry>(
+        u, "fertilizer", table_limit(p.mfdb, p.fertnm.count),
+        [&](FertEntry& e, int& n) { return read_entry(u, layout, 1, n, in(e.name), in_run(e.v, 8)); },
+        [&](int it, const FertEntry& e) {
+            p.fertnm(it) = e.name;
+            p.fminn(it) = e.v[0];
+            p.fminp(it) = e.v[1];
+            p.forgn(it) = e.v[2];
+            p.forgp(it) = e.v[3];
+            p.fnh3n(it) = e.v[4];
+            p.bactpdb(it) = e.v[5];
+            p.bactlpdb(it) = e.v[6];
+            p.bactkddb(it) = e.v[7];
+        });
     p.units.close(kFertUnit);
 }
 
@@ -296,38 +325,51 @@ float impervious_fraction(float f) {
     return f;
 }
 
+struct UrbanEntry {
+    Text<4> name;
+    float fimp = 0.0f, fcimp = 0.0f;
+    float v[7] = {};
+    float urbcn2 = 0.0f;
+};
+
 }  // namespace
 
 void readurban(Parm& p) {
     static const Layout layout = compile_layout("(I3,1X,A4,56X,2F8.3,/,4X,7F8.3,F6.1)");
     Unit& u = p.units.unit(kUrbanUnit);
     require_existing(u, "urban database");
-    const long long limit = table_limit(p.mudb, p.urbname.count);
-    for (;;) {
-        int iu = kUnread;
-        Text<4> name;
-        float fimp = 0.0f, fcimp = 0.0f;
-        float v[7] = {};
-        float urbcn2 = 0.0f;
-        if (!read_entry(u, layout, 2, iu, in(name), in(fimp), in(fcimp), in_run(v, 7), in(urbcn2))) break;
-        if (iu == 0) break;
-        check_entry_number(u, "urban land type", iu, limit);
-        p.urbname(iu) = name;
-        p.fimp(iu) = impervious_fraction(fimp);
-        p.fcimp(iu) = impervious_fraction(fcimp);
-        p.curbden(iu) = v[0];
-        p.urbcoef(iu) = v[1];
-        p.dirtmx(iu) = v[2] <= 0.0f ? 1000.0f : v[2];
-        p.thalf(iu) = v[3] <= 0.0f ? 1.0f : v[3];
-        p.tnconc(iu) = v[4];
-        p.tpconc(iu) = v[5];
-        p.tno3conc(iu) = v[6];
-        p.urbcn2(iu) = urbcn2 <= 0.0f ? 98.0f : urbcn2;
-    }
+    read_entries<UrbanEntry>(
+        u, "urban land type", table_limit(p.mudb, p.urbname.count),
+        [&](UrbanEntry& e, int& n) {
+            return read_entry(u, layout, 2, n, in(e.name), in(e.fimp), in(e.fcimp), in_run(e.v, 7), in(e.urbcn2));
+        },
+        [&](int iu, const UrbanEntry& e) {
+            p.urbname(iu) = e.name;
+            p.fimp(iu) = impervious_fraction(e.fimp);
+            p.fcimp(iu) = impervious_fraction(e.fcimp);
+            p.curbden(iu) = e.v[0];
+            p.urbcoef(iu) = e.v[1];
+            p.dirtmx(iu) = e.v[2] <= 0.0f ? 1000.0f : e.v[2];
+            p.thalf(iu) = e.v[3] <= 0.0f ? 1.0f : e.v[3];
+            p.tnconc(iu) = e.v[4];
+            p.tpconc(iu) = e.v[5];
+            p.tno3conc(iu) = e.v[6];
+            p.urbcn2(iu) = e.urbcn2 <= 0.0f ? 98.0f : e.urbcn2;
+        });
     p.units.close(kUrbanUnit);
 }
 
 // ---------------------------------------------------------------- septic systems
+
+namespace {
+struct SepticEntry {
+    Text<4> code;
+    Text<70> description;
+    int unused = 0;
+    float v[10] = {};
+    float orgps = 0.0f, fcolis = 0.0f;
+};
+}  // namespace
 
 void readseptwq(Parm& p) {
     if (p.septdb.blank()) return;
@@ -335,46 +377,39 @@ void readseptwq(Parm& p) {
     Unit& u = p.units.open_read(kSepticUnit, p.septdb.trimmed());
     require_existing(u, "septic database");
     for (int k = 0; k < 4; ++k) skip_line(u);
-    const long long limit = p.sptqs.extent(1);
-    for (;;) {
-        int is = kUnread;
-        Text<4> code;
-        Text<70> description;
-        int unused = 0;
-        float v[10] = {};
-        float orgps = 0.0f, fcolis = 0.0f;
-        if (!read_entry(u, layout, 3, is, in(code), in(description), in(unused), in_run(v, 10), in(orgps),
-                        in(fcolis))) {
-            break;
-        }
-        if (is == 0) break;
-        check_entry_number(u, "septic system type", is, limit);
-        float& tn = v[3];
-        float& nh4 = v[4];
-        float& no3 = v[5];
-        float& tp = v[8];
-        float& minp = v[9];
-        if (nh4 == 0.0f && no3 == 0.0f) {
-            nh4 = 0.8f * tn;
-            no3 = 0.2f * tn;
-        }
-        if (tp == 0.0f && minp == 0.0f && orgps == 0.0f) {
-            minp = 5.1f;
-            orgps = 0.9f;
-        }
-        p.sptqs(is) = v[0];
-        p.sptbodconcs(is) = v[1];
-        p.spttssconcs(is) = v[2];
-        p.spttnconcs(is) = tn;
-        p.sptnh4concs(is) = nh4;
-        p.sptno3concs(is) = no3;
-        p.sptno2concs(is) = v[6];
-        p.sptorgnconcs(is) = v[7];
-        p.spttpconcs(is) = tp;
-        p.sptminps(is) = minp;
-        p.sptorgps(is) = orgps;
-        p.sptfcolis(is) = fcolis;
-    }
+    read_entries<SepticEntry>(
+        u, "septic system type", p.sptqs.extent(1),
+        [&](SepticEntry& e, int& n) {
+            return read_entry(u, layout, 3, n, in(e.code), in(e.description), in(e.unused), in_run(e.v, 10),
+                              in(e.orgps), in(e.fcolis));
+        },
+        [&](int is, SepticEntry& e) {
+            float& tn = e.v[3];
+            float& nh4 = e.v[4];
+            float& no3 = e.v[5];
+            float& tp = e.v[8];
+            float& minp = e.v[9];
+            if (nh4 == 0.0f && no3 == 0.0f) {
+                nh4 = 0.8f * tn;
+                no3 = 0.2f * tn;
+            }
+            if (tp == 0.0f && minp == 0.0f && e.orgps == 0.0f) {
+                minp = 5.1f;
+                e.orgps = 0.9f;
+            }
+            p.sptqs(is) = e.v[0];
+            p.sptbodconcs(is) = e.v[1];
+            p.spttssconcs(is) = e.v[2];
+            p.spttnconcs(is) = tn;
+            p.sptnh4concs(is) = nh4;
+            p.sptno3concs(is) = no3;
+            p.sptno2concs(is) = e.v[6];
+            p.sptorgnconcs(is) = e.v[7];
+            p.spttpconcs(is) = tp;
+            p.sptminps(is) = minp;
+            p.sptorgps(is) = e.orgps;
+            p.sptfcolis(is) = e.fcolis;
+        });
     p.units.close(kSepticUnit);
 }
 

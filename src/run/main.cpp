@@ -19,6 +19,7 @@
 #include <string>
 #include <system_error>
 
+#include "input/initialise.h"
 #include "input/input.h"
 #include "run/run.h"
 #include "run/run_detail.h"
@@ -180,8 +181,7 @@ int program_main() {
     if (stream_temperature) readgwtmp(p);
 
     readatmodep(p);
-    // readinpt(p): derived soil, channel, water-use, hydrology and
-    // impoundment parameters.
+    readinpt(p);
     // std1(p), std2(p): input echo "input.std" and "chan.deg".
     openwth(p);
     // headout(p): title blocks and column headings of the result tables.

@@ -8,6 +8,8 @@
 // derives curve numbers, channel tables and the random streams again, and
 // puts every day-by-day input file back at its first data record (see
 // day_files.cpp).
+#include "channel/hydraulics.h"
+#include "land/curno.h"
 #include "land/random.h"
 #include "run/run.h"
 #include "state/zero_fill.h"
@@ -172,9 +174,9 @@ void clear_states(Parm& p) {
 }
 
 void derive_again(Parm& p) {
-    // Curve numbers from each HRU's present cn2: curno(p, p.cn2(j), j) for
-    // j = 1..nhru (curve-number routine of the land phase); what it leaves
-    // in sci is cleared.
+    // Curve numbers from each HRU's present cn2; what curno leaves in sci
+    // is cleared.
+    for (int j = 1; j <= p.nhru; ++j) curno(p, p.cn2(j), j);
     p.sci.fill(0.0f);
 
     // Channel dimensions as read, then the hydraulic table of each reach.
@@ -182,8 +184,7 @@ void derive_again(Parm& p) {
     for (int j = 1; j <= p.nrch; ++j) {
         p.ch_s(2, j) = p.ch_si(j);
         p.ch_w(2, j) = p.ch_wi(j);
-        // ttcoef(p, j): the reach's hydraulic table phi from the restored
-        // depth, width and slope (channel routine).
+        ttcoef(p, j);
     }
 
     // igen holds its saved value again: the same streams as the first pass.

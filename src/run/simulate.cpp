@@ -14,6 +14,8 @@
 
 #include "input/input.h"
 #include "land/random.h"
+#include "land/weather.h"
+#include "management/operatn.h"
 #include "run/run.h"
 #include "state/calendar.h"
 #include "run/run_detail.h"
@@ -43,7 +45,7 @@ void dormancy_step(Parm& p, int j) {
     if (row_operation(p, p.nop(j), j) != kYearEndMarker) {
         p.ihru = j;
         p.dorm_flag = 1;
-        // operatn(p): the management scheduler runs the HRU's due rows.
+        operatn(p);
         p.dorm_flag = 0;
     }
     p.nop(j) += 1;
@@ -245,9 +247,7 @@ void simulate(Parm& p) {
             if (p.nd_30 > 30) p.nd_30 = 1;
             if (p.curyr > p.nyskip) p.ndmo(p.i_mo) += 1;
 
-            if (p.pcpsim < 3) {
-                // clicon(p): the day's weather of every HRU.
-            }
+            if (p.pcpsim < 3) clicon(p);
             if (p.iatmodep == 2) deposition.read(p);
 
             if (p.no_lup >= 1 && p.no_lup <= p.ida_lup.count && p.ida_lup(p.no_lup) == p.i &&

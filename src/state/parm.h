@@ -28,6 +28,7 @@
 #include "state/hydrograph.h"
 #include "state/records.h"
 #include "state/hru_impound.h"
+#include "state/weather_work.h"
 #include "support/units.h"
 
 namespace zelk {
@@ -55,7 +56,8 @@ struct Parm : DimensionCounts,
               ReservoirArrays,
               HydrographStore,
               RecordFiles,
-              HruImpoundments {
+              HruImpoundments,
+              WeatherWork {
     // Open files of the run, by the system's unit numbers.
     UnitTable units;
 

@@ -208,51 +208,32 @@ ReadStatus read_layout(const Layout& fmt, LineSource& src, const InItem* items, 
     if (const ReadStatus st = src.next_line(line); st != ReadStatus::ok) return st;
     long pos = 0;
     ItemCursor cur(items, nitems);
-    const LayoutStep* steps = fmt.steps().data();
-    const int nsteps = static_cast<int>(fmt.steps().size());
-    int left[kMaxLayoutDepth];
-    int depth = 0;
-    int i = 0;
+    LayoutWalker walk(fmt);
     for (;;) {
-        if (i == nsteps) {
+        const LayoutStep* step = walk.next();
+        if (step == nullptr) {
             if (cur.done()) return ReadStatus::ok;
             if (!fmt.reversion_has_value()) {
                 fatal("record layout \"" + fmt.text() + "\" has no field for the items to read");
             }
             if (const ReadStatus st = src.next_line(line); st != ReadStatus::ok) return st;
             pos = 0;
-            i = fmt.reversion();
-            depth = 0;
+            walk.revert();
             continue;
         }
-        const LayoutStep& s = steps[i];
+        const LayoutStep& s = *step;
         switch (s.kind) {
-        case Kind::Open:
-            left[depth++] = s.repeat;
-            ++i;
-            continue;
-        case Kind::Close:
-            if (--left[depth - 1] > 0) {
-                i = s.jump + 1;
-            } else {
-                --depth;
-                ++i;
-            }
-            continue;
         case Kind::Skip:
             pos += s.w;
-            ++i;
             continue;
         case Kind::Tab:
             pos = s.w - 1;
-            ++i;
             continue;
         case Kind::NewLine:
             for (int k = 0; k < s.w; ++k) {
                 if (const ReadStatus st = src.next_line(line); st != ReadStatus::ok) return st;
             }
             pos = 0;
-            ++i;
             continue;
         case Kind::Literal:
             fatal("record layout \"" + fmt.text() + "\" holds a quoted text and cannot be read");
@@ -300,7 +281,6 @@ ReadStatus read_layout(const Layout& fmt, LineSource& src, const InItem* items, 
             }
             cur.advance();
         }
-        ++i;
     }
 }
 

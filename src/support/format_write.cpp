@@ -569,52 +569,35 @@ namespace {
 // when the values run out at a value field or at the end of the layout.
 void emit(RecordWriter& rw, const Layout& fmt, const OutItem* items, int nitems) {
     ValueCursor cur(items, nitems);
-    const LayoutStep* steps = fmt.steps().data();
-    const int nsteps = static_cast<int>(fmt.steps().size());
-    int left[kMaxLayoutDepth];  // repeats left of the open groups
-    int depth = 0;
-    int i = 0;
+    LayoutWalker walk(fmt);
     for (;;) {
-        if (i == nsteps) {
+        const LayoutStep* step = walk.next();
+        if (step == nullptr) {
             if (cur.done()) return;
             rw.end_record();
             if (!fmt.reversion_has_value()) {
                 fatal("record layout \"" + fmt.text() + "\" has no value field for the values given");
             }
-            i = fmt.reversion();
-            depth = 0;
+            walk.revert();
             continue;
         }
-        const LayoutStep& s = steps[i];
+        const LayoutStep& s = *step;
         switch (s.kind) {
         case Kind::Open:
-            left[depth++] = s.repeat;
-            ++i;
-            break;
         case Kind::Close:
-            if (--left[depth - 1] > 0) {
-                i = s.jump + 1;
-            } else {
-                --depth;
-                ++i;
-            }
-            break;
+            break;  // followed by the walker
         case Kind::Skip:
             rw.skip(s.w);
-            ++i;
             break;
         case Kind::Tab:
             rw.tab(s.w);
-            ++i;
             break;
         case Kind::NewLine:
             for (int k = 0; k < s.w; ++k) rw.end_record();
-            ++i;
             break;
         case Kind::Literal: {
             const std::string_view lit = fmt.literal(s);
             rw.text(lit.data(), static_cast<long>(lit.size()));
-            ++i;
             break;
         }
         case Kind::Int:
@@ -646,7 +629,6 @@ void emit(RecordWriter& rw, const Layout& fmt, const OutItem* items, int nitems)
                 cur.skip(n);
                 r += n;
             }
-            ++i;
             break;
         }
         case Kind::Text:
@@ -656,7 +638,6 @@ void emit(RecordWriter& rw, const Layout& fmt, const OutItem* items, int nitems)
                 write_text_field(rw, s, cur.text_value(), cur.item().len);
                 cur.advance();
             }
-            ++i;
             break;
         }
     }

@@ -81,4 +81,47 @@ private:
 // fatal() with a message quoting the text.
 Layout compile_layout(std::string_view text);
 
+// Walks the steps of a layout as the writers and readers take them: group
+// repeats are followed here, so a caller sees only the field, position and
+// text steps. At the end of the layout next() gives nullptr; revert() then
+// goes on from the reversion point, as a new record does.
+class LayoutWalker {
+public:
+    explicit LayoutWalker(const Layout& fmt)
+        : fmt_(fmt), steps_(fmt.steps().data()), nsteps_(static_cast<int>(fmt.steps().size())) {}
+
+    const LayoutStep* next() {
+        while (i_ < nsteps_) {
+            const LayoutStep& s = steps_[i_];
+            if (s.kind == LayoutStep::Kind::Open) {
+                left_[depth_++] = s.repeat;
+                ++i_;
+            } else if (s.kind == LayoutStep::Kind::Close) {
+                if (--left_[depth_ - 1] > 0) {
+                    i_ = s.jump + 1;
+                } else {
+                    --depth_;
+                    ++i_;
+                }
+            } else {
+                ++i_;
+                return &s;
+            }
+        }
+        return nullptr;
+    }
+    void revert() {
+        i_ = fmt_.reversion();
+        depth_ = 0;
+    }
+
+private:
+    const Layout& fmt_;
+    const LayoutStep* steps_;
+    int nsteps_;
+    int i_ = 0;
+    int depth_ = 0;
+    int left_[kMaxLayoutDepth];  // repeats left of the open groups
+};
+
 }  // namespace zelk

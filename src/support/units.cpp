@@ -81,13 +81,37 @@ const char* kind_name(InItem::Kind k) {
 
 // ---------------------------------------------------------------- Unit
 
-Unit::~Unit() { close_quietly(); }
+// A unit still writing when it goes is closed as at the end of a run: a
+// failed flush or close ends the run naming the file.
+Unit::~Unit() { close(); }
+
+namespace {
+
+// Absolute, normalised path of a file name (links resolved as far as the
+// file exists), the same for every spelling of one file.
+std::string file_path(const std::string& name) {
+    std::error_code ec;
+    std::filesystem::path path = std::filesystem::weakly_canonical(std::filesystem::absolute(name, ec), ec);
+    if (ec) path = std::filesystem::absolute(name, ec).lexically_normal();
+    return path.string();
+}
+
+}  // namespace
+
+bool Unit::same_file(const std::string& other) const {
+    if (name_.empty() || other.empty()) return false;
+    if (name_ == other) return true;
+    std::error_code ec;
+    if (std::filesystem::equivalent(name_, other, ec) && !ec) return true;
+    return path_ == file_path(other);
+}
 
 void Unit::open_read(std::string_view name) {
     name_.assign(trim_right(name));
     origin_.clear();
     dev_ = 0;
     ino_ = 0;
+    path_ = name_.empty() ? std::string() : file_path(name_);
     mode_ = Mode::read;
     missing_ = false;
     at_end_ = false;
@@ -148,6 +172,7 @@ void Unit::open_write(std::string_view name) {
     last_line_ = {};
     line_no_ = 0;
     if (name_.empty()) fatal("output error on unit " + std::to_string(number_) + ": no file name given");
+    path_ = file_path(name_);
     file_ = std::fopen(name_.c_str(), "wb");
     if (file_ == nullptr) {
         const int err = errno;
@@ -189,7 +214,9 @@ void Unit::close_quietly() {
 void Unit::rewind() {
     if (mode_ == Mode::write) {
         flush_buffer();
-        std::fclose(file_);
+        std::FILE* f = file_;
+        file_ = nullptr;
+        if (std::fclose(f) != 0) fail_write("cannot close the file", errno);
         file_ = std::fopen(name_.c_str(), "wb");
         if (file_ == nullptr) fail_write("cannot rewind the file", errno);
         return;
@@ -440,7 +467,7 @@ void UnitTable::check_not_writing(const std::string& name, const Unit& self) con
     // Two streams writing one file would interleave and lose data, and a
     // file open for reading must not be emptied under its reader.
     for (const auto& u : units_) {
-        if (u.get() == &self || !u->is_open() || u->name() != name) continue;
+        if (u.get() == &self || !u->is_open() || !u->same_file(name)) continue;
         std::string m = unit_head("output error", self.number(), name);
         m += u->writing() ? ": the file is already being written on unit " : ": the file is being read on unit ";
         m += std::to_string(u->number());
@@ -474,12 +501,9 @@ bool UnitTable::was_read(std::string_view name) const {
 }
 
 const Unit* UnitTable::writer(std::string_view name) const {
-    std::uint64_t dev = 0, ino = 0;
-    const bool known = name_identity(name, dev, ino);
-    const std::string_view plain = trim_right(name);
+    const std::string n(trim_right(name));
     for (const auto& u : units_) {
-        if (!u->writing()) continue;
-        if (known ? (u->dev_ == dev && u->ino_ == ino) : (u->name() == plain)) return u.get();
+        if (u->writing() && u->same_file(n)) return u.get();
     }
     return nullptr;
 }

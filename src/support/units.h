@@ -83,6 +83,9 @@ public:
     UnitRole role() const { return role_; }
     // The file name as given when the unit was opened ("" when never opened).
     const std::string& name() const { return name_; }
+    // Whether the unit's file is the file `other` names, however either is
+    // spelled ("x", "./x", "dir/../x", a link to it).
+    bool same_file(const std::string& other) const;
     bool is_open() const { return mode_ != Mode::closed; }
     bool reading() const { return mode_ == Mode::read; }
     bool writing() const { return mode_ == Mode::write; }
@@ -228,6 +231,7 @@ private:
     // no file.
     std::uint64_t dev_ = 0;
     std::uint64_t ino_ = 0;
+    std::string path_;  // the file's absolute, normalised path
 
     // Reading: the file's bytes and the position of the next line.
     std::string data_;

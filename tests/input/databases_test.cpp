@@ -156,17 +156,21 @@ TEST(Readplant, EmptyDatabaseStoresNothing) {
     EXPECT_TRUE(p->cpnm(1).blank());
 }
 
+TEST(Readplant, NumberBelowOneEndsTheDatabase) {
+    TempProject tp("input/db");
+    TempProject::set_line("plant.dat", 6, "   -2  WATR 6");
+    auto p = read_plants();
+    EXPECT_EQ(p->cpnm(1), "CORN");  // the entry before is kept
+    EXPECT_TRUE(p->cpnm(2).blank());
+    EXPECT_TRUE(p->cpnm(3).blank());  // nothing after it is read
+}
+
 TEST(ReadplantDeath, FaultyDatabases) {
     {
         TempProject tp("input/db");
         SmallCounts c = db_counts();
         c.mcrdb = 3;  // the tables hold 3 plants, the file names a fourth
         EXPECT_EXIT(read_plants(c), ExitedWithCode(1), "plant.dat.*line 16.*plant number 4 is outside 1..3");
-    }
-    {
-        TempProject tp("input/db");
-        TempProject::set_line("plant.dat", 1, "   -2  CORN 4");
-        EXPECT_EXIT(read_plants(), ExitedWithCode(1), "plant.dat.*line 1: plant number -2 is outside");
     }
     {
         TempProject tp("input/db");

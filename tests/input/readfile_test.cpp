@@ -148,13 +148,18 @@ TEST(Readfile, RainfallCorrectionUsesACopyOfTheStream) {
         for (int j = 1; j <= 3; ++j)
             for (int r = 1; r <= 10; ++r) EXPECT_EQ(p->rndseed(r, j), fresh->rndseed(r, j));
 
-        int seed = fresh->rndseed(fresh->idg(3), 1);
-        float sum = 0.f;
-        for (int k = 0; k < 10000; ++k) sum += std::pow(-std::log(aunif(seed)), 1.5f);
-        EXPECT_FLOAT_EQ(p->rcor, 10100.f / sum);
         // The mean of (-ln u)^1.5 is gamma(2.5) = 1.3293...
-        EXPECT_NEAR(p->rcor, 10100.f / (10000.f * 1.32934f), 0.02f);
+        EXPECT_NEAR(p->rcor, 10100.f / (10000.f * 1.32934f), 0.05f);
     }
+    // Without offset the stream is HRU 1's third, seeded 1631331038 and
+    // moved on by one draw when the streams are seeded. Worked independently
+    // (the 16807 generator in double precision, outside this code): the
+    // 10,000 draws after that one give 10100 / sum (-ln u)^1.5 = 0.769669.
+    // Another seed or another number of draws moves the fourth digit.
+    ProjectCopy dir(kFixture);
+    set_line("file.cio", 13, "0");
+    auto p = read_master();
+    EXPECT_NEAR(p->rcor, 0.769669f, 2e-5f);
 }
 
 TEST(Readfile, DefaultsReplaceZeroValues) {

@@ -46,12 +46,20 @@ void read_hru(Parm& p, const std::string& file, int j = 2) {
     readhru(p);
 }
 
-// usle_ls as the model defines it.
-float expected_ls(float slsubbsn, float slp) {
-    const float s = std::sin(std::atan(slp));
-    const float m = 0.6f * (1.0f - std::exp(-35.835f * slp));
-    return std::pow(slsubbsn / 22.128f, m) * (65.41f * s * s + 4.56f * s + 0.065f);
-}
+// The USLE slope length and steepness factor, worked by hand:
+//   s = sin(atan(slope)), m = 0.6 (1 - exp(-35.835 slope)),
+//   LS = (L / 22.128)^m (65.41 s^2 + 4.56 s + 0.065).
+// L 40 m, slope 0.05: s = 0.0499376, m = 0.499999,
+//   1.807665^0.499999 = 1.344497, 0.163117 + 0.227716 + 0.065 = 0.455833.
+constexpr float kLs40At005 = 0.612864f;
+// slope 0.0001: s = 1e-4, m = 0.00214625, polynomial 0.0654566;
+//   L 50 m: 2.259581^0.00214625 = 1.001751; L 40 m: 1.001271.
+constexpr float kLs50At00001 = 0.0655713f;
+constexpr float kLs40At00001 = 0.0655399f;
+// slope 1: s = 0.707107, m = 0.6: 1.807665^0.6 = 1.426366, polynomial 36.000.
+constexpr float kLs40At1 = 51.3459f;
+// slope 0.3: s = 0.287348, m = 0.599987: 1.426354 * 6.776855.
+constexpr float kLs40At03 = 9.66605f;
 
 TEST(Readhru, CompleteFileFillsTheHru) {
     TempProject tp("input/hru");
@@ -88,7 +96,7 @@ TEST(Readhru, CompleteFileFillsTheHru) {
         {"psp", q.psp(j), 0.45f},             {"sdnco", q.sdnco(j), 1.05f},
         // derived
         {"hru_km", q.hru_km(j), 2.0f},        {"hru_ha", q.hru_ha(j), 200.0f},
-        {"usle_ls", q.usle_ls(j), expected_ls(40.0f, 0.05f)},
+        {"usle_ls", q.usle_ls(j), kLs40At005},
         {"pot_vol", q.pot_vol(j), 60.0f},     {"pot_volx", q.pot_volx(j), 150.0f},
         {"pot_tile", q.pot_tile(j), 4.0f},
         {"pot_sed", q.pot_sed(j), 10.0f * 60.0f * 200.0f / 1.0e6f * 40.0f},
@@ -129,7 +137,7 @@ TEST(Readhru, EightZeroLinesGiveEveryDefault) {
         {"cdn", q.cdn(j), 1.4f},               {"nperco", q.nperco(j), 0.2f},
         {"phoskd", q.phoskd(j), 175.0f},       {"psp", q.psp(j), 0.4f},
         {"sdnco", q.sdnco(j), 1.1f},           {"hru_km", q.hru_km(j), 8.0e-7f},
-        {"hru_ha", q.hru_ha(j), 8.0e-5f},      {"usle_ls", q.usle_ls(j), expected_ls(50.0f, 0.0001f)},
+        {"hru_ha", q.hru_ha(j), 8.0e-5f},      {"usle_ls", q.usle_ls(j), kLs50At00001},
         {"pot_san", q.pot_san(j), 0.0f},       {"pot_sed", q.pot_sed(j), 0.0f},
     };
     for (const auto& c : cases) EXPECT_FLOAT_EQ(c.got, c.want) << c.name;
@@ -163,11 +171,11 @@ TEST(Readhru, TrailingLinesMayBeMissing) {
 
 TEST(Readhru, SlopeAndCompensationFactorLimits) {
     TempProject tp("input/hru");
-    struct Case { float slp, slp_want, esco_in, esco_want, epco_in, epco_want; };
+    struct Case { float slp, slp_want, esco_in, esco_want, epco_in, epco_want, ls_want; };
     const Case cases[] = {
-        {1.5f, 1.0f, 0.00005f, 0.85f, 1.2f, 1.0f},   // too small a factor keeps the basin value
-        {-0.2f, 0.0001f, 0.0002f, 0.0002f, 0.0001f, 0.9f},
-        {0.3f, 0.3f, 1.0f, 1.0f, 1.0f, 1.0f},
+        {1.5f, 1.0f, 0.00005f, 0.85f, 1.2f, 1.0f, kLs40At1},   // too small a factor keeps the basin value
+        {-0.2f, 0.0001f, 0.0002f, 0.0002f, 0.0001f, 0.9f, kLs40At00001},
+        {0.3f, 0.3f, 1.0f, 1.0f, 1.0f, 1.0f, kLs40At03},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.slp);
@@ -180,7 +188,7 @@ TEST(Readhru, SlopeAndCompensationFactorLimits) {
         EXPECT_FLOAT_EQ(p->hru_slp(2), c.slp_want);
         EXPECT_FLOAT_EQ(p->esco(2), c.esco_want);
         EXPECT_FLOAT_EQ(p->epco(2), c.epco_want);
-        EXPECT_FLOAT_EQ(p->usle_ls(2), expected_ls(40.0f, c.slp_want));
+        EXPECT_NEAR(p->usle_ls(2), c.ls_want, 2e-5f * c.ls_want);
     }
 }
 
@@ -190,8 +198,9 @@ TEST(Readhru, SlopeFactorAtTheUnitPlotLength) {
     TempProject::set_line(kFull, 4, "0.0001");
     auto p = new_parm();
     read_hru(*p, kFull);
-    const float s = std::sin(std::atan(0.0001f));
-    EXPECT_NEAR(p->usle_ls(2), 65.41f * s * s + 4.56f * s + 0.065f, 1e-6f);
+    // (L / 22.128)^m is 1: only the steepness polynomial,
+    // 65.41e-8 + 4.56e-4 + 0.065 = 0.0654567.
+    EXPECT_NEAR(p->usle_ls(2), 0.0654567f, 1e-6f);
 }
 
 // From line 9 on a value that cannot be read is passed over.

@@ -191,14 +191,21 @@ TEST(Atri, StaysInBoundsAndFollowsMode) {
     }
 }
 
-TEST(Atri, WorkedDraw) {
-    // u from seed 8: 6.2611e-5, below (c - a)/(b - a), so the lower branch.
+TEST(Atri, WorkedDraws) {
+    // Triangle 0.1, mode 0.5, 0.9: the mean (0.1 + 0.5 + 0.9) / 3 is 0.5, so
+    // the rescaling x * 0.5 / 0.5 leaves x as drawn.
+    // Seed 8: u = 134456 / (2^31 - 1) = 6.26113e-5, at or below
+    // (0.5 - 0.1) / (0.9 - 0.1) = 0.5: lower side,
+    // x = 0.1 + sqrt(6.26113e-5 * 0.8 * 0.4) = 0.1 + 0.00447612 = 0.104476.
     int seed = 8;
-    const float u = static_cast<float>(134456.0 * 4.656612875e-10);
-    const float x = 0.1f + std::sqrt(u * (0.9f - 0.1f) * (0.5f - 0.1f));
-    const float expect = x * 0.5f / ((0.1f + 0.5f + 0.9f) / 3.0f);
-    EXPECT_FLOAT_EQ(atri(0.1f, 0.5f, 0.9f, seed), expect);
+    EXPECT_NEAR(atri(0.1f, 0.5f, 0.9f, seed), 0.104476f, 2e-6f);
     EXPECT_EQ(seed, 134456);
+    // Seed 2000000000: 16807 * 2e9 mod (2^31 - 1) = 1585957156, u = 0.738519:
+    // upper side, x = 0.9 - sqrt(0.4^2 - 2 * 0.4 * (0.738519 * 0.4 - 0.2))
+    // = 0.9 - sqrt(0.0836740) = 0.610735.
+    seed = 2000000000;
+    EXPECT_NEAR(atri(0.1f, 0.5f, 0.9f, seed), 0.610735f, 2e-6f);
+    EXPECT_EQ(seed, 1585957156);
 }
 
 TEST(Distributions, NormalDeviateAndClampedExponential) {

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <set>
+#include <string>
 #include <type_traits>
 
 #include "land/random.h"
@@ -73,7 +75,21 @@ TEST(Snapshot, SavesEveryPairAndRestartBringsItBack) {
 #define X(src, copy) pattern(p->src, base); base += 1000; ++pairs;
     ZELK_SNAPSHOT_PAIRS(X)
 #undef X
-    EXPECT_EQ(pairs, 59);
+    // The list covers every saved copy the record holds (the record's own
+    // census of its snapshot group), apart from the two tables of scalars.
+    std::set<std::string> listed;
+#define X(src, copy) listed.insert(#copy);
+    ZELK_SNAPSHOT_PAIRS(X)
+#undef X
+    EXPECT_EQ(static_cast<int>(listed.size()), pairs);  // no copy listed twice
+    int in_census = 0;
+    static_cast<InitialSnapshot&>(*p).visit_arrays([&](const char* name, auto&) {
+        const std::string n = name;
+        if (n == "ivar_orig" || n == "rvar_orig") return;
+        ++in_census;
+        EXPECT_TRUE(listed.count(n) == 1) << n << " is saved by the record but not checked here";
+    });
+    EXPECT_EQ(in_census, pairs);
     p->iyr = 1987;
     p->pcpsim = 1;
     p->tmpsim = 2;
@@ -199,6 +215,8 @@ TEST(Restart, ChannelsAndRandomStreamsStartAgain) {
         p->ch_di(j) = 1.0f + static_cast<float>(j);
         p->ch_si(j) = 0.01f * static_cast<float>(j);
         p->ch_wi(j) = 10.0f * static_cast<float>(j);
+        p->ch_n(2, j) = 0.03f;
+        p->ch_l2(j) = 5.0f;
     }
     storeinitial(*p);
 
@@ -222,6 +240,38 @@ TEST(Restart, ChannelsAndRandomStreamsStartAgain) {
         EXPECT_EQ(p->ch_w(2, j), 10.0f * static_cast<float>(j));
     }
     EXPECT_EQ(p->ch_w(2, 3), 9.0f);  // no reach 3 was read
+    // The hydraulic tables follow the restored sections: bankfull depth d
+    // and bottom width w - 2 z d with side slope z 2 (none given):
+    // reach 1 10 - 2*2*2 = 2 m, reach 2 20 - 2*2*3 = 8 m.
+    EXPECT_EQ(p->phi(7, 1), 2.0f);
+    EXPECT_EQ(p->phi(6, 1), 2.0f);
+    EXPECT_EQ(p->phi(7, 2), 3.0f);
+    EXPECT_EQ(p->phi(6, 2), 8.0f);
+    EXPECT_GT(p->phi(5, 2), 0.0f);
+}
+
+TEST(Restart, CurveNumbersComeFromTheCurveNumberThePassLeft) {
+    auto p = sized();
+    storeinitial(*p);
+    p->curyr = 2;
+    for (int j = 1; j <= 3; ++j) {
+        p->sol_sumfc(j) = 120.0f;
+        p->sol_sumul(j) = 210.0f;
+        p->cn1(j) = 40.0f;
+        p->sci(j) = 50.0f;
+    }
+    p->cn2(2) = 75.0f;  // set by an operation during the pass
+
+    rewind_init(*p);
+
+    // cn1 = 75 - 20*25 / (25 + exp(2.533 - 0.0636*25)) = 75 - 500/27.568
+    //     = 56.863; cn3 = 75 exp(0.006729*25) = 88.740;
+    // smx = 254 (100/56.863 - 1) = 192.69 mm.
+    EXPECT_EQ(p->cn2(2), 75.0f);
+    EXPECT_NEAR(p->cn1(2), 56.863f, 2e-3f);
+    EXPECT_NEAR(p->cn3(2), 88.740f, 2e-3f);
+    EXPECT_NEAR(p->smx(2), 192.69f, 2e-2f);
+    for (int j = 1; j <= 3; ++j) EXPECT_EQ(p->sci(j), 0.0f) << j;
 }
 
 }  // namespace

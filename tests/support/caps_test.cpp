@@ -46,8 +46,10 @@ float curve(float x, float b1, float b2) { return x / (x + std::exp(b1 - b2 * x)
 TEST(Ascrv, FitPassesThroughBothPoints) {
     float b1 = 0.0f, b2 = 0.0f;
     ascrv(0.5f, 0.95f, 0.5f, 0.95f, b1, b2);
-    EXPECT_FLOAT_EQ(b2, (std::log(0.5f) - std::log(0.05f)) / 0.45f);
-    EXPECT_FLOAT_EQ(b1, 0.5f * b2 + std::log(0.5f));
+    // ln(0.5 / 0.5 - 0.5) = -0.693147 and ln(0.95 / 0.95 - 0.95) = -2.995732:
+    // b2 = 2.302585 / 0.45 = 5.116856, b1 = 0.5 * 5.116856 - 0.693147 = 1.865281.
+    EXPECT_NEAR(b2, 5.116856f, 2e-5f);
+    EXPECT_NEAR(b1, 1.865281f, 2e-5f);
     EXPECT_NEAR(curve(0.5f, b1, b2), 0.5f, 1e-6f);
     EXPECT_NEAR(curve(0.95f, b1, b2), 0.95f, 1e-6f);
 

@@ -488,3 +488,72 @@ TEST_F(UnitsTest, RewindOfAnOutputUnitStartsTheFileAgain) {
 
 }  // namespace
 }  // namespace zelk
+
+namespace zelk {
+namespace {
+
+TEST_F(UnitsTest, TwoSpellingsOfOneFileAreOneFile) {
+    fs::create_directories(dir_ / "sub");
+    spit(path("sub1.sub"), "input\n");
+    fs::create_symlink(path("sub1.sub"), path("alias.sub"));
+    const std::string spellings[] = {
+        path("./sub1.sub"),
+        (dir_ / "sub" / ".." / "sub1.sub").string(),
+        path("alias.sub"),
+    };
+    for (const std::string& other : spellings) {
+        EXPECT_EXIT(
+            {
+                UnitTable t;
+                t.open_read(101, path("sub1.sub"));
+                t.open_write(UnitRole::save, 41, other);
+            },
+            ::testing::ExitedWithCode(1), "being read on unit 101")
+            << other;
+        EXPECT_EQ(slurp(path("sub1.sub")), "input\n");
+    }
+    // A file not yet made, written under two spellings.
+    EXPECT_EXIT(
+        {
+            UnitTable t;
+            t.open_write(UnitRole::output, 82, path("output.wql"));
+            t.open_write(UnitRole::save, 50, path("./output.wql"));
+        },
+        ::testing::ExitedWithCode(1), "already being written on unit 82");
+}
+
+// A full device: every way a buffered tail reaches the file reports the
+// failure, naming the file, instead of losing the tail silently.
+TEST_F(UnitsTest, FailedWritesAreReportedOnEveryPath) {
+    if (!fs::exists("/dev/full")) GTEST_SKIP() << "no /dev/full on this machine";
+    const std::string text(1000, 'x');
+    EXPECT_EXIT(
+        {
+            UnitTable t;
+            t.open_write(UnitRole::output, 7, "/dev/full").write_text(text);
+            t.close(UnitRole::output, 7);
+            std::exit(0);
+        },
+        ::testing::ExitedWithCode(1), "output error on unit 7, file \"/dev/full\": cannot");
+    EXPECT_EXIT(
+        {
+            UnitTable t;
+            Unit& u = t.open_write(UnitRole::output, 7, "/dev/full");
+            u.write_text(text);
+            u.rewind();
+            std::exit(0);
+        },
+        ::testing::ExitedWithCode(1), "output error on unit 7, file \"/dev/full\": cannot");
+    EXPECT_EXIT(
+        {
+            {
+                UnitTable t;
+                t.open_write(UnitRole::output, 7, "/dev/full").write_text(text);
+            }  // the table goes with the row still buffered
+            std::exit(0);
+        },
+        ::testing::ExitedWithCode(1), "output error on unit 7, file \"/dev/full\": cannot");
+}
+
+}  // namespace
+}  // namespace zelk

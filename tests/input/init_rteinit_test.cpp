@@ -1,0 +1,159 @@
+// Drainage areas and area fractions: a branching network summed down, a
+// record command read before it stands in the file, open-water shares and
+// the routing-unit shares of HRUs.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "input/initialise.h"
+#include "startup_fixture.h"
+
+namespace zelk {
+namespace {
+
+using startup_test::make_parm;
+using ::testing::ExitedWithCode;
+
+void command(Parm& p, int row, int code, int ihout, int inum1, int inum2 = 0, float rnum1 = 0.0f) {
+    p.icodes(row) = code;
+    p.ihouts(row) = ihout;
+    p.inum1s(row) = inum1;
+    p.inum2s(row) = inum2;
+    p.rnum1s(row) = rnum1;
+}
+
+// Subbasins of 2, 3 and 5 km2 (HRUs 1-2, 3 and 4); watershed 10 km2.
+std::unique_ptr<Parm> basin() {
+    SmallCounts c;
+    c.mhru = 4;
+    c.msub = 3;
+    c.mch = 4;
+    c.mhyd = 14;
+    c.mcrdb = 2;
+    auto p = make_parm(c);
+    Parm& q = *p;
+    q.subtot = 3;
+    q.nhru = 4;
+    q.da_km = 10.0f;
+    const float sub_km[] = {2.0f, 3.0f, 5.0f};
+    for (int k = 1; k <= 3; ++k) q.sub_km(k) = sub_km[k - 1];
+    const int sub[] = {1, 1, 2, 3};
+    const float fr[] = {0.4f, 0.6f, 1.0f, 1.0f};
+    for (int j = 1; j <= 4; ++j) {
+        q.hru_sub(j) = sub[j - 1];
+        q.hru_fr(j) = fr[j - 1];
+        q.hru_km(j) = fr[j - 1] * sub_km[sub[j - 1] - 1];
+    }
+    q.hru1(1) = 1;
+    q.hrutot(1) = 2;
+    q.hru1(2) = 3;
+    q.hrutot(2) = 1;
+    q.hru1(3) = 4;
+    q.hrutot(3) = 1;
+    q.bio_e(1) = 30.0f;    // a crop
+    q.bio_e(2) = 1.0e-6f;  // open water
+    q.idplt(1) = 1;
+    q.idplt(2) = 2;
+    q.idplt(3) = 0;  // no plant
+    q.idplt(4) = 1;
+    return p;
+}
+
+TEST(Rteinit, BranchingNetworkSumsAreasDown) {
+    auto p = basin();
+    Parm& q = *p;
+    command(q, 1, 1, 1, 1);          // subbasin 1 -> 1
+    command(q, 2, 1, 2, 2);          // subbasin 2 -> 2
+    command(q, 3, 2, 3, 1, 1);       // reach 1 from 1 -> 3
+    command(q, 4, 2, 4, 2, 2);       // reach 2 from 2 -> 4
+    command(q, 5, 5, 5, 3, 4);       // add 3 + 4 -> 5
+    command(q, 6, 1, 6, 3);          // subbasin 3 -> 6
+    command(q, 7, 5, 7, 5, 6);       // add 5 + 6 -> 7
+    command(q, 8, 2, 8, 3, 7);       // reach 3 from 7 -> 8
+    command(q, 9, 5, 10, 8, 11);     // add 8 + the record of row 10
+    command(q, 10, 11, 11, 1, 0, 2.5f);  // constant record of 2.5 km2
+    command(q, 11, 2, 12, 4, 13);    // reach 4 from a location nothing wrote
+    command(q, 12, 0, 0, 0);         // finish
+    command(q, 13, 1, 13, 1);        // after the end: not walked
+    rteinit(q);
+
+    EXPECT_FLOAT_EQ(q.da_ha, 1000.0f);
+    EXPECT_FLOAT_EQ(q.sub_fr(1), 0.2f);
+    EXPECT_FLOAT_EQ(q.sub_fr(2), 0.3f);
+    EXPECT_FLOAT_EQ(q.sub_fr(3), 0.5f);
+    EXPECT_FLOAT_EQ(q.sub_fr(1) + q.sub_fr(2) + q.sub_fr(3), 1.0f);
+    float dafr = 0.0f;
+    for (int j = 1; j <= 4; ++j) dafr += q.hru_dafr(j);
+    EXPECT_FLOAT_EQ(dafr, 1.0f);
+    EXPECT_FLOAT_EQ(q.hru_dafr(2), 0.12f);  // 0.6 x 2 / 10
+
+    const float area[] = {2.0f, 3.0f, 2.0f, 3.0f, 5.0f, 5.0f, 10.0f, 10.0f, 0.0f, 12.5f, 2.5f, 0.0f, 0.0f};
+    for (int loc = 1; loc <= 13; ++loc) EXPECT_FLOAT_EQ(q.hyd_dakm(loc), area[loc - 1]) << "location " << loc;
+    EXPECT_FLOAT_EQ(q.rch_dakm(1), 2.0f);
+    EXPECT_FLOAT_EQ(q.rch_dakm(2), 3.0f);
+    EXPECT_FLOAT_EQ(q.rch_dakm(3), 10.0f);  // the route, not the subbasin of the same number
+    EXPECT_FLOAT_EQ(q.rch_dakm(4), 0.0f);
+}
+
+TEST(Rteinit, OpenWaterShares) {
+    auto p = basin();
+    rteinit(*p);
+    // HRU 1 a crop (0.4), HRU 2 open water, HRU 3 no plant, HRU 4 a crop.
+    EXPECT_FLOAT_EQ(p->subfr_nowtr(1), 0.4f);
+    EXPECT_FLOAT_EQ(p->subfr_nowtr(2), 0.0f);
+    EXPECT_FLOAT_EQ(p->subfr_nowtr(3), 1.0f);
+}
+
+// Subbasin 1 of 2 km2 in two routing units of 1.5 and 0.5 km2: unit 1 lies
+// 60 % in HRU 1 and 40 % in HRU 2, unit 2 wholly in HRU 2.
+void routing_units(Parm& q) {
+    q.daru_km(1, 1) = 1.5f;
+    q.daru_km(1, 2) = 0.5f;
+    q.hru_rufr(1, 1) = 0.6f;
+    q.hru_rufr(1, 2) = 0.4f;
+    q.hru_rufr(2, 2) = 1.0f;
+    command(q, 1, 1, 1, 1);
+    command(q, 2, 17, 2, 1, 1, 1.5f);
+    command(q, 3, 17, 3, 2, 1, 0.5f);
+    command(q, 4, 1, 4, 2);
+    command(q, 5, 0, 0, 0);
+}
+
+TEST(Rteinit, RoutingUnitsGiveTheHruShares) {
+    auto p = basin();
+    Parm& q = *p;
+    q.iroutunit = 1;
+    routing_units(q);
+    rteinit(q);
+    // HRU 1: 1.5 x 0.6 = 0.9 km2 of 2 (of 10); HRU 2: 1.5 x 0.4 + 0.5 = 1.1.
+    EXPECT_FLOAT_EQ(q.hru_fr(1), 0.45f);
+    EXPECT_FLOAT_EQ(q.hru_fr(2), 0.55f);
+    EXPECT_FLOAT_EQ(q.hru_dafr(1), 0.09f);
+    EXPECT_FLOAT_EQ(q.hru_dafr(2), 0.11f);
+    EXPECT_FLOAT_EQ(q.hyd_dakm(2), 1.5f);
+    EXPECT_FLOAT_EQ(q.hyd_dakm(3), 0.5f);
+    // Subbasin 2 lies in no routing unit: its HRU has no share.
+    EXPECT_EQ(q.hru_fr(3), 0.0f);
+    EXPECT_EQ(q.hru_dafr(3), 0.0f);
+    // Subbasin 3 has no subbasin command: its HRU keeps what it read.
+    EXPECT_EQ(q.hru_fr(4), 1.0f);
+}
+
+TEST(Rteinit, RoutingUnitsAddToTheFractionsReadWithoutTheSwitch) {
+    auto p = basin();
+    Parm& q = *p;
+    routing_units(q);
+    rteinit(q);
+    EXPECT_FLOAT_EQ(q.hru_fr(1), 0.4f + 0.45f);
+    EXPECT_FLOAT_EQ(q.hru_dafr(2), 0.12f + 0.11f);
+    EXPECT_FLOAT_EQ(q.hru_fr(3), 1.0f);
+}
+
+TEST(Rteinit, WatershedWithoutAreaEndsTheRun) {
+    auto p = basin();
+    p->da_km = 0.0f;
+    EXPECT_EXIT(rteinit(*p), ExitedWithCode(1), "watershed has no area");
+}
+
+}  // namespace
+}  // namespace zelk

@@ -1,0 +1,355 @@
+// Soil water routing: a three-layer profile worked by hand, frozen layers,
+// the bottom layer's seepage, the two water-table methods with the simple
+// drain, tile water taken from the layers, crack flow, saturation excess and
+// the septic biozone.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+
+#include "common/test_sizes.h"
+#include "land/soil_column.h"
+#include "land/soil_water.h"
+#include "state/allocate.h"
+#include "state/parm.h"
+
+namespace zelk {
+namespace {
+
+// HRU 1: slope 0.05 m/m over 50 m, impervious layer at 2000 mm, layers at
+// 10 deg C, no drains, no cracks, no septic system.
+std::unique_ptr<Parm> profile(std::initializer_list<SoilLayer> layers) {
+    auto p = std::make_unique<Parm>();
+    set_small_counts(*p, 1, 1, 2, 1, 8);
+    allocate_parms(*p);
+    p->ihru = 1;
+    p->inum1 = 1;
+    p->hru_slp(1) = 0.05f;
+    p->slsoil(1) = 50.0f;
+    p->dep_imp(1) = 2000.0f;
+    set_profile(*p, 1, layers);
+    return p;
+}
+
+// Layers 10, 300 and 1000 mm deep; field capacity 2, 60, 150 mm, saturation
+// 4, 100, 250 mm, conductivity 20, 10, 5 mm/h.
+std::unique_ptr<Parm> three_layers(float st1, float st2, float st3) {
+    return profile({{10.0f, 2.0f, 4.0f, 20.0f, st1},
+                    {300.0f, 60.0f, 100.0f, 10.0f, st2},
+                    {1000.0f, 150.0f, 250.0f, 5.0f, st3}});
+}
+
+TEST(Percmain, ThreeLayersAboveFieldCapacity) {
+    // 10 mm in; st 2, 70, 150.
+    // Layer 1: st 12, excess 10; h_sat = 2 * 10 / (2 / 10) = 100,
+    //   lat = 0.024 * 100 * 20 * 0.05 / 50 = 0.048; tt = 2 / 20 -> 2 h,
+    //   perc = 10 (1 - exp(-12)) = 9.999939; together above 10:
+    //   sepday = 10 * 9.999939 / 10.047939 = 9.952229, lat 0.047771.
+    // Layer 2: st 79.952229, excess 19.952229; h_sat = 289.3073,
+    //   lat = 0.069434; tt = 4 h, perc = 19.952229 (1 - exp(-6)) = 19.902772;
+    //   shared: sepday 19.882865, lat 0.069364.
+    // Layer 3 (bottom): st 169.882865, excess 19.882865; h_sat 278.3601,
+    //   lat 0.033403; tt 20 h: perc = 19.882865 (1 - exp(-1.2)) = 13.894,
+    //   the impervious layer 1 m below: * 1 / (1 + exp(6.235)) -> 0.027174.
+    auto p = three_layers(2.0f, 70.0f, 150.0f);
+    p->inflpcp = 10.0f;
+    percmain(*p);
+    EXPECT_NEAR(p->sol_prk(1, 1), 9.952229f, 1e-4f);
+    EXPECT_NEAR(p->sol_prk(2, 1), 19.882865f, 1e-4f);
+    EXPECT_NEAR(p->sol_prk(3, 1), 0.027174f, 1e-5f);
+    EXPECT_NEAR(p->flat(1, 1), 0.047771f, 1e-5f);
+    EXPECT_NEAR(p->flat(2, 1), 0.069364f, 1e-5f);
+    EXPECT_NEAR(p->flat(3, 1), 0.033403f, 1e-5f);
+    EXPECT_NEAR(p->latq(1), 0.150539f, 2e-5f);
+    EXPECT_NEAR(p->sepbtm(1), 0.027174f, 1e-5f);
+    EXPECT_NEAR(p->sol_st(1, 1), 2.0f, 1e-5f);
+    EXPECT_NEAR(p->sol_st(2, 1), 60.0f, 1e-4f);
+    EXPECT_NEAR(p->sol_st(3, 1), 169.822287f, 2e-4f);
+    EXPECT_NEAR(p->sol_sw(1), 231.822287f, 2e-4f);
+    EXPECT_NEAR(p->sol_hk(1, 1), 2.0f, 1e-6f);
+    EXPECT_NEAR(p->sol_hk(2, 1), 4.0f, 1e-6f);
+    EXPECT_NEAR(p->sol_hk(3, 1), 20.0f, 1e-5f);
+    // What came in is kept, has left sideways, or left below.
+    EXPECT_NEAR(10.0f + 222.0f, p->sol_sw(1) + p->latq(1) + p->sepbtm(1), 1e-4f);
+}
+
+TEST(Percmain, FrozenLayerPassesNothing) {
+    auto p = three_layers(2.0f, 70.0f, 150.0f);
+    p->inflpcp = 10.0f;
+    p->sol_tmp(2, 1) = 0.0f;
+    percmain(*p);
+    EXPECT_NEAR(p->sol_prk(1, 1), 9.952229f, 1e-4f);  // layer 1 still drains into it
+    EXPECT_EQ(p->sol_prk(2, 1), 0.0f);
+    EXPECT_EQ(p->flat(2, 1), 0.0f);
+    EXPECT_NEAR(p->sol_st(2, 1), 79.952229f, 1e-4f);
+    EXPECT_EQ(p->sol_st(3, 1), 150.0f);
+    EXPECT_EQ(p->sepbtm(1), 0.0f);
+    EXPECT_EQ(p->qtile, 0.0f);
+}
+
+TEST(Percmain, LayerJustAtFieldCapacityPassesNothing) {
+    // 0.00001 mm above field capacity or less is not enough.
+    auto p = three_layers(2.0f, 60.0f, 150.0f);
+    p->inflpcp = 0.000009f;
+    percmain(*p);
+    EXPECT_EQ(p->sol_prk(1, 1), 0.0f);
+    EXPECT_EQ(p->latq(1), 0.0f);
+}
+
+TEST(Percmain, SeepageOfTheBottomLayerDependsOnTheImperviousLayer) {
+    // Layer 3 holds 20 mm above field capacity and gets nothing from above.
+    struct Case {
+        float dep_imp, seepage;
+    };
+    // 1000 mm below: 20 (1 - exp(-1.2)) / (1 + exp(6.235)) = 0.027335;
+    // 0.05 mm below (under 0.1 mm): nothing.
+    const Case cases[] = {{2000.0f, 0.027335f}, {1000.05f, 0.0f}};
+    for (const Case& c : cases) {
+        auto p = three_layers(2.0f, 60.0f, 170.0f);
+        p->dep_imp(1) = c.dep_imp;
+        percmain(*p);
+        EXPECT_NEAR(p->sepbtm(1), c.seepage, 1e-5f) << c.dep_imp;
+        EXPECT_NEAR(p->sol_prk(3, 1), c.seepage, 1e-5f);
+    }
+}
+
+TEST(Percmain, WaterTableFromProfileWetnessFeedsTheSimpleDrain) {
+    // After the worked day sw = 231.822287 over sumfc 212, sumul 354:
+    // wt_shall = 2000 * (19.822287 / (max(233.2, 177) - 212)) = 1870.027.
+    // Drains at 1000 mm: h = 1000 < wt_shall, so origtile with tdrain 24 h:
+    // sw_excess = (1870.027 - 1000) / 1870.027 * 19.822287 = 9.222210;
+    // qtile = 9.222210 (1 - exp(-1)) = 5.829412, under drain_co_bsn 10; it
+    // comes out of layer 3, the only layer above field capacity.
+    auto p = three_layers(2.0f, 70.0f, 150.0f);
+    p->inflpcp = 10.0f;
+    p->ddrain(1) = 1000.0f;
+    p->tdrain(1) = 24.0f;
+    p->drain_co_bsn = 10.0f;
+    percmain(*p);
+    EXPECT_NEAR(p->wt_shall, 1870.027f, 0.02f);
+    EXPECT_NEAR(p->sw_excess, 9.222210f, 2e-4f);
+    EXPECT_NEAR(p->qtile, 5.829412f, 2e-4f);
+    EXPECT_NEAR(p->sol_st(3, 1), 169.822287f - 5.829412f, 3e-4f);
+    EXPECT_NEAR(p->sol_sw(1), 231.822287f - 5.829412f, 3e-4f);
+}
+
+TEST(Percmain, WaterTableFromLayerStorageChanges) {
+    // Water-table depth 1500 mm; factors 10, 5, 2; water at the last update
+    // 2, 70, 150. After the worked day: layer 1 unchanged, layer 2 lost 10 mm
+    // (+50 mm depth), layer 3 gained 19.822287 mm (-39.644574):
+    // wat_tbl = 1510.355, wt_shall = 2000 - 1510.355 = 489.645; the drains at
+    // 1000 mm depth (h = 1000) stand above the table: no tile flow.
+    auto p = three_layers(2.0f, 70.0f, 150.0f);
+    p->inflpcp = 10.0f;
+    p->iwtdn = 1;
+    p->ddrain(1) = 1000.0f;
+    p->tdrain(1) = 24.0f;
+    p->drain_co_bsn = 10.0f;
+    p->wat_tbl(1) = 1500.0f;
+    const float vwt[] = {10.0f, 5.0f, 2.0f};
+    const float stp[] = {2.0f, 70.0f, 150.0f};
+    for (int ly = 1; ly <= 3; ++ly) {
+        p->vwt(ly, 1) = vwt[ly - 1];
+        p->sol_stpwt(ly, 1) = stp[ly - 1];
+    }
+    percmain(*p);
+    EXPECT_NEAR(p->wat_tbl(1), 1510.355f, 0.01f);
+    EXPECT_NEAR(p->wt_shall, 489.645f, 0.01f);
+    EXPECT_EQ(p->qtile, 0.0f);
+    EXPECT_NEAR(p->sol_stpwt(3, 1), 169.822287f, 2e-4f);
+    EXPECT_NEAR(p->sol_swpwt(1), 231.822287f, 2e-4f);
+}
+
+TEST(Percmain, TileWaterComesFromTheLayersAboveFieldCapacity) {
+    // Excesses 2, 0 and 1 mm held in place (layers 1 and 3 frozen, layer 2 at
+    // field capacity). The table stands 1200 * 3 / 21.2 = 169.8 mm above the
+    // impervious layer at 1200 mm, above the drains 1100 mm deep (h = 100);
+    // 1 m apart the drain equations ask for the drainage coefficient of 5 mm,
+    // the layers give 3 mm and are left at field capacity.
+    auto p = three_layers(4.0f, 60.0f, 151.0f);
+    p->sol_tmp(1, 1) = -1.0f;
+    p->sol_tmp(3, 1) = -1.0f;
+    p->dep_imp(1) = 1200.0f;
+    p->ddrain(1) = 1100.0f;
+    p->itdrn = 1;
+    p->sdrain(1) = 1000.0f;
+    p->re(1) = 20.0f;
+    p->latksatf(1) = 1.0f;
+    p->drain_co(1) = 5.0f;
+    p->sstmaxd(1) = 10.0f;
+    percmain(*p);
+    EXPECT_NEAR(p->qtile, 3.0f, 1e-5f);
+    EXPECT_NEAR(p->sol_st(1, 1), 2.0f, 1e-5f);
+    EXPECT_EQ(p->sol_st(2, 1), 60.0f);
+    EXPECT_NEAR(p->sol_st(3, 1), 150.0f, 1e-5f);
+    EXPECT_NEAR(p->sol_sw(1), 212.0f, 1e-4f);
+}
+
+TEST(Percmain, CrackFlowReachesTheBottomFirst) {
+    // 10 mm in, 4 mm of crack volume: sepcrktot 4. Bottom layer cracks
+    // volcr 175 mm over 700 mm: crk = 0.5 * (175 / 700 * 4) = 0.5 mm leaves as
+    // seepage; layer 3 (10 mm below field capacity) takes the other 3.5 mm,
+    // counted as percolation out of layer 2. The 6 mm left enter at the top.
+    auto p = three_layers(2.0f, 60.0f, 140.0f);
+    p->inflpcp = 10.0f;
+    p->icrk = 1;
+    p->voltot = 4.0f;
+    p->volcr(3, 1) = 175.0f;
+    percmain(*p);
+    EXPECT_FLOAT_EQ(p->sepcrktot, 4.0f);
+    EXPECT_FLOAT_EQ(p->crk, 0.5f);
+    EXPECT_NEAR(p->sepcrk, 0.0f, 1e-6f);
+    // Layer 3 stays below field capacity after the crack water and whatever
+    // percolates into it, so the seepage is the crack share alone.
+    EXPECT_FLOAT_EQ(p->sepbtm(1), 0.5f);
+    EXPECT_NEAR(p->sol_prk(2, 1) - 3.5f, p->sol_st(3, 1) - 143.5f, 1e-4f);
+    EXPECT_NEAR(10.0f + 202.0f, p->sol_sw(1) + p->latq(1) + p->sepbtm(1), 1e-4f);
+
+    // A full profile: the 3.5 mm that no layer takes leave as seepage as
+    // well, besides the bottom layer's own percolation.
+    auto q = three_layers(2.0f, 60.0f, 150.0f);
+    q->inflpcp = 10.0f;
+    q->icrk = 1;
+    q->voltot = 4.0f;
+    q->volcr(3, 1) = 175.0f;
+    percmain(*q);
+    EXPECT_FLOAT_EQ(q->sepcrk, 3.5f);
+    EXPECT_GT(q->sepbtm(1), 4.0f);
+    EXPECT_FLOAT_EQ(q->sol_prk(3, 1), q->sepbtm(1));
+    EXPECT_NEAR(10.0f + 212.0f, q->sol_sw(1) + q->latq(1) + q->sepbtm(1), 1e-4f);
+}
+
+TEST(Percmain, SaturationExcess) {
+    // Layer 1 of low conductivity (0.01 mm/h, tt = 200 h) gets 20 mm: it
+    // passes on only 18 (1 - exp(-0.12)) = 2.035 mm by percolation, the rest
+    // above saturation (4 mm) moves down as well.
+    auto p = profile({{10.0f, 2.0f, 4.0f, 0.01f, 2.0f}, {300.0f, 60.0f, 100.0f, 10.0f, 60.0f}});
+    p->inflpcp = 20.0f;
+    percmain(*p);
+    EXPECT_FLOAT_EQ(p->sol_st(1, 1), 4.0f);
+    EXPECT_NEAR(p->sol_prk(1, 1) + p->flat(1, 1), 22.0f - 4.0f, 1e-4f);
+
+    // A bottom layer on the impervious layer over-fills: its water above
+    // saturation climbs back up, and what the top layer cannot hold goes to
+    // the pothole.
+    auto q = profile({{10.0f, 2.0f, 4.0f, 20.0f, 2.0f}, {100.0f, 20.0f, 30.0f, 10.0f, 29.5f}});
+    q->dep_imp(1) = 100.0f;
+    q->inflpcp = 20.0f;
+    percmain(*q);
+    EXPECT_FLOAT_EQ(q->sol_st(2, 1), 30.0f);
+    EXPECT_FLOAT_EQ(q->sol_st(1, 1), 4.0f);
+    EXPECT_EQ(q->sepbtm(1), 0.0f);
+    EXPECT_GT(q->pot_vol(1), 10.0f);
+    EXPECT_NEAR(20.0f + 31.5f, q->sol_sw(1) + q->latq(1) + q->pot_vol(1), 1e-4f);
+}
+
+TEST(Percmain, NoLayersNoWater) {
+    auto p = profile({});
+    p->inflpcp = 5.0f;
+    percmain(*p);
+    EXPECT_EQ(p->sol_sw(1), 0.0f);
+}
+
+TEST(Percmicro, ConductivityAndSlopeLengthOfZeroMoveNothing) {
+    // Without conductivity the layer neither percolates nor flows sideways;
+    // without a slope length there is no lateral flow. No division by zero.
+    auto p = three_layers(2.0f, 80.0f, 150.0f);
+    p->sol_k(2, 1) = 0.0f;
+    p->sw_excess = 20.0f;
+    percmicro(*p, 2);
+    EXPECT_EQ(p->sepday, 0.0f);
+    EXPECT_EQ(p->latlyr, 0.0f);
+
+    auto q = three_layers(2.0f, 80.0f, 150.0f);
+    q->slsoil(1) = 0.0f;
+    q->sw_excess = 20.0f;
+    percmicro(*q, 2);
+    EXPECT_EQ(q->latlyr, 0.0f);
+    EXPECT_NEAR(q->sepday, 20.0f * (1.0f - std::exp(-6.0f)), 1e-4f);
+
+    // A layer of no thickness has no saturated zone for lateral flow.
+    auto r = three_layers(2.0f, 80.0f, 150.0f);
+    r->sol_z(2, 1) = 10.0f;
+    r->sw_excess = 20.0f;
+    percmicro(*r, 2);
+    EXPECT_EQ(r->latlyr, 0.0f);
+}
+
+// Septic record 1: nitrate 20, nitrite 1, ammonium 30, organic N 10,
+// organic P 4, mineral P 6, BOD 100 mg/L; biozone in layer 2.
+void septic(Parm& p, int opt) {
+    p.isep_opt(1) = opt;
+    p.isep_typ(1) = 1;
+    p.i_sep(1) = 2;
+    p.qstemm(1) = 6.0f;
+    p.sptno3concs(1) = 20.0f;
+    p.sptno2concs(1) = 1.0f;
+    p.sptnh4concs(1) = 30.0f;
+    p.sptorgnconcs(1) = 10.0f;
+    p.sptorgps(1) = 4.0f;
+    p.sptminps(1) = 6.0f;
+    p.sptbodconcs(1) = 100.0f;
+    for (int ly = 1; ly <= 3; ++ly) {
+        p.sol_no3(ly, 1) = 10.0f;
+        p.sol_solp(ly, 1) = 10.0f;
+        p.sol_nh3(ly, 1) = 10.0f;
+    }
+}
+
+TEST(Percmain, ActiveBiozoneTakesTheEffluentAndLimitsPercolation) {
+    // Layer 1 (st 3.5, excess 1.5): h_sat 15, lat 0.0072, perc 1.499991,
+    // sepday = 1.5 * 1.499991 / 1.507191 = 1.492834.
+    // Layer 2: 70 + 1.492834 + 6 mm of effluent = 77.492834, excess 17.492834;
+    // keff = min(10, 17.492834 * 10 / 40) = 4.373209, tt = 9.146602 h,
+    // perc = 17.492834 (1 - exp(-24 / 9.146602)) = 16.224295 (below 24 keff);
+    // lat = 0.060875: bz_perc = 16.224295.
+    // Loads with 6 mm: f = 0.06 kg/ha per mg/L: nitrate (20 + 1) * 0.06 = 1.26,
+    // ammonium 1.8, soluble P 0.36, BOD 6, humic and fresh organic N
+    // 0.5 * 10 * 0.06 = 0.3 each, organic P 0.5 * 4 * 0.06 = 0.12 each.
+    auto p = three_layers(3.5f, 70.0f, 150.0f);
+    septic(*p, 1);
+    percmain(*p);
+    EXPECT_NEAR(p->bz_perc(1), 16.224295f, 2e-4f);
+    EXPECT_NEAR(p->sol_prk(2, 1), 16.224295f, 2e-4f);
+    EXPECT_NEAR(p->flat(2, 1), 0.060875f, 1e-5f);
+    EXPECT_NEAR(p->sol_no3(2, 1), 11.26f, 1e-5f);
+    EXPECT_NEAR(p->sol_nh3(2, 1), 11.8f, 1e-5f);
+    EXPECT_NEAR(p->sol_solp(2, 1), 10.36f, 1e-5f);
+    EXPECT_NEAR(p->sol_orgn(2, 1), 0.3f, 1e-6f);
+    EXPECT_NEAR(p->sol_fon(2, 1), 0.3f, 1e-6f);
+    EXPECT_NEAR(p->sol_orgp(2, 1), 0.12f, 1e-6f);
+    EXPECT_NEAR(p->sol_fop(2, 1), 0.12f, 1e-6f);
+    EXPECT_NEAR(p->bio_bod(1), 6.0f, 1e-5f);
+}
+
+TEST(Percmain, FailingBiozoneSendsItsWaterToTheSurface) {
+    // Layer 1 passes 1.492834 mm as above (st 2). Layer 2: 98 + 1.492834 + 6 =
+    // 105.492834; no percolation (10^10 h), lat = 0.024 * 659.6461 * 10 * 0.05
+    // / 50 = 0.158315; st 105.334519 is 5.334519 above saturation: up to layer
+    // 1 (7.334519), which keeps 4 and sends e1 = 3.334519 mm to the surface.
+    auto p = three_layers(3.5f, 98.0f, 150.0f);
+    septic(*p, 2);
+    p->brt(1) = 0.5f;
+    p->surf_bs(1, 1) = 10.0f;
+    p->qday = 5.0f;  // runoff already released today
+    const float n_before = 30.0f + 21.0f * 0.06f;  // nitrate of the profile with the effluent
+    percmain(*p);
+    const float e1 = 3.334519f;
+    EXPECT_EQ(p->sol_prk(2, 1), 0.0f);
+    EXPECT_FLOAT_EQ(p->sol_st(2, 1), 100.0f);
+    EXPECT_FLOAT_EQ(p->sol_st(1, 1), 4.0f);
+    EXPECT_NEAR(p->surfq(1), e1, 2e-4f);
+    EXPECT_NEAR(p->qday, 5.0f + 0.5f * e1, 2e-4f);
+    // The lag store takes the water and releases half of it today.
+    EXPECT_NEAR(p->surf_bs(1, 1), 10.0f + 0.5f * e1, 2e-4f);
+    EXPECT_EQ(p->sep_tsincefail(1), 1);
+    // Nitrate at the surface: 21 mg/L * 0.01 * e1; it and the nitrate carried
+    // up to layer 1 leave the profile's total unchanged.
+    EXPECT_NEAR(p->surqno3(1), 0.21f * e1, 1e-4f);
+    EXPECT_NEAR(p->sol_no3(1, 1) + p->sol_no3(2, 1) + p->sol_no3(3, 1) + p->surqno3(1), n_before,
+                1e-4f);
+    EXPECT_NEAR(p->sol_no3(1, 1), 10.0f + 0.21f * 5.334519f - 0.21f * e1, 1e-4f);
+}
+
+}  // namespace
+}  // namespace zelk
