@@ -155,19 +155,39 @@ void check_routing_unit(const Parm& p, const Unit& u, int n) {
     check_number(u, "routing unit number", n, p.daru_km.extent(2), "the routing units of the project");
 }
 
+// The record file or record set a record command's first number names:
+// what it is called and the size of the table it indexes (0: not a record
+// command).
+std::int64_t record_table(const Parm& p, int code, const char*& what) {
+    switch (code) {
+        case 6: what = "hourly record file number"; return p.ifirsthr.extent(1);
+        case 7: what = "monthly record number"; return p.flomon.extent(1);
+        case 8: what = "yearly record number"; return p.floyr.extent(1);
+        case 10: what = "daily record file number"; return p.ifirstr.extent(1);
+        case 11: what = "constant record number"; return p.flocnst.extent(1);
+        case 13: what = "quib file number"; return p.ifirsta.extent(1);
+        default: return 0;
+    }
+}
+
 // The numbers of command k that index tables, by its code.
 void check_command(const Parm& p, const Unit& u, int k) {
-    const int ihout = p.ihouts(k);
+    const int code = p.icodes(k);
     const int inum1 = p.inum1s(k);
     const int inum2 = p.inum2s(k);
     const int inum3 = p.inum3s(k);
-    switch (p.icodes(k)) {
+    // Every command but the transfer and the codes without a command writes
+    // (or saves) a location.
+    if (code >= 1 && code <= 18 && code != 4 && code != 15 && code != 16) {
+        check_location(p, u, code == 9 || code == 14 ? "saved location" : "output location", p.ihouts(k));
+    }
+    const char* record = nullptr;
+    if (const std::int64_t n = record_table(p, code, record); n > 0) check_number(u, record, inum1, n);
+    switch (code) {
         case 1:
-            check_location(p, u, "output location", ihout);
             check_subbasin(p, u, inum1);
             break;
         case 2:
-            check_location(p, u, "output location", ihout);
             check_reach(p, u, inum1);
             check_location(p, u, "inflow location", inum2);
             if (inum3 != 0) {
@@ -178,12 +198,11 @@ void check_command(const Parm& p, const Unit& u, int k) {
             }
             break;
         case 3:
-            check_location(p, u, "output location", ihout);
             check_reservoir(p, u, inum1);
             check_location(p, u, "inflow location", inum2);
             break;
         case 4:
-            if (ihout == 2) {
+            if (p.ihouts(k) == 2) {
                 check_reservoir(p, u, inum1);
             } else {
                 check_reach(p, u, inum1);
@@ -196,54 +215,22 @@ void check_command(const Parm& p, const Unit& u, int k) {
             }
             break;
         case 5:
-            check_location(p, u, "output location", ihout);
             check_location(p, u, "first input location", inum1);
             check_location(p, u, "second input location", inum2);
             break;
-        case 6:
-            check_location(p, u, "output location", ihout);
-            check_number(u, "hourly record file number", inum1, p.ifirsthr.extent(1));
-            break;
-        case 7:
-            check_location(p, u, "output location", ihout);
-            check_number(u, "monthly record number", inum1, p.flomon.extent(1));
-            break;
-        case 8:
-            check_location(p, u, "output location", ihout);
-            check_number(u, "yearly record number", inum1, p.floyr.extent(1));
-            break;
-        case 9:
-        case 14:
-            check_location(p, u, "saved location", ihout);
-            break;
-        case 10:
-            check_location(p, u, "output location", ihout);
-            check_number(u, "daily record file number", inum1, p.ifirstr.extent(1));
-            break;
-        case 11:
-            check_location(p, u, "output location", ihout);
-            check_number(u, "constant record number", inum1, p.flocnst.extent(1));
-            break;
         case 12:
-            check_location(p, u, "output location", ihout);
             check_location(p, u, "input location", inum1);
             break;
-        case 13:
-            check_location(p, u, "output location", ihout);
-            check_number(u, "quib file number", inum1, p.ifirsta.extent(1));
-            break;
         case 17:
-            check_location(p, u, "output location", ihout);
             check_routing_unit(p, u, inum1);
             check_subbasin(p, u, inum2);
             break;
         case 18:
-            check_location(p, u, "output location", ihout);
             check_routing_unit(p, u, inum1);
             check_location(p, u, "inflow location", inum2);
             check_subbasin(p, u, inum3);
             break;
-        default:  // finish, codes without a command
+        default:  // records and saves: checked above; finish, codes without a command
             break;
     }
 }
@@ -295,12 +282,37 @@ void write_saveconc_heading(Parm& p, Unit& out) {
 
 // ---------------------------------------------------------------- commands
 
+// The file-name line of a command whose first file is required.
+NameLine required_names(Unit& u, std::string_view what) {
+    const NameLine n = read_names(u);
+    require_name(u, n.first, what);
+    return n;
+}
+
 // Opens a record file that the day loop reads, past its heading lines.
-void open_record_file(Parm& p, const Unit& fig, unit_map::UnitAddress a, const Text<13>& name,
-                      int heading_lines) {
-    Unit& r = unit_map::open_read(p.units, a, name.trimmed());
+void open_record_file(Parm& p, Unit& fig, unit_map::UnitAddress a, std::string_view what, int heading_lines) {
+    const NameLine n = required_names(fig, what);
+    Unit& r = unit_map::open_read(p.units, a, n.first.trimmed());
     r.set_origin(startup_io::name_origin(fig, kFigKind));
     r.req_skip(heading_lines);
+}
+
+// Reads a record file whole into record set `set` (the reader closes it).
+void read_record_set(Parm& p, Unit& fig, const NameLine& n, int set, int unit, void (*reader)(Parm&)) {
+    p.i = set;
+    open_named(p, unit, n.first.trimmed(), fig, kFigKind);
+    reader(p);
+}
+
+// A save or saveconc file of number n (1 .. last): opened with its heading;
+// another number consumes the name line and saves nothing.
+template <class Heading>
+void open_save_file(Parm& p, Unit& fig, int n, int last, unit_map::UnitAddress a, std::string_view what,
+                    Heading heading) {
+    const NameLine names = read_names(fig);
+    if (n < 1 || n > last) return;
+    require_output_name(p, fig, names.first, what);
+    heading(unit_map::open_write(p.units, a, names.first.trimmed()));
 }
 
 // The objects and files of command k, by its code.
@@ -308,8 +320,7 @@ void command_files(Parm& p, Unit& u, int k, std::vector<char>& subbasin_seen) {
     const int inum1 = p.inum1s(k);
     switch (p.icodes(k)) {
         case 1: {
-            const NameLine n = read_names(u);
-            require_name(u, n.first, "subbasin file");
+            const NameLine n = required_names(u, "subbasin file");
             if (subbasin_seen[static_cast<std::size_t>(inum1)] != 0) {
                 input_error(u, "subbasin " + std::to_string(inum1) + " has a subbasin command already");
             }
@@ -326,8 +337,7 @@ void command_files(Parm& p, Unit& u, int k, std::vector<char>& subbasin_seen) {
         case 2: {
             p.nrch += 1;
             if (p.inum3s(k) == 0) p.inum3s(k) = inum1;
-            const NameLine n = read_names(u);
-            require_name(u, n.first, "reach file");
+            const NameLine n = required_names(u, "reach file");
             p.irch = inum1;
             open_named(p, kReachUnit, n.first.trimmed(), u, kFigKind);
             // A blank water-quality name reads as a file without lines: the
@@ -339,8 +349,7 @@ void command_files(Parm& p, Unit& u, int k, std::vector<char>& subbasin_seen) {
         }
         case 3: {
             p.nres += 1;
-            const NameLine n = read_names(u);
-            require_name(u, n.first, "reservoir file");
+            const NameLine n = required_names(u, "reservoir file");
             p.i = inum1;
             open_named(p, kResUnit, n.first.trimmed(), u, kFigKind);
             readres(p);
@@ -363,70 +372,41 @@ void command_files(Parm& p, Unit& u, int k, std::vector<char>& subbasin_seen) {
             }
             break;
         }
-        case 6: {
-            const NameLine n = read_names(u);
-            require_name(u, n.first, "hourly record file");
-            open_record_file(p, u, unit_map::hourly_record(inum1), n.first, kRecordHeading);
+        case 6:
+            open_record_file(p, u, unit_map::hourly_record(inum1), "hourly record file", kRecordHeading);
             break;
-        }
         case 7: {
-            const NameLine n = read_names(u);
-            require_name(u, n.first, "monthly record file");
+            const NameLine n = required_names(u, "monthly record file");
             p.recmonps(p.ihouts(k)) = record_stem(n.first_raw);
-            p.i = inum1;
-            open_named(p, kMonthlyUnit, n.first.trimmed(), u, kFigKind);
-            readmon(p);
+            read_record_set(p, u, n, inum1, kMonthlyUnit, readmon);
             break;
         }
-        case 8: {
-            const NameLine n = read_names(u);
-            require_name(u, n.first, "yearly record file");
-            p.i = inum1;
-            open_named(p, kYearlyUnit, n.first.trimmed(), u, kFigKind);
-            readyr(p);
+        case 8:
+            read_record_set(p, u, required_names(u, "yearly record file"), inum1, kYearlyUnit, readyr);
             p.units.close(kYearlyUnit);
             break;
-        }
-        case 9: {
-            const NameLine n = read_names(u);
-            if (inum1 < 1 || inum1 > kSaveFiles) break;  // the line is consumed, nothing is saved
-            require_output_name(p, u, n.first, "save file");
-            Unit& out = unit_map::open_write(p.units, unit_map::save_file(inum1), n.first.trimmed());
-            write_save_heading(p, out, k);
+        case 9:
+            open_save_file(p, u, inum1, kSaveFiles, unit_map::save_file(inum1), "save file",
+                           [&](Unit& out) { write_save_heading(p, out, k); });
             break;
-        }
-        case 10: {
-            const NameLine n = read_names(u);
-            require_name(u, n.first, "daily record file");
-            open_record_file(p, u, unit_map::daily_record(inum1), n.first, kRecordHeading);
+        case 10:
+            open_record_file(p, u, unit_map::daily_record(inum1), "daily record file", kRecordHeading);
             break;
-        }
         case 11: {
-            const NameLine n = read_names(u);
-            require_name(u, n.first, "constant record file");
+            const NameLine n = required_names(u, "constant record file");
             p.reccnstps(p.ihouts(k)) = record_stem(n.first_raw);
-            p.i = inum1;
-            open_named(p, kConstantUnit, n.first.trimmed(), u, kFigKind);
-            readcnst(p);
+            read_record_set(p, u, n, inum1, kConstantUnit, readcnst);
             break;
         }
-        case 13: {
-            const NameLine n = read_names(u);
-            require_name(u, n.first, "quib input file");
-            open_record_file(p, u, unit_map::quib_record(inum1), n.first, kQuibHeading);
+        case 13:
+            open_record_file(p, u, unit_map::quib_record(inum1), "quib input file", kQuibHeading);
             break;
-        }
-        case 14: {
-            const NameLine n = read_names(u);
-            if (inum1 < 1 || inum1 > kSaveconcFiles) break;
-            require_output_name(p, u, n.first, "saveconc file");
-            Unit& out = unit_map::open_write(p.units, unit_map::saveconc_file(inum1), n.first.trimmed());
-            write_saveconc_heading(p, out);
+        case 14:
+            open_save_file(p, u, inum1, kSaveconcFiles, unit_map::saveconc_file(inum1), "saveconc file",
+                           [&](Unit& out) { write_saveconc_heading(p, out); });
             break;
-        }
         case 17: {
-            const NameLine n = read_names(u);
-            require_name(u, n.first, "routing-unit file");
+            const NameLine n = required_names(u, "routing-unit file");
             p.iru = inum1;
             p.isub = p.inum2s(k);
             p.daru_km(p.isub, p.iru) = p.rnum1s(k);

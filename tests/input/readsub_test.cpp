@@ -30,16 +30,7 @@ std::unique_ptr<Parm> read_project() {
     getallo(*p, p->units);
     allocate_parms(*p);
     ::testing::internal::CaptureStdout();
-    readfile(*p);
-    readbsn(*p);
-    readwwq(*p);
-    readplant(*p);
-    readtill(*p);
-    readpest(*p);
-    readfert(*p);
-    readurban(*p);
-    readseptwq(*p);
-    readlup(*p);
+    startup_test::read_start_up(*p);
     readfig(*p);
     ::testing::internal::GetCapturedStdout();
     return p;
