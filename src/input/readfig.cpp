@@ -9,8 +9,9 @@
 // line: readfig opens the files and calls the object's reader (subbasin,
 // reach and stream water quality, reservoir and lake water quality, monthly,
 // yearly and constant records, routing unit), opens the hourly, daily and
-// quib record files past their headings for the day loop, and opens the
-// save and saveconc files with their headings. It counts subbasins
+// quib record files past their headings for the day loop, and, once the
+// whole network is read, opens the save and saveconc files with their
+// headings. It counts subbasins
 // (subtot), reaches (nrch), reservoirs (nres) and HRUs (nhru), and keeps the
 // drainage area (subdr_km, km2) and impervious drainage area (subdr_ickm,
 // km2) at each command's output location.
@@ -25,6 +26,8 @@
 // file this run already writes.
 
 #include <algorithm>
+#include <filesystem>
+#include <system_error>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -104,21 +107,42 @@ void require_name(const Unit& u, const Text<13>& name, std::string_view what) {
     }
 }
 
-// An output file named in the routing command file: a plain name in the
-// project folder that is neither an input file of the project nor a file
-// this run already writes.
-void require_output_name(Parm& p, const Unit& u, const Text<13>& name, std::string_view what) {
-    require_name(u, name, what);
+// Ends the run naming line `line` of the routing command file.
+[[noreturn]] void fig_error(const Unit& fig, int line, const std::string& what) {
+    fatal("input error on unit " + std::to_string(fig.number()) + ", file \"" + fig.name() + "\", line " +
+          std::to_string(line) + ": " + what);
+}
+
+// Whether `name` is one of the files that the project reads after the
+// routing command file (weather, deposition, groundwater temperature and
+// land-use update files).
+bool later_input(const Parm& p, const std::string& name) {
+    std::vector<std::string> inputs = {p.slrfile.str(), p.rhfile.str(), p.wndfile.str(), p.petfile.str(),
+                                       p.atmofile.str(), "gwtmp.dat"};
+    for (int k = 1; k <= p.rfile.count; ++k) inputs.push_back(p.rfile(k).str());
+    for (int k = 1; k <= p.tfile.count; ++k) inputs.push_back(p.tfile(k).str());
+    for (int k = 1; k <= p.fname.count; ++k) inputs.push_back(p.fname(k).str());
+    for (const std::string& in : inputs) {
+        std::error_code ec;
+        if (!in.empty() && (in == name || std::filesystem::equivalent(in, name, ec))) return true;
+    }
+    return false;
+}
+
+// An output file named on line `line` of the routing command file: a plain
+// name in the project folder that is neither an input file of the project
+// nor a file this run already writes.
+void require_output_name(Parm& p, const Unit& fig, int line, const Text<13>& name, std::string_view what) {
     const std::string n = name.str();
     const std::string quoted = std::string(what) + " \"" + n + "\"";
     if (n.find('/') != std::string::npos || n == "." || n == "..") {
-        input_error(u, quoted + " is not a plain file name in the project folder");
+        fig_error(fig, line, quoted + " is not a plain file name in the project folder");
     }
-    if (n == "file.cio" || p.units.was_read(n)) {
-        input_error(u, quoted + " is an input file of the project");
+    if (n == "file.cio" || p.units.was_read(n) || later_input(p, n)) {
+        fig_error(fig, line, quoted + " is an input file of the project");
     }
     if (const Unit* w = p.units.writer(n)) {
-        input_error(u, quoted + " is already written by this run (unit " + std::to_string(w->number()) + ")");
+        fig_error(fig, line, quoted + " is already written by this run (unit " + std::to_string(w->number()) + ")");
     }
 }
 
@@ -304,19 +328,42 @@ void read_record_set(Parm& p, Unit& fig, const NameLine& n, int set, int unit, v
     reader(p);
 }
 
-// A save or saveconc file of number n (1 .. last): opened with its heading;
-// another number consumes the name line and saves nothing.
-template <class Heading>
-void open_save_file(Parm& p, Unit& fig, int n, int last, unit_map::UnitAddress a, std::string_view what,
-                    Heading heading) {
+// A save or saveconc command whose file is opened once the whole network
+// is read (so that no input file of the network is emptied by it).
+struct PendingSave {
+    int k;          // the command
+    int line;       // the line of its file name
+    Text<13> name;
+};
+
+// The file-name line of a save (last 10) or saveconc (last 50) command: a
+// number outside 1 .. last consumes the line and saves nothing.
+void note_save_file(Unit& fig, int k, int n, int last, std::string_view what, std::vector<PendingSave>& saves) {
     const NameLine names = read_names(fig);
     if (n < 1 || n > last) return;
-    require_output_name(p, fig, names.first, what);
-    heading(unit_map::open_write(p.units, a, names.first.trimmed()));
+    require_name(fig, names.first, what);
+    saves.push_back({k, fig.line_number(), names.first});
+}
+
+// Opens the save and saveconc files in command order and writes their
+// headings.
+void open_save_files(Parm& p, const Unit& fig, const std::vector<PendingSave>& saves) {
+    for (const PendingSave& s : saves) {
+        const int n = p.inum1s(s.k);
+        const bool conc = p.icodes(s.k) == 14;
+        require_output_name(p, fig, s.line, s.name, conc ? "saveconc file" : "save file");
+        const unit_map::UnitAddress a = conc ? unit_map::saveconc_file(n) : unit_map::save_file(n);
+        Unit& out = unit_map::open_write(p.units, a, s.name.trimmed());
+        if (conc) {
+            write_saveconc_heading(p, out);
+        } else {
+            write_save_heading(p, out, s.k);
+        }
+    }
 }
 
 // The objects and files of command k, by its code.
-void command_files(Parm& p, Unit& u, int k, std::vector<char>& subbasin_seen) {
+void command_files(Parm& p, Unit& u, int k, std::vector<char>& subbasin_seen, std::vector<PendingSave>& saves) {
     const int inum1 = p.inum1s(k);
     switch (p.icodes(k)) {
         case 1: {
@@ -386,8 +433,7 @@ void command_files(Parm& p, Unit& u, int k, std::vector<char>& subbasin_seen) {
             p.units.close(kYearlyUnit);
             break;
         case 9:
-            open_save_file(p, u, inum1, kSaveFiles, unit_map::save_file(inum1), "save file",
-                           [&](Unit& out) { write_save_heading(p, out, k); });
+            note_save_file(u, k, inum1, kSaveFiles, "save file", saves);
             break;
         case 10:
             open_record_file(p, u, unit_map::daily_record(inum1), "daily record file", kRecordHeading);
@@ -402,8 +448,7 @@ void command_files(Parm& p, Unit& u, int k, std::vector<char>& subbasin_seen) {
             open_record_file(p, u, unit_map::quib_record(inum1), "quib input file", kQuibHeading);
             break;
         case 14:
-            open_save_file(p, u, inum1, kSaveconcFiles, unit_map::saveconc_file(inum1), "saveconc file",
-                           [&](Unit& out) { write_saveconc_heading(p, out); });
+            note_save_file(u, k, inum1, kSaveconcFiles, "saveconc file", saves);
             break;
         case 17: {
             const NameLine n = required_names(u, "routing-unit file");
@@ -486,6 +531,7 @@ void readfig(Parm& p) {
     p.mhyd_bsn = 0;
     p.idum = 0;
     std::vector<char> subbasin_seen(static_cast<std::size_t>(p.hrutot.extent(1)) + 1, 0);
+    std::vector<PendingSave> saves;
 
     for (;;) {
         std::string_view line;
@@ -504,9 +550,10 @@ void readfig(Parm& p) {
         if (p.icodes(k) == 0) break;  // finish, or a blank line
 
         check_command(p, u, k);
-        command_files(p, u, k, subbasin_seen);
+        command_files(p, u, k, subbasin_seen, saves);
         drainage_areas(p, u, k);
     }
+    open_save_files(p, u, saves);
     p.units.close(kFigUnit);
 }
 

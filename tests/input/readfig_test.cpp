@@ -299,6 +299,27 @@ TEST(ReadfigDeathTest, FileNames) {
         TempProject::write("t.fig", c.lines);
         EXPECT_EXIT(read_fig(*fig_parm(), "t.fig"), ExitedWithCode(1), std::string("unit 102.*t.fig.*") + c.message);
     }
+    // A save file that names an input read later, by the network or by the
+    // day loop, is refused before it is opened: the input stays as it was.
+    {
+        TempProject tp("input/fig");
+        const std::string before = TempProject::text("sub2.sub");
+        TempProject::write("t.fig", {command("subbasin", 1, 1, 1), names("sub1.sub"), command("save", 9, 1, 1),
+                                     names("sub2.sub"), command("subbasin", 1, 2, 2), names("sub2.sub")});
+        EXPECT_EXIT(read_fig(*fig_parm(), "t.fig"), ExitedWithCode(1),
+                    "t.fig\", line 4: save file \"sub2.sub\" is an input file of the project");
+        EXPECT_EQ(TempProject::text("sub2.sub"), before);
+        TempProject::write("pcp1.pcp", {"measured precipitation"});
+        TempProject::write("t.fig", {command("save", 9, 1, 1), names("Pcp1.pcp")});
+        EXPECT_EXIT(
+            {
+                auto p = fig_parm();
+                p->rfile(1) = "pcp1.pcp";
+                read_fig(*p, "t.fig");
+            },
+            ExitedWithCode(1), "line 2: save file \"pcp1.pcp\" is an input file of the project");
+        EXPECT_EQ(TempProject::text("pcp1.pcp"), "measured precipitation\n");
+    }
     // A comment line in place of a file-name line is that line: its columns
     // 11-23 name a file, which does not exist.
     TempProject tp("input/fig");
