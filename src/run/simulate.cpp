@@ -16,6 +16,7 @@
 #include "land/random.h"
 #include "land/weather.h"
 #include "management/operatn.h"
+#include "network/command.h"
 #include "run/run.h"
 #include "state/calendar.h"
 #include "run/run_detail.h"
@@ -256,7 +257,7 @@ void simulate(Parm& p) {
                 p.no_lup += 1;
             }
 
-            // command(p): one walk over the routing command table.
+            command(p);
 
             if (p.i == 180 && p.idaf > 180) {
                 for (int j = 1; j <= p.nhru; ++j)
