@@ -55,15 +55,19 @@ private:
     fs::path dir_;
 };
 
-// A record of one reservoir (number 1) in subbasin 1, `hrus` HRUs in
-// subbasin 1, `locations` hydrograph locations and `steps` sub-daily steps
-// (0: a daily run); the clock on day 100 (10 April) of 2001, run year 1.
-inline std::unique_ptr<Parm> res_record(int steps = 0, int hrus = 2, int locations = 4, int reservoirs = 1) {
+// A record of `reservoirs` reservoirs (number 1 in subbasin 1), `hrus`
+// HRUs, all in subbasin 1 (of `subbasins`), `locations` hydrograph
+// locations and `steps` sub-daily steps (0: a daily run); the clock on day
+// 100 (10 April) of 2001, run year 1.
+inline std::unique_ptr<Parm> res_record(int steps = 0, int hrus = 2, int locations = 4, int reservoirs = 1,
+                                        int subbasins = 1) {
     auto p = std::make_unique<Parm>();
     SmallCounts c;
     c.mhru = hrus;
     c.mhyd = locations;
     c.mres = reservoirs;
+    c.msub = subbasins;
+    c.mch = subbasins + 1;
     c.nstep = steps + 1;
     set_counts(*p, c);
     allocate_parms(*p);
