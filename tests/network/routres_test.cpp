@@ -4,7 +4,10 @@
 // of a whole run as the final balance closes it.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "network/routres.h"
+#include "support/units.h"
 #include "waterbodies/res_fixture.h"
 #include "waterbodies/reservoir.h"
 
@@ -235,6 +238,46 @@ TEST(Routres, RunBalanceLeavesNetWaterUseAndSettledSediment) {
     EXPECT_NEAR(water, used, 1.0e-4 * (vol0 + s(20)));
     EXPECT_NEAR(sediment, settled, 1.0e-4 * (sed0 + s(3)));
     EXPECT_GT(settled, 0.0);
+}
+
+// The daily row goes to "output.rsv" in the first pass (isproj 0 or 2), to
+// "output2.rsv" in every pass when isproj is 1, nowhere in a later pass
+// otherwise; only with iprint 1 and after the warm-up.
+TEST(Routres, DailyRowOfThePass) {
+    struct Case {
+        int iscen, isproj, iprint, nyskip;
+        std::size_t rsv, rsv2;
+    } cases[] = {
+        {1, 0, 1, 0, 1, 0}, {1, 2, 1, 0, 1, 0}, {1, 1, 1, 0, 0, 1}, {2, 1, 1, 0, 0, 1},
+        {2, 0, 1, 0, 0, 0}, {1, 0, 0, 0, 0, 0}, {1, 0, 1, 1, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.iscen) + " " + std::to_string(c.isproj) + " " + std::to_string(c.iprint) +
+                     " " + std::to_string(c.nyskip));
+        res_test::TempDir dir;
+        auto p = driver_record();
+        p->units.open_write(UnitRole::output, 8, "output.rsv");
+        p->units.open_write(UnitRole::output, 22, "output2.rsv");
+        p->iscen = c.iscen;
+        p->isproj = c.isproj;
+        p->iprint = c.iprint;
+        p->nyskip = c.nyskip;
+        routres(*p);
+        p->units.unit(UnitRole::output, 8).flush();
+        p->units.unit(UnitRole::output, 22).flush();
+        const auto a = res_test::TempDir::lines("output.rsv");
+        const auto b = res_test::TempDir::lines("output2.rsv");
+        EXPECT_EQ(a.size(), c.rsv);
+        EXPECT_EQ(b.size(), c.rsv2);
+        for (const auto& row : c.rsv > 0 ? a : b) {
+            EXPECT_EQ(row.size(), 516u);
+            EXPECT_EQ(row.substr(0, 19), "RES          1  100");
+            EXPECT_EQ(row.substr(511), " 2001");
+            EXPECT_EQ(row.substr(19, 12), "  0.1117E+07");  // 1116700 m3 kept
+        }
+        // The sums are added whatever iprint, but not in the warm-up.
+        EXPECT_FLOAT_EQ(p->resoutm(20, 1), c.nyskip == 0 ? 50000.0f : 0.0f);
+    }
 }
 
 }  // namespace
