@@ -30,27 +30,34 @@ void seepage_to_aquifers(Parm& p, int j) {
     for (int h = first; h < first + p.hrutot(sb); ++h) p.shallst(h) += depth;
 }
 
+// The reservoir's loads of the day into slots 1 and 4 to 17 of a location,
+// each times `share`: set(slot, value).
+template <class Set>
+void put_loads(const Parm& p, float share, Set set) {
+    set(1, 0.0f);  // the water temperature is not carried through
+    set(4, p.resorgno * share);
+    set(5, p.resorgpo * share);
+    set(6, p.resno3o * share);
+    set(7, p.ressolpo * share);
+    set(8, 0.0f);
+    set(9, 0.0f);
+    set(10, 0.0f);
+    set(11, p.solpesto * share);
+    set(12, p.sorpesto * share);
+    set(13, p.reschlao * share);
+    set(14, p.resnh3o * share);
+    set(15, p.resno2o * share);
+    set(16, 0.0f);  // no oxygen demand or dissolved oxygen
+    set(17, 0.0f);
+}
+
 // The output location of the day.
 void publish_day(Parm& p) {
     const int in = p.inum2;
     const int out = p.ihout;
-    p.varoute(1, out) = 0.0f;  // the water temperature is not carried through
+    put_loads(p, 1.0f, [&](int s, float v) { p.varoute(s, out) = v; });
     p.varoute(2, out) = p.resflwo;
     p.varoute(3, out) = p.ressedo;
-    p.varoute(4, out) = p.resorgno;
-    p.varoute(5, out) = p.resorgpo;
-    p.varoute(6, out) = p.resno3o;
-    p.varoute(7, out) = p.ressolpo;
-    p.varoute(8, out) = 0.0f;
-    p.varoute(9, out) = 0.0f;
-    p.varoute(10, out) = 0.0f;
-    p.varoute(11, out) = p.solpesto;
-    p.varoute(12, out) = p.sorpesto;
-    p.varoute(13, out) = p.reschlao;
-    p.varoute(14, out) = p.resnh3o;
-    p.varoute(15, out) = p.resno2o;
-    p.varoute(16, out) = 0.0f;
-    p.varoute(17, out) = 0.0f;
     for (int s = 18; s <= 22; ++s) p.varoute(s, out) = p.varoute(s, in);  // bacteria and metals pass
 }
 
@@ -59,26 +66,12 @@ void publish_day(Parm& p) {
 void publish_steps(Parm& p) {
     const int in = p.inum2;
     const int out = p.ihout;
-    const float n = static_cast<float>(p.nstep);
+    const float share = 1.0f / static_cast<float>(p.nstep);
     for (int k = 1; k <= p.nstep; ++k) {
-        p.hhvaroute(1, out, k) = 0.0f;
+        put_loads(p, share, [&](int s, float v) { p.hhvaroute(s, out, k) = v; });
         p.hhvaroute(2, out, k) = p.hhresflwo(k);
         p.hhvaroute(3, out, k) = p.hhressedo(k);
-        p.hhvaroute(4, out, k) = p.resorgno / n;
-        p.hhvaroute(5, out, k) = p.resorgpo / n;
-        p.hhvaroute(6, out, k) = p.resno3o / n;
-        p.hhvaroute(7, out, k) = p.ressolpo / n;
-        p.hhvaroute(8, out, k) = 0.0f;
-        p.hhvaroute(9, out, k) = 0.0f;
-        p.hhvaroute(10, out, k) = 0.0f;
-        p.hhvaroute(11, out, k) = p.solpesto / n;
-        p.hhvaroute(12, out, k) = p.sorpesto / n;
-        p.hhvaroute(13, out, k) = p.reschlao / n;
-        p.hhvaroute(14, out, k) = p.resnh3o / n;
-        p.hhvaroute(15, out, k) = p.resno2o / n;
-        p.hhvaroute(16, out, k) = 0.0f;
-        p.hhvaroute(17, out, k) = 0.0f;
-        for (int s = 18; s <= 28; ++s) p.hhvaroute(s, out, k) = p.varoute(s, in) / n;
+        for (int s = 18; s <= 28; ++s) p.hhvaroute(s, out, k) = p.varoute(s, in) * share;
     }
 }
 

@@ -11,7 +11,6 @@
 // ressano .. resgrao, ressedc (t), and the reservoir's res_vol (m3),
 // res_sed and res_san .. res_gra (t/m3).
 #include <algorithm>
-#include <cmath>
 
 #include "state/parm.h"
 #include "waterbodies/res_rules.h"
@@ -21,20 +20,8 @@ namespace zelk {
 
 namespace {
 
-// A storage below this is an empty reservoir, m3.
-constexpr float kEmpty = 0.001f;
 // Smallest concentration of the suspended sediment and of each class, t/m3.
 constexpr float kMinConc = 1.0e-6f;
-
-// Surface area (ha) of reservoir j holding `vol` m3.
-float res_area(const Parm& p, int j, float vol) {
-    return vol > 0.0f ? p.br1(j) * std::pow(vol, p.br2(j)) : 0.0f;
-}
-
-// Days over which the target methods and the spill release their surplus.
-float surplus_days(const Parm& p, int j) {
-    return p.ndtargr(j) > 0 ? static_cast<float>(p.ndtargr(j)) : 10.0f;
-}
 
 // The month's water use, at most what the storage v holds; taken from v.
 float take_water_use(const Parm& p, int j, float& v) {
@@ -203,7 +190,7 @@ void res(Parm& p) {
     // Emergency spill of the water above the emergency spillway.
     if (p.res_vol(j) > p.res_evol(j)) p.resflwo += (p.res_vol(j) - p.res_evol(j)) / surplus_days(p, j);
 
-    if (p.res_vol(j) < kEmpty) {
+    if (p.res_vol(j) < kResEmpty) {
         // Nearly empty: what is left (or missing) is booked to seepage, then
         // to evaporation; nothing more can be released, every grain settles.
         p.ressep += p.res_vol(j);

@@ -1,6 +1,6 @@
 // Release rules shared by the daily and the sub-daily reservoir balance.
 //
-// Reads: the reservoir's starg, iflod1r, iflod2r, res_pvol, res_evol (m3),
+// Reads: the reservoir's br1, br2, ndtargr, starg, iflod1r, iflod2r, res_pvol, res_evol (m3),
 // res_sub, sub_sw, sub_sumfc (mm), i_mo; for method 5 bcoef, ccoef, acoef,
 // res_psa (ha), weirc, weirk, weirw; the daily outflow file on unit
 // (reservoir_outflow, 350 + reservoir), iida, iyr.
@@ -22,6 +22,14 @@ namespace {
 constexpr int kDailyOutflowBase = 350;
 
 }  // namespace
+
+float res_area(const Parm& p, int jres, float vol) {
+    return vol > 0.0f ? p.br1(jres) * std::pow(vol, p.br2(jres)) : 0.0f;
+}
+
+float surplus_days(const Parm& p, int jres) {
+    return p.ndtargr(jres) > 0 ? static_cast<float>(p.ndtargr(jres)) : 10.0f;
+}
 
 float target_storage(const Parm& p, int jres) {
     const int mon = p.i_mo;

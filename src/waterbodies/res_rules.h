@@ -5,6 +5,17 @@ namespace zelk {
 
 struct Parm;
 
+// A storage below this is an empty reservoir, m3.
+inline constexpr float kResEmpty = 0.001f;
+
+// Surface area (ha) of reservoir jres holding `vol` m3: br1 * vol^br2, and
+// 0 for an empty reservoir.
+float res_area(const Parm& p, int jres, float vol);
+
+// Days over which the target methods and the emergency spill release their
+// surplus: ndtargr, or 10 when it is 0 or less.
+float surplus_days(const Parm& p, int jres);
+
 // Target storage (m3) of method 2 for reservoir jres in month i_mo: the
 // month's starg when above 0; otherwise the emergency volume in the flood
 // season (the months strictly between iflod1r and iflod2r, or, when the

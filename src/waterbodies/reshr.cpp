@@ -20,7 +20,6 @@
 // Then the month's smallest and largest release, at most D, and the step's
 // share of the water use, whose returned share leaves with the outflow.
 #include <algorithm>
-#include <cmath>
 
 #include "state/parm.h"
 #include "waterbodies/res_rules.h"
@@ -30,19 +29,12 @@ namespace zelk {
 
 namespace {
 
-// A step storage below this empties the reservoir, m3.
-constexpr float kEmpty = 0.001f;
-
-float step_area(const Parm& p, int j, float vol) {
-    return vol > 0.0f ? p.br1(j) * std::pow(vol, p.br2(j)) : 0.0f;
-}
-
 // The release of one step by the reservoir's method, m3, before the
 // month's limits. `v` is the storage at the step's start, `d` after the
 // step's water in and out, `daily` the day's measured outflow (method 3).
 float step_release(const Parm& p, int j, float v, float d, float daily) {
     const float steps = static_cast<float>(p.nstep);
-    const float days = p.ndtargr(j) > 0 ? static_cast<float>(p.ndtargr(j)) : 10.0f;
+    const float days = surplus_days(p, j);
     switch (p.iresco(j)) {
     case 0: {
         if (d <= p.res_pvol(j)) return 0.0f;
@@ -105,13 +97,13 @@ void reshr(Parm& p) {
         p.hhresflwi(t) = qin;
         p.hhressedi(t) = sed_in;
 
-        const float sa = step_area(p, j, v);
+        const float sa = res_area(p, j, v);
         const float r = kM3PerMmHa * sa * p.sub_subp_dt(sb, t);
         float e = ev_per_ha * sa;
         float l = sep_per_ha * sa;
         const float d = v - e + r - l + qin;
 
-        if (d < kEmpty) {
+        if (d < kResEmpty) {
             // Empty: the rest (or the shortfall) is booked to seepage, then
             // to evaporation; nothing leaves and the sediment settles.
             l += d;
@@ -157,7 +149,7 @@ void reshr(Parm& p) {
 
     p.res_vol(j) = v;
     p.res_sed(j) = c;
-    p.ressa = step_area(p, j, v);
+    p.ressa = res_area(p, j, v);
     p.resflwi = 0.0f;
     p.resflwo = 0.0f;
     p.ressedi = 0.0f;

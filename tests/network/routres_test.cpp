@@ -14,11 +14,10 @@
 namespace zelk {
 namespace {
 
+using res_test::dbl;
 using res_test::expect_rel;
 using res_test::res_record;
 using res_test::worked_reservoir;
-
-double dbl(float x) { return static_cast<double>(x); }
 
 // The worked reservoir (1.1e6 m3, method 0 at 30000 m3/day) taking 50000
 // m3 a day from location 1 into location 2.

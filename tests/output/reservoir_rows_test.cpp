@@ -78,7 +78,9 @@ TEST(ReservoirRows, FileOfEachPass) {
         ASSERT_EQ(b.size(), static_cast<std::size_t>(c.rsv2));
         for (const auto& row : c.rsv > 0 ? a : b) {
             EXPECT_EQ(row.size(), c.width);
-            if (c.width == 516) EXPECT_EQ(row.substr(511), " 2001");
+            if (c.width == 516) {
+                EXPECT_EQ(row.substr(511), " 2001");
+            }
         }
     }
 }

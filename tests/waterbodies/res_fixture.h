@@ -163,6 +163,9 @@ inline void start_day(Parm& p, float water, float sediment = 0.0f) {
     p.pet_day = p.sub_pet(p.res_sub(p.inum1));
 }
 
+// A model value for sums and balances kept in double.
+inline double dbl(float x) { return static_cast<double>(x); }
+
 // |got - want| within a relative 1e-5 (and an absolute 1e-6).
 inline void expect_rel(float got, double want, const char* what) {
     EXPECT_NEAR(got, want, std::fabs(want) * 1.0e-5 + 1.0e-6) << what;

@@ -14,6 +14,7 @@
 namespace zelk {
 namespace {
 
+using res_test::dbl;
 using res_test::expect_rel;
 using res_test::res_record;
 using res_test::start_day;
@@ -24,9 +25,8 @@ using ::testing::ExitedWithCode;
 // Storage change of the day by the balance: start + in + rain - evaporation
 // - seepage - (release - returned water use) - water use.
 double balance_end(const Parm& p, double start, double water_use) {
-    const auto d = [](float x) { return static_cast<double>(x); };
-    return start + d(p.resflwi) + d(p.respcp) - d(p.resev) - d(p.ressep) -
-           (d(p.resflwo) - water_use * d(p.wurtnf(1))) - water_use;
+    return start + dbl(p.resflwi) + dbl(p.respcp) - dbl(p.resev) - dbl(p.ressep) -
+           (dbl(p.resflwo) - water_use * dbl(p.wurtnf(1))) - water_use;
 }
 
 struct MethodCase {
@@ -284,7 +284,7 @@ TEST(Res, NearlyEmptyReleasesNothing) {
         EXPECT_FLOAT_EQ(p->res_sed(1), 0.0f);
         EXPECT_FLOAT_EQ(p->ressedo, 0.0f);
         // All the sediment settles: 0.001 * start + 3.
-        expect_rel(p->ressedc, 0.001 * static_cast<double>(c.start) + 3.0, "settled");
+        expect_rel(p->ressedc, 0.001 * dbl(c.start) + 3.0, "settled");
         EXPECT_NEAR(balance_end(*p, c.start, 0.0), 0.0, 1.0e-3);
     }
 }
@@ -470,14 +470,14 @@ TEST(Res, SedimentBalanceOverAMonth) {
     for (int d = 0; d < 30; ++d) {
         const float water = 20000.0f + 9000.0f * static_cast<float>(d % 7);
         const float sed = 10.0f + 7.0f * static_cast<float>(d % 5);
-        const double mass0 = static_cast<double>(p->res_vol(1)) * static_cast<double>(p->res_sed(1));
+        const double mass0 = dbl(p->res_vol(1)) * dbl(p->res_sed(1));
         start_day(*p, water, sed);
         p->ressili = 0.6f * sed;
         p->resclai = 0.4f * sed;
         res(*p);
-        const double mass1 = static_cast<double>(p->res_vol(1)) * static_cast<double>(p->res_sed(1));
-        const double sd = static_cast<double>(sed);
-        EXPECT_NEAR(mass0 + sd, mass1 + static_cast<double>(p->ressedo + p->ressedc), 1.0e-3 * (mass0 + sd)) << "day " << d;
+        const double mass1 = dbl(p->res_vol(1)) * dbl(p->res_sed(1));
+        const double sd = dbl(sed);
+        EXPECT_NEAR(mass0 + sd, mass1 + dbl(p->ressedo) + dbl(p->ressedc), 1.0e-3 * (mass0 + sd)) << "day " << d;
         EXPECT_GE(p->ressedc, 0.0f) << "day " << d;
         EXPECT_GE(p->res_vol(1), 0.0f);
     }

@@ -12,13 +12,12 @@
 namespace zelk {
 namespace {
 
+using res_test::dbl;
 using res_test::expect_rel;
 using res_test::res_record;
 using res_test::start_day;
 using res_test::TempDir;
 using res_test::worked_reservoir;
-
-double dbl(float x) { return static_cast<double>(x); }
 
 // The worked reservoir in a run of 4 steps of 6 hours: each step on its 10
 // ha evaporates 10 * 0.6 * 5 * 10 / 4 = 75 m3, seeps 240 * 0.5 * 10 / 4 =

@@ -11,11 +11,10 @@
 namespace zelk {
 namespace {
 
+using res_test::dbl;
 using res_test::expect_rel;
 using res_test::res_record;
 using res_test::worked_reservoir;
-
-double dbl(float x) { return static_cast<double>(x); }
 
 // The reservoir after its water balance: 1e6 m3 kept, 1e5 m3 out, 10 ha.
 // Stored: organic N 300, organic P 110... as set below; the inflow location
@@ -269,7 +268,9 @@ TEST(Lakeq, ConservedOverAMonth) {
         }
         const double held = dbl(p->lkpst_mass(1)) + dbl(p->lkspst_mass(1));
         EXPECT_NEAR(held + lost + out, 1500.0 + in, 1.0e-4 * (1500.0 + in));
-        if (!losses) EXPECT_DOUBLE_EQ(lost, 0.0);
+        if (!losses) {
+            EXPECT_DOUBLE_EQ(lost, 0.0);
+        }
     }
 }
 
