@@ -16,6 +16,7 @@
 #include "land/random.h"
 #include "land/weather.h"
 #include "management/operatn.h"
+#include "management/tillage.h"
 #include "network/command.h"
 #include "run/run.h"
 #include "state/calendar.h"
@@ -175,9 +176,7 @@ private:
 
 void year_end_rollover(Parm& p) {
     for (int j = 1; j <= p.nhru; ++j) {
-        if (p.biomix(j) > 0.001f) {
-            // newtillmix(p, j, p.biomix(j)): biological mixing of the profile.
-        }
+        if (p.biomix(j) > 0.001f) newtillmix(p, j, p.biomix(j));
         const int plant = p.idplt(j);
         if (plant > 0 && plant <= p.idc.extent(1) && p.idc(plant) == 7)
             p.curyr_mat(j) = std::min(p.curyr_mat(j) + 1, p.mat_yrs(plant));
