@@ -2,7 +2,7 @@
 //
 // Reads mhyd_bsn and the command table (icodes, ihouts, inum1s..inum8s,
 // rnum1s); sets idum and the current-command scalars; runs the routine of
-// each entry's code. The commands of later subsystems (reservoirs, records,
+// each entry's code. The commands of later subsystems (records,
 // saves, transfers, structures, routing units, ponds after a reach, the
 // sub-daily location print) are kept as named places in the order they run.
 #include "network/command.h"
@@ -13,6 +13,7 @@
 
 #include "network/hydrograph_ops.h"
 #include "network/route.h"
+#include "network/routres.h"
 #include "network/step_trace.h"
 #include "network/subbasin.h"
 #include "state/parm.h"
@@ -66,7 +67,8 @@ void command(Parm& p) {
             mark_step(p, Step::print_hyd);  // print_hyd(p)
             break;
         case 3:
-            mark_step(p, Step::routres);  // routres(p): reservoir inum1, inflow inum2, out ihout
+            mark_step(p, Step::routres);
+            routres(p);
             mark_step(p, Step::sumhyd);
             sumhyd(p);
             break;

@@ -1,13 +1,12 @@
 // Whole runs of the day loop on a small project: one subbasin of two HRUs
 // (a cropped field and a forest) draining into one reach, six years of
-// generated weather. The start-up reads the project's files with the
-// program's readers; each day the HRU-day and reach-day values are summed
+// generated weather. The start-up is the program's; each day the HRU-day and reach-day values are summed
 // from the model state, and at the end the water balances of the HRUs and
 // of the reach are closed against the storages of the state.
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <string>
 
@@ -27,102 +26,10 @@ namespace {
 
 using startup_test::TempProject;
 
-constexpr int kHrus = 2;
-
-// What the routing command file of the fixture ("fig.fig") and its
-// subbasin file ("000010000.sub") give, read with the readers of the
-// subbasin's HRU, weather-generator and reach files in the order the
-// routing command file reader calls them; with `bands`, the subbasin has
-// three elevation bands.
-void read_network(Parm& p, bool bands) {
-    // subbasin 1 into location 1; reach 1 from location 1 into location 2;
-    // finish.
-    const int code[] = {1, 2, 0}, out[] = {1, 2, 0}, n1[] = {1, 1, 0}, n2[] = {0, 1, 0}, n3[] = {0, 1, 0};
-    for (int e = 1; e <= 3; ++e) {
-        p.icodes(e) = code[e - 1];
-        p.ihouts(e) = out[e - 1];
-        p.inum1s(e) = n1[e - 1];
-        p.inum2s(e) = n2[e - 1];
-        p.inum3s(e) = n3[e - 1];
-        p.inum8s(e) = 1;
-    }
-    p.inum4s(1) = 1;
-    p.mhyd_bsn = 3;
-
-    // The subbasin file: 12.5 km2 at latitude 40, 210 m; a tributary
-    // channel of 4.2 km, slope 0.008, 6 m wide, 0.5 mm/h, n 0.014.
-    p.i = 1;
-    p.subtot = 1;
-    p.sub_km(1) = 12.5f;
-    p.sub_lat(1) = 40.0f;
-    p.sub_elev(1) = 210.0f;
-    p.ch_s(1, 1) = 0.008f;
-    p.ch_w(1, 1) = 6.0f;
-    p.ch_k(1, 1) = 0.5f;
-    p.ch_n(1, 1) = 0.014f;
-    p.co2(1) = 330.0f;
-    p.fcst_reg(1) = 1;
-    p.harg_petco(1) = 0.0023f;
-    p.cncoef_sub(1) = p.cncoef > 1.0e-6f ? p.cncoef : 1.0f;
-    for (int b = 1; b <= 10; ++b) {
-        p.sub_smtmp(b, 1) = p.smtmp;
-        p.sub_sftmp(b, 1) = p.sftmp;
-        p.sub_smfmx(b, 1) = p.smfmx;
-        p.sub_smfmn(b, 1) = p.smfmn;
-        p.sub_timp(b, 1) = p.timp;
-    }
-    if (bands) {
-        // Bands at 100, 250 and 400 m over 30, 40 and 30 % of the area;
-        // -6 deg C and +100 mm of precipitation a year per km of height.
-        const float elev[] = {100.0f, 250.0f, 400.0f}, fr[] = {0.3f, 0.4f, 0.3f};
-        for (int b = 1; b <= 3; ++b) {
-            p.elevb(b, 1) = elev[b - 1];
-            p.elevb_fr(b, 1) = fr[b - 1];
-        }
-        p.tlaps(1) = -6.0f;
-        p.plaps(1) = 100.0f;
-    }
-    p.hrutot(1) = kHrus;
-    p.hru1(1) = 1;
-    for (int j = 1; j <= kHrus; ++j) {
-        const std::string stem = "00001000" + std::to_string(j);
-        p.ihru = j;
-        p.units.open_read(106, stem + ".chm");
-        p.units.open_read(107, stem + ".sol");
-        p.units.open_read(108, stem + ".hru");
-        p.units.open_read(109, stem + ".mgt");
-        p.units.open_read(110, stem + ".gw");
-        readhru(p);
-        readchm(p);
-        readmgt(p);
-        readsol(p);
-        readgw(p);
-        p.daru_km(1, 1) += p.sub_km(1) * p.hru_fr(j);
-        p.sub_cn2(1) += p.cn2(j) * p.hru_fr(j);
-        p.hru_sub(j) = 1;
-        p.hru_seq(j) = j;
-        p.ch_l1(j) = 4.2f;
-    }
-    p.da_km = p.sub_km(1);
-    p.nhru = 0;  // the weather-generator reader numbers the subbasin's HRUs from here
-    p.units.open_read(114, "000010000.wgn");
-    readwgn(p);
-    p.plaps(1) = p.plaps(1) / p.pcpdays(1);
-    p.nhru = kHrus;
-    p.dratio(1) = std::min(0.9f, 0.42f * std::pow(p.sub_km(1), -0.125f));
-
-    p.nrch = 1;
-    p.irch = 1;
-    p.units.open_read(103, "000010000.rte");
-    p.units.open_read(104, "000010000.swq");
-    readrte(p);
-    readswq(p);
-    p.subdr_km(1) = p.sub_km(1);
-    p.subdr_km(2) = p.sub_km(1);
-}
+constexpr int kHrus = 2;  // of the fixture project
 
 // The start-up of the program on the project in the working folder.
-std::unique_ptr<Parm> start_up(bool bands) {
+std::unique_ptr<Parm> start_up() {
     auto rec = std::make_unique<Parm>();
     Parm& p = *rec;
     getallo(p, p.units);
@@ -137,7 +44,7 @@ std::unique_ptr<Parm> start_up(bool bands) {
     readurban(p);
     readseptwq(p);
     readlup(p);
-    read_network(p, bands);
+    readfig(p);
     fill_sub_hru(p);
     check_commands(p);
     readatmodep(p);
@@ -277,6 +184,16 @@ protected:
             set_value("basins.bsn", "IEVENT", "1");
             set_value("file.cio", "IDT", "60");
         }
+        if (GetParam() == Variant::bands) {
+            // Bands at 100, 250 and 400 m over 30, 40 and 30 % of the
+            // subbasin; -6 deg C and +100 mm of precipitation a year per km
+            // of height.
+            const std::string sub = "000010000.sub";
+            TempProject::set_line(sub, 16, "   100.0   250.0   400.0");
+            TempProject::set_line(sub, 18, "     0.3     0.4     0.3");
+            TempProject::set_line(sub, 21, "          100.000    | PLAPS : Precipitation lapse rate [mm/km]");
+            TempProject::set_line(sub, 22, "           -6.000    | TLAPS : Temperature lapse rate [deg C/km]");
+        }
         if (GetParam() == Variant::tiles) {
             // Drains 1 m deep that empty the profile to field capacity in
             // two days, with a lag of a day.
@@ -285,7 +202,7 @@ protected:
             set_value("000010001.mgt", "GDRAIN", "24.0");
         }
         testing::internal::CaptureStdout();
-        p_ = start_up(GetParam() == Variant::bands);
+        p_ = start_up();
         for (int j = 1; j <= kHrus; ++j) start_[j] = store_of(*p_, j);
         reach_start_ = D(p_->rchstor(1)) + D(p_->bankst(1));
         g_sums = RunSums{};
@@ -356,14 +273,20 @@ TEST_P(WholeRun, TheYearsLookLikeATemperateBasin) {
         // Some runoff (by the curve number: the generated hourly storms
         // stay below the 26 mm/h the loam takes in once wet), some winter
         // snow.
-        if (GetParam() != Variant::hourly) EXPECT_GT(s.qday, 1.0);
+        if (GetParam() != Variant::hourly) {
+            EXPECT_GT(s.qday, 1.0);
+        }
         EXPECT_GT(s.snow_days, 10.0);
         EXPECT_GT(s.seep, 1.0);
     }
     // The drained field sends water to its drains.
-    if (GetParam() == Variant::tiles) EXPECT_GT(g_sums.hru[1].qtile, 1.0);
+    if (GetParam() == Variant::tiles) {
+        EXPECT_GT(g_sums.hru[1].qtile, 1.0);
+    }
     // The highest band, 6 deg C a km colder, keeps more snow than the lowest.
-    if (GetParam() == Variant::bands) EXPECT_GT(g_sums.hru[1].band_snow_contrast, 100.0);
+    if (GetParam() == Variant::bands) {
+        EXPECT_GT(g_sums.hru[1].band_snow_contrast, 100.0);
+    }
     // The crop and the forest grew (in the first years: without the soil
     // nitrogen cycle their nitrogen runs out later).
     EXPECT_GT(g_sums.hru[1].most_biomass, 3000.0);

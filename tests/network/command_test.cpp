@@ -40,7 +40,7 @@ TEST(Command, WalksTheTableInOrderAndStopsAtTheFinish) {
     auto p = small_basin();
     put_command(*p, 1, 1, 1, 1);            // subbasin 1 into location 1
     put_command(*p, 2, 2, 2, 1, 1);         // reach 1 from location 1 into 2
-    put_command(*p, 3, 3, 3, 1, 2);         // reservoir 1 (still to come) into 3
+    put_command(*p, 3, 3, 3, 1, 1);         // reservoir 1 from location 1 into 3
     put_command(*p, 4, 5, 4, 2, 3);         // locations 2 + 3 into 4
     put_command(*p, 5, 15, 9, 9);           // codes without a command
     put_command(*p, 6, -1, 9, 9);
@@ -48,7 +48,7 @@ TEST(Command, WalksTheTableInOrderAndStopsAtTheFinish) {
     put_command(*p, 8, 9, 4, 1);            // save location 4 (still to come)
     put_command(*p, 9, 0, 0, 0);            // finish
     put_command(*p, 10, 5, 5, 1, 4);        // never reached
-    p->varoute(2, 3) = 500.0f;  // what the reservoir left in its location
+    p->iyres(1) = 2002;  // the reservoir is built next year: its inflow passes
     p->varoute(2, 5) = -7.0f;
     // Groundwater flow is all the subbasin yields today: 4 and 8 mm from the
     // HRUs of a quarter and three quarters of its 100 ha (as the aquifer
@@ -75,9 +75,11 @@ TEST(Command, WalksTheTableInOrderAndStopsAtTheFinish) {
     // storage and passes nothing.
     EXPECT_EQ(p->varoute(2, 2), 0.0f);
     EXPECT_FLOAT_EQ(p->rchstor(1), 7000.0f);
+    // Location 3: the subbasin's water passed the reservoir site unchanged.
+    EXPECT_FLOAT_EQ(p->varoute(2, 3), 7000.0f);
     // Location 4 = 2 + 3; its running sum took it once.
-    EXPECT_FLOAT_EQ(p->varoute(2, 4), 500.0f);
-    EXPECT_FLOAT_EQ(p->shyd(1, 4), 500.0f);
+    EXPECT_FLOAT_EQ(p->varoute(2, 4), 7000.0f);
+    EXPECT_FLOAT_EQ(p->shyd(1, 4), 7000.0f);
     // The command after the finish did not run.
     EXPECT_EQ(p->varoute(2, 5), -7.0f);
     // The current command holds the finish entry's fields.
@@ -106,7 +108,7 @@ TEST(Command, EachCodeStillToComeReachesItsPlace) {
         const char* steps;
     };
     const Case cases[] = {
-        {3, "routres sumhyd"},   {4, "transfer"},        {6, "rechour sumhyd print_hyd"},
+        {4, "transfer"},         {6, "rechour sumhyd print_hyd"},
         {7, "recmon sumhyd"},    {8, "recyear sumhyd"},  {9, "save"},
         {10, "recday sumhyd"},   {11, "reccnst sumhyd"}, {12, "structure"},
         {13, "quib_day"},        {14, "saveconc"},       {17, "routeunit sumhyd"},

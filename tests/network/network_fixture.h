@@ -51,6 +51,7 @@ inline std::unique_ptr<Parm> small_basin(const BasinSize& z = {}) {
     b.nd_30 = 1;  // the day loop's place in the 30-day water-table record
     gcycl(b);     // the random streams, as at start-up
     b.da_ha = 100.0f * static_cast<float>(z.subbasins);
+    for (int r = 1; r <= static_cast<int>(b.res_sub.extent(1)); ++r) b.res_sub(r) = 1;  // reservoirs in subbasin 1
     // HRUs share the subbasins in order, the first HRU of each a quarter.
     const int per = z.hrus / z.subbasins;
     for (int s = 1; s <= z.subbasins; ++s) {

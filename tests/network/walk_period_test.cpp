@@ -37,7 +37,7 @@ std::unique_ptr<Parm> two_subbasins(int steps) {
     p->iyr = 2003;
     p->nhru = 4;
     p->subtot = 2;
-    p->iprint = 1;
+    p->iprint = 0;  // monthly: no daily reservoir rows (no table is open)
     p->icn = 1;
     for (int j = 1; j <= 4; ++j) {
         p->smx(j) = 100.0f;
