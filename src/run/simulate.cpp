@@ -15,6 +15,7 @@
 #include "input/input.h"
 #include "land/random.h"
 #include "management/operatn.h"
+#include "output/std_pages.h"
 #include "run/run.h"
 #include "state/calendar.h"
 #include "run/run_detail.h"
@@ -215,7 +216,7 @@ void simulate(Parm& p) {
         std::fflush(stdout);
 
         sim_inityr(p);
-        // std3(p): yearly page heading of the run summary.
+        std3(p);
 
         if (p.iyr % 4 == 0) {
             p.leapyr = 0;
