@@ -165,7 +165,9 @@ TEST(Std1, RunSummaryOpeningAndSmallHeadings) {
         p.isproj = isproj;
         std1(p);
         EXPECT_EQ(run.lines("output.std"), opening());
-        if (isproj == 1) EXPECT_EQ(run.lines("output2.std"), opening());
+        if (isproj == 1) {
+            EXPECT_EQ(run.lines("output2.std"), opening());
+        }
         // Each literal placed at its column: T11 'ic', T14 'inum1', ...
         EXPECT_EQ(run.lines("hyd.out"),
                   (std::vector<std::string>{
