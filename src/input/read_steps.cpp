@@ -5,6 +5,7 @@
 
 #include "state/parm.h"
 #include "support/fatal.h"
+#include "support/numeric.h"
 #include "support/units.h"
 
 namespace zelk::startup_io {
@@ -22,6 +23,16 @@ void input_error(const Unit& u, std::string_view what) {
     m += ": ";
     m += what;
     fatal(m);
+}
+
+void check_temperature_lag(const Unit& u, int set, float lag) {
+    constexpr int kMaxLagDays = 30;  // days of air temperature kept
+    const int days = itrunc(lag);
+    if (days < 1 || days > kMaxLagDays) {
+        input_error(u, "stream temperature parameter set " + std::to_string(set) +
+                           " averages the air temperature over " + std::to_string(days) + " days; 1 to " +
+                           std::to_string(kMaxLagDays) + " are allowed");
+    }
 }
 
 void require_existing(const Unit& u, std::string_view what) {
