@@ -316,6 +316,7 @@ void derive_basin_values(Parm& p) {
               " gives no snow cover curve (the 50% point must differ from the 95% point, 0.95)");
     }
     p.abstinit = p.iabstr;
+    p.sub_abstinit.fill(p.iabstr);  // each subbasin starts with the whole abstraction
     p.nactfr = 0.02f;
     p.wp20p_plt = p.wdpf - p.wgpf;
     p.wp20lp_plt = p.wdlpf - p.wglpf;

@@ -26,6 +26,7 @@
 #include "state/zero.h"
 #include "state/allocate.h"
 #include "input/getallo.h"
+#include "network/command.h"
 #include "state/parm.h"
 #include "support/fatal.h"
 #include "support/fp_traps.h"
@@ -176,6 +177,7 @@ int program_main() {
     // and reservoir file it names.
 
     fill_sub_hru(p);
+    check_commands(p);
 
     bool stream_temperature = false;
     for (int k = 1; k <= p.msub; ++k) stream_temperature = stream_temperature || p.wtmpset(k) >= 1;
