@@ -173,8 +173,7 @@ int program_main() {
     readurban(p);
     readseptwq(p);
     readlup(p);
-    // readfig(p): routing command file, with every subbasin, HRU, reach
-    // and reservoir file it names.
+    readfig(p);
 
     fill_sub_hru(p);
     check_commands(p);

@@ -465,14 +465,14 @@ TEST(ReadbsnDeath, TooManyTemperatureSets) {
 TEST(ReadbsnDeath, TemperatureLagOutsideItsDays) {
     const char* lines[] = {"  0.1  0.2  0.3  0.4  0.5  0.6  0.7  0.8", "  0.1  0.2  0.3  0.4  0.5  0.6  0.7  -3",
                            "  0.1  0.2  0.3  0.4  0.5  0.6  0.7  31"};
-    const char* days[] = {"over 0 days", "over -3 days", "over 31 days"};
+    const char* days[] = {"0", "-3", "31"};
     for (int k = 0; k < 3; ++k) {
         SCOPED_TRACE(lines[k]);
         TempProject tp("input/basin");
         TempProject::set_line(kBsn, 134, lines[k]);
         EXPECT_EXIT(read_basin(), ExitedWithCode(1),
-                    std::string("basin.bsn.*line 134.*set 2 averages the air temperature ") + days[k] +
-                        "; 1 to 30 are allowed");
+                    std::string("basin.bsn.*line 134.*stream temperature parameter set 2: air temperature lag of ") +
+                        days[k] + " is outside 1\\.\\.30, days");
     }
 }
 
