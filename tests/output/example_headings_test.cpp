@@ -85,6 +85,15 @@ TEST(ExampleProject, HeadingsOfEveryResultFile) {
         if (std::string(f) == "chan.deg" && written.size() > 3) written.resize(3);
         EXPECT_EQ(written, golden(f));
     }
+    // The title block carries the local date and time of the run:
+    // month/day/year, five blanks, hour:minute:second (2(I2,'/'),I4,5X,
+    // 2(I2,':'),I2), a real date rather than the zeros of a clock never read.
+    const auto summary = run.lines("output.std");
+    ASSERT_GE(summary.size(), 2u);
+    ASSERT_EQ(summary[1].size(), 127u);
+    const std::string when = summary[1].substr(104);
+    const std::regex clock(R"([ 1]\d/[ 0-3]\d/20\d\d {5}[ 12]\d:[ 0-5]\d:[ 0-5]\d)");
+    EXPECT_TRUE(std::regex_match(when, clock)) << when;
     // The input echo without the HRU rows: the settings page, the subbasin
     // table, the headings of the HRU tables and the channel table.
     const std::regex hru_row(R"(^ {9} *\d+ +\d+ +\d+\.\d\d )");
