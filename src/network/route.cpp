@@ -7,9 +7,9 @@
 // number (sub_pet, sub_fr, hru1, hrutot). Writes the reach-day scalars,
 // bankst, rchstor (m3), vel_chan, dep_chan, ch_orgn, ch_orgp, rchdy(55..59),
 // deepst of the HRUs of the reach's subbasin (mm), vartran of the reach.
-// Calls the flow routing, the channel sediment without particle sizes and
-// the publication rtout; the sediment by particle size, quality, pesticide,
-// bacteria and irrigation routines still to come are named at their places.
+// Calls the flow routing, the channel sediment, the in-stream water quality
+// and the publication rtout; the pesticide, bacteria and irrigation
+// routines still to come are named at their places.
 #include "network/route.h"
 
 #include <algorithm>
@@ -17,6 +17,8 @@
 #include "channel/routing.h"
 #include "channel/rtout.h"
 #include "channel/sediment.h"
+#include "channel/sediment_classes.h"
+#include "channel/water_quality.h"
 #include "network/step_trace.h"
 #include "state/parm.h"
 #include "state/zero_fill.h"
@@ -119,16 +121,20 @@ void route_sediment(Parm& p) {
         rtsed(p);
         break;
     case 1:
-        mark_step(p, Step::rtsed_bagnold);  // rtsed_bagnold(p)
+        mark_step(p, Step::rtsed_bagnold);
+        rtsed_bagnold(p);
         break;
     case 2:
-        mark_step(p, Step::rtsed_kodatie);  // rtsed_kodatie(p)
+        mark_step(p, Step::rtsed_kodatie);
+        rtsed_kodatie(p);
         break;
     case 3:
-        mark_step(p, Step::rtsed_molinas_wu);  // rtsed_molinas_wu(p)
+        mark_step(p, Step::rtsed_molinas_wu);
+        rtsed_molinas_wu(p);
         break;
     case 4:
-        mark_step(p, Step::rtsed_yangsand);  // rtsed_yangsand(p)
+        mark_step(p, Step::rtsed_yangsand);
+        rtsed_yangsand(p);
         break;
     default:
         break;
@@ -138,17 +144,22 @@ void route_sediment(Parm& p) {
 void water_quality(Parm& p) {
     if (p.ievent == 0) {
         if (p.iwq == 0) {
-            mark_step(p, Step::noqual);  // noqual(p): inflow mixed with the stored water
+            mark_step(p, Step::noqual);
+            noqual(p);
         } else if (p.iwq == 1) {
-            mark_step(p, Step::watqual);  // watqual(p): in-stream transformations
+            mark_step(p, Step::watqual);
+            watqual(p);
         } else if (p.iwq == 2) {
-            mark_step(p, Step::watqual2);  // watqual2(p): in-stream transformations, second model
+            mark_step(p, Step::watqual2);
+            watqual2(p);
         }
     } else {
         if (p.iwq == 0) {
-            mark_step(p, Step::hhnoqual);  // hhnoqual(p): per step
+            mark_step(p, Step::hhnoqual);
+            hhnoqual(p);
         } else if (p.iwq == 1) {
-            mark_step(p, Step::hhwatqual);  // hhwatqual(p): per step
+            mark_step(p, Step::hhwatqual);
+            hhwatqual(p);
         }
     }
 }
