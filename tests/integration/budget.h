@@ -1,0 +1,80 @@
+// Water budget of a whole run, for the tests that run a project in the
+// test process: the program's start-up on the project in the working
+// folder, then the day loop with a day hook (the step trace's stand-in)
+// that sums every HRU-day, reach-day and reservoir-day of the printed years
+// from the model state and keeps the storages at the end of the warm-up.
+// Depths in mm over each HRU, volumes in m3.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "state/parm.h"
+
+namespace zelk::budget {
+
+// What an HRU took in, gave off and passed on over the printed years.
+struct HruFlows {
+    double precip = 0;      // subp
+    double et = 0;          // etday: transpiration, soil and snow evaporation, canopy evaporation
+    double surfq = 0;       // runoff made (into the runoff lag store)
+    double qday = 0;        // runoff out of the lag store to the channel
+    double tloss = 0;       // transmission losses on the way (to the aquifers)
+    double latq = 0;        // lateral flow out of its lag store
+    double qtile = 0;       // tile flow out of its lag store
+    double seep = 0;        // percolation out of the profile
+    double gw_q = 0;        // shallow baseflow
+    double gw_qdeep = 0;    // deep baseflow
+    double revap = 0;       // revap out of the shallow aquifer
+    double qdr = 0;         // water yield
+    double from_reach = 0;  // the deep share of the reach's transmission losses
+    double from_res = 0;    // the reservoir's seepage
+    double snow_days = 0;
+    double most_biomass = 0;
+    double band_snow_contrast = 0;  // snow of band 3 less band 1, mm days
+};
+
+// Water held by an HRU: soil, snow, canopy, the runoff, lateral and tile
+// lag stores, both aquifers and the recharge on its way to them.
+struct HruStore {
+    double soil = 0, snow = 0, canopy = 0, surface_lag = 0, lateral_lag = 0, tile_lag = 0;
+    double shallow = 0, deep = 0, recharge = 0;
+    double land() const { return soil + snow + canopy; }
+    double all() const { return land() + surface_lag + lateral_lag + tile_lag + shallow + deep + recharge; }
+};
+
+struct ReachFlows {
+    double in = 0, out = 0, evap = 0, loss = 0, to_deep = 0, bank_revap = 0, used = 0;
+};
+struct ReservoirFlows {
+    double in = 0, out = 0, evap = 0, seep = 0, precip = 0;
+};
+
+struct Budget {
+    std::vector<HruFlows> hru;     // by HRU number (0 unused)
+    std::vector<HruStore> hru_warm;  // at the end of the warm-up (the start when there is none)
+    std::vector<ReachFlows> reach;
+    std::vector<double> reach_warm;  // water in the reach and its banks
+    std::vector<ReservoirFlows> res;
+    std::vector<double> res_warm;
+    double subbasins = 0;  // water the subbasins put into their locations
+    double sources = 0;    // water of the record commands (inflows, point sources)
+    double outlet = 0;     // water through the outlet location
+    int outlet_location = 0;
+};
+
+HruStore store_of(const Parm& p, int j);
+double reach_store(const Parm& p, int r);
+
+// The program's start-up on the project in the working folder (the
+// terminal texts go to standard output).
+std::unique_ptr<Parm> start_up();
+
+// The outlet: the output location of the last command before the finish.
+int outlet_location(const Parm& p);
+
+// Runs one pass of the day loop over the started-up record, summing the
+// budget of the printed years.
+Budget run(Parm& p);
+
+}  // namespace zelk::budget

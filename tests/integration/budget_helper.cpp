@@ -1,0 +1,194 @@
+#include "integration/budget.h"
+
+#include <algorithm>
+
+#include "input/getallo.h"
+#include "input/initialise.h"
+#include "input/input.h"
+#include "network/command.h"
+#include "network/network_fixture.h"
+#include "run/run.h"
+#include "run/run_detail.h"
+#include "state/allocate.h"
+
+namespace zelk::budget {
+
+namespace {
+
+double D(float v) { return static_cast<double>(v); }
+
+Budget* g_budget = nullptr;  // the budget of the run in progress
+
+bool printed(const Parm& q) { return q.curyr > q.nyskip; }
+
+void hru_day(Parm& q) {
+    const int j = q.ihru;
+    if (!printed(q)) {
+        g_budget->hru_warm[j] = store_of(q, j);
+        return;
+    }
+    HruFlows& s = g_budget->hru[j];
+    s.precip += D(q.subp(j));
+    s.et += D(q.etday);
+    s.surfq += D(q.surfq(j));
+    s.qday += D(q.qday);
+    s.tloss += D(q.tloss);
+    s.latq += D(q.latq(j));
+    s.qtile += D(q.qtile);
+    s.seep += D(q.sepbtm(j));
+    s.gw_q += D(q.gw_q(j));
+    s.gw_qdeep += D(q.gw_qdeep(j));
+    s.revap += D(q.revapday);
+    s.qdr += D(q.qdr(j));
+    if (q.sno_hru(j) > 1.0f) s.snow_days += 1;
+    s.most_biomass = std::max(s.most_biomass, D(q.bio_ms(j)));
+    s.band_snow_contrast += D(q.snoeb(3, j) - q.snoeb(1, j));
+}
+
+// Depth (mm) of `m3` spread over the HRUs of subbasin sb, added to each.
+void spread(Parm& q, int sb, double m3, double HruFlows::*term) {
+    const double ha = D(q.da_ha) * D(q.sub_fr(sb));
+    if (!(ha > 0.0) || m3 == 0.0) return;
+    const int first = q.hru1(sb);
+    for (int j = first; j < first + q.hrutot(sb); ++j) g_budget->hru[j].*term += m3 / (10.0 * ha);
+}
+
+void reach_day(Parm& q) {
+    const int r = q.inum1;
+    if (!printed(q)) {
+        g_budget->reach_warm[r] = reach_store(q, r);
+        return;
+    }
+    ReachFlows& s = g_budget->reach[r];
+    s.in += D((1.0f - q.rnum1) * q.varoute(2, q.inum2));
+    s.out += D(q.rtwtr);
+    s.evap += D(q.rtevp);
+    s.loss += D(q.rttlc);
+    s.bank_revap += D(q.revapday);
+    if (q.rttlc > 0.0f && q.da_ha > 1.0e-9f) {
+        s.to_deep += D(q.rttlc * q.trnsrch);
+        spread(q, r, D(q.rttlc * q.trnsrch), &HruFlows::from_reach);
+    }
+}
+
+void reservoir_day(Parm& q) {
+    const int r = q.inum1;
+    if (!printed(q)) {
+        g_budget->res_warm[r] = D(q.res_vol(r));
+        return;
+    }
+    ReservoirFlows& s = g_budget->res[r];
+    s.in += D(q.resflwi);
+    s.out += D(q.resflwo);
+    s.evap += D(q.resev);
+    s.seep += D(q.ressep);
+    s.precip += D(q.respcp);
+    spread(q, q.res_sub(r), D(q.ressep), &HruFlows::from_res);
+}
+
+float g_before_use = 0.0f;  // the reach's outflow before its consumptive use
+
+void day_hook(Parm& q, int step) {
+    switch (static_cast<Step>(step)) {
+    case Step::watbal:
+        hru_day(q);
+        break;
+    case Step::rchuse:
+        g_before_use = q.rtwtr;
+        break;
+    case Step::rtout:
+        if (printed(q)) g_budget->reach[q.inum1].used += D(g_before_use - q.rtwtr);
+        reach_day(q);
+        break;
+    case Step::sumhyd:
+        // After a reservoir day, and the outlet's water once its day is done.
+        if (q.icode == 3) reservoir_day(q);
+        if (!printed(q)) break;
+        if (q.icode == 1) g_budget->subbasins += D(q.varoute(2, q.ihout));
+        if (q.icode == 6 || q.icode == 7 || q.icode == 8 || q.icode == 10 || q.icode == 11)
+            g_budget->sources += D(q.varoute(2, q.ihout));
+        if (q.ihout == g_budget->outlet_location) g_budget->outlet += D(q.varoute(2, q.ihout));
+        break;
+    default:
+        break;
+    }
+}
+
+}  // namespace
+
+HruStore store_of(const Parm& p, int j) {
+    HruStore s;
+    for (int ly = 1; ly <= p.sol_nly(j); ++ly) s.soil += D(p.sol_st(ly, j));
+    s.snow = D(p.sno_hru(j));
+    s.canopy = D(p.canstor(j));
+    s.surface_lag = D(p.surf_bs(1, j));
+    s.lateral_lag = D(p.bss(1, j));
+    s.tile_lag = D(p.bss(3, j));
+    s.shallow = D(p.shallst(j));
+    s.deep = D(p.deepst(j));
+    // The delay keeps a/(1 - a) times today's recharge on its way, a the
+    // share of yesterday's recharge kept today.
+    const double a = D(p.gw_delaye(j));
+    s.recharge = a < 1.0 ? a / (1.0 - a) * D(p.rchrg(j)) : 0.0;
+    return s;
+}
+
+double reach_store(const Parm& p, int r) { return D(p.rchstor(r)) + D(p.bankst(r)); }
+
+std::unique_ptr<Parm> start_up() {
+    auto rec = std::make_unique<Parm>();
+    Parm& p = *rec;
+    getallo(p, p.units);
+    allocate_parms(p);
+    readfile(p);
+    readbsn(p);
+    readwwq(p);
+    if (p.fcstyr >= 1 && p.fcstday >= 1) readfcst(p);
+    readplant(p);
+    readtill(p);
+    readpest(p);
+    readfert(p);
+    readurban(p);
+    readseptwq(p);
+    readlup(p);
+    readfig(p);
+    fill_sub_hru(p);
+    check_commands(p);
+    bool stream_temperature = false;
+    for (int k = 1; k <= p.msub; ++k) stream_temperature = stream_temperature || p.wtmpset(k) >= 1;
+    if (stream_temperature) readgwtmp(p);
+    readatmodep(p);
+    readinpt(p);
+    openwth(p);
+    fill_hru_labels(p);
+    p.iscen = 1;
+    return rec;
+}
+
+int outlet_location(const Parm& p) {
+    int last = 0;
+    for (int e = 1; e <= p.mhyd_bsn && p.icodes(e) != 0; ++e) last = e;
+    return last > 0 ? p.ihouts(last) : 0;
+}
+
+Budget run(Parm& p) {
+    Budget b;
+    b.hru.resize(static_cast<std::size_t>(p.mhru) + 1);
+    b.hru_warm.resize(b.hru.size());
+    b.reach.resize(static_cast<std::size_t>(p.mch) + 1);
+    b.reach_warm.resize(b.reach.size());
+    b.res.resize(static_cast<std::size_t>(p.mres) + 1);
+    b.res_warm.resize(b.res.size());
+    for (int j = 1; j <= p.nhru; ++j) b.hru_warm[j] = store_of(p, j);
+    for (int r = 1; r < static_cast<int>(b.reach.size()); ++r) b.reach_warm[r] = reach_store(p, r);
+    for (int r = 1; r < static_cast<int>(b.res.size()); ++r) b.res_warm[r] = D(p.res_vol(r));
+    b.outlet_location = outlet_location(p);
+    g_budget = &b;
+    test::start_trace(p, day_hook);
+    simulate(p);
+    p.step_trace.on = 0;
+    g_budget = nullptr;
+    return b;
+}
+
+}  // namespace zelk::budget

@@ -1,0 +1,139 @@
+// The example project (examples/project) run in the test process: the
+// basin's soil-water balance over the printed years and the water that
+// leaves through the outlet, against the storages of the model state at the
+// end of the warm-up and at the end of the run.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <string>
+
+#include "input/startup_fixture.h"
+#include "integration/budget.h"
+#include "network/network_fixture.h"
+#include "state/parm.h"
+
+namespace zelk {
+namespace {
+
+using startup_test::TempProject;
+
+class ExampleBudget : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+#ifdef ZELK_STEP_TRACE
+        project_ = new TempProject("../../examples/project");
+        testing::internal::CaptureStdout();
+        p_ = budget::start_up().release();
+        b_ = new budget::Budget(budget::run(*p_));
+        testing::internal::GetCapturedStdout();
+#endif
+    }
+    static void TearDownTestSuite() {
+        delete b_;
+        delete p_;
+        delete project_;
+        b_ = nullptr;
+        p_ = nullptr;
+        project_ = nullptr;
+    }
+    void SetUp() override { ZELK_NEEDS_STEP_TRACE(); }
+
+    static TempProject* project_;
+    static Parm* p_;
+    static budget::Budget* b_;
+};
+
+TempProject* ExampleBudget::project_ = nullptr;
+Parm* ExampleBudget::p_ = nullptr;
+budget::Budget* ExampleBudget::b_ = nullptr;
+
+TEST_F(ExampleBudget, TheBasinSoilWaterBalanceCloses) {
+    const Parm& p = *p_;
+    // Basin values: every HRU's depths weighted by its share of the basin.
+    // The terms this project uses (no irrigation, no potholes, no
+    // depressional storage; tiles on one field):
+    //   precipitation = evapotranspiration (transpiration, soil and snow
+    //   evaporation, canopy evaporation) + surface runoff made + lateral
+    //   flow made + tile flow made + percolation out of the profile + the
+    //   changes of soil water, snow and canopy store;
+    // the runoff made leaves the surface-runoff lag store as the day's
+    // runoff and its transmission losses, the lateral and tile flow their
+    // own lag stores, so that
+    //   made = released + change of the lag store.
+    double precip = 0, et = 0, surface = 0, lateral = 0, tile = 0, perc = 0, change = 0;
+    for (int j = 1; j <= p.nhru; ++j) {
+        const double w = static_cast<double>(p.hru_dafr(j));
+        const budget::HruFlows& s = b_->hru[j];
+        const budget::HruStore end = budget::store_of(p, j);
+        const budget::HruStore& start = b_->hru_warm[j];
+        precip += w * s.precip;
+        et += w * s.et;
+        surface += w * (s.qday + s.tloss);
+        lateral += w * (s.latq + end.lateral_lag - start.lateral_lag);
+        tile += w * (s.qtile + end.tile_lag - start.tile_lag);
+        perc += w * s.seep;
+        change += w * (end.land() + end.surface_lag - start.land() - start.surface_lag);
+        // Each HRU alone closes too.
+        const double own = s.et + s.qday + s.tloss + (s.latq + end.lateral_lag - start.lateral_lag) +
+                           (s.qtile + end.tile_lag - start.tile_lag) + s.seep +
+                           (end.land() + end.surface_lag - start.land() - start.surface_lag);
+        EXPECT_NEAR(own, s.precip, 0.1) << "HRU " << j;
+    }
+    const double residual = precip - (et + surface + lateral + tile + perc + change);
+    EXPECT_LT(std::fabs(residual), 0.01 * precip) << "residual " << residual << " of " << precip << " mm";
+    // Much closer than that: a few thousandths of a mm over ten years.
+    EXPECT_LT(std::fabs(residual), 0.05);
+    EXPECT_GT(tile, 0.0);  // the drained claypan field
+    const double years = p.nbyr - p.nyskip;
+    RecordProperty("basin_precipitation_mm_per_year", std::to_string(precip / years));
+    RecordProperty("basin_et_mm_per_year", std::to_string(et / years));
+    RecordProperty("basin_residual_mm", std::to_string(residual));
+    RecordProperty("basin_surface_lateral_tile_perc", std::to_string(surface / years) + " " + std::to_string(lateral / years) + " " + std::to_string(tile / years) + " " + std::to_string(perc / years));
+}
+
+TEST_F(ExampleBudget, TheOutletPassesTheBasinYieldLessLossesAndStorage) {
+    const Parm& p = *p_;
+    const budget::Budget& b = *b_;
+    // The subbasins put their HRUs' water yields into their locations.
+    double yield = 0;
+    for (int j = 1; j <= p.nhru; ++j) yield += b.hru[j].qdr * 10.0 * static_cast<double>(p.hru_ha(j));
+    EXPECT_NEAR(b.subbasins, yield, 1.0e-5 * yield);
+    // Losses and storage of the reaches (evaporation, the deep share of the
+    // transmission losses, revap from the banks, withdrawals, water kept in
+    // the channel and its banks) and of the lake (evaporation and seepage
+    // less the rain on it, water kept).
+    double lost = 0;
+    for (int r = 1; r < static_cast<int>(b.reach.size()); ++r) {
+        const budget::ReachFlows& f = b.reach[r];
+        lost += f.evap + f.to_deep + f.bank_revap + f.used + (budget::reach_store(p, r) - b.reach_warm[r]);
+    }
+    for (int r = 1; r < static_cast<int>(b.res.size()); ++r) {
+        const budget::ReservoirFlows& f = b.res[r];
+        lost += f.evap + f.seep - f.precip + (static_cast<double>(p.res_vol(r)) - b.res_warm[r]);
+    }
+    EXPECT_GT(b.outlet, 0.0);
+    RecordProperty("outlet_residual_m3", std::to_string(b.outlet - (b.subbasins + b.sources - lost)));
+    RecordProperty("outlet_m3", std::to_string(b.outlet) + " yield " + std::to_string(b.subbasins) + " lost " + std::to_string(lost));
+    EXPECT_NEAR(b.outlet, b.subbasins + b.sources - lost, 1.0e-5 * b.subbasins)
+        << "yield " << b.subbasins << " sources " << b.sources << " lost " << lost;
+}
+
+TEST_F(ExampleBudget, EveryReachAndTheLakeBalanceTheirWater) {
+    const Parm& p = *p_;
+    const budget::Budget& b = *b_;
+    for (int r = 1; r <= p.nrch; ++r) {
+        const budget::ReachFlows& f = b.reach[r];
+        const double stored = budget::reach_store(p, r) - b.reach_warm[r];
+        EXPECT_NEAR(f.out, f.in - f.evap - f.to_deep - f.bank_revap - f.used - stored, 1.0e-5 * f.in + 1.0)
+            << "reach " << r;
+    }
+    for (int r = 1; r <= p.nres; ++r) {
+        const budget::ReservoirFlows& f = b.res[r];
+        const double stored = static_cast<double>(p.res_vol(r)) - b.res_warm[r];
+        EXPECT_NEAR(f.out, f.in + f.precip - f.evap - f.seep - stored, 1.0e-5 * f.in + 1.0) << "reservoir " << r;
+    }
+}
+
+}  // namespace
+}  // namespace zelk
