@@ -173,15 +173,7 @@ int run_passes(Parm& p) {
     return restarts;
 }
 
-int program_main() {
-    enable_fp_traps();
-    remove_end_marker();
-
-    auto record = std::make_unique<Parm>();
-    Parm& p = *record;
-    p.prog = kProgramId;
-    write_banner();
-
+void start_up(Parm& p) {
     getallo(p, p.units);
     allocate_parms(p);
     record_start_time(p);
@@ -214,6 +206,18 @@ int program_main() {
     headout(p);
 
     fill_hru_labels(p);
+}
+
+int program_main() {
+    enable_fp_traps();
+    remove_end_marker();
+
+    auto record = std::make_unique<Parm>();
+    Parm& p = *record;
+    p.prog = kProgramId;
+    write_banner();
+
+    start_up(p);
 
     decide_passes(p);
     run_passes(p);

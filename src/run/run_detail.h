@@ -28,6 +28,12 @@ void record_start_time(Parm& p);
 void fill_sub_hru(Parm& p);
 void fill_hru_labels(Parm& p);
 
+// Start-up after the banner, in its fixed order: the pre-scan, allocation
+// and initial values, the readers of every input file of the project in
+// the working folder, the first-HRU table, the derived parameters, the
+// input echo, the weather files, the output headings and the row labels.
+void start_up(Parm& p);
+
 // Number of scenario passes (scenario) from isproj and fcstcycles, with
 // the snapshot of the initial state taken when more than one pass follows;
 // clears hi_targ for isproj 2.

@@ -2,14 +2,9 @@
 
 #include <algorithm>
 
-#include "input/getallo.h"
-#include "input/initialise.h"
-#include "input/input.h"
-#include "network/command.h"
 #include "network/network_fixture.h"
 #include "run/run.h"
 #include "run/run_detail.h"
-#include "state/allocate.h"
 
 namespace zelk::budget {
 
@@ -137,31 +132,8 @@ double reach_store(const Parm& p, int r) { return D(p.rchstor(r)) + D(p.bankst(r
 
 std::unique_ptr<Parm> start_up() {
     auto rec = std::make_unique<Parm>();
-    Parm& p = *rec;
-    getallo(p, p.units);
-    allocate_parms(p);
-    readfile(p);
-    readbsn(p);
-    readwwq(p);
-    if (p.fcstyr >= 1 && p.fcstday >= 1) readfcst(p);
-    readplant(p);
-    readtill(p);
-    readpest(p);
-    readfert(p);
-    readurban(p);
-    readseptwq(p);
-    readlup(p);
-    readfig(p);
-    fill_sub_hru(p);
-    check_commands(p);
-    bool stream_temperature = false;
-    for (int k = 1; k <= p.msub; ++k) stream_temperature = stream_temperature || p.wtmpset(k) >= 1;
-    if (stream_temperature) readgwtmp(p);
-    readatmodep(p);
-    readinpt(p);
-    openwth(p);
-    fill_hru_labels(p);
-    p.iscen = 1;
+    zelk::start_up(*rec);
+    rec->iscen = 1;
     return rec;
 }
 
