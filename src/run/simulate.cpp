@@ -14,6 +14,7 @@
 
 #include "input/input.h"
 #include "land/random.h"
+#include "output/period.h"
 #include "run/run.h"
 #include "state/calendar.h"
 #include "run/run_detail.h"
@@ -264,14 +265,15 @@ void simulate(Parm& p) {
             }
 
             if (p.curyr > p.nyskip) {
-                // writed(p): the day's output rows and monthly sums.
+                writed(p);
                 if (p.isol == 1) {
                     // soil_write(p): daily soil nutrient rows.
                 }
                 p.iida = p.i + 1;
                 xmon(p);
-                // writem(p): month end (and year end) tables; it also moves
-                // the monthly deposition index on.
+                // Month end (and year end) tables; it also moves the monthly
+                // deposition index on.
+                writem(p);
             } else {
                 p.iida = p.i + 1;
                 xmon(p);
