@@ -1,10 +1,11 @@
 // A small record for the tests of the result tables: `nhru` HRUs spread over
 // `nsub` subbasins (HRU j in subbasin (j - 1) % nsub + 1), one reach per
 // subbasin, the result units open on files of a temporary folder, every
-// value and every object selected for printing, the first pass of a one-pass
+// value and every object selected for printing, `crops` crop slots, the first pass of a one-pass
 // run with daily printing.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -18,8 +19,9 @@ namespace zelk::output_test {
 
 class OutputRecord {
 public:
-    explicit OutputRecord(int nhru = 2, int nsub = 1, int layers = 2) {
+    explicit OutputRecord(int nhru = 2, int nsub = 1, int layers = 2, int crops = 2) {
         SmallCounts c;
+        c.mcr = crops;
         c.mhru = nhru;
         c.msub = nsub;
         c.mch = nsub + 1;
@@ -72,6 +74,11 @@ inline void select(Array1<int>& table, int& count, const std::vector<int>& list)
     for (std::size_t k = 0; k < list.size(); ++k) table(static_cast<int>(k) + 1) = list[k];
     count = static_cast<int>(list.size());
 }
+
+// The day loop of a pass with its resets and the period cycle, calling
+// `fill` after each day's reset to set what the simulation would add (the
+// accumulators the subbasin day fills and the states it leaves).
+void run_pass(Parm& p, const std::function<void(Parm&)>& fill);
 
 // The 4-byte little-endian fields of the unformatted records in `bytes`,
 // each record checked for its leading and trailing length.

@@ -4,6 +4,9 @@
 #include <cstdint>
 
 #include "output/output_record.h"
+#include "output/period.h"
+#include "run/run.h"
+#include "state/calendar.h"
 
 namespace zelk::output_test {
 
@@ -22,6 +25,29 @@ int Record::int_at(int field) const {
 
 float Record::real_at(int field) const {
     return std::bit_cast<float>(le32(payload.data() + 4 * (field - 1)));
+}
+
+void run_pass(Parm& p, const std::function<void(Parm&)>& fill) {
+    for (p.curyr = 1; p.curyr <= p.nbyr; ++p.curyr) {
+        p.leapyr = p.iyr % 4 == 0 ? 0 : 1;
+        p.ndays.copy_from(p.leapyr == 0 ? p.ndays_leap : p.ndays_noleap);
+        p.id1 = (p.curyr == 1 && p.idaf > 0) ? p.idaf : 1;
+        const int last = (p.curyr == p.nbyr && p.idal > 0) ? p.idal : 366 - p.leapyr;
+        sim_inityr(p);
+        p.iida = p.id1;
+        xmon(p);
+        for (p.i = p.id1; p.i <= last; ++p.i) {
+            if (p.i_mo != p.mo_chk) p.immo += 1;
+            sim_initday(p);
+            if (p.curyr > p.nyskip) p.ndmo(p.i_mo) += 1;
+            fill(p);
+            if (p.curyr > p.nyskip) writed(p);
+            p.iida = p.i + 1;
+            xmon(p);
+            if (p.curyr > p.nyskip) writem(p);
+        }
+        p.iyr += 1;
+    }
 }
 
 std::vector<Record> unformatted_records(const std::string& bytes) {
