@@ -370,7 +370,10 @@ TEST(HruPeriod, MonthlyRowMeansPerDayOfTheCalendarMonth) {
         char month[8];
         std::snprintf(month, sizeof month, "%4d", c.month);
         EXPECT_EQ(rows[0], kLabels + " " + month + kArea + c.values);
-        EXPECT_EQ(rows[1].substr(0, 29), "NOCR    2 000010002    1    0");
+        // HRU 2's row is its own: no sums, no state.
+        std::string zeros;
+        for (std::size_t k = 0; k < kPeriodPick.size(); ++k) zeros += "     0.000";
+        EXPECT_EQ(rows[1], "NOCR    2 000010002    1    0 " + std::string(month) + ".00000E+00" + zeros);
     }
 }
 
