@@ -49,7 +49,6 @@ struct HruLayouts {
         "(A4,I5,1X,A5,A4,I5,1X,I4,1X,F4.1,E10.5,66F10.3,1X,E10.5,1X,E10.5,8E10.3,2F10.3)");
     Layout average_year = compile_layout(
         "(A4,I5,1X,A5,A4,I5,1X,I4,1X,F4.1,E10.5,66F10.3,1X,E10.5,1X,E10.5,5E10.3,5F10.3)");
-    Layout year_tail = compile_layout("(1X,I4)");
 };
 
 const HruLayouts& layouts() {
@@ -251,13 +250,8 @@ void write_period_row(Parm& p, const PeriodFile& f, const Layout& fmt, const Lay
     const OutItem items[] = {crop_name(p, j), out(j),        out(p.subnum(j)), out(p.hruno(j)),
                              out(p.hru_sub(j)), out(p.nmgt(j)), period,        out(p.hru_km(j)),
                              out_run(shown, n)};
-    constexpr int nitems = static_cast<int>(sizeof items / sizeof items[0]);
-    if (f.with_year) {
-        const OutItem year[] = {out(p.iyr)};
-        write_layout_then(fmt_year, items, nitems, layouts().year_tail, year, 1, *f.unit);
-    } else {
-        write_layout(fmt, *f.unit, items, nitems);
-    }
+    write_row(*f.unit, f.with_year ? fmt_year : fmt, items,
+              static_cast<int>(sizeof items / sizeof items[0]), f.with_year, p.iyr);
 }
 
 // Period rows of every printed HRU.
@@ -298,8 +292,6 @@ void hruday(Parm& p) {
                            out_run(shown, n)};
     constexpr int nday = static_cast<int>(sizeof day / sizeof day[0]);
     constexpr int ncal = static_cast<int>(sizeof cal / sizeof cal[0]);
-    const OutItem year[] = {out(p.iyr)};
-
     if (p.isproj == 1) {
         write_layout(l.day, output_unit(p, kUnitHru2), day, nday);
     } else if (p.iscen == 1 && p.isproj == 0) {
@@ -318,8 +310,8 @@ void hruday(Parm& p) {
         }
     } else if (p.iscen == 1 && p.isproj == 2) {
         Unit& u = output_unit(p, kUnitHru);
-        if (p.icalen == 0) write_layout_then(l.day, day, nday, l.year_tail, year, 1, u);
-        if (p.icalen == 1) write_layout_then(l.calendar, cal, ncal, l.year_tail, year, 1, u);
+        if (p.icalen == 0) write_row(u, l.day, day, nday, true, p.iyr);
+        if (p.icalen == 1) write_row(u, l.calendar, cal, ncal, true, p.iyr);
     }
     if (p.czelk == 2 && j == 1) {
         // carbon_daily(p): the carbon model's daily rows.

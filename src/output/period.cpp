@@ -93,54 +93,65 @@ int month_of(const Parm& p, int day) {
     return 1;
 }
 
-// Month sums added into the year, and cleared.
-void roll_months(Parm& p) {
-    if (p.curyr > p.nyskip) {
-        for (int c = 1; c <= 8; ++c) p.wshd_aamon(p.mo_chk, c) += p.wshdmono(kMonthlyMeanSlots[c - 1]);
-        p.wshdyro.add(p.wshdmono);
-        p.wpstyro.add(p.wpstmono);
-        p.hruyro.add(p.hrumono);
-        p.wtryr.add(p.wtrmon);
-        p.subyro.add(p.submono);
-        p.rchyro.add(p.rchmono);
-        p.resouty.add(p.resoutm);
-        p.hrupsty.add(p.hrupstm);
-    }
-    p.wshdmono.fill(0.0f);
-    p.wpstmono.fill(0.0f);
-    p.hrumono.fill(0.0f);
-    p.wtrmon.fill(0.0f);
-    p.submono.fill(0.0f);
-    p.rchmono.fill(0.0f);
-    p.resoutm.fill(0.0f);
-    p.hrupstm.fill(0.0f);
+// The eight period sums of one period: basin, basin pesticide, HRU,
+// impoundment, subbasin, reach, reservoir and HRU pesticide.
+struct PeriodSums {
+    Array1<float>& basin;
+    Array2<float>& pesticide;
+    Array2<float>& hru;
+    Array2<float>& impoundment;
+    Array2<float>& subbasin;
+    Array2<float>& reach;
+    Array2<float>& reservoir;
+    Array3<float>& hru_pesticide;
+};
+
+PeriodSums month_sums(Parm& p) {
+    return {p.wshdmono, p.wpstmono, p.hrumono, p.wtrmon, p.submono, p.rchmono, p.resoutm, p.hrupstm};
+}
+PeriodSums year_sums(Parm& p) {
+    return {p.wshdyro, p.wpstyro, p.hruyro, p.wtryr, p.subyro, p.rchyro, p.resouty, p.hrupsty};
+}
+PeriodSums all_year_sums(Parm& p) {
+    return {p.wshdaao, p.wpstaao, p.hruaao, p.wtraa, p.subaao, p.rchaao, p.resouta, p.hrupsta};
 }
 
-// Year sums added into the sums of all years, and cleared.
+template <class A>
+void roll_one(A& from, A& into, bool add) {
+    if (add) into.add(from);
+    from.fill(0.0f);
+}
+
+// The finished period's sums added into the next longer period (after the
+// warm-up), then cleared.
+void roll(const PeriodSums& from, const PeriodSums& into, bool add) {
+    roll_one(from.basin, into.basin, add);
+    roll_one(from.pesticide, into.pesticide, add);
+    roll_one(from.hru, into.hru, add);
+    roll_one(from.impoundment, into.impoundment, add);
+    roll_one(from.subbasin, into.subbasin, add);
+    roll_one(from.reach, into.reach, add);
+    roll_one(from.reservoir, into.reservoir, add);
+    roll_one(from.hru_pesticide, into.hru_pesticide, add);
+}
+
+void roll_months(Parm& p) {
+    const bool add = p.curyr > p.nyskip;
+    if (add)
+        for (int c = 1; c <= 8; ++c) p.wshd_aamon(p.mo_chk, c) += p.wshdmono(kMonthlyMeanSlots[c - 1]);
+    roll(month_sums(p), year_sums(p), add);
+}
+
 void roll_years(Parm& p) {
-    if (p.curyr > p.nyskip) {
+    const bool add = p.curyr > p.nyskip;
+    if (add) {
         for (int j = 1; j <= p.nhru; ++j) {
             p.bio_aams(j) += p.bio_yrms(j);
             p.lai_aamx(j) += p.lai_yrmx(j);
             p.yldaa(j) += p.yldanu(j);
         }
-        p.wshdaao.add(p.wshdyro);
-        p.wpstaao.add(p.wpstyro);
-        p.hruaao.add(p.hruyro);
-        p.wtraa.add(p.wtryr);
-        p.subaao.add(p.subyro);
-        p.rchaao.add(p.rchyro);
-        p.resouta.add(p.resouty);
-        p.hrupsta.add(p.hrupsty);
     }
-    p.wshdyro.fill(0.0f);
-    p.wpstyro.fill(0.0f);
-    p.hruyro.fill(0.0f);
-    p.wtryr.fill(0.0f);
-    p.subyro.fill(0.0f);
-    p.rchyro.fill(0.0f);
-    p.resouty.fill(0.0f);
-    p.hrupsty.fill(0.0f);
+    roll(year_sums(p), all_year_sums(p), add);
 }
 
 }  // namespace

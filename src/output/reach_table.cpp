@@ -52,7 +52,6 @@ struct ReachLayouts {
     Layout calendar_year = compile_layout("('REACH ',I4,1X,I8,1X,I2,1X,I2,1X,I4,1X,47E12.4)");
     Layout step = compile_layout("('REACH ',I4,1X,I8,1X,I5,1X,I5,47E12.4)");
     Layout average = compile_layout("('REACH ',I4,1X,I8,1X,F5.1,47E12.4)");
-    Layout year_tail = compile_layout("(1X,I4)");
     Layout number_tail = compile_layout("(I6)");
 };
 
@@ -129,13 +128,8 @@ void write_row(Parm& p, const ReachFile& f, const Layout& fmt, int j, OutItem pe
     const int n = select_values(v, kColumns, p.ipdvar, p.itotr, shown);
     const OutItem items[] = {out(j), out(p.subgis(j)), period, out(p.rch_dakm(j)),
                              out_run(shown, n)};
-    constexpr int nitems = static_cast<int>(sizeof items / sizeof items[0]);
-    if (f.with_year) {
-        const OutItem year[] = {out(p.iyr)};
-        write_layout_then(fmt, items, nitems, layouts().year_tail, year, 1, *f.unit);
-    } else {
-        write_layout(fmt, *f.unit, items, nitems);
-    }
+    write_row(*f.unit, fmt, items, static_cast<int>(sizeof items / sizeof items[0]), f.with_year,
+              p.iyr);
 }
 
 // Yearly and average-annual rows: no nitrate concentration, no temperature.
@@ -212,24 +206,14 @@ void rchday(Parm& p) {
             const OutItem items[] = {out(j),    out(p.subgis(j)),   out(p.i_mo),
                                      out(icl(p, p.iida)), out(p.iyr), out(p.rch_dakm(j)),
                                      out_run(shown, n)};
-            constexpr int nitems = static_cast<int>(sizeof items / sizeof items[0]);
-            if (f.with_year) {
-                const OutItem year[] = {out(p.iyr)};
-                write_layout_then(l.calendar_year, items, nitems, l.year_tail, year, 1, *f.unit);
-            } else {
-                write_layout(l.calendar, *f.unit, items, nitems);
-            }
+            write_row(*f.unit, f.with_year ? l.calendar_year : l.calendar, items,
+                      static_cast<int>(sizeof items / sizeof items[0]), f.with_year, p.iyr);
         }
         if (p.ia_b == 1 && p.iscen == 1 && p.isproj == 0) {
             float shown[kColumns];
             const int n = select_values(v, kColumns, p.ipdvar, p.itotr, shown);
-            FieldRecord<4 + kColumns> rec;
-            rec.put(j);
-            rec.put(p.subgis(j));
-            rec.put(p.iida);
-            rec.put(p.rch_dakm(j));
-            rec.put_run(shown, n);
-            rec.write(output_unit(p, kUnitRchB));
+            write_day_record(output_unit(p, kUnitRchB), j, p.subgis(j), p.iida, p.rch_dakm(j),
+                             shown, n);
         }
     }
 }

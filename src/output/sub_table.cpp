@@ -118,13 +118,7 @@ void subday(Parm& p) {
                           l.number_tail, tail, 1, u);
     }
     if (p.ia_b == 1) {
-        FieldRecord<4 + kValues> rec;
-        rec.put(sb);
-        rec.put(p.subgis(sb));
-        rec.put(p.iida);
-        rec.put(p.sub_km(sb));
-        rec.put_run(shown, n);
-        rec.write(output_unit(p, kUnitSubB));
+        write_day_record(output_unit(p, kUnitSubB), sb, p.subgis(sb), p.iida, p.sub_km(sb), shown, n);
     }
 }
 

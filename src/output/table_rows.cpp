@@ -7,6 +7,17 @@
 
 namespace zelk {
 
+namespace {
+
+constexpr int kMaxDayValues = 62;  // values of a subbasin or reach row, at most
+
+const Layout& year_tail() {
+    static const Layout l = compile_layout("(1X,I4)");
+    return l;
+}
+
+}  // namespace
+
 Unit& output_unit(Parm& p, int number) { return p.units.unit(UnitRole::output, number); }
 
 Unit* summary_unit(Parm& p) {
@@ -31,6 +42,27 @@ bool hru_printed(const Parm& p, int j) {
     for (int k = 1; k <= n; ++k)
         if (p.ipdhru(k) == j) return true;
     return false;
+}
+
+void write_row(Unit& u, const Layout& fmt, const OutItem* items, int nitems, bool with_year,
+               int year) {
+    if (with_year) {
+        const OutItem tail[] = {out(year)};
+        write_layout_then(fmt, items, nitems, year_tail(), tail, 1, u);
+    } else {
+        write_layout(fmt, u, items, nitems);
+    }
+}
+
+void write_day_record(Unit& u, int number, int gis, int day, float area, const float* values,
+                      int n) {
+    FieldRecord<4 + kMaxDayValues> rec;
+    rec.put(number);
+    rec.put(gis);
+    rec.put(day);
+    rec.put(area);
+    rec.put_run(values, std::min(n, kMaxDayValues));
+    rec.write(u);
 }
 
 }  // namespace zelk

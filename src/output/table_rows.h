@@ -7,6 +7,8 @@
 #include <cstdint>
 
 #include "support/array.h"
+#include "support/format_write.h"
+#include "support/layout.h"
 #include "support/unformatted.h"
 #include "support/units.h"
 
@@ -45,6 +47,11 @@ int select_values(const float* vec, int nvec, const Array1<int>& list, int count
 // Whether HRU j is one of ipdhru(1..itoth).
 bool hru_printed(const Parm& p, int j);
 
+// One row of `items` laid out by `fmt`; with `with_year` the year follows
+// the last value directly, after one blank, in I4.
+void write_row(Unit& u, const Layout& fmt, const OutItem* items, int nitems, bool with_year,
+               int year);
+
 // Payload of an unformatted record of at most N fields of 4 bytes, built on
 // the stack (no allocation per record).
 template <int N>
@@ -66,5 +73,10 @@ private:
     unsigned char b_[4 * N];
     int n_ = 0;
 };
+
+// Unformatted daily record of a subbasin or reach: its number, GIS number,
+// the day of year, its area (km2) and the n printed values.
+void write_day_record(Unit& u, int number, int gis, int day, float area, const float* values,
+                      int n);
 
 }  // namespace zelk

@@ -207,15 +207,7 @@ TEST(HruDay, LayoutsAndFilesByPassAndSwitches) {
         p.isproj = c.isproj;
         p.icalen = c.icalen;
         hruday(p);
-        for (const char* f : {"output.hru", "output2.hru"}) {
-            const auto rows = r.lines(f);
-            if (std::string(c.file) == f) {
-                ASSERT_EQ(rows.size(), 1u) << f;
-                EXPECT_EQ(rows[0], c.row);
-            } else {
-                EXPECT_TRUE(rows.empty()) << f;
-            }
-        }
+        r.expect_only_row({"output.hru", "output2.hru"}, c.file, c.row);
     }
 }
 

@@ -5,7 +5,10 @@
 // run with daily printing.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <vector>
@@ -60,6 +63,21 @@ public:
     }
 
     Parm& p() { return *p_; }
+
+    // Of the files `files`, `file` holds `row` as its one line and the
+    // others nothing (`file` "" : none holds a line).
+    void expect_only_row(std::initializer_list<const char*> files, const std::string& file,
+                         const std::string& row) {
+        for (const char* f : files) {
+            const auto rows = lines(f);
+            if (file == f) {
+                ASSERT_EQ(rows.size(), 1u) << f;
+                EXPECT_EQ(rows[0], row) << f;
+            } else {
+                EXPECT_TRUE(rows.empty()) << f;
+            }
+        }
+    }
     std::vector<std::string> lines(const std::string& name) { return files_.lines(*p_, name); }
     std::string text(const std::string& name) { return files_.text(*p_, name); }
 

@@ -129,15 +129,7 @@ TEST(RchDay, LayoutsAndFiles) {
         p.isproj = c.isproj;
         p.icalen = c.icalen;
         rchday(p);
-        for (const char* f : {"output.rch", "output2.rch"}) {
-            const auto rows = r.lines(f);
-            if (std::string(c.file) == f) {
-                ASSERT_EQ(rows.size(), 1u) << f;
-                EXPECT_EQ(rows[0], c.row);
-            } else {
-                EXPECT_TRUE(rows.empty()) << f;
-            }
-        }
+        r.expect_only_row({"output.rch", "output2.rch"}, c.file, c.row);
     }
 }
 
