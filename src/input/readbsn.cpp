@@ -15,6 +15,7 @@
 
 #include "support/caps.h"
 #include "input/input.h"
+#include "input/unit_map.h"
 #include "input/read_steps.h"
 #include "state/parm.h"
 #include "support/fatal.h"
@@ -314,6 +315,7 @@ void derive_basin_values(Parm& p) {
               " gives no snow cover curve (the 50% point must differ from the 95% point, 0.95)");
     }
     p.abstinit = p.iabstr;
+    p.sub_abstinit.fill(p.iabstr);  // each subbasin starts with the whole abstraction
     p.nactfr = 0.02f;
     p.wp20p_plt = p.wdpf - p.wgpf;
     p.wp20lp_plt = p.wdlpf - p.wglpf;
@@ -326,17 +328,17 @@ void derive_basin_values(Parm& p) {
 // Carbon-model output files and their heading lines.
 void open_carbon_files(Parm& p) {
     if (p.czelk == 1) {
-        Unit& u = p.units.open_write(UnitRole::output, 100, "czelk_profile.txt");
+        Unit& u = unit_map::open_write(p.units, unit_map::output(100), "czelk_profile.txt");
         write_list(u, "year", ";", "day", ";", "hru", ";", "cmass", ";", "sol_rsd", ";", "mancmass");
     } else if (p.czelk == 2) {
         static const Layout profile = compile_layout("(3A5,30A15)");
-        Unit& prof = p.units.open_write(UnitRole::output, 98, "czelk_profile.txt");
+        Unit& prof = unit_map::open_write(p.units, unit_map::output(98), "czelk_profile.txt");
         prof.write_fmt(profile, "year", "day", "lay", "hru", "sol_mass", "sol_cmass", "sol_nmass",
                      "sol_LS", "sol_LM", "sol_LSC", "sol_LMC", "sol_HSC", "sol_HPC", "sol_BMC", "sol_LSN",
                      "sol_LMN", "sol_HPN", "sol_HSN", "sol_BMN", "sol_no3", "sol_fop", "sol_orgp",
                      "sol_actp", "sol_stap", "sol_solp");
         static const Layout daily = compile_layout("(A4,A4,A8,48A16)");
-        Unit& day = p.units.open_write(UnitRole::output, 1001, "czelk_daily.txt");
+        Unit& day = unit_map::open_write(p.units, unit_map::output(1001), "czelk_daily.txt");
         day.write_fmt(daily, "year", "day", "hru", "rsdc", "sedc", "percc", "latc", "emitc", "grainc",
                      "surfq_c", "stoverc", "NPPC", "foc", "rspc", "tot_mass", "tot_cmass", "tot_nmass",
                      "tot_LSC", "tot_LMC", "tot_HSC", "tot_HPC", "tot_BMC", "Biom_C", "rwtf",

@@ -28,6 +28,7 @@
 #include "state/zero.h"
 #include "state/allocate.h"
 #include "input/getallo.h"
+#include "network/command.h"
 #include "state/parm.h"
 #include "support/fatal.h"
 #include "support/fp_traps.h"
@@ -174,10 +175,10 @@ int program_main() {
     readurban(p);
     readseptwq(p);
     readlup(p);
-    // readfig(p): routing command file, with every subbasin, HRU, reach
-    // and reservoir file it names.
+    readfig(p);
 
     fill_sub_hru(p);
+    check_commands(p);
 
     bool stream_temperature = false;
     for (int k = 1; k <= p.msub; ++k) stream_temperature = stream_temperature || p.wtmpset(k) >= 1;

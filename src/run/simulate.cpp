@@ -14,6 +14,10 @@
 
 #include "input/input.h"
 #include "land/random.h"
+#include "land/weather.h"
+#include "management/operatn.h"
+#include "management/tillage.h"
+#include "network/command.h"
 #include "output/period.h"
 #include "run/run.h"
 #include "state/calendar.h"
@@ -44,7 +48,7 @@ void dormancy_step(Parm& p, int j) {
     if (row_operation(p, p.nop(j), j) != kYearEndMarker) {
         p.ihru = j;
         p.dorm_flag = 1;
-        // operatn(p): the management scheduler runs the HRU's due rows.
+        operatn(p);
         p.dorm_flag = 0;
     }
     p.nop(j) += 1;
@@ -173,9 +177,7 @@ private:
 
 void year_end_rollover(Parm& p) {
     for (int j = 1; j <= p.nhru; ++j) {
-        if (p.biomix(j) > 0.001f) {
-            // newtillmix(p, j, p.biomix(j)): biological mixing of the profile.
-        }
+        if (p.biomix(j) > 0.001f) newtillmix(p, j, p.biomix(j));
         const int plant = p.idplt(j);
         if (plant > 0 && plant <= p.idc.extent(1) && p.idc(plant) == 7)
             p.curyr_mat(j) = std::min(p.curyr_mat(j) + 1, p.mat_yrs(plant));
@@ -246,9 +248,7 @@ void simulate(Parm& p) {
             if (p.nd_30 > 30) p.nd_30 = 1;
             if (p.curyr > p.nyskip) p.ndmo(p.i_mo) += 1;
 
-            if (p.pcpsim < 3) {
-                // clicon(p): the day's weather of every HRU.
-            }
+            if (p.pcpsim < 3) clicon(p);
             if (p.iatmodep == 2) deposition.read(p);
 
             if (p.no_lup >= 1 && p.no_lup <= p.ida_lup.count && p.ida_lup(p.no_lup) == p.i &&
@@ -257,7 +257,7 @@ void simulate(Parm& p) {
                 p.no_lup += 1;
             }
 
-            // command(p): one walk over the routing command table.
+            command(p);
 
             if (p.i == 180 && p.idaf > 180) {
                 for (int j = 1; j <= p.nhru; ++j)

@@ -40,6 +40,7 @@ void create_arrays(Parm& p, ArrayMaker& make, const Extents& e) {
     p.HydrographStore::allocate(make, e);
     p.RecordFiles::allocate(make, e);
     p.HruImpoundments::allocate(make, e);
+    p.WeatherWork::allocate(make, e);
 }
 
 void allocate_parms(Parm& p) {

@@ -144,6 +144,7 @@ TEST(Readbsn, CompleteFileFillsEveryField) {
     EXPECT_NEAR(cover(0.4f), 0.5f, 1e-5f);
     EXPECT_NEAR(cover(0.95f), 0.95f, 1e-5f);
     EXPECT_EQ(p->abstinit, 0.6f);
+    for (int s = 1; s <= p->msub; ++s) EXPECT_EQ(p->sub_abstinit(s), 0.6f);
     EXPECT_EQ(p->nactfr, 0.02f);
     EXPECT_FLOAT_EQ(p->wp20p_plt, 0.5f - 0.12f);
     EXPECT_FLOAT_EQ(p->wp20lp_plt, 0.55f - 0.22f);

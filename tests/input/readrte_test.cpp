@@ -272,7 +272,7 @@ TEST(ReadrteDeath, FatalCases) {
         auto p = sized();
         p->irch = r;
         const std::string msg = "unit 103, file \"reach.rte\": reach number " + std::to_string(r) +
-                                " is outside the reach tables \\(1 to 3\\)";
+                                " is outside 1..3, the size of the reach tables";
         EXPECT_EXIT(read_rte(*p), ::testing::ExitedWithCode(1), msg);
         p->units.close(103);
         EXPECT_EXIT(read_swq(*p), ::testing::ExitedWithCode(1),

@@ -71,7 +71,8 @@ TEST(Simulate, CalendarOfThePass) {
         p->nbyr = c.nbyr;
         p->idaf = c.idaf;
         p->idal = c.idal;
-        p->pcpsim = 1;
+        p->pcpsim = 2;  // the day's weather is generated
+        gcycl(*p);
         run_pass(*p);
         EXPECT_EQ(p->dtot, c.days);
         EXPECT_EQ(p->curyr, c.nbyr + 1);
@@ -141,6 +142,7 @@ TEST(Simulate, TerminalLines) {
 
 TEST(Simulate, ForecastSwitchOver) {
     auto p = sized();
+    p->nhru = 0;  // no HRU draws from the streams after the switch-over
     p->iyr = 2003;
     p->nbyr = 1;
     p->idaf = 190;
@@ -177,7 +179,7 @@ TEST(Simulate, ForecastSwitchOver) {
     EXPECT_EQ(p->pr_w(2, 5, 2), 205.0f / 2000.0f);
     EXPECT_EQ(p->pr_w(3, 5, 2), -1.0f);  // third entry kept
     // The streams were seeded again with the new offset (nothing has drawn
-    // from them since: the weather routine is not part of this build yet).
+    // from them since: the run has no HRU).
     auto fresh = sized();
     fresh->igen = 7;
     gcycl(*fresh);

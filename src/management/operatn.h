@@ -1,0 +1,24 @@
+// The management schedule driver: the due rows of an HRU's schedule and the
+// execution of one row.
+#pragma once
+
+namespace zelk {
+
+struct Parm;
+
+// Runs the rows of HRU ihru that are due now: first the rows dated today
+// (iida), then the rows whose heat-unit fraction the HRU's heat-unit index
+// has passed (phuacc while a plant grows, else phubase; every pending row
+// when dorm_flag is 1). An end-of-year row (code 17) right behind an
+// executed row is taken at once. Called by the HRU day when yr_skip(ihru)
+// is 0 and by the day loop at the year rollover.
+void operatn(Parm& p);
+
+// Executes row nop(ihru) of HRU ihru: sets the state its operation reads
+// (with the defaults of missing parameters), calls the operation, writes
+// its record to "output.mgt" when imgt is 1 and moves the cursor on (an
+// end-of-year row holds it and sets yr_skip; after the last row comes row
+// 1).
+void sched_mgt(Parm& p);
+
+}  // namespace zelk

@@ -1,0 +1,599 @@
+// Measured weather records: gauge columns across files, the search for the
+// first simulated day, undated files, missing values generated once per
+// subbasin, dates out of step, values bad in themselves, humidity from dew
+// points, sub-daily step records and daily amounts in a sub-daily run, and
+// the measured potential evapotranspiration.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "input/input.h"
+#include "land/weather.h"
+#include "state/parm.h"
+#include "weather_fixture.h"
+
+namespace zelk {
+namespace {
+
+using namespace weather_test;
+
+// ---- gauge files ---------------------------------------------------------
+
+std::string date(int year, int day) {
+    char b[16];
+    std::snprintf(b, sizeof b, "%4d%03d", year, day);
+    return b;
+}
+
+std::string fields(const std::vector<float>& v, const char* fmt) {
+    std::string s;
+    char b[32];
+    for (float x : v) {
+        std::snprintf(b, sizeof b, fmt, static_cast<double>(x));
+        s += b;
+    }
+    return s;
+}
+
+// A daily precipitation file: heading lines with one elevation per gauge,
+// then one record per row, dated from (year, day) on or undated.
+void write_pcp(const std::string& name, const std::vector<int>& elev, const std::vector<std::vector<float>>& rows,
+               int year = 2001, int day = 1, bool dated = true) {
+    std::vector<std::string> lines = {"Precipitation Input File " + name, "Lati", "Long"};
+    std::string e = "Elev   ";
+    char b[16];
+    for (int x : elev) {
+        std::snprintf(b, sizeof b, "%5d", x);
+        e += b;
+    }
+    lines.push_back(e);
+    for (std::size_t r = 0; r < rows.size(); ++r)
+        lines.push_back((dated ? date(year, day + static_cast<int>(r)) : std::string(7, ' ')) + fields(rows[r], "%5.1f"));
+    TempFolder::write(name, lines);
+}
+
+void write_tmp(const std::string& name, int gauges, const std::vector<std::vector<float>>& rows, int year = 2001) {
+    std::vector<std::string> lines = {"Temperature Input File", "Lati", "Long", "Elev   "};
+    for (int g = 0; g < gauges; ++g) lines[3] += "       300";
+    for (std::size_t r = 0; r < rows.size(); ++r) lines.push_back(date(year, 1 + static_cast<int>(r)) + fields(rows[r], "%5.1f"));
+    TempFolder::write(name, lines);
+}
+
+// A file of one series (radiation, humidity, wind): one heading line.
+void write_series(const std::string& name, const std::vector<std::vector<float>>& rows, int year = 2001) {
+    std::vector<std::string> lines = {"Series file"};
+    for (std::size_t r = 0; r < rows.size(); ++r) lines.push_back(date(year, 1 + static_cast<int>(r)) + fields(rows[r], "%8.3f"));
+    TempFolder::write(name, lines);
+}
+
+// A record with the HRUs of `subs`, a station for each subbasin, and one
+// precipitation file of `gauges` gauges.
+std::unique_ptr<Parm> pcp_record(const std::vector<int>& subs, int gauges, int nstep = 0) {
+    auto pp = weather_record(subs, nstep, 6);
+    Parm& p = *pp;
+    for (int s = 1; s <= p.msub; ++s) station(p, s);
+    p.pcpsim = 1;
+    p.nrgage = 1;
+    p.nrgfil = gauges;
+    p.nrtot = gauges;
+    p.rfile(1) = "pcp1.pcp";
+    return pp;
+}
+
+void day(Parm& p, int d, int id1 = 1) {
+    set_day(p, 2001, d, 2001, id1);
+    p.subp.fill(0.0f);
+    p.rainsub.fill(0.0f);
+    wgn_month(p);
+}
+
+// ---- daily precipitation -----------------------------------------------
+
+// Two files of two and one gauges; subbasins on gauges 3, 1 and 2; the run
+// starts on day 2, so the search passes over day 1.
+TEST(Pmeas, GaugeColumnsAcrossFilesAndTheFirstDaySearch) {
+    TempFolder tf;
+    auto pp = pcp_record({1, 1, 2, 3}, 2);
+    Parm& p = *pp;
+    p.nrgage = 2;
+    p.nrtot = 3;
+    p.rfile(2) = "pcp2.pcp";
+    p.irgage(1) = 3;
+    p.irgage(2) = 1;
+    p.irgage(3) = 2;
+    write_pcp("pcp1.pcp", {100, 200}, {{9.0f, 9.0f}, {1.0f, 2.0f}, {0.0f, 5.5f}});
+    write_pcp("pcp2.pcp", {300}, {{9.0f}, {3.5f}, {7.0f}});
+    openwth(p);
+    day(p, 2, 2);
+    pmeas(p);
+    EXPECT_FLOAT_EQ(p.subp(1), 3.5f);
+    EXPECT_FLOAT_EQ(p.subp(2), 3.5f);
+    EXPECT_FLOAT_EQ(p.subp(3), 1.0f);
+    EXPECT_FLOAT_EQ(p.subp(4), 2.0f);
+    EXPECT_EQ(p.dated_pcp(1), 1);
+    day(p, 3, 2);
+    pmeas(p);
+    EXPECT_FLOAT_EQ(p.subp(1), 7.0f);
+    EXPECT_FLOAT_EQ(p.subp(3), 0.0f);
+    EXPECT_FLOAT_EQ(p.subp(4), 5.5f);
+    EXPECT_EQ(p.elevp(3), 300);
+}
+
+// A first record without a date is the first day's record wherever the run
+// starts, and the file is read in sequence.
+TEST(Pmeas, UndatedFileIsTakenInSequence) {
+    TempFolder tf;
+    auto pp = pcp_record({1}, 1);
+    Parm& p = *pp;
+    p.irgage(1) = 1;
+    write_pcp("pcp1.pcp", {100}, {{4.0f}, {0.0f}, {2.5f}}, 0, 0, false);
+    openwth(p);
+    const float expect[] = {4.0f, 0.0f, 2.5f};
+    for (int d = 0; d < 3; ++d) {
+        day(p, 200 + d, 200);
+        pmeas(p);
+        EXPECT_FLOAT_EQ(p.subp(1), expect[d]) << d;
+    }
+    EXPECT_EQ(p.dated_pcp(1), 0);
+}
+
+// A missing value (-99) is generated by the first HRU of the subbasin and
+// copied to its second HRU; a second subbasin on the same gauge generates
+// its own; -97 itself is no missing value (but a negative rain: see below).
+TEST(Pmeas, MissingValueGeneratedOncePerSubbasin) {
+    TempFolder tf;
+    auto pp = pcp_record({1, 1, 2}, 2);
+    Parm& p = *pp;
+    p.irgage(1) = 1;
+    p.irgage(2) = 1;
+    for (int s = 1; s <= 2; ++s)
+        for (int m = 1; m <= 12; ++m) p.pr_w(1, m, s) = 1.0f;  // a generated day is always wet
+    write_pcp("pcp1.pcp", {100, 200}, {{-99.0f, 1.0f}});
+    openwth(p);
+    const int seed2 = p.rndseed(p.idg(1), 2);
+    day(p, 1);
+    pmeas(p);
+    EXPECT_GE(p.subp(1), 0.1f);
+    EXPECT_EQ(p.subp(2), p.subp(1));
+    EXPECT_EQ(p.rndseed(p.idg(1), 2), seed2);  // the copy draws nothing
+    EXPECT_NE(p.rndseed(p.idg(1), 3), seed2);  // subbasin 2 drew its own
+    EXPECT_GE(p.subp(3), 0.1f);
+}
+
+TEST(PmeasDeath, DatesOutOfStepAndFilesThatEndEarly) {
+    const std::string head = "t\nl\nl\nElev     100\n";
+    struct Case {
+        std::string records;  // after the four heading lines, from line 5 on
+        int days;
+        const char* message;
+    };
+    const Case cases[] = {
+        // Day 2 is missing from the file: day 3 follows day 1.
+        {"2001001  1.0\n2001003  3.0\n2001004  4.0\n", 2,
+         "precipitation file \"pcp1.pcp\", line 6: the record is dated year 2001, day 3, but the day "
+         "being simulated is year 2001, day 2"},
+        // A dated file stays dated.
+        {"2001001  1.0\n         2.0\n", 2, "pcp1.pcp\", line 6: the record carries no date"},
+        {"2000300  1.0\n2000301  2.0\n", 1,
+         "pcp1.pcp\": no record of the first simulated day \\(year 2001, day 1\\)"},
+        {"2001001  1.0\n", 2, "unit 101.*pcp1.pcp.*end of file after line 5"},
+    };
+    for (const Case& c : cases) {
+        TempFolder tf;
+        std::ofstream("pcp1.pcp") << head << c.records;
+        const auto run = [&c] {
+            auto pp = pcp_record({1}, 1);
+            Parm& p = *pp;
+            p.irgage(1) = 1;
+            openwth(p);
+            for (int d = 1; d <= c.days; ++d) {
+                day(p, d);
+                pmeas(p);
+            }
+        };
+        EXPECT_EXIT(run(), ::testing::ExitedWithCode(1), c.message);
+    }
+}
+
+TEST(PmeasDeath, BadValuesAndGaugeColumns) {
+    struct Case {
+        float value;
+        const char* message;
+    };
+    const Case cases[] = {
+        {-97.0f, "pcp1.pcp\", line 5: gauge 2 has -97, a negative precipitation"},
+        {-0.5f, "pcp1.pcp\", line 5: gauge 2 has -0.5, a negative precipitation"},
+    };
+    for (const Case& c : cases) {
+        TempFolder tf;
+        EXPECT_EXIT(
+            {
+                auto pp = pcp_record({1}, 2);
+                Parm& p = *pp;
+                p.irgage(1) = 1;
+                write_pcp("pcp1.pcp", {100, 200}, {{1.0f, c.value}});
+                openwth(p);
+                day(p, 1);
+                pmeas(p);
+            },
+            ::testing::ExitedWithCode(1), c.message);
+    }
+    TempFolder tf;
+    EXPECT_EXIT(
+        {
+            auto pp = pcp_record({1, 2}, 2);
+            Parm& p = *pp;
+            p.irgage(1) = 1;
+            p.irgage(2) = 5;
+            write_pcp("pcp1.pcp", {100, 200}, {{1.0f, 2.0f}});
+            openwth(p);
+            day(p, 1);
+            pmeas(p);
+        },
+        ::testing::ExitedWithCode(1),
+        "subbasin 2 reads precipitation gauge 5, but the precipitation files named in file.cio hold 2 gauges");
+    EXPECT_EXIT(
+        {
+            auto pp = pcp_record({1}, 2);
+            Parm& p = *pp;
+            p.nrgage = 0;
+            p.irgage(1) = 1;
+            day(p, 1);
+            pmeas(p);
+        },
+        ::testing::ExitedWithCode(1), "subbasin 1 reads precipitation gauge 1, but file.cio names no precipitation file for it");
+}
+
+// ---- temperature, radiation, humidity, wind -----------------------------
+
+// A pair 0/0 is missing, -97 is a valid temperature; the residuals of every
+// HRU move on every day.
+TEST(Tmeas, MissingPairsAndTheResidualSeries) {
+    TempFolder tf;
+    auto pp = weather_record({1, 1, 2}, 0, 4);
+    Parm& p = *pp;
+    station(p, 1);
+    station(p, 2);
+    p.tmpsim = 1;
+    p.ntgage = 1;
+    p.ntgfil = 2;
+    p.nttot = 2;
+    p.tfile(1) = "tmp1.tmp";
+    p.itgage(1) = 1;
+    p.itgage(2) = 2;
+    write_tmp("tmp1.tmp", 2, {{12.0f, 3.0f, -97.0f, -99.0f}, {0.0f, 0.0f, 5.0f, -97.0f}});
+    openwth(p);
+    day(p, 1);
+    tmeas(p);
+    EXPECT_FLOAT_EQ(p.tmx(1), 12.0f);
+    EXPECT_FLOAT_EQ(p.tmn(2), 3.0f);
+    // Gauge 2: -99 minimum, the pair is generated for subbasin 2.
+    EXPECT_GT(p.tmx(3), p.tmn(3));
+    EXPECT_GT(p.tmx(3), -40.0f);
+    for (int j = 1; j <= 3; ++j) EXPECT_NE(p.wgnold(1, j), 0.0f) << j;
+    EXPECT_EQ(p.wgnold(1, 2), p.wgnold(1, 1));
+    day(p, 2);
+    tmeas(p);
+    // 0/0 is missing: generated for HRU 1 and copied to HRU 2.
+    EXPECT_EQ(p.tmx(2), p.tmx(1));
+    EXPECT_EQ(p.tmn(2), p.tmn(1));
+    EXPECT_NE(p.tmx(1), 0.0f);
+    EXPECT_FLOAT_EQ(p.tmx(3), 5.0f);
+    EXPECT_FLOAT_EQ(p.tmn(3), -97.0f);
+}
+
+// The files of one series: radiation, humidity or wind, each HRU's
+// subbasin on gauge `gauge`.
+enum class Series { radiation, humidity, wind };
+
+std::unique_ptr<Parm> series_record(Series kind, const std::vector<int>& subs,
+                                    const std::vector<std::vector<float>>& rows, int gauge = 1) {
+    auto pp = weather_record(subs, 0, 4);
+    Parm& p = *pp;
+    for (int s = 1; s <= p.msub; ++s) station(p, s);
+    const int total = rows.empty() ? 1 : static_cast<int>(rows[0].size());
+    // No rows: the kind has no file.
+    const char* name = rows.empty() ? "" : kind == Series::radiation ? "slr.slr" : kind == Series::humidity ? "hmd.hmd" : "wnd.wnd";
+    switch (kind) {
+        case Series::radiation: p.nstot = total; p.slrfile = name; p.isgage.fill(gauge); break;
+        case Series::humidity: p.nhtot = total; p.rhfile = name; p.ihgage.fill(gauge); break;
+        case Series::wind: p.nwtot = total; p.wndfile = name; p.iwgage.fill(gauge); break;
+    }
+    if (!rows.empty()) {
+        write_series(name, rows);
+        openwth(p);
+    }
+    return pp;
+}
+
+void read_series(Parm& p, Series kind, int d) {
+    day(p, d);
+    switch (kind) {
+        case Series::radiation: smeas(p); break;
+        case Series::humidity: hmeas(p); break;
+        case Series::wind: wmeas(p); break;
+    }
+}
+
+TEST(Smeas, RadiationWithTheDaysAstronomy) {
+    TempFolder tf;
+    auto pp = series_record(Series::radiation, {1, 2}, {{0.0f, 21.5f}, {-99.0f, 3.0f}});
+    Parm& p = *pp;
+    p.isgage(1) = 2;
+    read_series(p, Series::radiation, 1);
+    EXPECT_FLOAT_EQ(p.hru_ra(1), 21.5f);
+    EXPECT_FLOAT_EQ(p.hru_ra(2), 0.0f);
+    EXPECT_GT(p.hru_rmx(1), 5.0f);  // clgen ran for every HRU
+    EXPECT_GT(p.dayl(2), 9.0f);
+    read_series(p, Series::radiation, 2);
+    EXPECT_FLOAT_EQ(p.hru_ra(1), 3.0f);
+    EXPECT_GT(p.hru_ra(2), 0.0f);  // generated
+}
+
+TEST(Wmeas, MissingWindIsGenerated) {
+    TempFolder tf;
+    auto pp = series_record(Series::wind, {1, 1}, {{2.5f}, {-99.0f}});
+    Parm& p = *pp;
+    read_series(p, Series::wind, 1);
+    EXPECT_FLOAT_EQ(p.u10(2), 2.5f);
+    read_series(p, Series::wind, 2);
+    EXPECT_GT(p.u10(1), 0.0f);
+    EXPECT_EQ(p.u10(2), p.u10(1));
+}
+
+TEST(Hmeas, FractionsAndDewPoints) {
+    // Month of mean (20 + 8)/2 = 14: ee(14) = 1.59941.
+    struct Case {
+        float value;
+        float rhd;
+    };
+    const Case cases[] = {
+        {0.6f, 0.6f},
+        {1.0f, 1.0f},         // a full fraction: saturated air, not a dew point of 1 degree
+        {0.0f, 0.382027f},    // dew point 0: ee(0)/ee(14) = 0.61102/1.59941
+        {-5.0f, 0.263412f},   // ee(-5) = 0.42130
+        {10.0f, 0.768116f},   // ee(10) = 1.22854
+        {20.0f, 1.0f},        // ee(20)/ee(14) = 1.46279: a humid warm day in a cool month, held to 1
+    };
+    TempFolder tf;
+    std::vector<std::vector<float>> rows;
+    for (const Case& c : cases) rows.push_back({c.value});
+    auto pp = series_record(Series::humidity, {1}, rows);
+    Parm& p = *pp;
+    for (std::size_t n = 0; n < std::size(cases); ++n) {
+        read_series(p, Series::humidity, 1 + static_cast<int>(n));
+        EXPECT_NEAR(p.rhd(1), cases[n].rhd, 2e-5f) << cases[n].value;
+    }
+}
+
+TEST(MeasuredDeath, NegativeRadiationAndWindAndNoFile) {
+    struct Case {
+        Series kind;
+        std::vector<std::vector<float>> rows;  // empty: no file
+        int days;
+        const char* message;
+    };
+    const Case cases[] = {
+        {Series::radiation, {{-2.0f}}, 1, "solar radiation file \"slr.slr\", line 2: gauge 1 has -2, a negative radiation"},
+        {Series::wind, {{1.0f}, {-0.3f}}, 2, "wind speed file \"wnd.wnd\", line 3: gauge 1 has -0.3, a negative wind speed"},
+        {Series::radiation, {}, 1, "subbasin 1 reads solar radiation gauge 1, but file.cio names no solar radiation file"},
+    };
+    for (const Case& c : cases) {
+        TempFolder tf;
+        const auto run = [&c] {
+            auto pp = series_record(c.kind, {1}, c.rows);
+            for (int d = 1; d <= c.days; ++d) read_series(*pp, c.kind, d);
+        };
+        EXPECT_EXIT(run(), ::testing::ExitedWithCode(1), c.message);
+    }
+}
+
+// ---- sub-daily precipitation -----------------------------------------------
+
+// A sub-daily file of hourly step records (column 10 holds ':'), or of one
+// record of daily amounts (column 10 blank).
+struct SubdailyDay {
+    int day;
+    std::vector<std::vector<float>> steps;  // per step, one value per gauge; empty: daily amounts
+    std::vector<float> amounts;
+};
+
+void write_subdaily(const std::string& name, int gauges, const std::vector<SubdailyDay>& days) {
+    std::vector<std::string> lines = {"Precipitation Input File", "Lati", "Long", "Elev        "};
+    for (int g = 0; g < gauges; ++g) lines[3] += "  100";
+    char b[32];
+    for (const SubdailyDay& d : days) {
+        if (d.steps.empty()) {
+            lines.push_back(date(2001, d.day) + "     " + fields(d.amounts, "%5.1f"));
+            continue;
+        }
+        for (std::size_t k = 0; k < d.steps.size(); ++k) {
+            std::snprintf(b, sizeof b, "%2d:00", static_cast<int>(k));
+            lines.push_back(date(2001, d.day) + b + fields(d.steps[k], "%6.2f"));
+        }
+    }
+    TempFolder::write(name, lines);
+}
+
+std::vector<std::vector<float>> hourly(const std::vector<float>& g1, const std::vector<float>& g2) {
+    std::vector<std::vector<float>> s(24);
+    for (int k = 0; k < 24; ++k) s[static_cast<std::size_t>(k)] = {g1[static_cast<std::size_t>(k)], g2[static_cast<std::size_t>(k)]};
+    return s;
+}
+
+std::unique_ptr<Parm> subdaily_record(const std::vector<int>& subs) {
+    auto pp = pcp_record(subs, 2, 24);
+    Parm& p = *pp;
+    p.ievent = 1;
+    for (int s = 1; s <= p.msub; ++s) {
+        p.irgage(s) = s;
+        for (int m = 1; m <= 12; ++m) p.pr_w(1, m, s) = 1.0f;  // a generated day is always wet
+    }
+    for (int j = 1; j <= p.mhru; ++j) p.tconc(j) = 2.0f;
+    return pp;
+}
+
+float steps_of(const Parm& p, int j) {
+    float s = 0.0f;
+    for (int k = 1; k <= p.nstep; ++k) s += p.rainsub(j, k);
+    return s;
+}
+
+// Step records: each HRU's steps are its gauge's; the day's amount their sum.
+TEST(PmeasSubdaily, StepRecords) {
+    TempFolder tf;
+    auto pp = subdaily_record({1, 2});
+    Parm& p = *pp;
+    std::vector<float> g1(24, 0.0f), g2(24, 0.0f);
+    g1[5] = 1.25f;
+    g1[6] = 2.5f;
+    g2[23] = 0.75f;
+    write_subdaily("pcp1.pcp", 2, {{1, hourly(std::vector<float>(24, 9.0f), g2), {}}, {2, hourly(g1, g2), {}}});
+    openwth(p);
+    day(p, 2, 2);
+    pmeas(p);
+    EXPECT_FLOAT_EQ(p.subp(1), 3.75f);
+    EXPECT_FLOAT_EQ(p.rainsub(1, 6), 1.25f);
+    EXPECT_FLOAT_EQ(p.rainsub(1, 7), 2.5f);
+    EXPECT_FLOAT_EQ(p.rainsub(1, 8), 0.0f);
+    EXPECT_FLOAT_EQ(p.subp(2), 0.75f);
+    EXPECT_FLOAT_EQ(p.rainsub(2, 24), 0.75f);
+}
+
+// Missing steps take an equal share of an amount generated for the first
+// HRU of the subbasin; the second HRU copies the day.
+TEST(PmeasSubdaily, MissingStepsShareAGeneratedAmount) {
+    TempFolder tf;
+    auto pp = subdaily_record({1, 1});
+    Parm& p = *pp;
+    std::vector<float> g1(24, 0.5f), g2(24, 0.0f);
+    g1[2] = g1[3] = g1[10] = -99.0f;
+    write_subdaily("pcp1.pcp", 2, {{1, hourly(g1, g2), {}}});
+    openwth(p);
+    day(p, 1);
+    // The amount pgen will generate for HRU 1 (a copy of the streams).
+    auto twin = subdaily_record({1, 1});
+    day(*twin, 1);
+    pgen(*twin, 1);
+    const float generated = twin->subp(1);
+    ASSERT_GE(generated, 0.1f);
+    pmeas(p);
+    const float share = generated / 24.0f;
+    EXPECT_NEAR(p.rainsub(1, 3), share, 1e-6f);
+    EXPECT_NEAR(p.rainsub(1, 11), share, 1e-6f);
+    EXPECT_FLOAT_EQ(p.rainsub(1, 1), 0.5f);
+    EXPECT_NEAR(p.subp(1), 21 * 0.5f + 3 * share, 1e-5f);
+    EXPECT_NEAR(steps_of(p, 1), p.subp(1), 1e-5f);
+    EXPECT_EQ(p.subp(2), p.subp(1));
+    for (int k = 1; k <= 24; ++k) EXPECT_EQ(p.rainsub(2, k), p.rainsub(1, k)) << k;
+}
+
+// Daily amounts in a sub-daily run, on the first and on a later day, mixed
+// with a day of steps: the amount is spread as one storm per subbasin; a
+// missing amount is generated and spread.
+TEST(PmeasSubdaily, DailyAmountsAreSpreadAsAStorm) {
+    TempFolder tf;
+    auto pp = subdaily_record({1, 1, 2});
+    Parm& p = *pp;
+    std::vector<float> g(24, 0.0f);
+    g[0] = 4.0f;
+    write_subdaily("pcp1.pcp", 2,
+                   {{1, {}, {12.0f, 0.0f}}, {2, hourly(g, g), {}}, {3, {}, {-99.0f, 6.5f}}});
+    openwth(p);
+    day(p, 1);
+    pmeas(p);
+    EXPECT_FLOAT_EQ(p.subp(1), 12.0f);
+    EXPECT_NEAR(steps_of(p, 1), 12.0f, 1e-4f);
+    EXPECT_GT(p.rainsub(1, 1), 0.0f);
+    for (int k = 1; k <= 24; ++k) EXPECT_EQ(p.rainsub(2, k), p.rainsub(1, k)) << k;
+    EXPECT_EQ(p.subp(3), 0.0f);
+    EXPECT_EQ(steps_of(p, 3), 0.0f);
+    day(p, 2);
+    pmeas(p);
+    EXPECT_FLOAT_EQ(p.subp(1), 4.0f);
+    EXPECT_FLOAT_EQ(p.rainsub(1, 1), 4.0f);
+    EXPECT_FLOAT_EQ(p.subp(3), 4.0f);
+    day(p, 3);
+    pmeas(p);
+    EXPECT_GE(p.subp(1), 0.1f);  // generated for the missing amount
+    EXPECT_NEAR(steps_of(p, 1), p.subp(1), 1e-4f);
+    EXPECT_EQ(p.subp(2), p.subp(1));
+    EXPECT_FLOAT_EQ(p.subp(3), 6.5f);
+    EXPECT_NEAR(steps_of(p, 3), 6.5f, 1e-4f);
+}
+
+TEST(PmeasSubdailyDeath, StepDatedForAnotherDay) {
+    TempFolder tf;
+    const auto run = [] {
+        auto pp = subdaily_record({1});
+        Parm& p = *pp;
+        // Day 1 has 23 steps only: its last record is already day 2's.
+        std::vector<std::string> lines = {"t", "l", "l", "Elev          100  100"};
+        for (int k = 0; k < 23; ++k) lines.push_back(date(2001, 1) + " 0:00  0.00  0.00");
+        for (int k = 0; k < 24; ++k) lines.push_back(date(2001, 2) + " 0:00  0.00  0.00");
+        TempFolder::write("pcp1.pcp", lines);
+        openwth(p);
+        day(p, 1);
+        pmeas(p);
+    };
+    EXPECT_EXIT(run(), ::testing::ExitedWithCode(1),
+        "pcp1.pcp\", line 28: the record is dated year 2001, day 2, but the day being simulated is year 2001, day 1");
+}
+
+// ---- measured potential evapotranspiration -------------------------------
+
+TEST(Petmeas, DatedAndUndated) {
+    TempFolder tf;
+    auto pp = weather_record({1});
+    Parm& p = *pp;
+    p.petfile = "pet.dat";
+    TempFolder::write("pet.dat", {"PET", date(2001, 4) + "  3.2", date(2001, 5) + "  4.0", date(2001, 6) + "  5.1"});
+    openwth(p);
+    p.ifirstpet = 1;
+    set_day(p, 2001, 5, 2001, 5);
+    read_petmeas(p);
+    EXPECT_FLOAT_EQ(p.petmeas, 4.0f);
+    set_day(p, 2001, 6, 2001, 5);
+    read_petmeas(p);
+    EXPECT_FLOAT_EQ(p.petmeas, 5.1f);
+
+    TempFolder::write("pet.dat", {"PET", "         2.5", "         1.5"});
+    openwth(p);
+    p.ifirstpet = 1;
+    set_day(p, 2001, 100, 2001, 100);
+    read_petmeas(p);
+    EXPECT_FLOAT_EQ(p.petmeas, 2.5f);
+    set_day(p, 2001, 101, 2001, 100);
+    read_petmeas(p);
+    EXPECT_FLOAT_EQ(p.petmeas, 1.5f);
+}
+
+TEST(PetmeasDeath, NegativeOrNoFile) {
+    TempFolder tf;
+    EXPECT_EXIT(
+        {
+            auto pp = weather_record({1});
+            Parm& p = *pp;
+            p.petfile = "pet.dat";
+            TempFolder::write("pet.dat", {"PET", date(2001, 1) + "-99.0"});
+            openwth(p);
+            p.ifirstpet = 1;
+            set_day(p, 2001, 1);
+            read_petmeas(p);
+        },
+        ::testing::ExitedWithCode(1), "potential evapotranspiration file \"pet.dat\", line 2: -99 is negative");
+    EXPECT_EXIT(
+        {
+            auto pp = weather_record({1});
+            set_day(*pp, 2001, 1);
+            read_petmeas(*pp);
+        },
+        ::testing::ExitedWithCode(1), "IPET 3.*names no PET file");
+}
+
+}  // namespace
+}  // namespace zelk
