@@ -18,7 +18,11 @@
 #include "output/period.h"
 
 #include "output/hru_table.h"
+#include "output/pesticide_rows.h"
+#include "output/reach_sediment.h"
 #include "output/reach_table.h"
+#include "output/reservoir_rows.h"
+#include "output/state_rows.h"
 #include "output/sub_table.h"
 #include "output/table_rows.h"
 #include "state/parm.h"
@@ -157,23 +161,19 @@ void roll_years(Parm& p) {
 }  // namespace
 
 void writed(Parm& p) {
-    if (p.isto > 0) {
-        // soil water rows of every HRU to "output.swr".
-    }
+    soil_water_rows(p);
     if (p.iprint == 1 || p.iprint == 3) {
         if (p.da_ha < kNoArea) {
             rchday(p);
-            // rseday(p): daily reach sediment rows.
+            rseday(p);
             return;
         }
         write_basin_row(p, BasinRow::day);
-        // daily pesticide rows of every HRU to "output.pst".
+        pst_day_rows(p);
         rchday(p);
-        // rseday(p): daily reach sediment rows.
+        rseday(p);
     }
-    if (p.itemp == 1 && p.nrch > 0) {
-        // channel velocity and depth rows to "output.vel" and "output.dep".
-    }
+    channel_flow_rows(p);
     p.wshddayo(12) /= p.da_ha + kAreaGuard;
     p.wshdmono.add(p.wshddayo);
     p.wpstmono.add(p.wpstdayo);
@@ -197,14 +197,14 @@ void writem(Parm& p) {
     if (p.iprint != 2 && p.curyr > p.nyskip) {
         write_basin_row(p, BasinRow::month);
         if (p.iprint == 0) {
-            // monthly pesticide rows of every HRU to "output.pst".
-            // monthly reservoir rows to "output.rsv".
+            pst_month_rows(p);
+            rsv_month_rows(p);
             hrumon(p);
             // impndmon(p): monthly impoundment rows.
             submon(p);
             if (p.idlast > 0) {
                 rchmon(p, p.idlast);
-                // rsedmon(p, p.idlast): monthly reach sediment rows.
+                rsedmon(p, p.idlast);
             }
         }
     }
@@ -227,18 +227,16 @@ void writea(Parm& p) {
     }
 
     write_basin_row(p, BasinRow::year);
-    if (p.ideg == 1) {
-        // year-end channel dimensions to "chan.deg".
-    }
+    channel_dimension_rows(p);
     if (p.iprint != 1) {
-        // yearly pesticide rows of every HRU to "output.pst".
+        pst_year_rows(p);
         hruyr(p);
         // impndyr(p): yearly impoundment rows.
         subyr(p);
         rchyr(p);
-        // rsedyr(p): yearly reach sediment rows.
+        rsedyr(p);
         p.idlast = p.i - p.id1 + 1;
-        // yearly reservoir rows to "output.rsv" (their mean slots first made means).
+        rsv_year_rows(p);
     }
     roll_years(p);
 }

@@ -25,6 +25,7 @@
 #include <vector>
 
 #include "output/hru_table.h"
+#include "output/reach_sediment.h"
 #include "output/reach_table.h"
 #include "output/sub_table.h"
 #include "output/summary.h"
@@ -233,7 +234,7 @@ void writeaa(Parm& p) {
         p.rchaao.divide(years);
         if (p.iprint != 1) {
             rchaa(p, years);
-            // rsedaa(p, years): average-annual reach sediment rows.
+            rsedaa(p, years);
         }
         return;
     }
@@ -252,7 +253,7 @@ void writeaa(Parm& p) {
         hruaa(p, years);
         // impndaa(p, years): average-annual impoundment rows.
         if (p.iprint != 3) rchaa(p, years);
-        // rsedaa(p, years): average-annual reach sediment rows.
+        rsedaa(p, years);
         subaa(p, years);
     }
     if (p.iprp == 1) write_pesticide_loadings(p, years);

@@ -24,7 +24,9 @@ constexpr ResultUnit kResultUnits[] = {
     {21, "output2.hru"},     {26, "output.std"},      {28, "output.hru"},
     {30, "output.pst"},      {31, "output.sub"},      {18, "zelk.qst"},
     {173, "septic.out"},     {11123, "hyd.out"},      {33333, "outputb.hru"},
-    {66666, "outputb.sub"},  {77777, "outputb.rch"},
+    {66666, "outputb.sub"},  {77777, "outputb.rch"},     {8, "output.rsv"},
+    {22, "output2.rsv"},     {84, "output.sed"},      {16, "chan.deg"},
+    {129, "output.swr"},     {141, "output.vel"},     {142, "output.dep"},
 };
 
 }  // namespace
