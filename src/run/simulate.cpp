@@ -16,6 +16,7 @@
 #include "land/random.h"
 #include "land/weather.h"
 #include "management/operatn.h"
+#include "output/std_pages.h"
 #include "management/tillage.h"
 #include "network/command.h"
 #include "output/period.h"
@@ -217,7 +218,7 @@ void simulate(Parm& p) {
         std::fflush(stdout);
 
         sim_inityr(p);
-        // std3(p): yearly page heading of the run summary.
+        std3(p);
 
         if (p.iyr % 4 == 0) {
             p.leapyr = 0;
