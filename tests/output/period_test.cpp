@@ -26,18 +26,25 @@ std::string labels(int a, int b) {
     return s;
 }
 
-// The basin rows of a summary file: the period label of each row, "Y" before
-// the label of a row that follows an empty line (the yearly rows).
+// A basin row: the period in I5, then 19 values (15F8.2,1X,4F8.2).
+bool basin_row(const std::string& r) {
+    if (r.size() != 5 + 15 * 8 + 1 + 4 * 8) return false;
+    const std::string period = r.substr(0, 5);
+    const auto digit = period.find_first_not_of(' ');
+    return digit != std::string::npos &&
+           period.find_first_not_of("0123456789", digit) == std::string::npos;
+}
+
+// The basin rows of a summary file (the yearly page headers left out): the
+// period label of each row, "Y" before the label of a row that follows an
+// empty line (the yearly rows).
 std::string row_labels(const std::vector<std::string>& rows) {
     std::string s;
-    bool year = false;
-    for (const auto& r : rows) {
-        if (r.empty()) {
-            year = true;
-            continue;
-        }
-        s += (s.empty() ? "" : " ") + std::string(year ? "Y" : "") + std::to_string(std::stoi(r.substr(0, 5)));
-        year = false;
+    for (std::size_t k = 0; k < rows.size(); ++k) {
+        if (!basin_row(rows[k])) continue;
+        const bool year = k > 0 && rows[k - 1].empty();
+        s += (s.empty() ? "" : " ") + std::string(year ? "Y" : "") +
+             std::to_string(std::stoi(rows[k].substr(0, 5)));
     }
     return s;
 }
