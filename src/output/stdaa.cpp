@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "output/headout.h"
 #include "output/summary.h"
 #include "output/table_rows.h"
 #include "state/parm.h"
@@ -26,10 +27,9 @@ namespace {
 constexpr float kMinIrrigation = 0.0001f;  // mm a year: an HRU below it has no row
 
 struct SummaryLayouts {
-    // Page header: "1", the program line (the date and time fields get no
-    // value), then an empty line and the run title, 20 words a line.
+    // Page header: "1" and the program line (the date and time fields get
+    // no value), then the run title.
     Layout page = compile_layout("('1',/,T5,A80,T105,2(A2,'/'),A2,5X,2(I2,':'),I2)");
-    Layout title = compile_layout("(/,1(T5,20A4))");
     Layout final_values = compile_layout("(T5,'FINAL VALUES',/)");
     Layout irr_heading = compile_layout(
         "(/,/,T21,'IRRIGATION - AVE. ANNUAL',/,T14,'HRU',T27,'NO.OF ',T44,'VOLUME',/,T14,'NO.',"
@@ -123,10 +123,8 @@ const SummaryLayouts& layouts() {
 }
 
 void page_header(const Parm& p, Unit& u) {
-    const SummaryLayouts& l = layouts();
-    u.write_fmt(l.page, p.prog);
-    const OutItem title[] = {out_run(p.title.data(), p.title.count)};
-    u.write_items(l.title, title, 1);
+    u.write_fmt(layouts().page, p.prog);
+    write_run_title(p, u);
 }
 
 void irrigation(const Parm& p, Unit& u) {
