@@ -197,6 +197,50 @@ TEST_F(ExampleRun, NoFieldIsNotANumberInfiniteOrTooNarrow) {
     }
 }
 
+// The value on the line of "file.cio" labelled `label`.
+int master_value(const std::string& label) {
+    const fs::path cio = fs::path(ZELK_FIXTURES) / ".." / ".." / "examples" / "project" / "file.cio";
+    for (const std::string& l : lines_of(slurp(cio))) {
+        const auto bar = l.find("| " + label);
+        if (bar != std::string::npos) return std::stoi(l.substr(0, bar));
+    }
+    ADD_FAILURE() << "file.cio has no line " << label;
+    return 0;
+}
+
+int rows_matching(const std::string& text, const std::regex& row) {
+    int n = 0;
+    for (const std::string& l : lines_of(text)) n += std::regex_search(l, row) ? 1 : 0;
+    return n;
+}
+
+TEST_F(ExampleRun, EachTableHasTheRowsItsPrintSwitchesAskFor) {
+    // The example prints monthly (IPRINT 0) whole years after the warm-up:
+    // for every object a row for each printed month, one for each printed
+    // year and the average-annual row (the lake has none yet).
+    ASSERT_EQ(master_value("IPRINT"), 0);
+    ASSERT_EQ(master_value("IDAF"), 1);
+    const int years = master_value("NBYR") - master_value("NYSKIP");
+    const int rows = 12 * years + years + 1;
+    const fs::path dir = fs::path(ZELK_FIXTURES) / ".." / ".." / "examples" / "project";
+    int hrus = 0, subbasins = 0;
+    for (const auto& e : fs::directory_iterator(dir)) {
+        hrus += e.path().extension() == ".hru" ? 1 : 0;
+        subbasins += e.path().extension() == ".sub" ? 1 : 0;
+    }
+    const std::string fig = slurp(dir / "fig.fig");
+    const int reaches = rows_matching(fig, std::regex("^route +2 "));
+    const int lakes = rows_matching(fig, std::regex("^routres +3 "));
+    ASSERT_GT(hrus, 0);
+    ASSERT_GT(reaches, 0);
+    for (const ProgramRun* r : {&full(), &early()}) {
+        EXPECT_EQ(rows_matching(r->files.at("output.hru"), std::regex("^[A-Z]{4} +[0-9]+ [0-9]{9}")), hrus * rows);
+        EXPECT_EQ(rows_matching(r->files.at("output.sub"), std::regex("^BIGSUB")), subbasins * rows);
+        EXPECT_EQ(rows_matching(r->files.at("output.rch"), std::regex("^REACH ")), reaches * rows);
+        EXPECT_EQ(rows_matching(r->files.at("output.rsv"), std::regex("^RES ")), lakes * (rows - 1));
+    }
+}
+
 TEST_F(ExampleRun, ASecondRunWritesTheSameBytes) {
     ASSERT_EQ(full().files.size(), again().files.size());
     for (const auto& [name, text] : full().files) {
