@@ -88,6 +88,32 @@ TEST(Rtpest, APulseThroughTheWaterColumnAndTheBed) {
     expect_rel(accounted(*p, 87400.0f), 1.41e6f, "balance");
 }
 
+// The pulse followed for 20 days of clean inflow at a steady 1 m3/s with
+// 1000 m3 kept in the reach: what entered is, at every day's end, in the
+// reach's water and bed, gone with the outflow, or decayed, volatilised
+// and buried.
+TEST(Rtpest, APulseIsAccountedForDayAfterDay) {
+    auto p = pulse_reach();
+    double gone = 0.0;
+    const double start = 1.11e6 + 3.0e5;
+    for (int day = 1; day <= 20; ++day) {
+        if (day > 1) {
+            p->varoute(11, 1) = 0.0f;
+            p->varoute(12, 1) = 0.0f;
+        }
+        p->reactw = p->volatpst = p->setlpst = p->resuspst = p->difus = p->bury = p->reactb = 0.0f;
+        rtpest(*p);
+        gone += static_cast<double>((p->solpesto + p->sorpesto) * p->rtwtr + p->reactw + p->volatpst + p->bury +
+                                    p->reactb);
+        const double held = static_cast<double>(p->chpst_conc(1) * p->rchwtr + p->sedpst_conc(1) * 600.0f);
+        EXPECT_NEAR(held + gone, start, 2e-5 * start) << day;
+        EXPECT_GE(p->sedpst_conc(1), 0.0f);
+    }
+    // The water column has flushed; the bed still holds some.
+    EXPECT_LT(p->chpst_conc(1), 0.2f);
+    EXPECT_GT(p->sedpst_conc(1), 10.0f);
+}
+
 TEST(Rtpest, EveryTransferIsLimitedToWhatIsThere) {
     struct Case {
         const char* what;
