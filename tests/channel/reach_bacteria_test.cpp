@@ -20,13 +20,10 @@ namespace {
 std::unique_ptr<Parm> bact_reach(int steps = 0) {
     auto p = reach_record(1, 2, steps);
     Parm& q = *p;
-    q.inum1 = 1;
-    q.inum2 = 1;
-    q.ihout = 2;
-    q.rnum1 = 0.0f;
+    q.rchstor(1) = 1000.0f;
+    begin_reach_day(q, 1, 1, 2);
     q.rch_bactp(1) = 100.0f;
     q.rch_bactlp(1) = 50.0f;
-    q.rchwtr = 1000.0f;
     q.varoute(2, 1) = 1000.0f;
     q.varoute(18, 1) = 200.0f;
     q.varoute(19, 1) = 80.0f;

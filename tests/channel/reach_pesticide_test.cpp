@@ -22,16 +22,13 @@ namespace {
 std::unique_ptr<Parm> pulse_reach(int steps = 0) {
     auto p = reach_record(1, 2, steps);
     Parm& q = *p;
-    q.inum1 = 1;
-    q.inum2 = 1;
-    q.ihout = 2;
-    q.rnum1 = 0.0f;
+    q.rchstor(1) = 1000.0f;
+    begin_reach_day(q, 1, 1, 2);
     q.ch_w(2, 1) = 10.0f;
     q.ch_l2(1) = 2.0f;
     q.sedpst_act(1) = 0.03f;
     q.sedpst_conc(1) = 500.0f;
     q.chpst_conc(1) = 10.0f;
-    q.rchwtr = 1000.0f;
     q.varoute(2, 1) = 86400.0f;
     q.varoute(11, 1) = 1.0e6f;
     q.varoute(12, 1) = 1.0e5f;
