@@ -26,11 +26,12 @@ namespace {
 constexpr float kPoolFloor = 1.0e-6f;  // a smaller pool is taken as empty
 constexpr float kRainWashes = 2.54f;   // mm of rain that washes the foliage
 
-// Die-off and regrowth of one pool for a day at temperature t: the pool
-// keeps exp(-net rate) of itself less the floor bmin; a pool that falls
-// below the floor is emptied.
-void die_off(float& pool, float w20, float thbact, float t, float bmin) {
-    float left = std::exp(-theta(w20, thbact, t)) * pool - bmin;
+// Die-off and regrowth of one pool for a day: with the net rate w20 at 20
+// deg C and the day's temperature correction `corr`, the pool keeps
+// exp(-net rate) of itself less the floor bmin; a pool that falls below the
+// floor is emptied.
+void die_off(float& pool, float w20, float corr, float bmin) {
+    float left = std::exp(-(w20 * corr)) * pool - bmin;
     left = std::max(0.0f, left);
     pool = left >= bmin ? left : 0.0f;
 }
@@ -72,17 +73,18 @@ void bacteria(Parm& p, int j) {
     }
 
     // Die-off and regrowth; the foliage only above freezing.
+    // One temperature correction serves the six rates of the day.
     const float t = p.tmpav(j);
-    const float th = p.thbact;
+    const float corr = theta(1.0f, p.thbact, t);
     if (t > 1.0e-6f) {
-        die_off(p.bactp_plt(j), p.wp20p_plt, th, t, p.bactminp);
-        die_off(p.bactlp_plt(j), p.wp20lp_plt, th, t, p.bactminlp);
+        die_off(p.bactp_plt(j), p.wp20p_plt, corr, p.bactminp);
+        die_off(p.bactlp_plt(j), p.wp20lp_plt, corr, p.bactminlp);
     }
     const float before[4] = {p.bactpq(j), p.bactlpq(j), p.bactps(j), p.bactlps(j)};
-    die_off(p.bactpq(j), p.wpq20, th, t, p.bactminp);
-    die_off(p.bactlpq(j), p.wlpq20, th, t, p.bactminlp);
-    die_off(p.bactps(j), p.wps20, th, t, p.bactminp);
-    die_off(p.bactlps(j), p.wlps20, th, t, p.bactminlp);
+    die_off(p.bactpq(j), p.wpq20, corr, p.bactminp);
+    die_off(p.bactlpq(j), p.wlpq20, corr, p.bactminlp);
+    die_off(p.bactps(j), p.wps20, corr, p.bactminp);
+    die_off(p.bactlps(j), p.wlps20, corr, p.bactminlp);
 
     // Surface runoff takes the solution bacteria by the partition between
     // the surface soil and the runoff water.
