@@ -7,13 +7,15 @@
 // number (sub_pet, sub_fr, hru1, hrutot). Writes the reach-day scalars,
 // bankst, rchstor (m3), vel_chan, dep_chan, ch_orgn, ch_orgp, rchdy(55..59),
 // deepst of the HRUs of the reach's subbasin (mm), vartran of the reach.
-// Calls the flow routing, the channel sediment, the in-stream water quality
-// and the publication rtout; the pesticide, bacteria and irrigation
-// routines still to come are named at their places.
+// Calls the flow routing, the channel sediment, the in-stream water
+// quality, pesticide and bacteria and the publication rtout; the irrigation
+// from the reach, still to come, is named at its place.
 #include "network/route.h"
 
 #include <algorithm>
 
+#include "channel/reach_bacteria.h"
+#include "channel/reach_pesticide.h"
 #include "channel/routing.h"
 #include "channel/rtout.h"
 #include "channel/sediment.h"
@@ -224,11 +226,14 @@ void route(Parm& p) {
 
     water_quality(p);
     if (p.ievent != 0) {
-        mark_step(p, Step::rthpest);  // rthpest(p): pesticide in the reach per step
+        mark_step(p, Step::rthpest);
+        rthpest(p);
     } else {
-        mark_step(p, Step::rtpest);  // rtpest(p): pesticide in the reach
+        mark_step(p, Step::rtpest);
+        rtpest(p);
     }
-    mark_step(p, Step::rtbact);   // rtbact(p): bacteria die-off in the reach
+    mark_step(p, Step::rtbact);
+    rtbact(p);
     mark_step(p, Step::irr_rch);  // irr_rch(p): irrigation taken from reach inum1
     mark_step(p, Step::rchuse);
     rchuse(p);

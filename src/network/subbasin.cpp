@@ -4,8 +4,9 @@
 // runs for each its HRU day, sumv and virtual_; hru_day is the fixed order
 // of the land-phase, management, impoundment and practice steps of one HRU
 // (the steps whose routines are still to come are named at their places,
-// among them the nutrient, carbon, pesticide, bacteria, urban, pond and
-// practice routines); the
+// among them the carbon models, the septic biozone, automatic irrigation,
+// grazing, the urban, pond, wetland and pothole routines and the field
+// practices); the
 // landscape tail routes a subbasin with landscape routing through its two
 // routing units.
 //
@@ -17,16 +18,22 @@
 #include <algorithm>
 #include <cmath>
 
+#include "land/bacteria.h"
 #include "land/erosion.h"
 #include "land/evapotranspiration.h"
 #include "land/groundwater.h"
+#include "land/nitrogen.h"
+#include "land/pesticide.h"
+#include "land/phosphorus.h"
 #include "land/snom.h"
 #include "land/soil_water.h"
 #include "land/solt.h"
 #include "land/surface.h"
 #include "land/surfstor.h"
 #include "land/weather.h"
+#include "management/fertiliser.h"
 #include "management/operatn.h"
+#include "management/pesticide_ops.h"
 #include "management/plantmod.h"
 #include "network/hydrograph_ops.h"
 #include "network/hru_steps.h"
@@ -212,11 +219,13 @@ void hru_day(Parm& p) {
     // 12. Continuous fertiliser, continuous pesticide, grazing.
     if (p.icfrt(j) == 1) {
         p.ndcfrt(j) += 1;
-        mark_step(p, Step::confert);  // confert(p, j): a day of continuous fertiliser
+        mark_step(p, Step::confert);
+        confert(p, j);
     }
     if (p.icpst(j) == 1) {
         p.ndcpst(j) += 1;
-        mark_step(p, Step::conapply);  // conapply(p, j): a day of continuous pesticide
+        mark_step(p, Step::conapply);
+        conapply(p, j);
     }
     if (p.igrz(j) == 1) {
         p.ndeat(j) += 1;
@@ -234,7 +243,8 @@ void hru_day(Parm& p) {
 
     // 15. Soil nitrogen and carbon by the carbon model; phosphorus.
     if (p.czelk == 0) {
-        mark_step(p, Step::nminrl);  // nminrl(p, j): mineralisation and decay
+        mark_step(p, Step::nminrl);
+        nminrl(p, j);
     }
     if (p.czelk == 1) {
         mark_step(p, Step::carbon);  // carbon(p, j): soil carbon model 1
@@ -242,11 +252,14 @@ void hru_day(Parm& p) {
     if (p.czelk == 2) {
         mark_step(p, Step::carbon_kadu2);  // carbon_kadu2(p, j): soil carbon model 2
     }
-    mark_step(p, Step::nitvol);  // nitvol(p, j): nitrification and ammonia volatilisation
+    mark_step(p, Step::nitvol);
+    nitvol(p, j);
     if (p.sol_p_model == 1) {
-        mark_step(p, Step::pminrl);  // pminrl(p, j): mineral phosphorus flows
+        mark_step(p, Step::pminrl);
+        pminrl(p, j);
     } else {
-        mark_step(p, Step::pminrl2);  // pminrl2(p, j): mineral phosphorus flows, second model
+        mark_step(p, Step::pminrl2);
+        pminrl2(p, j);
     }
 
     // 16. Septic biozone.
@@ -260,35 +273,45 @@ void hru_day(Parm& p) {
     mark_step(p, Step::gwmod_deep);
     gwmod_deep(p);
     if (p.precipday >= 2.54f) {
-        mark_step(p, Step::washp);  // washp(p, j): pesticide wash-off from foliage
+        mark_step(p, Step::washp);
+        washp(p, j);
     }
-    mark_step(p, Step::decay);    // decay(p, j): pesticide decay on foliage and in the soil
-    mark_step(p, Step::pestlch);  // pestlch(p, j): pesticide leaching
+    mark_step(p, Step::decay);
+    decay(p, j);
+    mark_step(p, Step::pestlch);
+    pestlch(p, j);
 
     // 20. Loads carried by the runoff of a rain day.
     if (p.surfq(j) > 0.0f && p.peakr > 1.0e-6f && p.precipday > 0.0f) {
         mark_step(p, Step::enrsb);
         enrsb(p, j, 0);
         if (p.sedyld(j) > 0.0f) {
-            mark_step(p, Step::pesty);  // pesty(p, j, 0): pesticide on sediment
+            mark_step(p, Step::pesty);
+            pesty(p, j);
         }
         if (p.czelk == 0) {
-            mark_step(p, Step::orgn);  // orgn(p, j, 0): organic nitrogen on sediment
+            mark_step(p, Step::orgn);
+            orgn(p, j);
         } else if (p.czelk == 1) {
             mark_step(p, Step::orgnczelk);  // orgnczelk(p, j, 0): the same, carbon model 1
         } else if (p.czelk == 2) {
             mark_step(p, Step::orgnczelk2);  // orgnczelk2(p, j, 0): the same, carbon model 2
         }
-        mark_step(p, Step::psed);  // psed(p, j, 0): phosphorus on sediment
+        mark_step(p, Step::psed);
+        psed(p, j);
     }
 
     // 21. Nutrients in rain and runoff, runoff quality, bacteria.
-    mark_step(p, Step::nrain);  // nrain(p, j): nitrate in rain
-    mark_step(p, Step::nlch);   // nlch(p, j): nitrate leaching and runoff nitrate
-    mark_step(p, Step::solp);   // solp(p, j): soluble phosphorus in runoff
+    mark_step(p, Step::nrain);
+    nrain(p, j);
+    mark_step(p, Step::nlch);
+    nlch(p, j);
+    mark_step(p, Step::solp);
+    solp(p, j);
     mark_step(p, Step::subwq);
     subwq(p);
-    mark_step(p, Step::bacteria);  // bacteria(p, j): bacteria of the day
+    mark_step(p, Step::bacteria);
+    bacteria(p, j);
 
     // 22. Urban loads.
     if (p.urblu(j) > 0) {

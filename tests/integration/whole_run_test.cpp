@@ -173,8 +173,7 @@ TEST_P(WholeRun, TheYearsLookLikeATemperateBasin) {
     if (GetParam() == Variant::bands) {
         EXPECT_GT(b_.hru[1].band_snow_contrast, 100.0);
     }
-    // The crop and the forest grew (in the first years: without the soil
-    // nitrogen cycle their nitrogen runs out later).
+    // The crop and the forest grew.
     EXPECT_GT(b_.hru[1].most_biomass, 3000.0);
     EXPECT_GT(b_.hru[2].most_biomass, 1000.0);
     // Every storage stays finite and none is negative.

@@ -54,6 +54,7 @@ inline std::unique_ptr<Parm> small_basin(const BasinSize& z = {}) {
     b.i_mo = 4;
     b.nd_30 = 1;  // the day loop's place in the 30-day water-table record
     gcycl(b);     // the random streams, as at start-up
+    b.thbact = 1.07f;  // the basin reader's default temperature factor of bacteria die-off
     b.da_ha = 100.0f * static_cast<float>(z.subbasins);
     for (int r = 1; r <= static_cast<int>(b.res_sub.extent(1)); ++r) b.res_sub(r) = 1;  // reservoirs in subbasin 1
     // HRUs share the subbasins in order, the first HRU of each a quarter.

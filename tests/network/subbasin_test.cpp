@@ -45,8 +45,10 @@ TEST(HruDay, EveryBranchTakenFallsInItsPlace) {
     p->czelk = 2;
     p->auto_wstr(j) = 0.5f;
     p->irrsc(j) = 3;
-    p->icfrt(j) = 1;
+    p->icfrt(j) = 1;  // ten-day periods of continuous fertiliser and pesticide
+    p->fert_days(j) = 10;
     p->icpst(j) = 1;
+    p->pest_days(j) = 10;
     p->igrz(j) = 1;
     p->igro(j) = 1;
     p->idplt(j) = 1;  // a growing perennial of the plant database
