@@ -160,6 +160,11 @@ void header_values(Parm& p, const Unit& u, int j, int plant) {
     if (p.iurban(j) > 0) {
         const int lu = p.urblu(j);
         check_number(u, "urban land type", lu, p.fimp.extent(1));
+        // Every entry of the urban database has a solids capacity above 0;
+        // an entry without one was never read.
+        if (!(p.dirtmx(lu) > 0.0f)) {
+            input_error(u, "urban land type " + std::to_string(lu) + " is not in the urban database");
+        }
         const float f = p.fimp(lu);
         const float fc = p.fcimp(lu);
         const float ucn = p.urbcn2(lu);
