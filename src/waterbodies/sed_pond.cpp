@@ -94,8 +94,10 @@ void sed_pond(Parm& p, int k, BmpSeries& w, BmpSeries& s) {
         const double sin = static_cast<double>(s(1, t));
         double y = 0.0;
         if (b > kNoFlow) y = practice::spill_sediment(b, q, sin, u - q, m);
+        // The solids left after the spill are in the water left after it.
         const double held = m + sin - y;
-        c = u > kNoFlow ? 1.0e6 * held / u : 0.0;
+        const double left = u - b;
+        c = left > kNoFlow ? 1.0e6 * held / left : 0.0;
         if (c > sede) {
             // Still water (no orifice flow) settles to the equilibrium.
             const double stay = o > 0.0 ? v / o / n : -1.0;
