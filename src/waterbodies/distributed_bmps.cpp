@@ -196,8 +196,8 @@ void distributed_bmps(Parm& p) {
         // Two groups may each take the whole runoff; the series never goes
         // below 0.
         const int i = t - 1;
-        p.sub_ubnrunoff(isub, t) = std::max(0.0f, p.sub_ubnrunoff(isub, t) + sums.out_w[i] - sums.in_w[i]);
-        p.sub_ubntss(isub, t) = std::max(0.0f, p.sub_ubntss(isub, t) + sums.out_s[i] - sums.in_s[i]);
+        p.sub_ubnrunoff(isub, t) = std::max(0.0f, p.sub_ubnrunoff(isub, t) + (sums.out_w[i] - sums.in_w[i]));
+        p.sub_ubntss(isub, t) = std::max(0.0f, p.sub_ubntss(isub, t) + (sums.out_s[i] - sums.in_s[i]));
     }
 }
 
