@@ -75,23 +75,10 @@ float stage_flow(Parm& p, int n, float h, float v, const Shape& sh) {
 }
 
 // Flow by the stage-discharge relation at depth h, m3 per step; a relation
-// that gives less than 0 releases nothing. Forms with ln h or h^e take the
-// intercept alone at depth 0.
+// that gives less than 0 releases nothing.
 float rating_flow(const Parm& p, int n, float h) {
-    const float a = p.dtp_coef1(n);
-    const float b = p.dtp_coef2(n);
-    const float c = p.dtp_coef3(n);
-    const float e = p.dtp_expont(n);
-    const float i = p.dtp_intcept(n);
-    float rate = 0.0f;  // m3/s
-    switch (p.dtp_reltype(n)) {
-        case 1: rate = a * std::exp(e * h) + i; break;
-        case 2: rate = a * h + i; break;
-        case 3: rate = h > 0.0f ? a * std::log(h) + i : i; break;
-        case 4: rate = ((a * h + b) * h + c) * h + i; break;
-        case 5: rate = h > 0.0f ? a * std::pow(h, e) + i : i; break;
-        default: break;
-    }
+    const float rate = practice::rating_rate(p.dtp_reltype(n), p.dtp_coef1(n), p.dtp_coef2(n), p.dtp_coef3(n),
+                                             p.dtp_expont(n), p.dtp_intcept(n), h);  // m3/s
     return std::max(0.0f, rate * 60.0f * static_cast<float>(p.idt));
 }
 

@@ -39,6 +39,42 @@ T spill_sediment(T b, T q, T sin, T v0, T m0) {
     return y;
 }
 
+// Water and solids spilled by a store over its capacity.
+template <class T>
+struct Spill {
+    T water = T(0);
+    T solids = T(0);
+};
+
+// The store v (holding v0 and m0 of solids before the step's inflow q with
+// solids sin) is cut to its capacity cap; the excess spills.
+template <class T>
+Spill<T> spill_over(T& v, T cap, T q, T sin, T v0, T m0) {
+    Spill<T> s;
+    if (v > cap) {
+        s.water = v - cap;
+        s.solids = spill_sediment(s.water, q, sin, v0, m0);
+        v = cap;
+    }
+    return s;
+}
+
+// Outflow rate (m3/s) of a stage-discharge relation of form 1 .. 5 at depth
+// h with coefficients a, b, c, exponent e and intercept i: a e^(e h) + i,
+// a h + i, a ln h + i, ((a h + b) h + c) h + i, a h^e + i; any other form
+// gives 0. The forms with ln h and h^e take the intercept alone at depth 0.
+template <class T>
+T rating_rate(int form, T a, T b, T c, T e, T i, T h) {
+    switch (form) {
+        case 1: return a * std::exp(e * h) + i;
+        case 2: return a * h + i;
+        case 3: return h > T(0) ? a * std::log(h) + i : i;
+        case 4: return ((a * h + b) * h + c) * h + i;
+        case 5: return h > T(0) ? a * std::pow(h, e) + i : i;
+        default: return T(0);
+    }
+}
+
 // Water balance losses lg (the sum of the step's losses) taken from what is
 // there, avail: the share of each loss that can be met.
 template <class T>

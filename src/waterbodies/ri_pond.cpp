@@ -54,13 +54,9 @@ void ri_pond(Parm& p, int k, BmpSeries& w, BmpSeries& s) {
         const float q = w(1, t) * 10.0f * (area - a / 10000.0f) + practice::step_rain(p, t) * a / 1000.0f;
         const float v0 = v;
         v += q;
-        float b = 0.0f;
-        float y = 0.0f;
-        if (v > cap) {
-            b = v - cap;
-            y = practice::spill_sediment(b, q, s(1, t), v0, m);
-            v = cap;
-        }
+        const practice::Spill<float> spill = practice::spill_over(v, cap, q, s(1, t), v0, m);
+        const float b = spill.water;
+        const float y = spill.solids;
         const float held = m + s(1, t) - y;
         float c = v > 0.0f ? 1.0e6f * held / v : 0.0f;  // mg/L
 

@@ -88,10 +88,8 @@ double pipeflow(double d, double h) {
 void sand_filter(Parm& p, int k, BmpSeries& w, BmpSeries& s) {
     const int isub = p.inum1;
     const int n = p.nstep;
-    for (int t = 1; t <= n; ++t) {
-        w(2, t) = 0.0f;
-        s(2, t) = 0.0f;
-    }
+    w.clear(2, n);
+    s.clear(2, n);
     const double area = practice::subbasin_ha(p, isub);
     const double a = std::min(static_cast<double>(p.ft_sa(isub, k)), 5000.0 * area);  // at most half the subbasin
     const double af = static_cast<double>(p.ft_fsa(isub, k)) * a;        // bed area, m2

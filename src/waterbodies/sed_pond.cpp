@@ -33,10 +33,8 @@ constexpr double kOrificeCoef = 28.27431;  // 0.6 x pi / 4 x 60: orifice flow pe
 void sed_pond(Parm& p, int k, BmpSeries& w, BmpSeries& s) {
     const int isub = p.inum1;
     const int n = p.nstep;
-    for (int t = 1; t <= n; ++t) {
-        w(2, t) = 0.0f;
-        s(2, t) = 0.0f;
-    }
+    w.clear(2, n);
+    s.clear(2, n);
     const double area = practice::subbasin_ha(p, isub);
     const double a = p.sp_sa(isub, k);
     if (!(a > 0.0)) {

@@ -29,6 +29,10 @@ public:
     float& operator()(int c, int t) { return v_[index(c, t)]; }
     float operator()(int c, int t) const { return v_[index(c, t)]; }
     void clear() { v_.fill(0.0f); }
+    // Component c of steps 1..n set to 0.
+    void clear(int c, int n) {
+        for (int t = 1; t <= n; ++t) (*this)(c, t) = 0.0f;
+    }
 
 private:
     static std::size_t index(int c, int t) {

@@ -64,22 +64,10 @@ void design(Parm& p, int n, int loc) {
     p.wtp_extdepth(n) = ext_dpth(p, n, loc);
 }
 
-// Outlet rate (m3/s) of the stage-discharge relation at depth d (above the
-// permanent pool, so d > 0).
-float rating_rate(const Parm& p, int n, float d) {
-    const float a = p.wtp_sdc1(n);
-    const float b = p.wtp_sdc2(n);
-    const float c = p.wtp_sdc3(n);
-    const float e = p.wtp_sdexp(n);
-    const float i = p.wtp_sdintc(n);
-    switch (p.wtp_sdtype(n)) {
-        case 1: return a * std::exp(e * d) + i;
-        case 2: return a * d + i;
-        case 3: return a * std::log(d) + i;
-        case 4: return ((a * d + b) * d + c) * d + i;
-        case 5: return a * std::pow(d, e) + i;
-        default: return 0.0f;
-    }
+// Outlet rate (m3/s) of the pond's stage-discharge relation at depth d.
+float outlet_rating(const Parm& p, int n, float d) {
+    return practice::rating_rate(p.wtp_sdtype(n), p.wtp_sdc1(n), p.wtp_sdc2(n), p.wtp_sdc3(n), p.wtp_sdexp(n),
+                                 p.wtp_sdintc(n), d);
 }
 
 }  // namespace
@@ -188,13 +176,9 @@ void wet_pond(Parm& p) {
         const double sin = p.hhvaroute(3, loc, k);
         const double v0 = v;
         v += qin;
-        double bypass = 0.0;
-        double sb = 0.0;
-        if (v > full) {
-            bypass = v - full;
-            sb = practice::spill_sediment(bypass, qin, sin, v0, ms);
-            v = full;
-        }
+        const practice::Spill<double> spill = practice::spill_over(v, full, qin, sin, v0, ms);
+        const double bypass = spill.water;
+        const double sb = spill.solids;
         ms += sin - sb;
         double out = 0.0;  // outlet flow, m3
         double co = 0.0;   // its concentration, mg/L
@@ -203,7 +187,7 @@ void wet_pond(Parm& p) {
             const double d = wpnd_depth(v, bs.w, bs.s, bs.b);
             const double head = std::max(d - pool, 0.0);
             if (head > 0.0) {
-                const double rate = p.wtp_stagdis(n) == 1 ? rating_rate(p, n, static_cast<float>(d))
+                const double rate = p.wtp_stagdis(n) == 1 ? outlet_rating(p, n, static_cast<float>(d))
                                                           : pipe_discharge(p, n, static_cast<float>(head));  // m3/s
                 out = std::max(0.0, std::min(v - vpool, rate * 60.0 * idt));
             }

@@ -39,33 +39,15 @@ std::unique_ptr<Parm> practice_day() {
 }
 
 // Sedimentation-filtration unit 1 of the given kind and share: the pond and
-// filter of structural_test.cpp, working from 2001.
+// filter of the fixture, working from 2001.
 void sedfil(Parm& p, int typ, float fr) {
     p.num_sf(1) = 1;
     p.sf_typ(1, 1) = typ;
     p.sf_fr(1, 1) = fr;
     p.sf_iy(1, 1) = 2001.0f;
     p.sf_im(1, 1) = 1.0f;
-    p.sp_sa(1, 1) = 400.0f;
-    p.sp_pvol(1, 1) = 300.0f;
-    p.sp_bpw(1, 1) = 2.0f;
-    p.sp_k(1, 1) = 2.0f;
-    p.sp_pd(1, 1) = 100.0f;
-    p.sp_sede(1, 1) = 20.0f;
-    p.sp_qi(1, 1) = 50.0f;
-    p.sp_sedi(1, 1) = 80.0f;
-    p.ft_sa(1, 1) = 300.0f;
-    p.ft_fsa(1, 1) = 0.85f;
-    p.ft_h(1, 1) = 1200.0f;
-    p.ft_dep(1, 1) = 420.0f;
-    p.ft_k(1, 1) = 50.0f;
-    p.ft_por(1, 1) = 0.4f;
-    p.ft_dp(1, 1) = 0.02f;
-    p.ft_dc(1, 1) = 0.762f;
-    p.ft_alp(1, 1) = 0.1f;
-    p.ft_pd(1, 1) = 150.0f;
-    p.tss_den(1, 1) = 2.65f;
-    p.sf_ptp(1, 1) = 1;
+    pond_unit(p);
+    filter_unit(p);
 }
 
 // Retention-irrigation basin 1 of the given share, working from 2001.
@@ -74,14 +56,7 @@ void retirr(Parm& p, float fr) {
     p.ri_fr(1, 1) = fr;
     p.ri_iy(1, 1) = 2001.0f;
     p.ri_im(1, 1) = 1.0f;
-    p.ri_sa(1, 1) = 1000.0f;
-    p.ri_vol(1, 1) = 1500.0f;
-    p.ri_dep(1, 1) = 1.5f;
-    p.ri_k(1, 1) = 2.5f;
-    p.ri_evrsv(1, 1) = 0.6f;
-    p.ri_qi(1, 1) = 400.0f;
-    p.ri_sedi(1, 1) = 0.01f;
-    for (int t = 15; t <= kSteps; ++t) p.ri_pmpvol(1, t) = 20.0f;
+    basin_unit(p);
 }
 
 std::vector<std::string> rows(Parm& p, int unit, const char* name) {

@@ -35,56 +35,7 @@ std::unique_ptr<Parm> outlet_day(int steps = kSteps) {
     return p;
 }
 
-// Detention pond of reach 1: half as wide as long, an orifice of 0.1 m at
-// 0.1 m and a 0.2 m weir at 0.3 m above the bottom, holding 1000 m3 and 0.5
-// t; no seepage, no rain, no evaporation unless a test sets them.
-void detention(Parm& p) {
-    p.dtp_onoff(1) = 1;
-    p.dtp_imo(1) = 1;
-    p.dtp_iyr(1) = 2001;
-    p.dtp_lwratio(1) = 0.5f;
-    p.dtp_numweir(1) = 1;
-    p.dtp_numstage(1) = 2;
-    p.dtp_stagdis(1) = 0;
-    p.dtp_evrsv(1) = 0.5f;
-    p.dtp_weirtype(1, 1) = 2;
-    p.dtp_addon(1, 1) = 0.1f;
-    p.dtp_diaweir(1, 1) = 0.1f;
-    p.dtp_cdis(1, 1) = 0.6f;
-    p.dtp_weirtype(1, 2) = 1;
-    p.dtp_addon(1, 2) = 0.3f;
-    p.dtp_wrwid(1, 2) = 0.2f;
-    p.dtp_cdis(1, 2) = 0.6f;
-    p.dtp_ivol(1) = 1000.0f;
-    p.dtp_ised(1) = 0.5f;
-}
 
-// Wet pond of reach 1 with given dimensions: a pool of 2000 m3 and 1.5 m,
-// side slope 3, length twice the width, 0.5 m of extended detention, a 0.2
-// m outlet pipe of 5 m; holds its pool at 50 mg/L, equilibrium 10 mg/L.
-void wet(Parm& p) {
-    p.wtp_onoff(1) = 1;
-    p.wtp_imo(1) = 1;
-    p.wtp_iyr(1) = 2001;
-    p.wtp_dim(1) = 1;
-    p.wtp_pvol(1) = 2000.0f;
-    p.wtp_pdepth(1) = 1.5f;
-    p.wtp_sdslope(1) = 3.0f;
-    p.wtp_lenwdth(1) = 2.0f;
-    p.wtp_extdepth(1) = 0.5f;
-    p.wtp_stagdis(1) = 0;
-    p.wtp_pdia(1) = 0.2f;
-    p.wtp_plen(1) = 5.0f;
-    p.wtp_pmann(1) = 0.012f;
-    p.wtp_ploss(1) = 0.1f;
-    p.wtp_k(1) = 0.0f;
-    p.wtp_evrsv(1) = 0.5f;
-    p.wtp_hydeff(1) = 1.0f;
-    p.wtp_dp(1) = 50.0f;
-    p.wtp_qi(1) = 2000.0f;
-    p.wtp_sedi(1) = 50.0f;
-    p.wtp_sede(1) = 10.0f;
-}
 
 // Water of a pond after each step, from days cut after that step, and
 // the day's step outflows: checks V(t-1) + inflow = outflow + V(t).

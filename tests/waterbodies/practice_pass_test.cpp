@@ -27,60 +27,23 @@ std::unique_ptr<Parm> all_practices() {
     p->ihout = kLoc;
     p->ch_s(2, 1) = 0.01f;
     p->hrnopcp(1, kSteps) = 10.0f;
-    p->sub_etday(1) = 4.0f;
-    p->pet_day = 5.0f;
     p->sub_pet(1) = 5.0f;
-    // A pond-only unit and a basin of the subbasin.
+    // A pond-only unit and a basin in the subbasin, a detention pond and a
+    // wet pond on reach 1.
     p->num_sf(1) = 1;
     p->sf_typ(1, 1) = 3;
     p->sf_fr(1, 1) = 0.5f;
     p->sf_iy(1, 1) = 2001.0f;
-    p->sp_sa(1, 1) = 400.0f;
-    p->sp_pvol(1, 1) = 300.0f;
-    p->sp_bpw(1, 1) = 2.0f;
-    p->sp_k(1, 1) = 2.0f;
-    p->sp_pd(1, 1) = 100.0f;
-    p->sp_sede(1, 1) = 20.0f;
-    p->sp_qi(1, 1) = 50.0f;
-    p->sp_sedi(1, 1) = 80.0f;
+    pond_unit(*p);
     p->num_ri(1) = 1;
     p->ri_fr(1, 1) = 0.3f;
     p->ri_iy(1, 1) = 2001.0f;
-    p->ri_sa(1, 1) = 1000.0f;
-    p->ri_vol(1, 1) = 1500.0f;
-    p->ri_dep(1, 1) = 1.5f;
-    p->ri_k(1, 1) = 2.5f;
-    p->ri_evrsv(1, 1) = 0.6f;
-    p->ri_qi(1, 1) = 400.0f;
-    // A detention pond (one weir) and a wet pond on reach 1.
-    p->dtp_onoff(1) = 1;
-    p->dtp_iyr(1) = 2001;
-    p->dtp_imo(1) = 1;
-    p->dtp_lwratio(1) = 0.5f;
-    p->dtp_numweir(1) = 1;
-    p->dtp_numstage(1) = 1;
-    p->dtp_weirtype(1, 1) = 1;
-    p->dtp_wrwid(1, 1) = 0.2f;
-    p->dtp_addon(1, 1) = 0.3f;
-    p->dtp_cdis(1, 1) = 0.6f;
-    p->wtp_onoff(1) = 1;
-    p->wtp_iyr(1) = 2001;
-    p->wtp_imo(1) = 1;
-    p->wtp_dim(1) = 1;
-    p->wtp_pvol(1) = 2000.0f;
-    p->wtp_pdepth(1) = 1.5f;
-    p->wtp_sdslope(1) = 3.0f;
-    p->wtp_lenwdth(1) = 2.0f;
-    p->wtp_extdepth(1) = 0.5f;
-    p->wtp_pdia(1) = 0.2f;
-    p->wtp_plen(1) = 5.0f;
-    p->wtp_pmann(1) = 0.012f;
-    p->wtp_evrsv(1) = 0.5f;
-    p->wtp_hydeff(1) = 1.0f;
-    p->wtp_dp(1) = 50.0f;
-    p->wtp_qi(1) = 2000.0f;
-    p->wtp_sedi(1) = 50.0f;
-    p->wtp_sede(1) = 10.0f;
+    basin_unit(*p);
+    p->ri_sedi(1, 1) = 0.0f;
+    detention(*p);
+    p->dtp_ivol(1) = 0.0f;
+    p->dtp_ised(1) = 0.0f;
+    wet(*p);
     return p;
 }
 

@@ -21,53 +21,8 @@ namespace {
 
 using namespace practice_test;
 
-// Pond of 400 m2 with its weir crest at 0.75 m (300 m3), a 2 m weir, 2 mm/h
-// seepage, a 100 mm orifice, equilibrium 20 mg/L; holds 50 m3 at 80 mg/L.
-void sed_unit(Parm& p) {
-    p.sp_sa(1, 1) = 400.0f;
-    p.sp_pvol(1, 1) = 300.0f;
-    p.sp_bpw(1, 1) = 2.0f;
-    p.sp_k(1, 1) = 2.0f;
-    p.sp_pd(1, 1) = 100.0f;
-    p.sp_sede(1, 1) = 20.0f;
-    p.sp_qi(1, 1) = 50.0f;
-    p.sp_sedi(1, 1) = 80.0f;
-    p.sub_etday(1) = 4.0f;
-}
 
-// Filter of 300 m2 (85 % bed), ponding to 1200 mm over a 420 mm bed of
-// 50 mm/h and porosity 0.4, a 150 mm underdrain; starts dry.
-void filter_unit(Parm& p, int ptp = 1) {
-    p.ft_sa(1, 1) = 300.0f;
-    p.ft_fsa(1, 1) = 0.85f;
-    p.ft_h(1, 1) = 1200.0f;
-    p.ft_dep(1, 1) = 420.0f;
-    p.ft_k(1, 1) = 50.0f;
-    p.ft_por(1, 1) = 0.4f;
-    p.ft_dp(1, 1) = 0.02f;
-    p.ft_dc(1, 1) = 0.762f;
-    p.ft_alp(1, 1) = 0.1f;
-    p.ft_pd(1, 1) = 150.0f;
-    p.tss_den(1, 1) = 2.65f;
-    p.sf_ptp(1, 1) = ptp;
-    p.sub_etday(1) = 4.0f;
-    for (int t = 1; t <= kSteps; ++t) p.sub_hhwtmp(1, t) = 15.0f;
-}
 
-// Basin of 1000 m2 holding 1500 m3 at 1.5 m, seepage 2.5 mm/h, evaporation
-// 0.6 of 5 mm; holds 400 m3 with 0.01 t; 20 m3 pumped in each of the last
-// ten steps.
-void ri_unit(Parm& p) {
-    p.ri_sa(1, 1) = 1000.0f;
-    p.ri_vol(1, 1) = 1500.0f;
-    p.ri_dep(1, 1) = 1.5f;
-    p.ri_k(1, 1) = 2.5f;
-    p.ri_evrsv(1, 1) = 0.6f;
-    p.ri_qi(1, 1) = 400.0f;
-    p.ri_sedi(1, 1) = 0.01f;
-    p.pet_day = 5.0f;
-    for (int t = 15; t <= kSteps; ++t) p.ri_pmpvol(1, t) = 20.0f;
-}
 
 using UnitRun = std::function<void(Parm&, BmpSeries&, BmpSeries&)>;
 using SetupFn = std::function<void(Parm&)>;
@@ -148,7 +103,7 @@ TEST(SedPond, FirstStepWorkedByHand) {
     // left. 80 mg/L settle at 134.8 per day (shallow) over 28.86414 /
     // 20.26919 / 24 days: (80 - 20) e^-7.9984 + 20 = 20.0202 mg/L.
     auto p = storm_subbasin(1);
-    sed_unit(*p);
+    pond_unit(*p);
     BmpSeries w, s;
     fill_storm(w, s, 0.5f);
     sed_pond(*p, 1, w, s);
@@ -160,7 +115,7 @@ TEST(SedPond, FirstStepWorkedByHand) {
     // runs over a day of 24: r x 28.86414 / 20.26919 / 24.
     EXPECT_NEAR(p->bmp_recharge(1), 0.00160128f, 1e-8f);  // 0.8 m3 over 499600 m2
     auto q = storm_subbasin(kSteps);
-    sed_unit(*q);
+    pond_unit(*q);
     fill_storm(w, s, 0.5f);
     sed_pond(*q, 1, w, s);
     EXPECT_NEAR(s(2, 1), 20.26919 * 20.0202e-6, 1e-7);
@@ -170,7 +125,7 @@ TEST(SedPond, DesignStormBalancesStepByStep) {
     const auto stored = [](const Parm& p) { return static_cast<double>(p.sp_qi(1, 1)); };
     const UnitRun unit = [](Parm& p, BmpSeries& w, BmpSeries& s) { sed_pond(p, 1, w, s); };
     const double evap = 4.0 * 400.0 / 1000.0 / 24.0;  // m3 per step
-    const Balance b = balance(sed_unit, unit, 0.5f, 400.0, 2, 3, stored);
+    const Balance b = balance(pond_unit, unit, 0.5f, 400.0, 2, 3, stored);
     for (int t = 0; t < kSteps; ++t) {
         EXPECT_NEAR(b.rest[t], evap, 2e-3) << "step " << t + 1;  // the pond never runs dry here
         EXPECT_NEAR(b.seep[t], 0.8, 1e-4) << "step " << t + 1;
@@ -194,7 +149,7 @@ TEST(SedPond, SolidsNeverMade) {
     const Case cases[] = {{1.0e7f, 0.0f, 0.0f, true}, {20.0f, 2.0f, 4.0f, false}};
     for (const Case& c : cases) {
         auto p = storm_subbasin();
-        sed_unit(*p);
+        pond_unit(*p);
         p->sp_sede(1, 1) = c.sede;
         p->sp_k(1, 1) = c.sp_k;
         p->sub_etday(1) = c.etday;
@@ -223,7 +178,7 @@ TEST(SedPond, StillAndEmptyPonds) {
     // 10 m3 stand 25 mm deep, below the orifice centre (50 mm): nothing
     // flows and the solids settle to the equilibrium in the step.
     auto p = storm_subbasin(1);
-    sed_unit(*p);
+    pond_unit(*p);
     p->sp_k(1, 1) = 0.0f;
     p->sub_etday(1) = 0.0f;
     p->sp_qi(1, 1) = 10.0f;
@@ -236,7 +191,7 @@ TEST(SedPond, StillAndEmptyPonds) {
 
     // Neither inflow nor water: no outflow, no bypass, no solids.
     auto q = storm_subbasin(1);
-    sed_unit(*q);
+    pond_unit(*q);
     q->sp_qi(1, 1) = 0.0f;
     fill_storm(w, s, 0.5f);
     sed_pond(*q, 1, w, s);
@@ -285,7 +240,9 @@ TEST(SandFilter, SolidsStepByStep) {
         const Cut cut = run_cut(t, setup, unit, 0.2f, stored, solids);
         const double rest = prev + dbl(day.s(1, t)) - dbl(day.s(2, t)) - dbl(day.s(3, t)) - cut.solids;
         EXPECT_GE(rest, -1e-7) << t;
-        if (day.w(2, t) == 0.0f) EXPECT_NEAR(rest, 0.0, 1e-7) << t;
+        if (day.w(2, t) == 0.0f) {
+            EXPECT_NEAR(rest, 0.0, 1e-7) << t;
+        }
         caught += rest;
         prev = cut.solids;
     }
@@ -326,7 +283,7 @@ TEST(RiPond, FirstStepsWorkedByHand) {
     // 1000 / 1000 per hour) and 0.125 of evaporation (0.6 x 1000 x 5 / 1000
     // / 24) = 397.375 m3; the recharge 2.5 m3 over 499000 m2.
     auto p = storm_subbasin(1);
-    ri_unit(*p);
+    basin_unit(*p);
     BmpSeries w, s;
     fill_storm(w, s, 0.6f);
     ri_pond(*p, 1, w, s);
@@ -342,7 +299,7 @@ TEST(RiPond, FirstStepsWorkedByHand) {
     // 37.4565, c = 38 e^(-r / 24) + 12 = 19.97969 mg/L; the pumped water
     // takes 100 x c / 1e6 = 0.00199797 t, the basin keeps 0.0219252 t.
     auto r = storm_subbasin(kSteps);
-    ri_unit(*r);
+    basin_unit(*r);
     for (int t = 1; t <= kSteps; ++t) r->ri_pmpvol(1, t) = t == 1 ? 100.0f : 0.0f;
     r->ri_qi(1, 1) = 1200.0f;
     r->ri_sedi(1, 1) = 0.06f;
@@ -357,7 +314,7 @@ TEST(RiPond, DesignStormBalancesStepByStep) {
     const UnitRun unit = [](Parm& p, BmpSeries& w, BmpSeries& s) { ri_pond(p, 1, w, s); };
     const double evap = 0.6 * 1000.0 * 5.0 / 1000.0 / 24.0;
     // Component 2 of a basin is its bypass, 3 the pumped water.
-    const Balance b = balance(ri_unit, unit, 0.6f, 1000.0, 3, 2, stored);
+    const Balance b = balance(basin_unit, unit, 0.6f, 1000.0, 3, 2, stored);
     for (int t = 0; t < kSteps; ++t) {
         EXPECT_NEAR(b.rest[t], evap, 2e-3) << "step " << t + 1;
         EXPECT_NEAR(b.seep[t], 2.5, 1e-3) << "step " << t + 1;
@@ -370,7 +327,7 @@ TEST(RiPond, SolidsNeverMadeAndEmptyBasinsGiveNothing) {
     // Below 12 mg/L nothing settles; without seepage and evaporation the
     // solids balance closes over the storm.
     auto p = storm_subbasin();
-    ri_unit(*p);
+    basin_unit(*p);
     p->ri_k(1, 1) = 0.0f;
     p->pet_day = 0.0f;
     p->ri_sedi(1, 1) = 400.0f * 4.0e-6f;  // 4 mg/L
@@ -386,7 +343,7 @@ TEST(RiPond, SolidsNeverMadeAndEmptyBasinsGiveNothing) {
 
     // An empty basin without inflow neither seeps nor pumps.
     auto q = storm_subbasin(1);
-    ri_unit(*q);
+    basin_unit(*q);
     q->ri_qi(1, 1) = 0.0f;
     q->ri_sedi(1, 1) = 0.0f;
     q->ri_pmpvol(1, 1) = 20.0f;
@@ -400,7 +357,7 @@ TEST(RiPond, SolidsNeverMadeAndEmptyBasinsGiveNothing) {
     // A basin full above its capacity at a step without inflow spills its
     // own water at its own concentration.
     auto r = storm_subbasin(1);
-    ri_unit(*r);
+    basin_unit(*r);
     r->ri_qi(1, 1) = 1600.0f;
     r->ri_sedi(1, 1) = 0.016f;  // 10 mg/L
     r->ri_k(1, 1) = 0.0f;
