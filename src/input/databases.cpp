@@ -36,10 +36,7 @@ constexpr int kSepticUnit = 171;
 
 // Ends the run when an entry number does not fit the tables.
 void check_entry_number(const Unit& u, const char* what, int number, long long limit) {
-    if (number < 0 || number > limit) {
-        input_error(u, std::string(what) + " number " + std::to_string(number) + " is outside 1.." +
-                           std::to_string(limit) + ", the size of the database tables");
-    }
+    startup_io::check_number(u, std::string(what) + " number", number, limit, "the size of the database tables");
 }
 
 // The largest entry number a database may hold: the smaller of the

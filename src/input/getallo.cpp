@@ -147,11 +147,13 @@ struct Numbered {
     int largest = 0;
 };
 
-void scan_routing(Parm& p, UnitTable& units, const HruScanLayouts& fmt, const Text<13>& figfile,
-                  Numbered& sub, Numbered& rch, Numbered& res, Numbered& ru) {
+// Returns the number of command lines, the finish line included.
+int scan_routing(Parm& p, UnitTable& units, const HruScanLayouts& fmt, const Text<13>& figfile,
+                 Numbered& sub, Numbered& rch, Numbered& res, Numbered& ru) {
     const Layout command = compile_layout("(a1,9x,5i6)");
     const Layout name_field = compile_layout("(10x,a13)");
     Unit& u = units.open_read(27, figfile.trimmed());
+    int commands = 0;  // command lines, the finish line included
     for (;;) {
         std::string line;
         u.req_line(line);
@@ -160,6 +162,7 @@ void scan_routing(Parm& p, UnitTable& units, const HruScanLayouts& fmt, const Te
         Text<1> marker;
         int icode = 0, ihout = 0, inum1 = 0, inum2 = 0, inum3 = 0;
         u.req_fmt(command, marker, icode, ihout, inum1, inum2, inum3);
+        ++commands;
 
         const auto record_file = [&](int& m) { m = std::max(m + 1, inum1); };
         switch (icode) {
@@ -205,9 +208,12 @@ void scan_routing(Parm& p, UnitTable& units, const HruScanLayouts& fmt, const Te
             default: break;  // 5, 12, 15, 16, 18 and others: no file-name line
         }
         p.mhyd = std::max(p.mhyd, ihout);
-        if (icode <= 0) break;
+        // Only the finish command (or a blank line) ends the file: the
+        // routing command reader stores a negative code and reads on.
+        if (icode == 0) break;
     }
     units.close(27);
+    return commands;
 }
 
 }  // namespace
@@ -263,7 +269,7 @@ void getallo(Parm& p, UnitTable& units) {
     p.mcr = 0;
     p.mpst = 0;
     Numbered sub, rch, res, ru;
-    scan_routing(p, units, hru_fmt, m.figfile, sub, rch, res, ru);
+    const int commands = scan_routing(p, units, hru_fmt, m.figfile, sub, rch, res, ru);
 
     // 12. Counts into dimensions.
     if (p.ils_nofig == 1) p.mru = std::max(p.mru, 2 * p.msub);
@@ -279,6 +285,8 @@ void getallo(Parm& p, UnitTable& units) {
         if (*n <= 0) *n = 1;
     p.mhyd = p.mhyd + p.nsave + p.mtran + 1;
     if (p.ils_nofig == 1) p.mhyd += 6 * p.msub;
+    // The command table has one entry per command line.
+    p.mhyd = std::max(p.mhyd, commands);
     p.mcr = std::max(p.mcr + 1, 2);
     p.mlyr = p.mlyr + 4;
     p.mgr = 1;

@@ -22,16 +22,19 @@ void getallo(Parm& p, UnitTable& units);
 
 // Layouts of the HRU files, compiled once per pre-scan.
 struct HruScanLayouts {
-    Layout hru_line = compile_layout("(4a13,52x,i6)");
+    Layout hru_line = compile_layout("(6a13,26x,i6)");
+    Layout ops_line = compile_layout("(a1)");
     Layout soil_depths = compile_layout("(27x,25f12.2)");
     Layout mgt_row = compile_layout("(16x,i2,1x,i4)");
 };
 
 // Inner step of the pre-scan for one subbasin: with unit 25 at the
 // subbasin's first HRU line and mhru1..mhru its HRU numbers, scans each
-// HRU's soil, management and chemical files and raises mlyr, iopera and mcr
-// to the largest counts found, flags the pesticides used in pstflg and sets
-// ils_nofig when an HRU asks for landscape routing.
+// HRU's soil, management, chemical and conservation practice files and
+// raises mlyr, iopera and mcr to the largest counts found (iopera covers
+// the practice schedule as well as the management schedule), flags the
+// pesticides used in pstflg and sets ils_nofig when an HRU asks for
+// landscape routing.
 void hruallo(Parm& p, UnitTable& units, const HruScanLayouts& fmt);
 
 }  // namespace zelk

@@ -3,8 +3,9 @@
 // Per HRU line of the subbasin file (unit 25): the soil file (unit 9) gives
 // the layer count from its depth line, the management file (unit 10) the
 // schedule rows, plantings and applied pesticides, the chemical file (unit
-// 11) further pesticides. Writes mlyr, iopera, mcr (largest per-HRU counts
-// so far), pstflg and ils_nofig.
+// 11) further pesticides, the conservation practice file (unit 12, when the
+// HRU names one) its practice rows. Writes mlyr, iopera, mcr (largest
+// per-HRU counts so far), pstflg and ils_nofig.
 #include <algorithm>
 #include <string>
 
@@ -73,6 +74,18 @@ void scan_management(Parm& p, UnitTable& units, const HruScanLayouts& fmt,
     units.close(10);
 }
 
+// The practice lines after the title share the schedule's row count.
+void scan_practices(Parm& p, UnitTable& units, const HruScanLayouts& fmt, const Text<13>& name) {
+    Unit& u = units.open_read(12, name.trimmed());
+    int rows = 0;
+    if (u.skip_lines(1) == ReadStatus::ok) {
+        Text<1> first;
+        while (u.keep_fmt(fmt.ops_line, first)) ++rows;
+    }
+    p.iopera = std::max(p.iopera, rows);
+    units.close(12);
+}
+
 void scan_chemicals(Parm& p, UnitTable& units, const Text<13>& name) {
     Unit& u = units.open_read(11, name.trimmed());
     if (u.skip_lines(11) == ReadStatus::ok) {
@@ -90,18 +103,20 @@ void scan_chemicals(Parm& p, UnitTable& units, const Text<13>& name) {
 void hruallo(Parm& p, UnitTable& units, const HruScanLayouts& fmt) {
     Unit& sub = units.unit(25);
     for (int j = p.mhru1; j <= p.mhru; ++j) {
-        Text<13> hrufile, mgtfile, solfile, chmfile;
+        Text<13> hrufile, mgtfile, solfile, chmfile, gwfile, opsfile;
         int routing = 0;
-        if (!sub.keep_fmt(fmt.hru_line, hrufile, mgtfile, solfile, chmfile, routing)) return;
+        if (!sub.keep_fmt(fmt.hru_line, hrufile, mgtfile, solfile, chmfile, gwfile, opsfile, routing)) return;
         if (routing > 0) p.ils_nofig = 1;
 
         caps(mgtfile);
         caps(solfile);
         caps(chmfile);
+        caps(opsfile);
 
         scan_soil(p, units, fmt, solfile);
         scan_management(p, units, fmt, mgtfile);
         scan_chemicals(p, units, chmfile);
+        if (!opsfile.blank()) scan_practices(p, units, fmt, opsfile);
     }
 }
 

@@ -21,9 +21,18 @@ void readfert(Parm& p);     // fertilizer database
 void readurban(Parm& p);    // urban land type database
 void readseptwq(Parm& p);   // septic system database
 void readlup(Parm& p);      // land-use update table
+void readfig(Parm& p);      // routing command file, unit 102, with every file it names
 void readgwtmp(Parm& p);    // groundwater temperature file "gwtmp.dat"
 void readatmodep(Parm& p);  // atmospheric deposition file
 void openwth(Parm& p);      // measured weather files and gauge elevations
+
+// Subbasin file of subbasin i (unit 101), with the files of its HRUs.
+void readsub(Parm& p);
+
+// Point-source record files of record set i, read whole and closed.
+void readmon(Parm& p);      // monthly record file, unit 107
+void readyr(Parm& p);       // yearly record file, unit 108
+void readcnst(Parm& p);     // constant record file, unit 109
 
 // Per-HRU and per-subbasin files, read for HRU ihru (subbasin i) from the
 // units that the subbasin reader opens.
@@ -40,6 +49,13 @@ void layersplit(Parm& p, float dep);          // layer boundary at depth dep, mm
 void estimate_ksat(float clay, float& ksat);  // saturated conductivity from clay, mm/h
 void readwgn(Parm& p);      // weather-generator statistics of subbasin i, unit 114
 void readpnd(Parm& p);      // pond and wetland file of subbasin i, unit 104
+// Urban structural practice files of subbasin i, each on unit 104, read by
+// readpnd in a sub-daily run. False when the file ended early (the practice
+// files after it are then not read).
+bool readdpd(Parm& p);      // detention pond file
+bool readwpd(Parm& p);      // wet pond file
+bool readrib(Parm& p);      // retention-irrigation basin file
+bool readsfb(Parm& p);      // sedimentation-filtration basin file
 void readops(Parm& p);      // conservation practice file of HRU ihru, unit 111
 void readru(Parm& p);       // routing-unit file
 void readrte(Parm& p);      // reach file of reach irch, unit 103

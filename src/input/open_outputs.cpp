@@ -8,6 +8,7 @@
 // Reads: isol, isnow, ia_b, ihumus, iphr, isto, itemp, imgt, iwtr, isproj.
 // Writes: the unit table of the record.
 #include "input/open_outputs.h"
+#include "input/unit_map.h"
 
 #include <filesystem>
 #include <string>
@@ -93,7 +94,7 @@ const HeadingLayouts& layouts() {
 // readers open and close; the writers find them as (UnitRole::output, unit).
 // Line lengths noted below are the widest lines a file's writers may write.
 Unit& create(Parm& p, int unit, const char* name) {
-    return p.units.open_write(UnitRole::output, unit, name);
+    return unit_map::open_write(p.units, unit_map::output(unit), name);
 }
 
 // A file that no writer of the run writes to: created empty when absent,

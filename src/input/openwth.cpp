@@ -14,6 +14,7 @@
 #include <string>
 
 #include "input/input.h"
+#include "input/unit_map.h"
 #include "state/parm.h"
 #include "support/fatal.h"
 #include "support/layout.h"
@@ -40,7 +41,7 @@ const WeatherLayouts& layouts() {
 // gauges (k-1)*per_file+1 .. k*per_file, the last file up to total.
 struct GaugeFiles {
     const char* what;
-    int first_unit;
+    unit_map::UnitAddress (*address)(int k);
     int nfiles;
     int per_file;
     int total;
@@ -53,7 +54,7 @@ struct GaugeFiles {
 // elevations of its gauges.
 void open_gauge_file(Parm& p, const GaugeFiles& g, int k) {
     const Text<13>& name = g.names(k);
-    Unit& u = p.units.open_read(UnitRole::weather, g.first_unit + k, name.trimmed());
+    Unit& u = unit_map::open_read(p.units, g.address(k), name.trimmed());
     u.req_skip(3);
     const std::int64_t first = std::int64_t{g.per_file} * (k - 1) + 1;
     const std::int64_t last = k == g.nfiles ? g.total : std::int64_t{g.per_file} * k;
@@ -86,7 +87,7 @@ void open_gauge_files(Parm& p, const GaugeFiles& g) {
 // A file of one series kind: a single heading line.
 void open_series_file(Parm& p, int unit, const Text<13>& name) {
     if (name.blank()) return;
-    p.units.open_read(UnitRole::weather, unit, name.trimmed()).req_skip(1);
+    unit_map::open_read(p.units, unit_map::weather_series(unit), name.trimmed()).req_skip(1);
 }
 
 }  // namespace
@@ -94,9 +95,9 @@ void open_series_file(Parm& p, int unit, const Text<13>& name) {
 void openwth(Parm& p) {
     const WeatherLayouts& l = layouts();
     const Layout& pcp_layout = p.ievent == 0 ? l.pcp_elev_daily : l.pcp_elev_subdaily;
-    open_gauge_files(p, {"precipitation", 100, p.nrgage, p.nrgfil, p.nrtot, p.rfile, p.elevp,
+    open_gauge_files(p, {"precipitation", unit_map::precipitation, p.nrgage, p.nrgfil, p.nrtot, p.rfile, p.elevp,
                          pcp_layout});
-    open_gauge_files(p, {"temperature", 118, p.ntgage, p.ntgfil, p.nttot, p.tfile, p.elevt,
+    open_gauge_files(p, {"temperature", unit_map::temperature, p.ntgage, p.ntgfil, p.nttot, p.tfile, p.elevt,
                          l.tmp_elev});
     open_series_file(p, 137, p.slrfile);
     open_series_file(p, 138, p.rhfile);

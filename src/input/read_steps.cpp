@@ -5,6 +5,7 @@
 
 #include "state/parm.h"
 #include "support/fatal.h"
+#include "support/numeric.h"
 #include "support/units.h"
 
 namespace zelk::startup_io {
@@ -34,6 +35,43 @@ void require_existing(const Unit& u, std::string_view what) {
         }
         fatal(m);
     }
+}
+
+void check_range(const Unit& u, std::string_view what, std::int64_t number, std::int64_t lo,
+                 std::int64_t hi, std::string_view note) {
+    if (number >= lo && number <= hi) return;
+    std::string m = std::string(what) + " " + std::to_string(number) + " is outside " + std::to_string(lo) +
+                    ".." + std::to_string(hi);
+    if (!note.empty()) {
+        m += ", ";
+        m += note;
+    }
+    input_error(u, m);
+}
+
+void check_temperature_lag(const Unit& u, int set, float lag) {
+    constexpr int kMaxLagDays = 30;  // days of air temperature kept
+    check_range(u, "stream temperature parameter set " + std::to_string(set) + ": air temperature lag of",
+                itrunc(lag), 1, kMaxLagDays, "days");
+}
+
+void check_hru_range(const Unit& u, int i, std::int64_t first, std::int64_t n, std::int64_t limit) {
+    if (n < 1 || (first >= 1 && first + n - 1 <= limit)) return;
+    input_error(u, "subbasin " + std::to_string(i) + " has HRUs " + std::to_string(first) + " to " +
+                       std::to_string(first + n - 1) + "; the HRU table holds " + std::to_string(limit));
+}
+
+std::string name_origin(const Unit& from, std::string_view kind) {
+    std::string m(kind);
+    m += " \"" + from.name() + "\", line " + std::to_string(from.line_number());
+    return m;
+}
+
+Unit& open_named(Parm& p, int unit, std::string_view name, const Unit& from, std::string_view kind) {
+    const std::string origin = name_origin(from, kind);
+    Unit& u = p.units.open_read(unit, name);
+    u.set_origin(origin);
+    return u;
 }
 
 void skip_line(Unit& u) { u.req_skip(1); }

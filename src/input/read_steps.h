@@ -3,6 +3,8 @@
 #pragma once
 
 #include <climits>
+#include <cstdint>
+#include <string>
 #include <string_view>
 
 namespace zelk {
@@ -40,6 +42,33 @@ inline void at_most(float& x, float threshold, float d) {
 // registering it (npno, nope, npmx) the first time an HRU file names it.
 // A full table ends the run naming the file of unit u.
 int register_pesticide(Parm& p, const Unit& u, int number);
+
+// Ends the run, naming the file of unit u, when stream temperature
+// parameter set `set` averages the air temperature over fewer than 1 or
+// more than 30 days (its 8th value, `lag`, taken as a whole number).
+void check_temperature_lag(const Unit& u, int set, float lag);
+
+// Ends the run, naming the file and line of unit u, when a number read from
+// it is outside lo..hi: "<what> <number> is outside lo..hi[, <note>]".
+void check_range(const Unit& u, std::string_view what, std::int64_t number, std::int64_t lo,
+                 std::int64_t hi, std::string_view note = {});
+// The same for a number that indexes a table of `largest` entries from 1.
+inline void check_number(const Unit& u, std::string_view what, std::int64_t number,
+                         std::int64_t largest, std::string_view note = {}) {
+    check_range(u, what, number, 1, largest, note);
+}
+
+// Ends the run, naming the file of unit u, when the n HRUs of subbasin i
+// numbered from `first` go past an HRU table of `limit` entries.
+void check_hru_range(const Unit& u, int i, std::int64_t first, std::int64_t n, std::int64_t limit);
+
+// Where a file name was read: "<kind> \"<file>\", line <n>" for the line
+// last read from unit `from` (kind: "subbasin file", ...).
+std::string name_origin(const Unit& from, std::string_view kind);
+
+// Opens plain unit `unit` for reading on `name`, noting where the name was
+// read, so that a required read from a missing or unnamed file says so.
+Unit& open_named(Parm& p, int unit, std::string_view name, const Unit& from, std::string_view kind);
 
 // Passes over one line that must be there.
 void skip_line(Unit& u);

@@ -15,6 +15,7 @@
 
 #include "support/caps.h"
 #include "input/input.h"
+#include "input/unit_map.h"
 #include "input/read_steps.h"
 #include "state/parm.h"
 #include "support/fatal.h"
@@ -28,6 +29,7 @@ namespace {
 
 using startup_io::at_most;
 using startup_io::below;
+using startup_io::check_temperature_lag;
 using startup_io::input_error;
 using startup_io::skip_line;
 using startup_io::skip_line_opt;
@@ -152,6 +154,7 @@ void read_temperature_sets(Parm& p, Unit& u) {
         const int stride = static_cast<int>(p.wtmppara.extent(1) * p.wtmppara.extent(2));
         for (int k = 1; k <= n; ++k) {
             u.req_list(in_strided(p.wtmppara.ptr(1, k, 1), kTempSetValues, stride));
+            check_temperature_lag(u, k, p.wtmppara(1, k, 8));
         }
     }
     for (int j = 1; j <= p.msub; ++j) {
@@ -314,6 +317,7 @@ void derive_basin_values(Parm& p) {
               " gives no snow cover curve (the 50% point must differ from the 95% point, 0.95)");
     }
     p.abstinit = p.iabstr;
+    p.sub_abstinit.fill(p.iabstr);  // each subbasin starts with the whole abstraction
     p.nactfr = 0.02f;
     p.wp20p_plt = p.wdpf - p.wgpf;
     p.wp20lp_plt = p.wdlpf - p.wglpf;
@@ -326,17 +330,17 @@ void derive_basin_values(Parm& p) {
 // Carbon-model output files and their heading lines.
 void open_carbon_files(Parm& p) {
     if (p.czelk == 1) {
-        Unit& u = p.units.open_write(UnitRole::output, 100, "czelk_profile.txt");
+        Unit& u = unit_map::open_write(p.units, unit_map::output(100), "czelk_profile.txt");
         write_list(u, "year", ";", "day", ";", "hru", ";", "cmass", ";", "sol_rsd", ";", "mancmass");
     } else if (p.czelk == 2) {
         static const Layout profile = compile_layout("(3A5,30A15)");
-        Unit& prof = p.units.open_write(UnitRole::output, 98, "czelk_profile.txt");
+        Unit& prof = unit_map::open_write(p.units, unit_map::output(98), "czelk_profile.txt");
         prof.write_fmt(profile, "year", "day", "lay", "hru", "sol_mass", "sol_cmass", "sol_nmass",
                      "sol_LS", "sol_LM", "sol_LSC", "sol_LMC", "sol_HSC", "sol_HPC", "sol_BMC", "sol_LSN",
                      "sol_LMN", "sol_HPN", "sol_HSN", "sol_BMN", "sol_no3", "sol_fop", "sol_orgp",
                      "sol_actp", "sol_stap", "sol_solp");
         static const Layout daily = compile_layout("(A4,A4,A8,48A16)");
-        Unit& day = p.units.open_write(UnitRole::output, 1001, "czelk_daily.txt");
+        Unit& day = unit_map::open_write(p.units, unit_map::output(1001), "czelk_daily.txt");
         day.write_fmt(daily, "year", "day", "hru", "rsdc", "sedc", "percc", "latc", "emitc", "grainc",
                      "surfq_c", "stoverc", "NPPC", "foc", "rspc", "tot_mass", "tot_cmass", "tot_nmass",
                      "tot_LSC", "tot_LMC", "tot_HSC", "tot_HPC", "tot_BMC", "Biom_C", "rwtf",

@@ -56,10 +56,7 @@ void read_pesticides(Parm& p, Unit& u, int j) {
         float enr = 0.0f;
         if (!u.keep_list(number, plant, soil, enr)) return;
         if (number <= 0) continue;
-        if (number > p.nope.extent(1)) {
-            input_error(u, "pesticide number " + std::to_string(number) + " is outside 1.." +
-                               std::to_string(p.nope.extent(1)));
-        }
+        startup_io::check_number(u, "pesticide number", number, p.nope.extent(1));
         p.hrupest(j) = 1;
         const int s = register_pesticide(p, u, number);
         p.plt_pst(s, j) = plant;

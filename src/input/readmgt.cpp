@@ -14,8 +14,9 @@
 // A schedule line is one operation. A code-0 line ends a year of the
 // rotation and is kept as a code-17 row carrying the trigger of the row
 // before it; a schedule that does not end a year gets such a row appended.
-// Two code-0 lines in a row, or a code-0 line after a code-17 line, end the
-// schedule.
+// Two code-0 lines in a row, a code-0 line after a code-17 line, or a code-0
+// line first, end the schedule; a schedule line with an operation after
+// that end, or a negative operation code, ends the run naming the line.
 
 #include <algorithm>
 #include <cmath>
@@ -37,10 +38,13 @@ namespace {
 using startup_io::register_pesticide;
 using startup_io::at_most;
 using startup_io::below;
+using startup_io::check_number;
+using startup_io::check_range;
 using startup_io::input_error;
 
 constexpr int kMgtUnit = 109;
 constexpr int kEndOfYear = 17;  // operation code that ends a year of the rotation
+constexpr int kSourceCodes = 5;  // irrigation sources: reach, reservoir, two aquifers, outside
 
 // The 14 fields of one schedule line.
 struct ScheduleLine {
@@ -74,6 +78,20 @@ bool read_schedule_line(Unit& u, ScheduleLine& s) {
 
 void title(Unit& u) { u.req_skip(1); }
 
+// The number of an irrigation source given in the file (above 0) names an
+// object of the project of its kind: a reach (source 1), a reservoir (2) or
+// the subbasin whose aquifers give the water (3 and 4).
+void check_irrigation_number(const Parm& p, const Unit& u, int code, int number) {
+    if (number <= 0) return;
+    switch (code) {
+        case 1: check_number(u, "irrigation source reach", number, p.ch_eqn.extent(1)); break;
+        case 2: check_number(u, "irrigation source reservoir", number, p.res_sub.extent(1)); break;
+        case 3:
+        case 4: check_number(u, "irrigation source subbasin", number, p.hrutot.extent(1)); break;
+        default: break;
+    }
+}
+
 // Lines 1-30: one value per line, titles passed over. Returns the plant
 // number of the initial land cover (line 5).
 int read_header(Parm& p, Unit& u, int j) {
@@ -97,7 +115,9 @@ int read_header(Parm& p, Unit& u, int j) {
     u.req_list(p.urblu(j));
     title(u);
     u.req_list(p.irrsc(j));
+    if (p.irrsc(j) > 0) check_range(u, "irrigation source code", p.irrsc(j), 1, kSourceCodes);
     u.req_list(p.irrno(j));
+    check_irrigation_number(p, u, p.irrsc(j), p.irrno(j));
     u.req_list(p.flowmin(j));
     u.req_list(p.divmax(j));
     u.req_list(p.flowfr(j));
@@ -107,15 +127,6 @@ int read_header(Parm& p, Unit& u, int j) {
     u.req_list(p.gdrain(j));
     u.req_skip(3);
     return plant;
-}
-
-// Ends the run when a number read from the file is not an entry of the
-// table it indexes (1 .. largest).
-void check_number(const Unit& u, std::string_view what, int number, std::int64_t largest) {
-    if (number < 1 || number > largest) {
-        input_error(u, std::string(what) + " " + std::to_string(number) + " is outside 1.." +
-                           std::to_string(largest));
-    }
 }
 
 // One more planting in the rotation of HRU j.
@@ -132,6 +143,8 @@ void add_planting(Parm& p, const Unit& u, int j, int plant) {
 // Lines 1-30 done: defaults, initial cover, curve number, filter strip.
 void header_values(Parm& p, const Unit& u, int j, int plant) {
     p.imp_trig(j) = 0;
+    // The urban land type names an entry of the urban database.
+    if (p.urblu(j) != 0) check_number(u, "urban land type", p.urblu(j), p.fimp.extent(1));
     p.usle_p(j) = std::min(1.0f, std::max(0.0f, p.usle_p(j)));
     at_most(p.biomix(j), 0.0f, 0.2f);
     if (p.urblu(j) == 0) p.iurban(j) = 0;
@@ -159,7 +172,6 @@ void header_values(Parm& p, const Unit& u, int j, int plant) {
     float c = std::min(98.0f, std::max(35.0f, p.cn2(j)));
     if (p.iurban(j) > 0) {
         const int lu = p.urblu(j);
-        check_number(u, "urban land type", lu, p.fimp.extent(1));
         // Every entry of the urban database has a solids capacity above 0;
         // an entry without one was never read.
         if (!(p.dirtmx(lu) > 0.0f)) {
@@ -223,9 +235,7 @@ void check_row_numbers(const Parm& p, const Unit& u, const ScheduleLine& s) {
 void store_row(Parm& p, const Unit& u, int j, int n, const ScheduleLine& s) {
     check_row(p, u, n);
     check_row_numbers(p, u, s);
-    if (s.month < 0 || s.month > 12) {
-        input_error(u, "month " + std::to_string(s.month) + " is outside 0..12");
-    }
+    check_range(u, "month", s.month, 0, 12);
     p.idop(n, j) = jdt(p.ndays, s.day, s.month);
     p.phu_op(n, j) = s.husc;
     p.mgtop(n, j) = s.mgt_op;
@@ -251,6 +261,18 @@ void store_row(Parm& p, const Unit& u, int j, int n, const ScheduleLine& s) {
     p.nopmx(j) += 1;
 }
 
+// The schedule has ended (a line without an operation right after another
+// one, or after a code-17 line): a line with an operation after it would be
+// lost, so it ends the run.
+void refuse_rows_after_the_end(Unit& u) {
+    std::string_view line;
+    while (u.next_line(line) == ReadStatus::ok) {
+        if (line.find_first_not_of(" \t") == std::string_view::npos) continue;
+        input_error(u, "a schedule line after the end of the schedule (a line without an operation "
+                       "after another one, or after an end-of-year line, ends it)");
+    }
+}
+
 // Lines 31 on, until the end of the file or the end of the schedule.
 void read_schedule(Parm& p, Unit& u, int j) {
     int n = 0;
@@ -262,9 +284,14 @@ void read_schedule(Parm& p, Unit& u, int j) {
             return;
         }
         const int op = s.mgt_op;
-        if (prev + op == 0) return;
-        if (prev == kEndOfYear && op == 0) return;
+        if (op < 0) input_error(u, "operation code " + std::to_string(op) + " is not an operation");
+        if ((prev == 0 || prev == kEndOfYear) && op == 0) {
+            refuse_rows_after_the_end(u);
+            return;
+        }
         if (op == 2 || op == 10) {
+            if (s.mgt2i > 0) check_range(u, "irrigation source code", s.mgt2i, 1, kSourceCodes);
+            check_irrigation_number(p, u, s.mgt2i > 0 ? s.mgt2i : p.irrsc(j), s.mgt10i);
             if (s.mgt2i <= 0) s.mgt2i = p.irrsc(j);
             if (s.mgt10i <= 0) s.mgt10i = p.irrno(j);
         }

@@ -46,9 +46,10 @@ struct PracticeLine {
     float r13 = 0.0f;
 };
 
-// Reads the next practice line into s (every field 0 first). False at the
-// end of the file; a line that cannot be read keeps the fields read before
-// the faulty one.
+// Reads the next practice line into s (every field 0 first, the year
+// included, so that a line never takes the year of the line before). False
+// at the end of the file; a line that cannot be read keeps the fields read
+// before the faulty one.
 bool read_practice_line(Unit& u, PracticeLine& s) {
     static const Layout row = compile_layout(
         "(1x,i2,1x,i2,5x,i4,1x,i2,1x,i4,1x,i3,1x,f6.2,1x,f12.5,1x,f6.2,1x,f11.5,1x,f8.2,"
@@ -149,6 +150,10 @@ void readops(Parm& p) {
             input_error(u, "more practice lines than the " + std::to_string(limit) +
                                " rows of the practice schedule");
         }
+        // A date that can never come and a plant outside the plant
+        // database are refused, as in a management line.
+        startup_io::check_range(u, "month", s.month, 0, 12);
+        if (s.code == 8) startup_io::check_number(u, "plant number", s.i5, p.bio_e.extent(1));
         p.iops += 1;
         const int k = p.iops;
         p.iopday(k, j) = jdt(p.ndays, s.day, s.month);

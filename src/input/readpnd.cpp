@@ -9,7 +9,9 @@
 //         (pnd_*, iflod1/2, ndtarg, psetlp, nsetlp, chlap, seccip,
 //         velsetlp m/day, ipnd1/2, evpnd) and wetland values (wet_*,
 //         psetlw, nsetlw, chlaw, secciw, evwet); dpd_file, wpd_file,
-//         rib_file, sfb_file; ihru (left at the subbasin's last HRU).
+//         rib_file, sfb_file (blank when the file names none); ihru (left
+//         at the subbasin's last HRU); in a sub-daily run (ievent > 0) the
+//         urban structural practices of subbasin i from the files named.
 // Areas stay in ha, volumes in 10^4 m3 and sediment in mg/L (the impoundment
 // initialisation converts them); nutrients become kg of the whole water body
 // (mg/L x 10 x volume in 10^4 m3) and settling rates m/day (read as m/year).
@@ -55,6 +57,8 @@ struct PondInput {
     float wet_no3 = 0.0f, wet_solp = 0.0f, wet_orgn = 0.0f, wet_orgp = 0.0f;
     // lines 48-49
     float evpnd = 0.0f, evwet = 0.0f;
+    // where each practice file name was read
+    std::string name_origin[4];
 };
 
 // Reads one value per line from each item in turn; false once the file ends.
@@ -118,9 +122,24 @@ void read_file(Parm& p, Unit& u, PondInput& v) {
         if (k < 3) {
             if (!u.opt_fmt(a13, in(name))) return;
         } else if (u.read_fmt(a13, in(name)) != ReadStatus::ok) {
-            return;  // the last name may be missing: the earlier one stays
+            return;  // the last name may be missing
         }
         *names[k] = name;
+        v.name_origin[k] = startup_io::name_origin(u, "pond and wetland file");
+    }
+}
+
+// The urban structural practice files named at the end of the pond and
+// wetland file, in their order, each on unit 104; a file that ends early
+// stops the reading of the ones after it.
+void read_practice_files(Parm& p, const PondInput& v) {
+    const Text<13>* const names[] = {&p.dpd_file, &p.wpd_file, &p.rib_file, &p.sfb_file};
+    bool (*const readers[])(Parm&) = {readdpd, readwpd, readrib, readsfb};
+    for (int k = 0; k < 4; ++k) {
+        if (names[k]->blank()) continue;
+        // The name is used as written (no change of case).
+        p.units.open_read(kPondUnit, names[k]->trimmed()).set_origin(v.name_origin[k]);
+        if (!readers[k](p)) return;
     }
 }
 
@@ -200,29 +219,31 @@ void store(Parm& p, const PondInput& v, float velsetlp, int j) {
 void readpnd(Parm& p) {
     const int i = p.i;
     Unit& u = p.units.unit(kPondUnit);
-    const std::string file = u.name();
+    const int n = p.hrutot(i);
+
+    // Each subbasin names its own practice files: no name is left over from
+    // the subbasin read before.
+    for (Text<13>* name : {&p.dpd_file, &p.wpd_file, &p.rib_file, &p.sfb_file}) name->clear();
 
     PondInput v;
     read_file(p, u, v);
+    startup_io::check_hru_range(u, i, p.nhru + 1, n, p.pnd_fr.ubound(1));
     p.units.close(kPondUnit);
 
-    // The urban structural-practice files of a sub-daily run and their
-    // sizing come here, once their readers are in.
+    if (p.ievent > 0) read_practice_files(p, v);
 
     complete(p, v);
     // Settling velocity from the median particle size (um -> mm).
     const float d50mm = v.d50 / 1000.0f;
     const float velsetlp = v.d50_read ? 9864.0f * d50mm * d50mm : 0.0f;
 
-    const int n = p.hrutot(i);
-    if (n > 0 && p.nhru + n > p.pnd_fr.ubound(1)) {
-        fatal("pond and wetland file \"" + file + "\": subbasin " + std::to_string(i) + " has HRUs " +
-              std::to_string(p.nhru + 1) + " to " + std::to_string(p.nhru + n) + "; the HRU table holds " +
-              std::to_string(p.pnd_fr.ubound(1)));
-    }
     for (int j = p.nhru + 1; j <= p.nhru + n; ++j) {
         store(p, v, velsetlp, j);
         p.ihru = j;
+    }
+
+    if (p.ievent > 0) {
+        // bmpinit(p): sizing of the subbasin's urban structural practices
     }
 }
 

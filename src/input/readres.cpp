@@ -21,6 +21,7 @@
 
 #include "support/caps.h"
 #include "input/input.h"
+#include "input/unit_map.h"
 #include "input/read_steps.h"
 #include "state/parm.h"
 #include "support/units.h"
@@ -37,7 +38,6 @@ using startup_io::skip_line_opt;
 constexpr int kResUnit = 105;
 constexpr int kLwqUnit = 106;
 constexpr int kMonthlyOutflowUnit = 101;
-constexpr int kDailyOutflowBase = 350;
 
 // What the reservoir file gives that is not stored as it is.
 struct ResScratch {
@@ -57,8 +57,7 @@ void read_res_lines(Parm& p, Unit& u, int r, ResScratch& s) {
     if (!skip_line_opt(u)) return;  // title
     if (!u.keep_list(p.res_sub(r))) return;
     if (u.line_number() == 2 && p.res_sub(r) > p.msub) {
-        input_error(u, "subbasin " + std::to_string(p.res_sub(r)) + " of the reservoir is above the " +
-                           std::to_string(p.msub) + " subbasins of the project");
+        startup_io::check_number(u, "subbasin", p.res_sub(r), p.msub, "the subbasins of the project");
     }
     if (!u.keep_list(p.mores(r))) return;
     if (!u.keep_list(p.iyres(r))) return;
@@ -134,8 +133,8 @@ void area_relation(Parm& p, int r) {
 }
 
 // Measured mean monthly outflows (m3/s) of every run year, into m3/day.
-// The years after the end of the file keep 0 outflow; a year the file
-// breaks off within is not taken.
+// The months after the end of the file keep 0 outflow; a year the file
+// breaks off within keeps the months it gives.
 void read_monthly_outflow(Parm& p, int r, Text<13> name) {
     caps(name);
     Unit& u = p.units.open_read(kMonthlyOutflowUnit, name.trimmed());
@@ -144,8 +143,10 @@ void read_monthly_outflow(Parm& p, int r, Text<13> name) {
     const int years = std::min(p.nbyr + 2, static_cast<int>(p.res_out.extent(3)));
     for (int k = 1; k <= years; ++k) {
         float flow[12] = {};
-        if (!u.opt_list(in_run(flow, 12))) break;
+        const ReadStatus st = u.read_list(in_run(flow, 12));
+        if (st == ReadStatus::bad_value) u.fail_read(st);
         for (int mon = 1; mon <= 12; ++mon) p.res_out(r, mon, k) = flow[mon - 1] * 86400.0f;
+        if (st == ReadStatus::end_of_file) break;
     }
     p.units.close(kMonthlyOutflowUnit);
 }
@@ -155,10 +156,7 @@ void read_monthly_outflow(Parm& p, int r, Text<13> name) {
 void readres(Parm& p) {
     const int r = p.i;
     Unit& u = p.units.unit(kResUnit);
-    if (r < 1 || r > p.res_sub.extent(1)) {
-        input_error(u, "reservoir number " + std::to_string(r) + " is outside the " +
-                           std::to_string(p.res_sub.extent(1)) + " reservoirs of the project");
-    }
+    startup_io::check_number(u, "reservoir number", r, p.res_sub.extent(1), "the reservoirs of the project");
 
     ResScratch s;
     read_res_lines(p, u, r, s);
@@ -205,7 +203,7 @@ void readres(Parm& p) {
     if (p.iresco(r) == 3) {
         Text<13> name = s.daily_file;
         caps(name);
-        Unit& daily = p.units.open_read(UnitRole::reservoir_outflow, kDailyOutflowBase + r, name.trimmed());
+        Unit& daily = unit_map::open_read(p.units, unit_map::reservoir_outflow(r), name.trimmed());
         std::string title;
         daily.req_line(title);
     }
@@ -229,10 +227,7 @@ void readres(Parm& p) {
 void readlwq(Parm& p) {
     const int r = p.i;
     Unit& u = p.units.unit(kLwqUnit);
-    if (r < 1 || r > p.res_sub.extent(1)) {
-        input_error(u, "reservoir number " + std::to_string(r) + " is outside the " +
-                           std::to_string(p.res_sub.extent(1)) + " reservoirs of the project");
-    }
+    startup_io::check_number(u, "reservoir number", r, p.res_sub.extent(1), "the reservoirs of the project");
 
     // Initial concentrations, mg/L: organic P, soluble P, organic N,
     // nitrate, ammonia, nitrite.

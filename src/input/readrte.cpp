@@ -43,10 +43,7 @@ constexpr float kTiny = 1.0e-6f;
 
 // Ends the run when reach number irch is outside the reach tables.
 void check_reach(const Unit& u, int irch, int limit) {
-    if (irch < 1 || irch > limit) {
-        input_error(u, "reach number " + std::to_string(irch) + " is outside the reach tables (1 to " +
-                           std::to_string(limit) + ")");
-    }
+    startup_io::check_number(u, "reach number", irch, limit, "the size of the reach tables");
 }
 
 // Shares of clay, silt, sand and gravel of channel material of median size
@@ -108,6 +105,7 @@ void read_temperature_sets(Parm& p, Unit& u, int j) {
     for (int k = 1; k <= count; ++k) {
         u.req_list(in_strided(p.wtmppara.ptr(j, k, 1), kFileTempParams,
                               static_cast<int>(p.wtmppara.ptr(j, k, 2) - p.wtmppara.ptr(j, k, 1))));
+        startup_io::check_temperature_lag(u, k, p.wtmppara(j, k, 8));
     }
 }
 

@@ -19,16 +19,10 @@ namespace zelk {
 
 namespace {
 
+using startup_io::check_number;
 using startup_io::input_error;
 
 constexpr int kRuUnit = 113;
-
-void check_number(const Unit& u, const char* what, int number, std::int64_t largest) {
-    if (number < 1 || number > largest) {
-        input_error(u, std::string(what) + " " + std::to_string(number) + " is outside 1.." +
-                           std::to_string(largest));
-    }
-}
 
 // Lines 1-10; reading stops at the end of the file, leaving 0.
 void read_heading(Unit& u, float& ovsl, float& ovs) {

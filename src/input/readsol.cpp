@@ -13,10 +13,11 @@
 // the septic biozone a layer of its own. It closes unit 107.
 //
 // The layer lines hold at most 25 values of 12 columns after 27 columns of
-// label, all on one line: the sizing pre-scan counts the layers of the same
-// 25 depths the same way, so mlyr (the largest count plus 4) leaves room for
-// the three layers this reader may add. A profile or an insert that would
-// not fit the table ends the run with a message naming the file.
+// label, all on one line; the depth line gives mlyr of them. The sizing
+// pre-scan counts the layers of the same depths the same way, so mlyr (the
+// largest count plus 4) leaves room for the three layers this reader may
+// add. A profile or an insert that would not fit the table ends the run with
+// a message naming the file.
 
 #include <algorithm>
 #include <cmath>
@@ -90,26 +91,29 @@ void require_room(const Parm& p, int j, int layers, std::string_view why) {
     fatal(m);
 }
 
-// Line 8: the layer bottoms. The count is the number of depths before the
-// first one at or below 0.001 mm (all 25 when there is none); a list whose
-// first depth is at or below 0.001 counts 10 layers.
+// Line 8: the layer bottoms, mlyr values (at most the 25 a line holds).
+// The count is the number of depths before the first one at or below
+// 0.001 mm; a list whose first depth is at or below 0.001, or that holds
+// no such depth, counts 10 layers, except a line whose 25 fields are all
+// depths, which holds 25 layers. The sizing pre-scan counts the same way.
 int read_depths(Parm& p, Unit& u, int j) {
     float depth[kMaxLineLayers] = {};
-    u.req_fmt(layouts().layers, in_run(depth, kMaxLineLayers));
-    int n = kMaxLineLayers;
-    for (int k = 0; k < kMaxLineLayers; ++k) {
+    const int nread = std::min(p.mlyr, kMaxLineLayers);
+    u.req_fmt(layouts().layers, in_run(depth, nread));
+    int n = -1;
+    for (int k = 0; k < nread; ++k) {
         if (depth[k] <= kNoDepth) {
             n = k;
             break;
         }
     }
-    if (n == 0) n = kBlankProfileLayers;
+    if (n < 0 && nread == kMaxLineLayers) n = kMaxLineLayers;
+    if (n <= 0) n = kBlankProfileLayers;
     if (n > p.mlyr) {
         input_error(u, "the depth line gives " + std::to_string(n) +
                            " soil layers; the layer tables hold " + std::to_string(p.mlyr));
     }
-    const int stored = std::min(p.mlyr, kMaxLineLayers);
-    for (int k = 1; k <= stored; ++k) p.sol_z(k, j) = depth[k - 1];
+    for (int k = 1; k <= nread; ++k) p.sol_z(k, j) = depth[k - 1];
     return n;
 }
 

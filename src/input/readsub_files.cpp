@@ -7,7 +7,8 @@
 //               into the biozone qstemm (mm/day) from the septic database.
 // readsno       the subbasin's elevation-band snow file (unit 113): five
 //               snow parameters of each of the 10 bands of subbasin i, the
-//               basin values where a band's value is 0 or below.
+//               basin values where a band gives none (a temperature of 0, a
+//               melt or lag factor of 0 or below).
 // readwus       the subbasin's water-use file (unit 105): monthly pond,
 //               reach, shallow and deep aquifer withdrawals (10^4 m3/day)
 //               of subbasin i, the pond and aquifer ones copied to each of
@@ -113,11 +114,8 @@ void readsepticbz(Parm& p) {
             p.units.close(kSepticUnit);
             return;
         }
-        if (p.isep_typ(j) > p.sptqs.ubound(1)) {
-            input_error(u, "septic system type " + std::to_string(p.isep_typ(j)) +
-                               " is not in the septic database (types 1 to " +
-                               std::to_string(p.sptqs.ubound(1)) + ")");
-        }
+        startup_io::check_number(u, "septic system type", p.isep_typ(j), p.sptqs.ubound(1),
+                                 "the types of the septic database");
     }
 
     if (st != ReadStatus::end_of_file) {
@@ -152,10 +150,14 @@ void readsno(Parm& p) {
     for (Array2<float>* t : tables) {
         if (!u.keep_fmt(bands, in_run(t->ptr(1, i), kBands))) break;
     }
+    // The two temperatures (the first two tables) take the basin value only
+    // where the band gives none (0): a sub-zero temperature is a real one.
+    // The melt factors and the lag factor take it at 0 or below.
     for (int k = 0; k < 5; ++k) {
+        const bool temperature = k < 2;
         for (int b = 1; b <= kBands; ++b) {
             float& v = (*tables[k])(b, i);
-            if (v <= 0.0f) v = basin[k];
+            if (temperature ? v == 0.0f : v <= 0.0f) v = basin[k];
         }
     }
     p.units.close(kSnowUnit);
@@ -181,11 +183,7 @@ void readwus(Parm& p) {
     }
 
     const int n = p.hrutot(i);
-    if (n > 0 && p.nhru + n > p.wupnd.ubound(2)) {
-        fatal("water use file \"" + u.name() + "\": subbasin " + std::to_string(i) + " has HRUs " +
-              std::to_string(p.nhru + 1) + " to " + std::to_string(p.nhru + n) + "; the HRU table holds " +
-              std::to_string(p.wupnd.ubound(2)));
-    }
+    startup_io::check_hru_range(u, i, p.nhru + 1, n, p.wupnd.ubound(2));
     for (int h = p.nhru + 1; h <= p.nhru + n; ++h) {
         p.ihru = h;
         for (int m = 1; m <= kMonths; ++m) {

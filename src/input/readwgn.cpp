@@ -172,11 +172,7 @@ void readwgn(Parm& p) {
 
     const int first = p.nhru + 1;
     const int last = p.nhru + p.hrutot(i);
-    if (p.hrutot(i) > 0 && (first < 1 || last > p.sol_nly.ubound(1))) {
-        fatal("weather generator file \"" + u.name() + "\": subbasin " + std::to_string(i) + " has HRUs " +
-              std::to_string(first) + " to " + std::to_string(last) + "; the HRU table holds " +
-              std::to_string(p.sol_nly.ubound(1)));
-    }
+    startup_io::check_hru_range(u, i, first, p.hrutot(i), p.sol_nly.ubound(1));
 
     for (int m = 1; m <= kMonths; ++m) {
         const float h = p.dewpt(m, i);

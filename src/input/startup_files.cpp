@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "input/input.h"
+#include "input/unit_map.h"
 #include "input/read_steps.h"
 #include "state/parm.h"
 #include "support/fatal.h"
@@ -104,14 +105,11 @@ void readlup(Parm& p) {
         if (!u.opt_fmt(layout, in(p.no_up), in(mon), in(day), in(year), in(name))) break;
         const int k = p.no_up;
         if (k == 0) break;
-        if (k < 0 || k > limit) {
-            input_error(u, "land-use update " + std::to_string(k) + " is outside 1.." + std::to_string(limit) +
-                               ", the size of the update tables");
-        }
+        startup_io::check_number(u, "land-use update", k, limit, "the size of the update tables");
         // A date without a day of the year would never come and would hold
         // back the updates after it.
-        if (mon < 1 || mon > 12) input_error(u, "month " + std::to_string(mon) + " is outside 1..12");
-        if (day < 1 || day > 31) input_error(u, "day " + std::to_string(day) + " is outside 1..31");
+        startup_io::check_range(u, "month", mon, 1, 12);
+        startup_io::check_range(u, "day", day, 1, 31);
         // Day of a 365-day year from the cumulative table held during input.
         p.ida_lup(k) = jdt(p.ndays, day, mon);
         p.iyr_lup(k) = year;
@@ -122,7 +120,7 @@ void readlup(Parm& p) {
 // ---------------------------------------------------------------- groundwater temperature
 
 void readgwtmp(Parm& p) {
-    constexpr int kGwtmpUnit = 400;
+    constexpr int kGwtmpUnit = unit_map::groundwater_temperature_file().number;
     p.gwtmp_ann.create("gwtmp_ann", p.nbyr);
     Unit& u = p.units.open_read(kGwtmpUnit, "gwtmp.dat");
     Text<80> heading;
@@ -138,7 +136,6 @@ void readgwtmp(Parm& p) {
 
 namespace {
 
-constexpr int kAtmoUnit = 127;
 
 void read_annual_deposition(Parm& p, Unit& u) {
     static const Layout layout = compile_layout("(8X,4F10.3)");
@@ -234,16 +231,16 @@ void readatmodep(Parm& p) {
         return;
     }
     // The daily records are read by the day loop: the file stays open.
-    Unit& u = p.units.open_read(UnitRole::deposition, kAtmoUnit, p.atmofile.trimmed());
+    Unit& u = unit_map::open_read(p.units, unit_map::deposition(), p.atmofile.trimmed());
     for (int k = 0; k < 5; ++k) skip_line(u);
     switch (p.iatmodep) {
         case 0:
             read_annual_deposition(p, u);
-            p.units.close(UnitRole::deposition, kAtmoUnit);
+            p.units.close(unit_map::deposition().role, unit_map::deposition().number);
             break;
         case 1:
             read_monthly_deposition(p, u);
-            p.units.close(UnitRole::deposition, kAtmoUnit);
+            p.units.close(unit_map::deposition().role, unit_map::deposition().number);
             break;
         case 2:
             position_daily_deposition(p, u);

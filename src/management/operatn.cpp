@@ -19,9 +19,11 @@
 #include <string_view>
 
 #include "land/curno.h"
+#include "management/fertiliser.h"
 #include "management/mgt_log.h"
 #include "management/plant_ops.h"
 #include "management/plantmod.h"
+#include "management/tillage.h"
 #include "state/parm.h"
 #include "support/numeric.h"
 
@@ -110,7 +112,7 @@ void fertilise(Parm& p, int j, int r) {
     p.ifrttyp = p.mgt1iop(r, j);
     p.frt_kg = p.mgt4op(r, j);
     p.frt_surface = p.mgt5op(r, j) <= 0.000001f ? 0.2f : p.mgt5op(r, j);
-    // fert(p): the fertiliser application.
+    fert(p, j);
     mgt_log_fert(p, j, entry_name(p.fertnm, p.ifrttyp), "   FERT", p.frt_kg, p.fertno3, p.fertnh3, p.fertorgn,
                  p.fertsolp, p.fertorgp);
 }
@@ -145,7 +147,7 @@ void harvest_and_kill(Parm& p, int j, int r) {
 void tillage(Parm& p, int j, int r) {
     p.idtill = p.mgt1iop(r, j);
     p.cnop = p.mgt4op(r, j);
-    // newtillmix(p, j, 0.0f): the tillage mixing of the profile.
+    newtillmix(p, j, 0.0f);
     const float mixing = p.idtill >= 1 && p.idtill <= p.effmix.extent(1) ? p.effmix(p.idtill) : 0.0f;
     mgt_log_tillage(p, j, entry_name(p.tillnm, p.idtill), mixing);
 }

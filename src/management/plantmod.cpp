@@ -17,6 +17,7 @@
 #include <cstdint>
 #include <string>
 
+#include "management/fertiliser.h"
 #include "state/parm.h"
 #include "support/fatal.h"
 
@@ -115,7 +116,7 @@ void grow(Parm& p) {
 
     const int idc = p.idc(k);
     if (idc >= 4 && idc <= 7 && p.auto_nstrs(j) > 0.0f) {
-        // anfert(p): automatic fertilisation when the nitrogen stress is below its threshold.
+        anfert(p, j);  // automatic fertilisation when the nitrogen stress is below its threshold
     }
 
     // Growth factor and biomass.

@@ -16,6 +16,9 @@
 #include "land/random.h"
 #include "land/weather.h"
 #include "management/operatn.h"
+#include "output/std_pages.h"
+#include "management/tillage.h"
+#include "network/command.h"
 #include "run/run.h"
 #include "state/calendar.h"
 #include "run/run_detail.h"
@@ -174,9 +177,7 @@ private:
 
 void year_end_rollover(Parm& p) {
     for (int j = 1; j <= p.nhru; ++j) {
-        if (p.biomix(j) > 0.001f) {
-            // newtillmix(p, j, p.biomix(j)): biological mixing of the profile.
-        }
+        if (p.biomix(j) > 0.001f) newtillmix(p, j, p.biomix(j));
         const int plant = p.idplt(j);
         if (plant > 0 && plant <= p.idc.extent(1) && p.idc(plant) == 7)
             p.curyr_mat(j) = std::min(p.curyr_mat(j) + 1, p.mat_yrs(plant));
@@ -216,7 +217,7 @@ void simulate(Parm& p) {
         std::fflush(stdout);
 
         sim_inityr(p);
-        // std3(p): yearly page heading of the run summary.
+        std3(p);
 
         if (p.iyr % 4 == 0) {
             p.leapyr = 0;
@@ -256,7 +257,7 @@ void simulate(Parm& p) {
                 p.no_lup += 1;
             }
 
-            // command(p): one walk over the routing command table.
+            command(p);
 
             if (p.i == 180 && p.idaf > 180) {
                 for (int j = 1; j <= p.nhru; ++j)

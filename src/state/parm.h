@@ -28,6 +28,7 @@
 #include "state/hydrograph.h"
 #include "state/records.h"
 #include "state/hru_impound.h"
+#include "state/step_trace.h"
 #include "state/weather_work.h"
 #include "support/units.h"
 
@@ -60,6 +61,9 @@ struct Parm : DimensionCounts,
               WeatherWork {
     // Open files of the run, by the system's unit numbers.
     UnitTable units;
+
+    // Marks of the day's steps, for tests of their order (checked build).
+    StepTrace step_trace;
 
     // One record per run: built and torn down out of line, never copied.
     Parm();

@@ -67,8 +67,8 @@ struct ReservoirArrays {
     Array1<int> ires2;  // last month of the mid-year settling period
     Array1<float> theta_n;  // temperature factor of N settling
     Array1<float> theta_p;  // temperature factor of P settling
-    Array1<float> con_nirr;  // N concentration that does not settle, mg/L
-    Array1<float> con_pirr;  // P concentration that does not settle, mg/L
+    Array1<float> con_nirr;  // N concentration that does not settle, kg/m3
+    Array1<float> con_pirr;  // P concentration that does not settle, kg/m3
     Array1<float> res_chla;  // chlorophyll a today, mg/L
     Array1<float> res_nh3;  // ammonium, kg N
     Array1<float> res_no2;  // nitrite, kg N

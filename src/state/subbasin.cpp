@@ -29,6 +29,8 @@ void SubbasinArrays::allocate(ArrayMaker& make, const Extents& e) {
     make(dratio, "dratio", e.msub);
     make(sub_cn2, "sub_cn2", e.msub);
     make(sub_hru, "sub_hru", e.msub);
+    make(sub_abstinit, "sub_abstinit", e.msub);
+    make(sub_petprev, "sub_petprev", e.msub);
     make(drydep_no3, "drydep_no3", e.msub);
     make(drydep_nh4, "drydep_nh4", e.msub);
     make(rcn_mo, "rcn_mo", e.motot, e.msub);

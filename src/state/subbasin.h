@@ -34,6 +34,8 @@ struct SubbasinArrays {
     Array1<float> dratio;  // sediment delivery ratio
     Array1<float> sub_cn2;  // area-weighted curve number
     Array1<int> sub_hru;  // first HRU found for the subbasin (mhru + 1: none)
+    Array1<float> sub_abstinit;  // initial abstraction still available in the subbasin, mm
+    Array1<float> sub_petprev;  // potential ET of the subbasin the day before, mm
 
     // --- nitrogen deposition
     Array1<float> drydep_no3;  // yearly nitrate dry deposition, kg N/ha
@@ -136,6 +138,8 @@ struct SubbasinArrays {
         v("dratio", dratio);
         v("sub_cn2", sub_cn2);
         v("sub_hru", sub_hru);
+        v("sub_abstinit", sub_abstinit);
+        v("sub_petprev", sub_petprev);
         v("drydep_no3", drydep_no3);
         v("drydep_nh4", drydep_nh4);
         v("rcn_mo", rcn_mo);

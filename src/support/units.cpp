@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <system_error>
 
+#include <sys/stat.h>
+
 #include "support/fatal.h"
 
 namespace zelk {
@@ -40,6 +42,30 @@ std::string unit_head(const char* what, int number, const std::string& name) {
         append_quoted(m, name);
     }
     return m;
+}
+
+// Device and inode of an open file; false when they cannot be had.
+bool file_identity(std::FILE* f, std::uint64_t& dev, std::uint64_t& ino) {
+    struct stat st {};
+    if (::fstat(::fileno(f), &st) != 0) return false;
+    dev = static_cast<std::uint64_t>(st.st_dev);
+    ino = static_cast<std::uint64_t>(st.st_ino);
+    return true;
+}
+
+bool name_identity(std::string_view name, std::uint64_t& dev, std::uint64_t& ino) {
+    const std::string n(trim_right(name));
+    struct stat st {};
+    if (n.empty() || ::stat(n.c_str(), &st) != 0) return false;
+    dev = static_cast<std::uint64_t>(st.st_dev);
+    ino = static_cast<std::uint64_t>(st.st_ino);
+    return true;
+}
+
+// " (named in ...)" for a message about a missing or unnamed file.
+std::string origin_note(const std::string& origin) {
+    if (origin.empty()) return {};
+    return " (named in " + origin + ")";
 }
 
 const char* kind_name(InItem::Kind k) {
@@ -82,6 +108,9 @@ bool Unit::same_file(const std::string& other) const {
 
 void Unit::open_read(std::string_view name) {
     name_.assign(trim_right(name));
+    origin_.clear();
+    dev_ = 0;
+    ino_ = 0;
     path_ = name_.empty() ? std::string() : file_path(name_);
     mode_ = Mode::read;
     missing_ = false;
@@ -114,6 +143,7 @@ void Unit::open_read(std::string_view name) {
         mode_ = Mode::closed;
         fatal(unit_head("input error", number_, name_) + ": the name is a folder, not a file");
     }
+    if (!file_identity(f, dev_, ino_)) dev_ = ino_ = 0;
     const std::uintmax_t size = std::filesystem::file_size(fpath, ec);
     if (!ec && size < (std::uintmax_t{1} << 34)) data_.reserve(static_cast<std::size_t>(size));
     char chunk[1 << 16];
@@ -133,6 +163,9 @@ void Unit::open_read(std::string_view name) {
 
 void Unit::open_write(std::string_view name) {
     name_.assign(trim_right(name));
+    origin_.clear();
+    dev_ = 0;
+    ino_ = 0;
     missing_ = false;
     at_end_ = false;
     data_.clear();
@@ -145,6 +178,7 @@ void Unit::open_write(std::string_view name) {
         const int err = errno;
         fatal(unit_head("output error", number_, name_) + ": cannot create the file: " + std::strerror(err));
     }
+    if (!file_identity(file_, dev_, ino_)) dev_ = ino_ = 0;
     if (!obuf_) obuf_ = std::make_unique<char[]>(kUnitOutputBuffer);
     olen_ = 0;
     mode_ = Mode::write;
@@ -260,10 +294,13 @@ ReadStatus Unit::read_fmt_items(const Layout& fmt, const InItem* items, int nite
 void Unit::fail_read(ReadStatus st) const {
     if (mode_ == Mode::closed) fatal("input error on unit " + std::to_string(number_) + ": no file is open on this unit");
     if (missing_) {
-        if (name_.empty()) fatal("input error on unit " + std::to_string(number_) + ": no file is named for this unit");
+        if (name_.empty())
+            fatal("input error on unit " + std::to_string(number_) + ": no file is named for this unit" +
+                  origin_note(origin_));
         std::string m = "input error on unit " + std::to_string(number_) + ": file ";
         append_quoted(m, name_);
         m += " does not exist";
+        m += origin_note(origin_);
         fatal(m);
     }
     std::string m = unit_head("input error", number_, name_);
@@ -362,7 +399,8 @@ UnitTable::~UnitTable() {
     hook_off();
 }
 
-UnitTable::UnitTable(UnitTable&& other) noexcept : units_(std::move(other.units_)) {
+UnitTable::UnitTable(UnitTable&& other) noexcept
+    : units_(std::move(other.units_)), read_ids_(std::move(other.read_ids_)) {
     if (other.hooked_) {
         other.hook_off();
         hook_on();
@@ -373,6 +411,7 @@ UnitTable& UnitTable::operator=(UnitTable&& other) noexcept {
     if (this == &other) return *this;
     close_all();
     units_ = std::move(other.units_);
+    read_ids_ = std::move(other.read_ids_);
     if (other.hooked_) {
         other.hook_off();
         hook_on();
@@ -440,7 +479,33 @@ Unit& UnitTable::open_read(UnitRole role, int number, std::string_view name) {
     Unit& u = unit(role, number);
     u.close();
     u.open_read(name);
+    if (u.dev_ == 0 && u.ino_ == 0) return u;
+    // A file this run is writing is never read back as input.
+    for (const auto& w : units_) {
+        if (w.get() == &u || !w->writing() || w->dev_ != u.dev_ || w->ino_ != u.ino_) continue;
+        const std::string file = u.name();
+        u.close();
+        fatal(unit_head("input error", number, file) + ": the file is being written by this run on unit " +
+              std::to_string(w->number()));
+    }
+    const std::pair<std::uint64_t, std::uint64_t> id(u.dev_, u.ino_);
+    const auto it = std::lower_bound(read_ids_.begin(), read_ids_.end(), id);
+    if (it == read_ids_.end() || *it != id) read_ids_.insert(it, id);
     return u;
+}
+
+bool UnitTable::was_read(std::string_view name) const {
+    std::uint64_t dev = 0, ino = 0;
+    if (!name_identity(name, dev, ino)) return false;
+    return std::binary_search(read_ids_.begin(), read_ids_.end(), std::make_pair(dev, ino));
+}
+
+const Unit* UnitTable::writer(std::string_view name) const {
+    const std::string n(trim_right(name));
+    for (const auto& u : units_) {
+        if (u->writing() && u->same_file(n)) return u.get();
+    }
+    return nullptr;
 }
 
 Unit& UnitTable::open_write(UnitRole role, int number, std::string_view name) {

@@ -95,6 +95,11 @@ public:
     int line_number() const { return line_no_; }
     // The last line read (valid while the unit stays open on this file).
     std::string_view last_line() const { return last_line_; }
+    // Where the file's name was given (for example: subbasin file
+    // "sub1.sub", line 62). A read that fails because the file is missing
+    // or not named tells it. Opening the unit again clears it.
+    void set_origin(std::string_view text) { origin_.assign(text); }
+    const std::string& origin() const { return origin_; }
 
     // Back to the first line. On an output unit: the file is emptied.
     void rewind();
@@ -221,6 +226,11 @@ private:
     bool missing_ = false;
     bool at_end_ = false;  // the last read met the end of the file
     std::string name_;
+    std::string origin_;
+    // Identity of the file on disk (device and inode); 0, 0 when there is
+    // no file.
+    std::uint64_t dev_ = 0;
+    std::uint64_t ino_ = 0;
     std::string path_;  // the file's absolute, normalised path
 
     // Reading: the file's bytes and the position of the next line.
@@ -266,6 +276,13 @@ public:
     bool is_open(int number) const { return is_open(UnitRole::plain, number); }
     bool is_open(UnitRole role, int number) const;
 
+    // Files of this run by identity on disk, so that two spellings of one
+    // file ("x" and "./x") are the same file. was_read: the file has been
+    // opened for reading by this table (on any unit, open or closed since).
+    // writer: the unit that is writing the file, or nullptr.
+    bool was_read(std::string_view name) const;
+    const Unit* writer(std::string_view name) const;
+
     // Closing a unit that is not open does nothing.
     void close(int number) { close(UnitRole::plain, number); }
     void close(UnitRole role, int number);
@@ -287,6 +304,8 @@ private:
 
     // Sorted by key; a Unit keeps its address for the table's life.
     std::vector<std::unique_ptr<Unit>> units_;
+    // Identities (device, inode) of every file opened for reading, sorted.
+    std::vector<std::pair<std::uint64_t, std::uint64_t>> read_ids_;
     bool hooked_ = false;
 };
 

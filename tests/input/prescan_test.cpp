@@ -379,6 +379,45 @@ const std::vector<Case>& cases() {
              pr.remove("000010002.chm");
          },
          [](Counts& c) { c.mpst = 3; }},  // 2 and 3 from the management files
+        // A conservation practice file longer than any management schedule:
+        // its rows size the schedule tables too.
+        {"practice_rows",
+         [](const Project& pr) {
+             auto sub = pr.lines("sub1.sub");
+             char buf[160];
+             std::snprintf(buf, sizeof buf, "%-13s%-13s%-13s%-13s%-13s%-13s%26s%6d", "hru.hru",
+                           "000010002.mgt", "000010002.sol", "000010002.chm", "000010002.gw",
+                           "Terrace.OPS", "", 0);
+             sub[62] = buf;
+             pr.write("sub1.sub", sub);
+             std::vector<std::string> ops{"practices"};
+             for (int k = 1; k <= 9; ++k) ops.push_back("  6 15     2005  2                    900.00000");
+             pr.write("terrace.ops", ops);
+         },
+         [](Counts& c) { c.iopera = 9; }},
+        // Only the finish command (or a blank line) ends the file: a negative
+        // code is stored by the routing command reader, which reads on.
+        {"negative_code_reads_on",
+         [](const Project& pr) { pr.set_line("fig.fig", 5, command("bad", -1, 20)); },
+         [](Counts& c) { c.mhyd = 20 + 1 + 1 + 1; }},
+        // The command table holds every command line even where they share
+        // output locations.
+        {"more_commands_than_locations",
+         [](const Project& pr) {
+             pr.write("fig.fig", {command("subbasin", 1, 1, 1), "          Sub1.SUB",
+                                  command("subbasin", 1, 2, 2), "          sub2.sub",
+                                  command("add", 5, 1, 1), command("add", 5, 1, 1), command("add", 5, 1, 1),
+                                  command("add", 5, 2, 1), command("finish", 0, 0)});
+         },
+         [](Counts& c) {
+             c.mch = 1;
+             c.mres = 1;
+             c.mtran = 0;
+             c.nsave = 0;
+             c.mhyd = 7;  // 7 command lines; the locations alone would give 3
+             c.mrech = 1;
+             c.mrecd = 1;
+         }},
         // Fewer HRU lines than the subbasin's count: no error, all counted.
         {"subbasin_short_of_hru_lines",
          [](const Project& pr) { pr.set_line("sub2.sub", 53, value_line(4)); },

@@ -31,6 +31,7 @@ SmallCounts mgt_counts() {
     c.mpdb = 2;
     c.mpst = 3;
     c.mudb = 1;
+    c.mres = 3;  // full.mgt irrigates from reservoir 3
     return c;
 }
 
@@ -276,10 +277,10 @@ TEST(Readmgt, EndsOfTheRotationYear) {
         {"header only", {}, {}},
         {"ends with a planting", {plant}, {1, 17}},
         {"ends with code 17", {plant, kill, end17}, {1, 5, 17}},
-        {"code 0 first", {"", plant}, {}},
+        {"code 0 first", {"", "   "}, {}},
         {"two years by code 0", {plant, kill, "", plant, kill, ""}, {1, 5, 17, 1, 5, 17}},
-        {"two code-0 lines end it", {plant, kill, "", "", plant}, {1, 5, 17}},
-        {"code 0 after code 17 ends it", {plant, end17, "", plant}, {1, 17}},
+        {"two code-0 lines end it", {plant, kill, "", ""}, {1, 5, 17}},
+        {"code 0 after code 17 ends it", {plant, end17, ""}, {1, 17}},
         {"code 17 then more", {plant, end17, plant}, {1, 17, 1, 17}},
     };
     TempProject tp("input/mgt");
@@ -316,7 +317,9 @@ TEST(Readmgt, IrrigationRowsTakeTheHeaderSource) {
     TempProject tp("input/mgt");
     write_schedule(kZero, {row(6, 1, 0, 2, 0, 0, 0, 20), row(6, 2, 0, 10, 0, -1, 0, 0.9f),
                            row(6, 3, 0, 2, 0, 1, 0, 20, 0, 0, 0, 0, 0, 7), row(12, 31, 0, 17)});
-    auto p = new_parm();
+    SmallCounts c = mgt_counts();
+    c.mch = 8;  // the third row irrigates from reach 7
+    auto p = new_parm(c);
     read_mgt(*p, kTest, 2);
     ASSERT_EQ(p->nopmx(2), 4);
     EXPECT_EQ(p->mgt2iop(1, 2), 5);
@@ -406,6 +409,14 @@ TEST(ReadmgtDeathTest, NumbersOutsideTheirTables) {
         {{row(1, 1, 0, 5), row(13, 1, 0, 5)}, 0, "", "line 32: month 13 is outside 0..12"},
         {{}, 4, "1", "plant number of the initial land cover 0 is outside 1..2"},
         {{}, 17, "2", "urban land type 2 is outside 1..1"},
+        {{}, 19, "7", "line 19: irrigation source code 7 is outside 1..5"},
+        {{row(6, 1, 0, 2, 0, 1, 0, 25.0f, 0, 0, 0, 0, 0, 4)}, 0, "", "line 31: irrigation source reach 4 is outside 1..2"},
+        {{row(6, 1, 0, 2, 0, 2, 0, 25.0f, 0, 0, 0, 0, 0, 4)}, 0, "", "line 31: irrigation source reservoir 4 is outside 1..3"},
+        {{row(6, 1, 0, 10, 0, 6)}, 0, "", "line 31: irrigation source code 6 is outside 1..5"},
+        {{row(4, 15, 0, 1, 1), row(5, 1, 0, -3)}, 0, "", "line 32: operation code -3 is not an operation"},
+        {{"", row(4, 15, 0, 1, 1)}, 0, "", "line 32: a schedule line after the end of the schedule"},
+        {{row(4, 15, 0, 1, 1), "", "", row(5, 1, 0, 5)}, 0, "", "line 34: a schedule line after the end"},
+        {{row(4, 15, 0, 1, 1), row(12, 31, 0, 17), "", row(5, 1, 0, 5)}, 0, "", "line 34: a schedule line after"},
         {{row(1, 1, 0, 1, 1), row(2, 1, 0, 1, 1), row(3, 1, 0, 1, 1), row(4, 1, 0, 1, 1)},
          0, "", "line 34: more plantings than the rotation table holds \\(3\\)"},
     };

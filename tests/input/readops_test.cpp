@@ -20,6 +20,7 @@ constexpr const char* kFull = "full.ops";  // 12 practice lines, codes 1-10 and 
 std::unique_ptr<Parm> new_parm(int iopera = 21) {
     SmallCounts c;
     c.iopera = iopera;
+    c.mcrdb = 3;  // plant 3 is the one a plant update names
     auto p = make_parm(c);
     p->hru_km(1) = 0.25f;
     p->hru_slp(1) = 0.04f;
@@ -152,6 +153,20 @@ TEST(Readops, UnreadableFieldKeepsFieldsBefore) {
     EXPECT_EQ(p->iopday(2, 1), 182);
 }
 
+// Every field of a line starts from 0, the year too: a line whose month
+// cannot be read does not take the year of the line before.
+TEST(Readops, UnreadableLineTakesNoYearOfTheLineBefore) {
+    TempProject dir("input/ops");
+    TempProject::write("test.ops", {"title", "  7  1     2005  6                     85.00000",
+                                    "  x  1     2006  6                     85.00000"});
+    auto p = new_parm();
+    read_ops(*p, "test.ops");
+    ASSERT_EQ(p->iops, 2);
+    EXPECT_EQ(p->iopyr(1, 1), 2005);
+    EXPECT_EQ(p->iopyr(2, 1), 0);
+    EXPECT_EQ(p->mgt_ops(2, 1), 0);
+}
+
 TEST(Readops, EmptyFileAndTitleOnly) {
     TempProject dir("input/ops");
     auto p = new_parm();
@@ -179,6 +194,24 @@ TEST(Readops, TwoFilesInARow) {
     EXPECT_EQ(p->mgt_ops(1, 2), 6);
     EXPECT_EQ(p->mgt_ops(2, 2), 0);
     EXPECT_EQ(p->mgt_ops(12, 1), 2);
+}
+
+// A month outside 0..12 and a plant update naming no plant of the database
+// end the run naming the file and the line.
+TEST(ReadopsDeathTest, MonthAndPlantNumbersChecked) {
+    struct Case {
+        const char* line;
+        const char* message;
+    } cases[] = {
+        {" 13  1     2005  6                     85.00000", "test.ops.*line 2: month 13 is outside 0..12"},
+        {"  9  7     2006  8    4                 0.45000", "test.ops.*line 2: plant number 4 is outside 1..3"},
+        {"  9  7     2006  8    0                 0.45000", "test.ops.*line 2: plant number 0 is outside 1..3"},
+    };
+    for (const Case& c : cases) {
+        TempProject dir("input/ops");
+        TempProject::write("test.ops", {"title", c.line});
+        EXPECT_EXIT(read_ops(*new_parm(), "test.ops"), ::testing::ExitedWithCode(1), c.message) << c.line;
+    }
 }
 
 // 20 practice lines fit; the 21st, or one past the management rows, ends

@@ -139,8 +139,9 @@ TEST(Readpnd, MissingLinesLeaveZeroAndTheDefaults) {
             };
             for (const Case& c : cases) EXPECT_FLOAT_EQ(c.got, c.expected) << c.name << " of HRU " << j;
         }
-        EXPECT_EQ(q.dpd_file, "old.dpd");
-        EXPECT_EQ(q.sfb_file, "old.sfb");
+        // The names of the subbasin read before are not taken over.
+        EXPECT_TRUE(q.dpd_file.blank());
+        EXPECT_TRUE(q.sfb_file.blank());
         EXPECT_EQ(q.ihru, 3);
     }
 }
@@ -152,10 +153,10 @@ TEST(Readpnd, FileEndingPartWayKeepsWhatWasRead) {
         const char *dpd, *rib, *sfb;
     };
     const Case cases[] = {
-        {30, 0.6f, "old.dpd", "old.rib", "old.sfb"},      // stops in the wetland block
-        {50, 0.5f, "old.dpd", "old.rib", "old.sfb"},      // label line only
-        {54, 0.5f, "Det01.dpd", "old.rib", "old.sfb"},    // two names
-        {56, 0.5f, "Det01.dpd", "Ri_Basins.rib", "old.sfb"},  // last name missing
+        {30, 0.6f, "", "", ""},                      // stops in the wetland block
+        {50, 0.5f, "", "", ""},                      // label line only
+        {54, 0.5f, "Det01.dpd", "", ""},             // two names
+        {56, 0.5f, "Det01.dpd", "Ri_Basins.rib", ""},  // last name missing
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.kept);
@@ -285,6 +286,173 @@ TEST(ReadpndDeath, UnreadableValueOrTooFewHrus) {
         TempProject tp("input/pnd");
         auto p = sized(2);  // HRUs 2 and 3 wanted, 2 in the table
         EXPECT_EXIT(read_pnd(*p), ExitedWithCode(1), "sub2\\.pnd.*subbasin 2 has HRUs 2 to 3.*holds 2");
+    }
+}
+
+
+// ---------------------------------------------------------------- urban structural practices
+
+// A daily run names the practice files but reads none of them.
+TEST(Readpnd, DailyRunReadsNoPracticeFile) {
+    TempProject tp("input/pnd");
+    auto p = sized();
+    p->ievent = 0;
+    read_pnd(*p);
+    EXPECT_EQ(p->dpd_file, "Det01.dpd");
+    EXPECT_EQ(p->dtp_onoff(kSub), 0);
+    EXPECT_EQ(p->wtp_onoff(kSub), 0);
+    EXPECT_EQ(p->num_ri(kSub), 0);
+    EXPECT_EQ(p->num_sf(kSub), 0);
+    EXPECT_FLOAT_EQ(p->ft_por(kSub, 1), 0.4f);  // its initial value
+}
+
+// A sub-daily run reads each of the four files into subbasin i.
+TEST(Readpnd, SubDailyRunReadsEveryPracticeFile) {
+    TempProject tp("input/pnd");
+    auto p = sized();
+    p->ievent = 1;
+    read_pnd(*p);
+    const Parm& q = *p;
+    const int i = kSub;
+    // Detention pond: the three stage types spread over two lines, the
+    // lines after them in their places.
+    EXPECT_EQ(q.dtp_onoff(i), 1);
+    EXPECT_EQ(q.dtp_imo(i), 5);
+    EXPECT_EQ(q.dtp_iyr(i), 2001);
+    EXPECT_FLOAT_EQ(q.dtp_evrsv(i), 0.7f);
+    EXPECT_EQ(q.dtp_numweir(i), 2);
+    EXPECT_EQ(q.dtp_numstage(i), 3);
+    EXPECT_FLOAT_EQ(q.dtp_coef3(i), 0.4f);
+    EXPECT_EQ(q.dtp_weirtype(i, 1), 1);
+    EXPECT_EQ(q.dtp_weirtype(i, 2), 2);
+    EXPECT_EQ(q.dtp_weirtype(i, 3), 1);
+    EXPECT_EQ(q.dtp_weirdim(i, 2), 1);
+    EXPECT_FLOAT_EQ(q.dtp_depweir(i, 3), 1.2f);
+    EXPECT_FLOAT_EQ(q.dtp_flowrate(i, 3), 2.5f);
+    EXPECT_FLOAT_EQ(q.dtp_cdis(i, 3), 0.6f);
+    EXPECT_FLOAT_EQ(q.dtp_pcpret(i, 2), 50.0f);
+    EXPECT_FLOAT_EQ(q.dtp_cdis(i, 4), 1.0f);  // a stage not given keeps its initial value
+    // Wet pond.
+    EXPECT_EQ(q.wtp_onoff(i), 1);
+    EXPECT_EQ(q.wtp_iyr(i), 2002);
+    EXPECT_FLOAT_EQ(q.wtp_sedi(i), 50.0f);
+    EXPECT_EQ(q.wtp_dim(i), 1);
+    EXPECT_FLOAT_EQ(q.wtp_pvol(i), 3000.0f);
+    EXPECT_EQ(q.wtp_sdtype(i), 1);
+    EXPECT_FLOAT_EQ(q.wtp_ploss(i), 0.5f);
+    // Retention-irrigation basins: three land-use codes separated by a
+    // comma and by two blanks.
+    EXPECT_EQ(q.num_ri(i), 2);
+    EXPECT_EQ(q.num_noirr(i), 3);
+    EXPECT_EQ(q.ri_nirr(i, 1), "URHD");
+    EXPECT_EQ(q.ri_nirr(i, 2), "UIDU");
+    EXPECT_EQ(q.ri_nirr(i, 3), "UCOM");
+    EXPECT_FLOAT_EQ(q.ri_fr(i, 2), 0.4f);
+    EXPECT_FLOAT_EQ(q.ri_vol(i, 2), 900.0f);
+    EXPECT_FLOAT_EQ(q.ri_evrsv(i, 1), 0.7f);
+    // Sedimentation-filtration basin.
+    EXPECT_EQ(q.num_sf(i), 1);
+    EXPECT_EQ(q.sf_typ(i, 1), 1);
+    EXPECT_FLOAT_EQ(q.sp_pvol(i, 1), 450.0f);
+    EXPECT_EQ(q.ft_qfg(i, 1), 0);
+    EXPECT_FLOAT_EQ(q.ft_por(i, 1), 0.35f);
+    EXPECT_FLOAT_EQ(q.tss_den(i, 1), 2.6f);
+    EXPECT_FLOAT_EQ(q.ft_alp(i, 1), 0.5f);
+    EXPECT_FALSE(q.units.is_open(104));
+    // The other subbasin is untouched.
+    EXPECT_EQ(q.dtp_onoff(1), 0);
+}
+
+// A blank name skips its file; a detention pond file that ends early stops
+// the files after it; a sedimentation-filtration file may end anywhere
+// after its count; a count of 0 still takes one line per value line.
+TEST(Readpnd, PracticeFilesEndingEarlyOrNotNamed) {
+    {
+        TempProject tp("input/pnd");
+        TempProject::set_line(kPnd, 51, "");
+        auto p = sized();
+        p->ievent = 1;
+        read_pnd(*p);
+        EXPECT_EQ(p->dtp_onoff(kSub), 0);
+        EXPECT_EQ(p->wtp_onoff(kSub), 1);
+        EXPECT_EQ(p->num_sf(kSub), 1);
+    }
+    {
+        TempProject tp("input/pnd");
+        TempProject::keep_lines("Det01.dpd", 20);
+        auto p = sized();
+        p->ievent = 1;
+        read_pnd(*p);
+        EXPECT_FLOAT_EQ(p->dtp_wdratio(kSub, 3), 4.0f);  // read before the end
+        EXPECT_FLOAT_EQ(p->dtp_depweir(kSub, 1), 0.0f);
+        EXPECT_EQ(p->wtp_onoff(kSub), 0);
+        EXPECT_EQ(p->num_ri(kSub), 0);
+        EXPECT_EQ(p->num_sf(kSub), 0);
+        EXPECT_FLOAT_EQ(p->pnd_fr(2), 0.25f);  // the pond values all the same
+    }
+    {
+        TempProject tp("input/pnd");
+        TempProject::keep_lines("SedFil01.sfb", 10);
+        auto p = sized();
+        p->ievent = 1;
+        read_pnd(*p);
+        EXPECT_FLOAT_EQ(p->sp_sa(kSub, 1), 300.0f);
+        EXPECT_FLOAT_EQ(p->sp_pvol(kSub, 1), 0.0f);
+        EXPECT_FLOAT_EQ(p->ft_por(kSub, 1), 0.4f);
+        EXPECT_FALSE(p->units.is_open(104));
+    }
+    {
+        // No basins: lines 4-32 each take a line, storing nothing.
+        TempProject tp("input/pnd");
+        TempProject::set_line("SedFil01.sfb", 2, "0   | NUM_SF");
+        auto p = sized();
+        p->ievent = 1;
+        read_pnd(*p);
+        EXPECT_EQ(p->num_sf(kSub), 0);
+        EXPECT_FLOAT_EQ(p->sf_fr(kSub, 1), 0.0f);
+    }
+}
+
+// Each subbasin reads the practice files its own pond file names: a pond
+// file without names leaves none from the subbasin read before.
+TEST(Readpnd, NoPracticeFileOfTheSubbasinReadBefore) {
+    TempProject tp("input/pnd");
+    auto p = sized();
+    p->ievent = 1;
+    read_pnd(*p);
+    ASSERT_EQ(p->dtp_onoff(kSub), 1);
+    TempProject::keep_lines(kPnd, 49);
+    p->i = 1;
+    p->nhru = 0;
+    p->hrutot(1) = 1;
+    read_pnd(*p);
+    EXPECT_TRUE(p->dpd_file.blank());
+    EXPECT_EQ(p->dtp_onoff(1), 0);
+    EXPECT_EQ(p->num_sf(1), 0);
+}
+
+TEST(ReadpndDeath, PracticeCountsAndValues) {
+    struct Case {
+        const char* file;
+        int line;
+        const char* text;
+        const char* message;
+    } cases[] = {
+        {"Det01.dpd", 7, "11  | DTP_NUMSTAGE", "Det01.dpd.*line 7: number of outlet stages 11 is outside 0..10"},
+        {"Ri_Basins.rib", 2, "12  | NUM_RI", "Ri_Basins.rib.*number of retention-irrigation basins 12 is outside"},
+        {"SedFil01.sfb", 2, "11", "SedFil01.sfb.*number of sedimentation-filtration basins 11"},
+        {"WetP01.wpd", 13, "lots | WTP_PVOL", "WetP01.wpd.*line 13.*lots"},
+        {"Ri_Basins.rib", 3,
+         "A1 A2 A3 A4 A5 A6 A7 A8 A9 B1 B2 B3 B4 B5 B6 B7 B8 B9 C1 C2 C3 C4 C5 C6 C7 C8 C9 D1 D2 D3 D4",
+         "Ri_Basins.rib.*line 3: more than the 30 land-use codes"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.message);
+        TempProject tp("input/pnd");
+        TempProject::set_line(c.file, c.line, c.text);
+        auto p = sized();
+        p->ievent = 1;
+        EXPECT_EXIT(read_pnd(*p), ExitedWithCode(1), c.message);
     }
 }
 

@@ -221,6 +221,23 @@ TEST(Readres, MonthlyOutflowFileFillsTheYearsItHolds) {
     EXPECT_FALSE(p->units.is_open(UnitRole::reservoir_outflow, 351));
 }
 
+// A file that ends partway through a year keeps the months of that year it
+// gives; the rest of the year is 0.
+TEST(Readres, MonthlyOutflowFileEndingWithinAYearKeepsItsMonths) {
+    TempProject tp("input/res");
+    TempProject::write("test.res", TempProject::lines(kRes));
+    TempProject::set_line("test.res", 14, "1");
+    TempProject::keep_lines("mon.dat", 4);  // year 2 ends after month 10; no year 3
+    TempProject::set_line("mon.dat", 4, "2 2 2 2");
+    auto p = new_parm(5);
+    read_res(*p, "test.res");
+    for (int mon = 1; mon <= 12; ++mon) {
+        const float expected = mon <= 10 ? 2.0f * 86400.0f : 0.0f;  // 6 + 4 values given
+        expect_near_rel(p->res_out(1, mon, 2), expected, "year 2");
+        EXPECT_EQ(p->res_out(1, mon, 3), 0.0f);
+    }
+}
+
 TEST(Readres, DailyOutflowFileStaysOpenPastItsTitle) {
     TempProject tp("input/res");
     TempProject::write("test.res", TempProject::lines(kRes));

@@ -320,10 +320,14 @@ TEST(Layersplit, InsertsMovesOrPassesBeyondTheProfile) {
     EXPECT_EQ(p->iseptic, 3);
     EXPECT_EQ(depths(*p), (std::vector<float>{10, 300, 308, 991}));
 
-    // A depth within the surface layer leaves the profile as it is.
-    layersplit(*p, 5.0f);
-    EXPECT_EQ(p->iseptic, 1);
-    EXPECT_EQ(depths(*p), (std::vector<float>{10, 300, 308, 991}));
+    // A depth within the surface layer, or at its bottom, leaves the
+    // profile as it is (a boundary there would make a layer of no
+    // thickness under the surface layer).
+    for (float dep : {5.0f, 10.0f}) {
+        layersplit(*p, dep);
+        EXPECT_EQ(p->iseptic, 1) << dep;
+        EXPECT_EQ(depths(*p), (std::vector<float>{10, 300, 308, 991})) << dep;
+    }
 
     p->sol_nly(kJ) = 1;
     layersplit(*p, 500.0f);
@@ -363,10 +367,11 @@ TEST(ReadsolDeath, MissingRequiredLineOrBadValueEndsTheRun) {
 
 TEST(ReadsolDeath, ProfileThatDoesNotFitTheLayerTables) {
     {
-        // Three layers in tables of two.
+        // Tables of two layers read two depths: with no end of the list
+        // among them the profile counts ten layers, which do not fit.
         TempProject tp("input/sol");
         EXPECT_EXIT(read_soil(2), ::testing::ExitedWithCode(1),
-                    "soil.sol.*line 8.*3 soil layers; the layer tables hold 2");
+                    "soil.sol.*line 8.*10 soil layers; the layer tables hold 2");
     }
     {
         // A blank first depth counts ten layers.
@@ -375,10 +380,14 @@ TEST(ReadsolDeath, ProfileThatDoesNotFitTheLayerTables) {
         EXPECT_EXIT(read_soil(7), ::testing::ExitedWithCode(1), "soil.sol.*10 soil layers; the layer tables hold 7");
     }
     {
-        // Three layers fit; the surface layer does not.
+        // Ten depths fill tables of ten (no end of the list among them:
+        // ten layers); the surface layer does not fit.
         TempProject tp("input/sol");
-        EXPECT_EXIT(read_soil(3), ::testing::ExitedWithCode(1),
-                    "HRU 2, soil file \"soil.sol\": the 10-mm surface layer would give 4 soil layers; the layer tables hold 3");
+        std::vector<std::string> f;
+        for (int k = 1; k <= 10; ++k) f.push_back(std::to_string(200 * k) + ".0");
+        TempProject::set_line(kSol, 8, layer_line(f));
+        EXPECT_EXIT(read_soil(10), ::testing::ExitedWithCode(1),
+                    "HRU 2, soil file \"soil.sol\": the 10-mm surface layer would give 11 soil layers; the layer tables hold 10");
     }
     {
         // Four layers fit; the biozone boundaries do not.

@@ -202,7 +202,7 @@ TEST(ReadsepticbzDeath, TitleTypeAndArea) {
         TempProject tp("input/subfiles");
         TempProject::set_line(kSep, 2, "   4   | ISEP_TYP");
         EXPECT_EXIT(read_sep(), ::testing::ExitedWithCode(1),
-                    "unit 172.*hru.sep.*line 2.*septic system type 4 is not in the septic database \\(types 1 to 3\\)");
+                    "unit 172.*hru.sep.*line 2.*septic system type 4 is outside 1..3, the types of the septic database");
     }
     {
         TempProject tp("input/subfiles");
@@ -228,14 +228,22 @@ std::unique_ptr<Parm> sno_parm() {
     return p;
 }
 
-TEST(Readsno, CompleteFileAndBasinValuesForBandsAtOrBelowZero) {
+// A band temperature of 0 counts as not given and takes the basin value; a
+// sub-zero one is a real temperature and stays. Melt and lag factors of 0
+// or below take the basin value.
+TEST(Readsno, CompleteFileAndBasinValuesForBandsNotGiven) {
     TempProject tp("input/subfiles");
+    TempProject::set_line(kSno, 3, "   0.500  -2.000   0.500   0.500   0.500   0.500   0.500   0.500   0.500   0.000");
+    TempProject::set_line(kSno, 4, "  -5.500   5.500   5.500   5.500   5.500   0.000   0.000   0.000   0.000   0.000");
     auto p = sno_parm();
     read_sno(*p);
     const Parm& q = *p;
     EXPECT_FLOAT_EQ(q.sub_sftmp(1, kSub), 1.5f);
     EXPECT_FLOAT_EQ(q.sub_sftmp(2, kSub), 1.0f);
-    EXPECT_FLOAT_EQ(q.sub_sftmp(3, kSub), 1.1f);  // -1 replaced
+    EXPECT_FLOAT_EQ(q.sub_sftmp(3, kSub), -1.0f);  // a real sub-zero snowfall temperature
+    EXPECT_FLOAT_EQ(q.sub_smtmp(2, kSub), -2.0f);  // and melt temperature
+    EXPECT_FLOAT_EQ(q.sub_smtmp(10, kSub), 0.4f);  // 0: the basin value
+    EXPECT_FLOAT_EQ(q.sub_smfmx(1, kSub), 4.5f);   // a negative melt factor: the basin value
     EXPECT_FLOAT_EQ(q.sub_sftmp(5, kSub), 2.0f);
     EXPECT_FLOAT_EQ(q.sub_sftmp(10, kSub), 1.1f);
     EXPECT_FLOAT_EQ(q.sub_smtmp(7, kSub), 0.5f);

@@ -417,16 +417,7 @@ TEST(StartupReaders, FixtureProjectFromTheMasterFile) {
     c.mudb = 2;
     auto p = make_parm(c);
     testing::internal::CaptureStdout();
-    readfile(*p);
-    readbsn(*p);
-    readwwq(*p);
-    readplant(*p);
-    readtill(*p);
-    readpest(*p);
-    readfert(*p);
-    readurban(*p);
-    readseptwq(*p);
-    readlup(*p);
+    startup_test::read_start_up(*p);
     readatmodep(*p);
     const std::string term = testing::internal::GetCapturedStdout();
     EXPECT_NE(term.find("irectory is"), std::string::npos);

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "input/input.h"
 #include "state/allocate.h"
 #include "state/parm.h"
 #include "common/test_sizes.h"
@@ -82,6 +83,21 @@ inline std::unique_ptr<Parm> make_parm(const SmallCounts& c = SmallCounts{}) {
     set_counts(*p, c);
     allocate_parms(*p);
     return p;
+}
+
+// The start-up readers of the program before the routing command file, in
+// its order, from the master file to the land-use update table.
+inline void read_start_up(Parm& p) {
+    readfile(p);
+    readbsn(p);
+    readwwq(p);
+    readplant(p);
+    readtill(p);
+    readpest(p);
+    readfert(p);
+    readurban(p);
+    readseptwq(p);
+    readlup(p);
 }
 
 }  // namespace zelk::startup_test

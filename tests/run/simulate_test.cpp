@@ -13,6 +13,7 @@
 #include "state/allocate.h"
 #include "state/parm.h"
 #include "common/test_sizes.h"
+#include "input/startup_fixture.h"
 
 namespace zelk {
 namespace {
@@ -374,6 +375,10 @@ TEST(Passes, CountSnapshotAndRestarts) {
         p->idaf = 1;
         p->idal = 3;
         p->hi_targ.fill(0.7f);
+        // The passes write the yearly page headers of the run summaries.
+        startup_test::TempProject dir("run");
+        p->units.open_write(UnitRole::output, 26, "output.std");
+        p->units.open_write(UnitRole::output, 19, "output2.std");
         decide_passes(*p);
         EXPECT_EQ(p->scenario, c.scenario);
         EXPECT_EQ(p->ivar_orig(1), c.snapshot ? 1999 : 0);

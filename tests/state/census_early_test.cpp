@@ -26,9 +26,9 @@ TEST(EarlyCensus, FewerArraysAndShorterTemperatureParameterSets) {
         ++created;
         if (a.rank == 1 && a.extent(1) == 29) ++per_subbasin;
     });
-    EXPECT_EQ(declared, 1601 - 3);
-    EXPECT_EQ(created, 1593);
-    EXPECT_EQ(per_subbasin, 149 - 1);  // no sdriver
+    EXPECT_EQ(declared, 1603 - 3);
+    EXPECT_EQ(created, 1595);
+    EXPECT_EQ(per_subbasin, 151 - 1);  // no sdriver
     EXPECT_EQ(p->wtmppara.extent(1), 29);
     EXPECT_EQ(p->wtmppara.extent(2), 4);
     EXPECT_EQ(p->wtmppara.extent(3), 8);

@@ -79,8 +79,8 @@ TEST(Census, GroupsOfEqualBounds) {
     set_counts(*p, distinct_counts());
     allocate_parms(*p);
     const Census c = take_census(*p);
-    EXPECT_EQ(c.declared, 1601);
-    EXPECT_EQ(c.created, 1596);
+    EXPECT_EQ(c.declared, 1603);
+    EXPECT_EQ(c.created, 1598);
     // 97 distinct bounds; tmpav, sized max(mhru, mch), shares the reach group.
     EXPECT_EQ(c.by_shape.size(), 96u);
 
@@ -91,7 +91,7 @@ TEST(Census, GroupsOfEqualBounds) {
     };
     const Group groups[] = {
         {"(mhru)", "(1:19)", 596},
-        {"(msub)", "(1:29)", 149},
+        {"(msub)", "(1:29)", 151},
         {"(mch) and tmpav", "(1:37)", 110 + 1},
         {"(mlyr, mhru)", "(1:47,1:19)", 92},
         {"(mres)", "(1:43)", 77},
@@ -148,7 +148,7 @@ TEST(Census, ZeroCountsGiveEmptyButCreatedArrays) {
     EXPECT_EQ(p->sptqs.size(), 0);  // septic tables: msdb + 1 = 0
     EXPECT_TRUE(p->sptqs.created());
     EXPECT_EQ(p->sol_pst.size(), 0);
-    EXPECT_EQ(take_census(*p).created, 1596);
+    EXPECT_EQ(take_census(*p).created, 1598);
 }
 
 TEST(Census, CountsResetAtStartUpLeaveTheTablesTheirSize) {

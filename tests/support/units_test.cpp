@@ -344,6 +344,39 @@ TEST_F(UnitsTest, TwoWritersOnOneFileEndTheRun) {
     EXPECT_EQ(slurp(path("sub1.sub")), "input\n");
 }
 
+// Files of the run by identity: what was read, who writes, and a file this
+// run writes is never read back as input, whatever the spelling.
+TEST_F(UnitsTest, FilesOfTheRunAreKnownByIdentity) {
+    spit(path("sub1.sub"), "input\n");
+    UnitTable t;
+    EXPECT_FALSE(t.was_read(path("sub1.sub")));
+    t.open_read(101, path("sub1.sub"));
+    t.close(101);
+    const std::string other_spelling = (dir_ / "." / "sub1.sub").string();
+    EXPECT_TRUE(t.was_read(other_spelling));
+    EXPECT_FALSE(t.was_read(path("nosuch.sub")));
+
+    Unit& w = t.open_write(UnitRole::save, 41, path("save1.out"));
+    EXPECT_EQ(t.writer((dir_ / "." / "save1.out").string()), &w);
+    EXPECT_EQ(t.writer(path("sub1.sub")), nullptr);
+    EXPECT_EXIT(t.open_read(110, (dir_ / "." / "save1.out").string()), ::testing::ExitedWithCode(1),
+                "unit 110, file .*save1.out.*being written by this run on unit 41");
+}
+
+// A missing or unnamed file tells where its name was given.
+TEST_F(UnitsTest, MissingFileTellsWhereItWasNamed) {
+    UnitTable t;
+    t.open_read(108, path("none.hru")).set_origin("subbasin file \"sub1.sub\", line 62");
+    EXPECT_EXIT(t.unit(108).req_skip(1), ::testing::ExitedWithCode(1),
+                "unit 108: file .*none.hru\" does not exist \\(named in subbasin file \"sub1.sub\", line 62\\)");
+    t.open_read(110, "").set_origin("subbasin file \"sub1.sub\", line 63");
+    EXPECT_EXIT(t.unit(110).req_skip(1), ::testing::ExitedWithCode(1),
+                "unit 110: no file is named for this unit \\(named in subbasin file \"sub1.sub\", line 63\\)");
+    // Opening the unit again forgets the note.
+    t.open_read(108, path("none.hru"));
+    EXPECT_EQ(t.unit(108).origin(), "");
+}
+
 // The three ways of treating a failed read, for list, layout and line reads.
 TEST_F(UnitsTest, ThreeWaysOfTreatingAFailedRead) {
     spit(path("tail.cio"), "  7   | IPHR\n  x   | ISTO : unreadable\n  2   | ISOL\n");

@@ -1,0 +1,560 @@
+// Routing command file reader: the command table and, through it, every
+// object file of the network.
+//
+// readfig reads unit 102 (opened by the master-file reader on the routing
+// command file) line by line. Each command line becomes one entry of the
+// command table (icodes, ihouts, inum1s .. inum8s, rnum1s; mhyd_bsn
+// entries), in file order; a line with "*" in column 1 is a comment and
+// takes no entry. Commands that name files are followed by a file-name
+// line: readfig opens the files and calls the object's reader (subbasin,
+// reach and stream water quality, reservoir and lake water quality, monthly,
+// yearly and constant records, routing unit), opens the hourly, daily and
+// quib record files past their headings for the day loop, and, once the
+// whole network is read, opens the save and saveconc files with their
+// headings. It counts subbasins
+// (subtot), reaches (nrch), reservoirs (nres) and HRUs (nhru), and keeps the
+// drainage area (subdr_km, km2) and impervious drainage area (subdr_ickm,
+// km2) at each command's output location.
+//
+// The list ends at the finish command (code 0), at a blank line (read as
+// code 0) or at the end of the file. Numbers that index tables are checked
+// before they are used: subbasin, reach, reservoir, routing-unit, transfer
+// and record numbers against their tables, hydrograph locations against the
+// command table's size. A required file name that is blank or a lone "*"
+// ends the run; so does a save or saveconc file name that is not a plain
+// name in the project folder, that names an input file of the project or a
+// file this run already writes.
+
+#include <algorithm>
+#include <filesystem>
+#include <system_error>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "input/input.h"
+#include "input/read_steps.h"
+#include "input/unit_map.h"
+#include "state/calendar.h"
+#include "state/parm.h"
+#include "support/caps.h"
+#include "support/fatal.h"
+#include "support/layout.h"
+#include "support/units.h"
+
+namespace zelk {
+
+namespace {
+
+using startup_io::check_number;
+using startup_io::check_range;
+using startup_io::input_error;
+using startup_io::open_named;
+
+constexpr int kFigUnit = 102;
+constexpr int kSubUnit = 101;
+constexpr int kReachUnit = 103;
+constexpr int kQualityUnit = 104;
+constexpr int kResUnit = 105;
+constexpr int kLakeUnit = 106;
+constexpr int kMonthlyUnit = 107;
+constexpr int kYearlyUnit = 108;
+constexpr int kConstantUnit = 109;
+constexpr int kRoutingUnitUnit = 113;
+constexpr int kSaveFiles = 10;       // save files 1 .. 10
+constexpr int kSaveconcFiles = 50;   // saveconc files 1 .. 50
+constexpr int kRecordHeading = 6;    // heading lines of the hourly and daily record files
+constexpr int kQuibHeading = 9;      // heading lines of a quib input file
+constexpr float kHaPerKm2 = 100.0f;
+constexpr const char* kFigKind = "routing command file";
+
+struct FigLayouts {
+    Layout command = compile_layout("(a1,9x,5i6,f6.3,i9,i3,3a3)");
+    Layout command_proj2 = compile_layout("(a1,9x,4i6,i5,f8.0,i8)");
+    Layout names = compile_layout("(10x,2a13)");
+    Layout transfer = compile_layout("(10x,3i4)");
+    Layout save_date = compile_layout("(i4,2i2,', Point Discharge File created with Save Comand')");
+};
+
+const FigLayouts& layouts() {
+    static const FigLayouts l;
+    return l;
+}
+
+// The file-name line of a command: both names as written and after caps.
+struct NameLine {
+    Text<13> first_raw;
+    Text<13> first;
+    Text<13> second;
+};
+
+NameLine read_names(Unit& u) {
+    NameLine n;
+    u.req_fmt(layouts().names, n.first_raw, n.second);
+    n.first = n.first_raw;
+    caps(n.first);
+    caps(n.second);
+    return n;
+}
+
+// A file the command needs: a blank field or a lone "*" names no file.
+void require_name(const Unit& u, const Text<13>& name, std::string_view what) {
+    if (name.blank()) {
+        input_error(u, "no " + std::string(what) + " is named (columns 11-23 are blank)");
+    }
+    if (name.trimmed() == "*") {
+        input_error(u, "\"*\" is not a file name; the " + std::string(what) + " must be named here");
+    }
+}
+
+// Ends the run naming line `line` of the routing command file.
+[[noreturn]] void fig_error(const Unit& fig, int line, const std::string& what) {
+    fatal("input error on unit " + std::to_string(fig.number()) + ", file \"" + fig.name() + "\", line " +
+          std::to_string(line) + ": " + what);
+}
+
+// Whether `name` is one of the files that the project reads after the
+// routing command file (weather, deposition, groundwater temperature and
+// land-use update files).
+bool later_input(const Parm& p, const std::string& name) {
+    std::vector<std::string> inputs = {p.slrfile.str(), p.rhfile.str(), p.wndfile.str(), p.petfile.str(),
+                                       p.atmofile.str(), "gwtmp.dat"};
+    for (int k = 1; k <= p.rfile.count; ++k) inputs.push_back(p.rfile(k).str());
+    for (int k = 1; k <= p.tfile.count; ++k) inputs.push_back(p.tfile(k).str());
+    for (int k = 1; k <= p.fname.count; ++k) inputs.push_back(p.fname(k).str());
+    for (const std::string& in : inputs) {
+        std::error_code ec;
+        if (!in.empty() && (in == name || std::filesystem::equivalent(in, name, ec))) return true;
+    }
+    return false;
+}
+
+// An output file named on line `line` of the routing command file: a plain
+// name in the project folder that is neither an input file of the project
+// nor a file this run already writes.
+void require_output_name(Parm& p, const Unit& fig, int line, const Text<13>& name, std::string_view what) {
+    const std::string n = name.str();
+    const std::string quoted = std::string(what) + " \"" + n + "\"";
+    if (n.find('/') != std::string::npos || n == "." || n == "..") {
+        fig_error(fig, line, quoted + " is not a plain file name in the project folder");
+    }
+    if (n == "file.cio" || p.units.was_read(n) || later_input(p, n)) {
+        fig_error(fig, line, quoted + " is an input file of the project");
+    }
+    if (const Unit* w = p.units.writer(n)) {
+        fig_error(fig, line, quoted + " is already written by this run (unit " + std::to_string(w->number()) + ")");
+    }
+}
+
+// Record file stem (codes 7 and 11): the name as written up to its first
+// ".", at most 10 characters; blank without a "." or with one in column 1.
+Text<10> record_stem(const Text<13>& raw) {
+    const std::string_view v = raw.view();
+    const std::size_t dot = v.find('.');
+    if (dot == std::string_view::npos || dot == 0) return Text<10>();
+    return Text<10>(v.substr(0, dot));
+}
+
+// ---------------------------------------------------------------- checks
+
+std::int64_t locations(const Parm& p) { return p.icodes.extent(1); }
+
+void check_location(const Parm& p, const Unit& u, std::string_view what, int loc) {
+    check_number(u, what, loc, locations(p), "the hydrograph locations of the project");
+}
+
+void check_subbasin(const Parm& p, const Unit& u, int n) {
+    check_number(u, "subbasin number", n, p.hrutot.extent(1), "the subbasins of the project");
+}
+
+void check_reach(const Parm& p, const Unit& u, int n) {
+    check_number(u, "reach number", n, p.ch_eqn.extent(1), "the reaches of the project");
+}
+
+void check_reservoir(const Parm& p, const Unit& u, int n) {
+    check_number(u, "reservoir number", n, p.res_sub.extent(1), "the reservoirs of the project");
+}
+
+void check_routing_unit(const Parm& p, const Unit& u, int n) {
+    check_number(u, "routing unit number", n, p.daru_km.extent(2), "the routing units of the project");
+}
+
+// The record file or record set a record command's first number names:
+// what it is called and the size of the table it indexes (0: not a record
+// command).
+std::int64_t record_table(const Parm& p, int code, const char*& what) {
+    switch (code) {
+        case 6: what = "hourly record file number"; return p.ifirsthr.extent(1);
+        case 7: what = "monthly record number"; return p.flomon.extent(1);
+        case 8: what = "yearly record number"; return p.floyr.extent(1);
+        case 10: what = "daily record file number"; return p.ifirstr.extent(1);
+        case 11: what = "constant record number"; return p.flocnst.extent(1);
+        case 13: what = "quib file number"; return p.ifirsta.extent(1);
+        default: return 0;
+    }
+}
+
+// The numbers of command k that index tables, by its code.
+void check_command(const Parm& p, const Unit& u, int k) {
+    const int code = p.icodes(k);
+    const int inum1 = p.inum1s(k);
+    const int inum2 = p.inum2s(k);
+    const int inum3 = p.inum3s(k);
+    // Every command but the transfer and the codes without a command writes
+    // (or saves) a location.
+    if (code >= 1 && code <= 18 && code != 4 && code != 15 && code != 16) {
+        check_location(p, u, code == 9 || code == 14 ? "saved location" : "output location", p.ihouts(k));
+    }
+    const char* record = nullptr;
+    if (const std::int64_t n = record_table(p, code, record); n > 0) check_number(u, record, inum1, n);
+    switch (code) {
+        case 1:
+            check_subbasin(p, u, inum1);
+            break;
+        case 2:
+            check_reach(p, u, inum1);
+            check_location(p, u, "inflow location", inum2);
+            if (inum3 != 0) {
+                // Subbasin of the reach: an index of the tables that reaches
+                // share with subbasins.
+                check_number(u, "subbasin number of the reach", inum3,
+                             std::max(p.hrutot.extent(1), p.ch_eqn.extent(1)));
+            }
+            break;
+        case 3:
+            check_reservoir(p, u, inum1);
+            check_location(p, u, "inflow location", inum2);
+            break;
+        case 4:
+            if (p.ihouts(k) == 2) {
+                check_reservoir(p, u, inum1);
+            } else {
+                check_reach(p, u, inum1);
+            }
+            check_location(p, u, "destination", inum3);
+            // With isproj 2 the transfer index is not read and stays 0.
+            if (p.isproj != 2) {
+                check_number(u, "transfer number", p.inum5s(k), p.mo_transb.extent(1),
+                             "the transfers a project can hold");
+            }
+            break;
+        case 5:
+            check_location(p, u, "first input location", inum1);
+            check_location(p, u, "second input location", inum2);
+            break;
+        case 12:
+            check_location(p, u, "input location", inum1);
+            break;
+        case 17:
+            check_routing_unit(p, u, inum1);
+            check_subbasin(p, u, inum2);
+            break;
+        case 18:
+            check_routing_unit(p, u, inum1);
+            check_location(p, u, "inflow location", inum2);
+            check_subbasin(p, u, inum3);
+            break;
+        default:  // records and saves: checked above; finish, codes without a command
+            break;
+    }
+}
+
+// ---------------------------------------------------------------- headings
+
+// The run title in (20A4): three lines of 80 characters.
+void write_title(Parm& p, Unit& out) {
+    for (int line = 0; line < 3; ++line) {
+        std::string text;
+        for (int w = 1; w <= 20; ++w) text += p.title(20 * line + w).view();
+        out.write_text(text);
+    }
+}
+
+void write_save_heading(Parm& p, Unit& out, int k) {
+    if (p.inum3s(k) != 0) {
+        // The first simulated day as year, month and day of the month; the
+        // leap-year table held during input counts day 60 as 29 February.
+        p.iida = p.idaf;
+        xmon(p);
+        out.write_fmt(layouts().save_date, p.iyr, p.i_mo, p.iida - p.ndays(p.i_mo));
+        return;
+    }
+    static constexpr const char* labels[] = {
+        "  WATER m^3 ", "   SED tons ", "    ORGN kg ", "    ORGP kg ", "   NO3-N kg ",
+        "   NH3-N kg ", "   NO2-N kg ", "    MINP kg ", "    CBOD kg ", "   DISOX kg ",
+        "    CHLA kg ", "  SOLPST mg ", "  SORPST mg ", "    BACTP # ", "   BACTLP # ",
+        "CMETAL#1 kg ", "CMETAL#2 kg ", "CMETAL#3 kg ", "  TEMP degC ",
+    };
+    write_title(p, out);
+    out.write_text("");
+    out.write_text("");
+    std::string heading = " DAY YEAR HR ";
+    for (const char* l : labels) heading += l;
+    out.write_text(heading);
+}
+
+void write_saveconc_heading(Parm& p, Unit& out) {
+    write_title(p, out);
+    out.write_text("");
+    out.write_text("");
+    out.write_text(std::string(" Year  Day Step  FLOWm^3/s    SEDmg/L   ORGNmg/L") +
+                   "   ORGPmg/L    NO3mg/L    NH3mg/L    NO2mg/L" +
+                   "   MINPmg/L   CBODmg/L  DISOXmg/L   CHLAug/L" +
+                   " SOLPSTmg/L SORPSTmg/L  BACTPct/L BACTLPct/L" +
+                   "CMETAL1mg/LCMETAL2mg/LCMETAL3mg/L   TEMPdegC");
+}
+
+// ---------------------------------------------------------------- commands
+
+// The file-name line of a command whose first file is required.
+NameLine required_names(Unit& u, std::string_view what) {
+    const NameLine n = read_names(u);
+    require_name(u, n.first, what);
+    return n;
+}
+
+// Opens a record file that the day loop reads, past its heading lines.
+void open_record_file(Parm& p, Unit& fig, unit_map::UnitAddress a, std::string_view what, int heading_lines) {
+    const NameLine n = required_names(fig, what);
+    Unit& r = unit_map::open_read(p.units, a, n.first.trimmed());
+    r.set_origin(startup_io::name_origin(fig, kFigKind));
+    r.req_skip(heading_lines);
+}
+
+// Reads a record file whole into record set `set` (the reader closes it).
+void read_record_set(Parm& p, Unit& fig, const NameLine& n, int set, int unit, void (*reader)(Parm&)) {
+    p.i = set;
+    open_named(p, unit, n.first.trimmed(), fig, kFigKind);
+    reader(p);
+}
+
+// A save or saveconc command whose file is opened once the whole network
+// is read (so that no input file of the network is emptied by it).
+struct PendingSave {
+    int k;          // the command
+    int line;       // the line of its file name
+    Text<13> name;
+};
+
+// The file-name line of a save (last 10) or saveconc (last 50) command: a
+// number outside 1 .. last consumes the line and saves nothing.
+void note_save_file(Unit& fig, int k, int n, int last, std::string_view what, std::vector<PendingSave>& saves) {
+    const NameLine names = read_names(fig);
+    if (n < 1 || n > last) return;
+    require_name(fig, names.first, what);
+    saves.push_back({k, fig.line_number(), names.first});
+}
+
+// Opens the save and saveconc files in command order and writes their
+// headings.
+void open_save_files(Parm& p, const Unit& fig, const std::vector<PendingSave>& saves) {
+    for (const PendingSave& s : saves) {
+        const int n = p.inum1s(s.k);
+        const bool conc = p.icodes(s.k) == 14;
+        require_output_name(p, fig, s.line, s.name, conc ? "saveconc file" : "save file");
+        const unit_map::UnitAddress a = conc ? unit_map::saveconc_file(n) : unit_map::save_file(n);
+        Unit& out = unit_map::open_write(p.units, a, s.name.trimmed());
+        if (conc) {
+            write_saveconc_heading(p, out);
+        } else {
+            write_save_heading(p, out, s.k);
+        }
+    }
+}
+
+// The objects and files of command k, by its code.
+void command_files(Parm& p, Unit& u, int k, std::vector<char>& subbasin_seen, std::vector<PendingSave>& saves) {
+    const int inum1 = p.inum1s(k);
+    switch (p.icodes(k)) {
+        case 1: {
+            const NameLine n = required_names(u, "subbasin file");
+            if (subbasin_seen[static_cast<std::size_t>(inum1)] != 0) {
+                input_error(u, "subbasin " + std::to_string(inum1) + " has a subbasin command already");
+            }
+            subbasin_seen[static_cast<std::size_t>(inum1)] = 1;
+            p.subgis(inum1) = p.inum4s(k);
+            p.subtot += 1;
+            p.subed(p.ihouts(k)) = p.inum4s(k);
+            p.i = inum1;
+            open_named(p, kSubUnit, n.first.trimmed(), u, kFigKind);
+            readsub(p);
+            p.nhru += p.hrutot(inum1);
+            break;
+        }
+        case 2: {
+            p.nrch += 1;
+            if (p.inum3s(k) == 0) p.inum3s(k) = inum1;
+            const NameLine n = required_names(u, "reach file");
+            p.irch = inum1;
+            open_named(p, kReachUnit, n.first.trimmed(), u, kFigKind);
+            // A blank water-quality name reads as a file without lines: the
+            // reach takes the stream water-quality defaults.
+            open_named(p, kQualityUnit, n.second.trimmed(), u, kFigKind);
+            readrte(p);
+            readswq(p);
+            break;
+        }
+        case 3: {
+            p.nres += 1;
+            const NameLine n = required_names(u, "reservoir file");
+            p.i = inum1;
+            open_named(p, kResUnit, n.first.trimmed(), u, kFigKind);
+            readres(p);
+            if (!n.second.blank()) {
+                open_named(p, kLakeUnit, n.second.trimmed(), u, kFigKind);
+                readlwq(p);
+            }
+            lwqdef(p);
+            break;
+        }
+        case 4: {
+            int b = 0, e = 0, ih = 0;
+            u.req_fmt(layouts().transfer, b, e, ih);
+            const int t = p.inum5s(k);
+            if (t >= 1 && t <= p.mo_transb.extent(1)) {
+                check_location(p, u, "location of the transfer", ih);
+                p.mo_transb(t) = b;
+                p.mo_transe(t) = e;
+                p.ih_tran(t) = ih;
+            }
+            break;
+        }
+        case 6:
+            open_record_file(p, u, unit_map::hourly_record(inum1), "hourly record file", kRecordHeading);
+            break;
+        case 7: {
+            const NameLine n = required_names(u, "monthly record file");
+            p.recmonps(p.ihouts(k)) = record_stem(n.first_raw);
+            read_record_set(p, u, n, inum1, kMonthlyUnit, readmon);
+            break;
+        }
+        case 8:
+            read_record_set(p, u, required_names(u, "yearly record file"), inum1, kYearlyUnit, readyr);
+            p.units.close(kYearlyUnit);
+            break;
+        case 9:
+            note_save_file(u, k, inum1, kSaveFiles, "save file", saves);
+            break;
+        case 10:
+            open_record_file(p, u, unit_map::daily_record(inum1), "daily record file", kRecordHeading);
+            break;
+        case 11: {
+            const NameLine n = required_names(u, "constant record file");
+            p.reccnstps(p.ihouts(k)) = record_stem(n.first_raw);
+            read_record_set(p, u, n, inum1, kConstantUnit, readcnst);
+            break;
+        }
+        case 13:
+            open_record_file(p, u, unit_map::quib_record(inum1), "quib input file", kQuibHeading);
+            break;
+        case 14:
+            note_save_file(u, k, inum1, kSaveconcFiles, "saveconc file", saves);
+            break;
+        case 17: {
+            const NameLine n = required_names(u, "routing-unit file");
+            p.iru = inum1;
+            p.isub = p.inum2s(k);
+            p.daru_km(p.isub, p.iru) = p.rnum1s(k);
+            open_named(p, kRoutingUnitUnit, n.first.trimmed(), u, kFigKind);
+            readru(p);
+            p.units.close(kRoutingUnitUnit);
+            break;
+        }
+        default:  // 5, 12, 15, 16, 18 and codes without a command: no line follows
+            break;
+    }
+}
+
+// Drainage area (km2) and impervious drainage area at the output location
+// of command k. A route passes on the areas of its inflow location: the
+// reach adds no land of its own.
+void drainage_areas(Parm& p, const Unit& u, int k) {
+    const int ihout = p.ihouts(k);
+    const int inum1 = p.inum1s(k);
+    const int inum2 = p.inum2s(k);
+    const int inum3 = p.inum3s(k);
+    switch (p.icodes(k)) {
+        case 1:
+            p.subdr_km(ihout) = p.sub_km(inum1);
+            break;
+        case 2:
+            p.subdr_km(ihout) = p.subdr_km(inum2);
+            p.subdr_ickm(ihout) = p.subdr_ickm(inum2);
+            break;
+        case 5:
+            p.subdr_km(ihout) = p.subdr_km(inum1) + p.subdr_km(inum2);
+            p.subdr_ickm(ihout) = p.subdr_ickm(inum1) + p.subdr_ickm(inum2);
+            break;
+        case 17:
+            p.subdr_km(ihout) = p.daru_km(inum2, inum1);
+            break;
+        case 18: {
+            p.subdr_km(ihout) = p.subdr_km(inum2);
+            const float ovsl = p.ru_ovsl(inum3, inum1);
+            if (!(ovsl > 0.0f)) {
+                input_error(u, "routing unit " + std::to_string(inum1) + " of subbasin " + std::to_string(inum3) +
+                                   " has no overland slope length: its routing-unit command must come first");
+            }
+            p.ru_a(inum3, inum1) = p.subdr_km(ihout) * kHaPerKm2 / ovsl;
+            break;
+        }
+        default:
+            break;
+    }
+}
+
+// Reads command line k into the table.
+void read_command(Parm& p, Unit& u, int k) {
+    const FigLayouts& f = layouts();
+    Text<1> mark;
+    if (p.isproj == 2) {
+        u.req_fmt(f.command_proj2, mark, p.icodes(k), p.ihouts(k), p.inum1s(k), p.inum2s(k), p.inum3s(k),
+                  p.rnum1s(k), p.inum4s(k));
+        p.inum5s(k) = 0;
+        p.inum6s(k) = 0;
+        p.inum7s(k) = 0;
+        p.inum8s(k) = 1;
+        return;
+    }
+    Text<3> flag1, flag2, flag3;
+    u.req_fmt(f.command, mark, p.icodes(k), p.ihouts(k), p.inum1s(k), p.inum2s(k), p.inum3s(k), p.rnum1s(k),
+              p.inum4s(k), p.inum5s(k), flag1, flag2, flag3);
+    p.inum6s(k) = flag1.view() == "  1" ? 1 : 0;
+    p.inum7s(k) = flag2.view() == "  1" ? 1 : 0;
+    p.inum8s(k) = flag3.view() == "  0" ? 0 : 1;
+}
+
+}  // namespace
+
+void readfig(Parm& p) {
+    Unit& u = p.units.unit(kFigUnit);
+    p.mhyd_bsn = 0;
+    p.idum = 0;
+    std::vector<char> subbasin_seen(static_cast<std::size_t>(p.hrutot.extent(1)) + 1, 0);
+    std::vector<PendingSave> saves;
+
+    for (;;) {
+        std::string_view line;
+        if (u.next_line(line) != ReadStatus::ok) break;  // the end of the file ends the list
+        if (!line.empty() && line[0] == '*') continue;   // comment
+        if (p.idum + 1 > p.icodes.extent(1)) {
+            input_error(u, "more commands than the " + std::to_string(p.icodes.extent(1)) +
+                               " entries of the command table");
+        }
+        u.backspace();
+
+        p.idum += 1;
+        p.mhyd_bsn += 1;
+        const int k = p.idum;
+        read_command(p, u, k);
+        if (p.icodes(k) == 0) break;  // finish, or a blank line
+
+        check_command(p, u, k);
+        command_files(p, u, k, subbasin_seen, saves);
+        drainage_areas(p, u, k);
+    }
+    open_save_files(p, u, saves);
+    p.units.close(kFigUnit);
+}
+
+}  // namespace zelk

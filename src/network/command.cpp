@@ -1,0 +1,254 @@
+// Daily command walk.
+//
+// Reads mhyd_bsn and the command table (icodes, ihouts, inum1s..inum8s,
+// rnum1s); sets idum and the current-command scalars; runs the routine of
+// each entry's code. The commands of later subsystems (reservoirs, records,
+// saves, transfers, structures, routing units, ponds after a reach, the
+// sub-daily location print) are kept as named places in the order they run.
+#include "network/command.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <string>
+
+#include "network/hydrograph_ops.h"
+#include "network/route.h"
+#include "network/step_trace.h"
+#include "network/subbasin.h"
+#include "state/parm.h"
+#include "support/fatal.h"
+
+namespace zelk {
+
+namespace {
+
+void load_command(Parm& p, int e) {
+    p.icode = p.icodes(e);
+    p.ihout = p.ihouts(e);
+    p.inum1 = p.inum1s(e);
+    p.inum2 = p.inum2s(e);
+    p.inum3 = p.inum3s(e);
+    p.inum4 = p.inum4s(e);
+    p.inum5 = p.inum5s(e);
+    p.inum6 = p.inum6s(e);
+    p.inum7 = p.inum7s(e);
+    p.inum8 = p.inum8s(e);
+    p.rnum1 = p.rnum1s(e);
+}
+
+}  // namespace
+
+void command(Parm& p) {
+    p.idum = 0;
+    const int n = p.mhyd_bsn;
+    for (int e = 1; e <= n; ++e) {
+        p.idum = e;
+        load_command(p, e);
+        switch (p.icode) {
+        case 0:
+            return;
+        case 1:
+            mark_step(p, Step::subbasin);
+            subbasin(p);
+            mark_step(p, Step::print_hyd);  // print_hyd(p): sub-daily hydrograph of location ihout
+            break;
+        case 2:
+            mark_step(p, Step::route);
+            route(p);
+            if (p.dtp_onoff(p.inum1) == 1) {
+                mark_step(p, Step::det_pond);  // det_pond(p): detention pond inum1 on location ihout
+            }
+            if (p.wtp_onoff(p.inum1) == 1) {
+                mark_step(p, Step::wet_pond);  // wet_pond(p): wet pond inum1 on location ihout
+            }
+            mark_step(p, Step::sumhyd);
+            sumhyd(p);
+            mark_step(p, Step::print_hyd);  // print_hyd(p)
+            break;
+        case 3:
+            mark_step(p, Step::routres);  // routres(p): reservoir inum1, inflow inum2, out ihout
+            mark_step(p, Step::sumhyd);
+            sumhyd(p);
+            break;
+        case 4:
+            mark_step(p, Step::transfer);  // transfer(p): water moved from reach or reservoir inum1 to inum3
+            break;
+        case 5:
+            mark_step(p, Step::addh);
+            addh(p);
+            mark_step(p, Step::sumhyd);
+            sumhyd(p);
+            mark_step(p, Step::print_hyd);  // print_hyd(p)
+            break;
+        case 6:
+            mark_step(p, Step::rechour);  // rechour(p): hourly record file inum1 into ihout
+            mark_step(p, Step::sumhyd);
+            sumhyd(p);
+            mark_step(p, Step::print_hyd);  // print_hyd(p)
+            break;
+        case 7:
+            mark_step(p, Step::recmon);  // recmon(p): monthly record set inum1 into ihout
+            mark_step(p, Step::sumhyd);
+            sumhyd(p);
+            break;
+        case 8:
+            mark_step(p, Step::recyear);  // recyear(p): yearly record set inum1 into ihout
+            mark_step(p, Step::sumhyd);
+            sumhyd(p);
+            break;
+        case 9:
+            mark_step(p, Step::save);  // save(p): location ihout to save file inum1
+            break;
+        case 10:
+            mark_step(p, Step::recday);  // recday(p): daily record file inum1 into ihout
+            mark_step(p, Step::sumhyd);
+            sumhyd(p);
+            break;
+        case 11:
+            mark_step(p, Step::reccnst);  // reccnst(p): constant record set inum1 into ihout
+            mark_step(p, Step::sumhyd);
+            sumhyd(p);
+            break;
+        case 12:
+            mark_step(p, Step::structure);  // structure(p): aeration of location inum1 into ihout
+            break;
+        case 13:
+            mark_step(p, Step::quib_day);  // quib_day(p): quib record file inum1 into ihout
+            break;
+        case 14:
+            mark_step(p, Step::saveconc);  // saveconc(p): location ihout to saveconc file inum1
+            break;
+        case 17:
+            mark_step(p, Step::routeunit);  // routeunit(p): routing unit inum1 of subbasin inum2 into ihout
+            mark_step(p, Step::sumhyd);
+            sumhyd(p);
+            break;
+        case 18:
+            p.inum8 = 1;
+            mark_step(p, Step::routels);  // routels(p, p.inum1): location inum2 across routing unit inum1
+            mark_step(p, Step::sumhyd);
+            sumhyd(p);
+            break;
+        default:  // 15, 16, above 18, below 0: nothing
+            break;
+        }
+    }
+}
+
+// --- start-up check
+
+namespace {
+
+const char* command_name(int code) {
+    switch (code) {
+    case 1: return "subbasin";
+    case 2: return "route";
+    case 3: return "routres";
+    case 4: return "transfer";
+    case 5: return "add";
+    case 6: return "rechour";
+    case 7: return "recmon";
+    case 8: return "recyear";
+    case 9: return "save";
+    case 10: return "recday";
+    case 11: return "reccnst";
+    case 12: return "structure";
+    case 13: return "quib";
+    case 14: return "saveconc";
+    case 17: return "routeunit";
+    case 18: return "routels";
+    default: return "command";
+    }
+}
+
+class CommandCheck {
+public:
+    CommandCheck(const Parm& p, int e) : p_(p), e_(e) {}
+
+    // A number of the command that must lie in lowest..largest.
+    void range(const char* what, int value, std::int64_t lowest, std::int64_t largest,
+               const char* limit) const {
+        if (value >= lowest && value <= largest) return;
+        fatal("routing command file: command " + std::to_string(e_) + " (" +
+              command_name(p_.icodes(e_)) + ", code " + std::to_string(p_.icodes(e_)) + "): " +
+              what + " " + std::to_string(value) + " is outside " + std::to_string(lowest) + ".." +
+              std::to_string(largest) + " (" + limit + ")");
+    }
+    void within(const char* what, int value, std::int64_t largest, const char* limit) const {
+        range(what, value, 1, largest, limit);
+    }
+    void location(const char* what, int value) const {
+        within(what, value, p_.varoute.extent(2), "the hydrograph locations of the run");
+    }
+
+private:
+    const Parm& p_;
+    int e_;
+};
+
+// Tables a reach reads by its number: its own tables, the subbasin tables
+// of the subbasin with its number, the transfer and pond switch tables.
+std::int64_t reach_limit(const Parm& p) {
+    return std::min({p.rchstor.extent(1), p.phi.extent(2), p.rchdy.extent(2), p.rchhr.extent(2), p.sub_fr.extent(1),
+                     p.hru1.extent(1), p.wtmpset.extent(1), p.wtmppara.extent(1),
+                     p.vartran.extent(2), p.dtp_onoff.extent(1), p.wtp_onoff.extent(1)});
+}
+
+}  // namespace
+
+void check_commands(Parm& p) {
+    if (p.mhyd_bsn > p.icodes.extent(1)) {
+        fatal("routing command file: " + std::to_string(p.mhyd_bsn) + " commands, more than the " +
+              std::to_string(p.icodes.extent(1)) + " the command table holds");
+    }
+    for (int e = 1; e <= p.mhyd_bsn; ++e) {
+        const CommandCheck c(p, e);
+        const int code = p.icodes(e);
+        if (code == 0) break;
+        switch (code) {
+        case 1: {
+            c.location("output location", p.ihouts(e));
+            const int s = p.inum1s(e);
+            c.within("subbasin", s, p.hru1.extent(1), "the subbasins of the run");
+            c.range("number of stream temperature parameter sets", p.wtmpset(s), 0, p.wtmppara.extent(2),
+                    "the sets a subbasin holds");
+            if (p.ils2flag(s) > 0) {
+                c.within("last landscape routing location", p.mhyd_bsn + 4 * (s - 1) + 3,
+                         std::min(p.varoute.extent(2), p.icodes.extent(1)),
+                         "the hydrograph locations of the run");
+            }
+            break;
+        }
+        case 2:
+            c.location("output location", p.ihouts(e));
+            c.location("inflow location", p.inum2s(e));
+            c.within("reach", p.inum1s(e), reach_limit(p),
+                     "a reach takes the number of its subbasin; the reach and subbasin tables");
+            break;
+        case 3:
+            c.location("output location", p.ihouts(e));
+            c.location("inflow location", p.inum2s(e));
+            c.within("reservoir", p.inum1s(e), std::min(p.res_vol.extent(1), p.vartran.extent(2)),
+                     "the reservoirs of the run");
+            break;
+        case 5:
+            c.location("output location", p.ihouts(e));
+            c.location("first input location", p.inum1s(e));
+            c.location("second input location", p.inum2s(e));
+            break;
+        case 6:
+        case 7:
+        case 8:
+        case 10:
+        case 11:
+        case 17:
+        case 18:
+            c.location("output location", p.ihouts(e));
+            break;
+        default:
+            break;
+        }
+    }
+}
+
+}  // namespace zelk

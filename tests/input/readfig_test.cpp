@@ -1,0 +1,389 @@
+// Routing command file reader: the command table of a file holding every
+// command code, field by field, with the files each command opens, the
+// drainage areas, the record stems, the transfer line and the save
+// headings; the second-pass layout, comments, flags and the ends of the
+// list; and the runs that the file's names and numbers end.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "input/input.h"
+#include "input/unit_map.h"
+#include "land/random.h"
+#include "startup_fixture.h"
+
+namespace zelk {
+namespace {
+
+using startup_test::make_parm;
+using startup_test::TempProject;
+using ::testing::ExitedWithCode;
+
+constexpr const char* kFig = "fig.fig";
+
+SmallCounts fig_counts() {
+    SmallCounts c;
+    c.mhru = 1;   // the subbasins of the file have no HRUs
+    c.msub = 2;
+    c.mch = 3;    // one more than the route commands
+    c.mres = 1;
+    c.mhyd = 30;
+    c.mru = 2;
+    c.mrech = 2;
+    c.mquib = 1;
+    c.myr = 4;
+    c.mtran = 1;
+    c.nsave = 3;
+    return c;
+}
+
+std::unique_ptr<Parm> fig_parm(const SmallCounts& c = fig_counts()) {
+    auto p = make_parm(c);
+    p->nbyr = 2;
+    p->iyr = 2001;
+    p->idaf = 60;
+    gcycl(*p);
+    const char* words[] = {"A fi", "xtur", "e wa", "ters", "hed "};
+    for (int k = 0; k < 5; ++k) p->title(k + 1) = words[k];
+    return p;
+}
+
+void read_fig(Parm& p, const std::string& file = kFig) {
+    p.units.open_read(102, file);
+    readfig(p);
+}
+
+std::string command(const std::string& name, int code, int ihout, int inum1 = 0, int inum2 = 0,
+                    int inum3 = 0) {
+    char b[64];
+    std::snprintf(b, sizeof b, "%-10s%6d%6d%6d%6d%6d", name.c_str(), code, ihout, inum1, inum2, inum3);
+    return b;
+}
+
+std::string names(const std::string& a, const std::string& b = "") {
+    char l[64];
+    std::snprintf(l, sizeof l, "          %-13s%s", a.c_str(), b.c_str());
+    return l;
+}
+
+struct Entry {
+    int icode, ihout, inum1, inum2, inum3;
+    float rnum1;
+    int inum4, inum5, inum6, inum7, inum8;
+};
+
+// The fixture's commands, as the table must hold them (comment lines take no
+// entry; the route's third number 0 becomes its reach number).
+const Entry kTable[] = {
+    {1, 1, 1, 0, 0, 0.0f, 101, 0, 0, 0, 1},    // subbasin 1
+    {1, 2, 2, 0, 0, 0.0f, 102, 0, 0, 0, 1},    // subbasin 2
+    {2, 3, 1, 1, 1, 0.0f, 0, 0, 0, 0, 1},      // route reach 1
+    {5, 4, 3, 2, 0, 0.0f, 0, 0, 0, 0, 1},      // add
+    {2, 5, 2, 4, 2, 0.25f, 0, 0, 0, 0, 1},     // route reach 2: "   250" is 0.250
+    {3, 6, 1, 5, 0, 0.0f, 0, 0, 0, 0, 1},      // reservoir 1
+    {4, 2, 1, 0, 1, 0.5f, 1, 3, 0, 0, 1},      // transfer
+    {6, 7, 2, 0, 0, 1.5f, 0, 0, 0, 0, 1},      // hourly records
+    {7, 8, 1, 0, 0, 2.0f, 0, 0, 0, 0, 1},      // monthly records
+    {8, 9, 1, 0, 0, 2.5f, 0, 0, 0, 0, 1},      // yearly records
+    {9, 4, 2, 0, 1, 0.0f, 0, 0, 0, 0, 1},      // save 2, dated heading
+    {10, 10, 1, 0, 0, 3.0f, 0, 0, 0, 0, 1},    // daily records
+    {11, 11, 1, 0, 0, 3.5f, 0, 0, 0, 0, 1},    // constant records
+    {12, 12, 11, 0, 0, 1.5f, 0, 0, 0, 0, 1},   // structure
+    {13, 13, 1, 0, 0, 0.0f, 0, 0, 0, 0, 1},    // quib
+    {14, 12, 3, 1, 0, 0.0f, 0, 0, 0, 0, 1},    // saveconc 3
+    {15, 14, 0, 0, 0, 0.0f, 0, 0, 0, 0, 1},
+    {16, 15, 0, 0, 0, 0.0f, 0, 0, 0, 0, 1},
+    {17, 16, 1, 1, 0, 2.5f, 0, 0, 0, 0, 1},    // routing unit 1 of subbasin 1
+    {18, 17, 1, 16, 1, 0.8f, 0, 2, 1, 1, 0},   // landscape routing, flags "  1  1  0"
+    {9, 17, 1, 0, 0, 0.0f, 0, 0, 0, 0, 1},     // save 1, titled heading
+    {9, 17, 11, 0, 0, 0.0f, 0, 0, 0, 0, 1},    // save 11: no file
+    {0, 0, 0, 0, 0, 0.0f, 0, 0, 0, 0, 1},      // finish; the subbasin after it is never read
+};
+
+std::string file_text(const std::string& name) { return TempProject::text(name); }
+
+TEST(Readfig, EveryCommandCodeIntoTheTable) {
+    TempProject tp("input/fig");
+    auto p = fig_parm();
+    read_fig(*p);
+    const Parm& q = *p;
+
+    constexpr int n = static_cast<int>(std::size(kTable));
+    ASSERT_EQ(q.mhyd_bsn, n);
+    EXPECT_EQ(q.idum, n);
+    for (int k = 1; k <= n; ++k) {
+        const Entry& e = kTable[k - 1];
+        SCOPED_TRACE("entry " + std::to_string(k));
+        EXPECT_EQ(q.icodes(k), e.icode);
+        EXPECT_EQ(q.ihouts(k), e.ihout);
+        EXPECT_EQ(q.inum1s(k), e.inum1);
+        EXPECT_EQ(q.inum2s(k), e.inum2);
+        EXPECT_EQ(q.inum3s(k), e.inum3);
+        EXPECT_FLOAT_EQ(q.rnum1s(k), e.rnum1);
+        EXPECT_EQ(q.inum4s(k), e.inum4);
+        EXPECT_EQ(q.inum5s(k), e.inum5);
+        EXPECT_EQ(q.inum6s(k), e.inum6);
+        EXPECT_EQ(q.inum7s(k), e.inum7);
+        EXPECT_EQ(q.inum8s(k), e.inum8);
+    }
+    EXPECT_EQ(q.icodes(n + 1), 0);  // nothing after the finish line
+
+    // Objects counted and numbered.
+    EXPECT_EQ(q.subtot, 2);
+    EXPECT_EQ(q.nrch, 2);
+    EXPECT_EQ(q.nres, 1);
+    EXPECT_EQ(q.nhru, 0);
+    EXPECT_EQ(q.subgis(1), 101);
+    EXPECT_EQ(q.subgis(2), 102);
+    EXPECT_EQ(q.subed(1), 101);
+    EXPECT_EQ(q.subed(2), 102);
+    EXPECT_FLOAT_EQ(q.sub_km(2), 3.0f);
+    EXPECT_FLOAT_EQ(q.ch_w(2, 1), 9.5f);     // reach 1 file read
+    EXPECT_FLOAT_EQ(q.rs1(1), 1.0f);        // and its water-quality file
+    EXPECT_FLOAT_EQ(q.ch_w(2, 2), 14.0f);   // reach 2, no water-quality file: defaults
+    EXPECT_FLOAT_EQ(q.rk1(2), 1.71f);
+    EXPECT_EQ(q.res_sub(1), 2);             // reservoir file read
+    EXPECT_FLOAT_EQ(q.chlar(1), 1.0f);      // no lake file: the defaults
+    EXPECT_FLOAT_EQ(q.lkpst_rea(1), 0.007f);
+
+    // Drainage areas, km2, worked by hand: subbasins 5 and 3; a route passes
+    // on its inflow location's area (1: 5; 4: 5 + 3 = 8); the reservoir and
+    // the records leave theirs at 0; the routing unit gives its 2.5 and the
+    // landscape route passes on that of location 16.
+    const float area[] = {5.0f, 3.0f, 5.0f, 8.0f, 8.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+                          0.0f, 0.0f, 0.0f, 0.0f, 2.5f, 2.5f};
+    for (int loc = 1; loc <= 17; ++loc) EXPECT_FLOAT_EQ(q.subdr_km(loc), area[loc - 1]) << "location " << loc;
+    EXPECT_FLOAT_EQ(q.daru_km(1, 1), 2.5f);
+    // ru_a = 2.5 km2 x 100 / 120 m of overland slope length.
+    EXPECT_NEAR(q.ru_a(1, 1), 2.0833f, 1.0e-4f);
+
+    // Record file stems as written, cut at the "." and at 10 characters.
+    EXPECT_EQ(q.recmonps(8), "PointSourc");
+    EXPECT_EQ(q.reccnstps(11), "Const");
+    EXPECT_TRUE(q.recmonps(11).blank());
+    // The record tables were read: 1500 m3 x (1 + 0.05) in the first month.
+    EXPECT_FLOAT_EQ(q.flomon(1, 1, 1), 1575.0f);
+    EXPECT_FLOAT_EQ(q.floyr(1, 2), 1650.0f);
+    EXPECT_FLOAT_EQ(q.sedcnst(1), 0.35f);
+
+    // The transfer line at transfer number 3.
+    EXPECT_EQ(q.mo_transb(3), 3);
+    EXPECT_EQ(q.mo_transe(3), 10);
+    EXPECT_EQ(q.ih_tran(3), 6);
+
+    // Record files left open past their headings, each on its own stream.
+    struct Open {
+        unit_map::UnitAddress a;
+        int line;
+    } open[] = {{unit_map::hourly_record(2), 6}, {unit_map::daily_record(1), 6}, {unit_map::quib_record(1), 9}};
+    for (const Open& o : open) {
+        ASSERT_TRUE(p->units.is_open(o.a.role, o.a.number)) << o.a.number;
+        EXPECT_EQ(p->units.unit(o.a.role, o.a.number).line_number(), o.line) << o.a.number;
+    }
+    int day = 0, year = 0;
+    p->units.unit(UnitRole::daily_record, 556).req_list(day, year);
+    EXPECT_EQ(day, 1);
+    EXPECT_EQ(year, 2001);
+    // Input files read whole are closed, the routing file too.
+    for (int u : {101, 102, 103, 104, 105, 106, 107, 108, 109, 113, 114}) EXPECT_FALSE(p->units.is_open(u)) << u;
+
+    // Save and saveconc files with their headings; save 11 opens nothing.
+    EXPECT_TRUE(p->units.is_open(UnitRole::save, 41));
+    EXPECT_TRUE(p->units.is_open(UnitRole::save, 42));
+    EXPECT_TRUE(p->units.is_open(UnitRole::save, 53));
+    EXPECT_EQ(p->units.find(UnitRole::save, 51), nullptr);
+    p->units.close_all();
+    EXPECT_FALSE(std::filesystem::exists("save11.out"));
+    // Day 60 of the leap-year table held during input: 29 February.
+    EXPECT_EQ(file_text("save2.out"), "2001 229, Point Discharge File created with Save Comand\n");
+    const std::string title = std::string("A fixture watershed ").append(60, ' ');
+    const std::string blank80(80, ' ');
+    EXPECT_EQ(file_text("save1.out"),
+              title + "\n" + blank80 + "\n" + blank80 + "\n\n\n" +
+                  " DAY YEAR HR   WATER m^3    SED tons     ORGN kg     ORGP kg    NO3-N kg    NH3-N kg "
+                  "   NO2-N kg     MINP kg     CBOD kg    DISOX kg     CHLA kg   SOLPST mg   SORPST mg "
+                  "    BACTP #    BACTLP # CMETAL#1 kg CMETAL#2 kg CMETAL#3 kg   TEMP degC \n");
+    EXPECT_EQ(file_text("conc3.out"),
+              title + "\n" + blank80 + "\n" + blank80 + "\n\n\n" +
+                  " Year  Day Step  FLOWm^3/s    SEDmg/L   ORGNmg/L   ORGPmg/L    NO3mg/L    NH3mg/L    NO2mg/L"
+                  "   MINPmg/L   CBODmg/L  DISOXmg/L   CHLAug/L SOLPSTmg/L SORPSTmg/L  BACTPct/L BACTLPct/L"
+                  "CMETAL1mg/LCMETAL2mg/LCMETAL3mg/L   TEMPdegC\n");
+}
+
+// The second-pass layout: a five-column third number, an eight-column real,
+// no transfer number and no flags (columns past 55 are not read).
+TEST(Readfig, SecondPassLayout) {
+    TempProject tp("input/fig");
+    TempProject::write("p2.fig", {
+        "add            5     4     3     2    1    12.5      77  1  1  1  0",
+        "transfer       4     1     1     0    2     0.4       3",
+        "             3  10   6",
+        "finish         0",
+    });
+    auto p = fig_parm();
+    p->isproj = 2;
+    read_fig(*p, "p2.fig");
+    ASSERT_EQ(p->mhyd_bsn, 3);
+    EXPECT_EQ(p->inum3s(1), 1);
+    EXPECT_FLOAT_EQ(p->rnum1s(1), 12.5f);
+    EXPECT_EQ(p->inum4s(1), 77);
+    for (int k = 1; k <= 2; ++k) {
+        EXPECT_EQ(p->inum5s(k), 0);
+        EXPECT_EQ(p->inum6s(k), 0);
+        EXPECT_EQ(p->inum7s(k), 0);
+        EXPECT_EQ(p->inum8s(k), 1);
+    }
+    // The transfer line is read, but there is no transfer number to keep it at.
+    EXPECT_EQ(p->inum3s(2), 2);
+    for (int t = 1; t <= p->mo_transb.extent(1); ++t) EXPECT_EQ(p->mo_transb(t), 0);
+}
+
+// Flags count only as "  1" (and "  0" for the third); comment lines take
+// no entry; a blank line or the end of the file ends the list.
+TEST(Readfig, FlagsCommentsAndTheEndsOfTheList) {
+    TempProject tp("input/fig");
+    auto p = fig_parm();
+    const std::string add = command("add", 5, 4, 1, 2);
+    TempProject::write("t.fig", {"* first", add + "                  " + " 1 1    ", "*", add + "                  " + "  1  1   ",
+                                 add, "", add});
+    read_fig(*p, "t.fig");
+    ASSERT_EQ(p->mhyd_bsn, 4);  // three commands and the blank line, read as code 0
+    EXPECT_EQ(p->inum6s(1), 0);
+    EXPECT_EQ(p->inum7s(1), 0);
+    EXPECT_EQ(p->inum8s(1), 1);
+    EXPECT_EQ(p->inum6s(2), 1);
+    EXPECT_EQ(p->inum7s(2), 1);
+    EXPECT_EQ(p->inum8s(2), 1);  // blank third flag
+    EXPECT_EQ(p->icodes(4), 0);
+    EXPECT_FLOAT_EQ(p->subdr_km(4), 0.0f);
+
+    // The file ends before a finish line: the table holds what was read and
+    // no finish entry.
+    auto e = fig_parm();
+    TempProject::write("end.fig", {add, "* last"});
+    read_fig(*e, "end.fig");
+    EXPECT_EQ(e->mhyd_bsn, 1);
+    EXPECT_EQ(e->icodes(1), 5);
+    EXPECT_FALSE(e->units.is_open(102));
+}
+
+using ReadfigDeathTest = ::testing::Test;
+
+// Names: a required name that is blank or "*"; save names that are not plain
+// names of the project folder, name an input file or a file already written.
+TEST(ReadfigDeathTest, FileNames) {
+    struct Case {
+        std::vector<std::string> lines;
+        const char* message;
+    };
+    const std::string save = command("save", 9, 1, 1);
+    const Case cases[] = {
+        {{command("subbasin", 1, 1, 1), names("*")}, "line 2: \"\\*\" is not a file name; the subbasin file must be named here"},
+        {{command("route", 2, 3, 1, 1), names("", "r1.swq")}, "line 2: no reach file is named"},
+        {{command("recday", 10, 3, 1), "*"}, "line 2: no daily record file is named"},
+        {{save, names("out/s.out")}, "line 2: save file \"out/s.out\" is not a plain file name in the project folder"},
+        {{save, names("/tmp/s.out")}, "save file \"/tmp/s.out\" is not a plain file name"},
+        {{save, names("..")}, "save file \"..\" is not a plain file name"},
+        {{save, names("T.FIG")}, "line 2: save file \"t.fig\" is an input file of the project"},
+        {{save, names("file.cio")}, "save file \"file.cio\" is an input file of the project"},
+        {{save, names("s.out"), command("saveconc", 14, 1, 2), names("S.out")},
+         "line 4: saveconc file \"s.out\" is already written by this run \\(unit 41\\)"},
+        {{command("subbasin", 1, 1, 1), names("sub1.sub"), save, names("sta1.wgn")},
+         "save file \"sta1.wgn\" is an input file of the project"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.message);
+        TempProject tp("input/fig");
+        TempProject::write("t.fig", c.lines);
+        EXPECT_EXIT(read_fig(*fig_parm(), "t.fig"), ExitedWithCode(1), std::string("unit 102.*t.fig.*") + c.message);
+    }
+    // A save file that names an input read later, by the network or by the
+    // day loop, is refused before it is opened: the input stays as it was.
+    {
+        TempProject tp("input/fig");
+        const std::string before = TempProject::text("sub2.sub");
+        TempProject::write("t.fig", {command("subbasin", 1, 1, 1), names("sub1.sub"), command("save", 9, 1, 1),
+                                     names("sub2.sub"), command("subbasin", 1, 2, 2), names("sub2.sub")});
+        EXPECT_EXIT(read_fig(*fig_parm(), "t.fig"), ExitedWithCode(1),
+                    "t.fig\", line 4: save file \"sub2.sub\" is an input file of the project");
+        EXPECT_EQ(TempProject::text("sub2.sub"), before);
+        TempProject::write("pcp1.pcp", {"measured precipitation"});
+        TempProject::write("t.fig", {command("save", 9, 1, 1), names("Pcp1.pcp")});
+        EXPECT_EXIT(
+            {
+                auto p = fig_parm();
+                p->rfile(1) = "pcp1.pcp";
+                read_fig(*p, "t.fig");
+            },
+            ExitedWithCode(1), "line 2: save file \"pcp1.pcp\" is an input file of the project");
+        EXPECT_EQ(TempProject::text("pcp1.pcp"), "measured precipitation\n");
+    }
+    // A comment line in place of a file-name line is that line: its columns
+    // 11-23 name a file, which does not exist.
+    TempProject tp("input/fig");
+    TempProject::write("t.fig", {command("recday", 10, 3, 1), "* a comment in place of the name"});
+    EXPECT_EXIT(read_fig(*fig_parm(), "t.fig"), ExitedWithCode(1),
+                "unit 556: file \"t in place of\" does not exist \\(named in routing command file \"t.fig\", line 2\\)");
+}
+
+// Numbers that index tables (counts of fig_counts: 2 subbasins, reaches
+// 1..3, 1 reservoir, 30 locations, 2 routing units, 2 hourly files, one of
+// each other record set, 100 transfers).
+TEST(ReadfigDeathTest, NumbersOutsideTheirTables) {
+    struct Case {
+        std::vector<std::string> lines;
+        const char* message;
+    };
+    const std::string transfer = command("transfer", 4, 1, 1, 0, 1);
+    const Case cases[] = {
+        {{command("subbasin", 1, 1, 3), names("sub1.sub")}, "line 1: subbasin number 3 is outside 1..2"},
+        {{command("subbasin", 1, 31, 1), names("sub1.sub")}, "output location 31 is outside 1..30"},
+        {{command("subbasin", 1, 1, 1), names("sub1.sub"), command("subbasin", 1, 2, 1), names("sub1.sub")},
+         "line 4: subbasin 1 has a subbasin command already"},
+        {{command("route", 2, 3, 0, 1), names("r1.rte")}, "reach number 0 is outside 1..3"},
+        {{command("route", 2, 3, 1, 0), names("r1.rte")}, "inflow location 0 is outside 1..30"},
+        {{command("route", 2, 3, 1, 1, -2), names("r1.rte")}, "subbasin number of the reach -2 is outside 1..3"},
+        {{command("routres", 3, 3, 2, 1), names("res1.res")}, "reservoir number 2 is outside 1..1"},
+        {{command("add", 5, 3, 1, 40)}, "second input location 40 is outside 1..30"},
+        {{transfer + "                 0", "             1  12   2"}, "line 1: transfer number 0 is outside 1..100"},
+        {{transfer + "               101", "             1  12   2"}, "transfer number 101 is outside 1..100"},
+        {{command("transfer", 4, 2, 2, 0, 1) + "                 1", "             1  12   2"},
+         "reservoir number 2 is outside 1..1"},
+        {{transfer + "                 1", "             1  12  31"}, "line 2: location of the transfer 31 is outside 1..30"},
+        {{command("rechour", 6, 3, 3), names("hour2.dat")}, "hourly record file number 3 is outside 1..2"},
+        {{command("recmon", 7, 3, 2), names("pointsource.m")}, "monthly record number 2 is outside 1..1"},
+        {{command("recyear", 8, 3, 0), names("yr1.dat")}, "yearly record number 0 is outside 1..1"},
+        {{command("recday", 10, 3, 2), names("day1.dat")}, "daily record file number 2 is outside 1..1"},
+        {{command("reccnst", 11, 3, 2), names("const.dat")}, "constant record number 2 is outside 1..1"},
+        {{command("quib", 13, 3, 2), names("quib1.dat")}, "quib file number 2 is outside 1..1"},
+        {{command("structure", 12, 3, 31)}, "input location 31 is outside 1..30"},
+        {{command("routeunit", 17, 3, 3, 1), names("ru1.ru")}, "routing unit number 3 is outside 1..2"},
+        {{command("routeunit", 17, 3, 1, 3), names("ru1.ru")}, "subbasin number 3 is outside 1..2"},
+        {{command("routels", 18, 3, 1, 1, 0)}, "subbasin number 0 is outside 1..2"},
+        // A landscape route before its routing unit has no slope length to
+        // divide by.
+        {{command("routels", 18, 3, 1, 1, 1)}, "routing unit 1 of subbasin 1 has no overland slope length"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.message);
+        TempProject tp("input/fig");
+        TempProject::write("t.fig", c.lines);
+        EXPECT_EXIT(read_fig(*fig_parm(), "t.fig"), ExitedWithCode(1), std::string("unit 102.*t.fig.*") + c.message);
+    }
+}
+
+TEST(ReadfigDeathTest, MoreCommandsThanTheTableHolds) {
+    TempProject tp("input/fig");
+    std::vector<std::string> l;
+    for (int k = 0; k < 5; ++k) l.push_back(command("add", 5, 1, 1, 1));
+    TempProject::write("t.fig", l);
+    SmallCounts c = fig_counts();
+    c.mhyd = 4;
+    EXPECT_EXIT(read_fig(*fig_parm(c), "t.fig"), ExitedWithCode(1),
+                "unit 102.*t.fig.*line 5: more commands than the 4 entries of the command table");
+}
+
+}  // namespace
+}  // namespace zelk
