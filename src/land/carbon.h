@@ -80,6 +80,11 @@ void orgnczelk(Parm& p, int j);
 
 // ---- carbon model 2
 
+// Soil mass of layer l of HRU j under carbon model 2, kg/ha: the surface
+// layer counts as 10 mm of soil, the only layer of a profile of one as its
+// own thickness.
+float kadu2_soil_mass(const Parm& p, int l, int j);
+
 // One day of carbon model 2 for HRU j, layer by layer: decomposition of
 // the five carbon pools, routing of the decomposed carbon with its
 // respiration, the nitrogen demand settled against the layer's mineral N,

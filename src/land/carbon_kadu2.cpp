@@ -79,11 +79,6 @@ float tillage_multiplier(const Parm& p, int l, int j) {
     return 1.0f;
 }
 
-float soil_mass(const Parm& p, int l, int j) {
-    const float thick = l == 1 ? kSurfaceThick : p.sol_z(l, j) - p.sol_z(l - 1, j);
-    return layer_soil_mass(p.sol_bd(l, j), p.sol_rock(l, j), thick);
-}
-
 LayerConstants layer_constants(const Parm& p, int l, int j, float mass) {
     LayerConstants k{};
     if (l == 1) {
@@ -130,7 +125,7 @@ float depth_factor(const Parm& p, int l, int j) {
 
 void kadu2_layer(Parm& p, int l, int j) {
     if (p.sol_tmp(l, j) <= 0.0f || p.sol_st(l, j) <= 0.0f) return;  // frozen or dry
-    const float mass = soil_mass(p, l, j);
+    const float mass = kadu2_soil_mass(p, l, j);
     if (mass <= 0.0f) return;  // no soil to hold the pools
 
     // Combined factor of decomposition.
@@ -298,6 +293,13 @@ float doc_capacity(float pore, float woc) {
 }
 
 }  // namespace
+
+float kadu2_soil_mass(const Parm& p, int l, int j) {
+    float thick;
+    if (l > 1) thick = p.sol_z(l, j) - p.sol_z(l - 1, j);
+    else thick = p.sol_nly(j) > 1 ? kSurfaceThick : p.sol_z(1, j);
+    return layer_soil_mass(p.sol_bd(l, j), p.sol_rock(l, j), thick);
+}
 
 void carbon_kadu2(Parm& p, int j) {
     p.tillage_factor(j) = tillage_recent(p, j) ? kTillageBoost : 1.0f;

@@ -28,7 +28,6 @@ constexpr int kHru = 1;            // the HRU the files follow
 constexpr int kIntervals = 10;     // depth intervals of the water profile
 constexpr float kIntervalBounds[kIntervals + 1] = {10.0f,  100.0f, 200.0f, 300.0f, 400.0f, 500.0f,
                                                    600.0f, 700.0f, 800.0f, 900.0f, 1000.0f};
-constexpr float kSurfaceThick = 10.0f;  // the surface layer counts as 10 mm of soil
 constexpr float kLitterCarbon = 0.42f;  // carbon share of plant dry matter
 
 struct CzelkLayouts {
@@ -84,8 +83,7 @@ void carbon_daily(Parm& p) {
     // Profile totals: soil mass, C, N, the carbon pools and mineral N.
     float tot[9] = {};
     for (int k = 1; k <= p.sol_nly(j); ++k) {
-        const float thick = k == 1 ? kSurfaceThick : p.sol_z(k, j) - p.sol_z(k - 1, j);
-        const float mass = layer_soil_mass(p.sol_bd(k, j), p.sol_rock(k, j), thick);
+        const float mass = kadu2_soil_mass(p, k, j);
         const float c = p.sol_lsc(k, j) + p.sol_lmc(k, j) + p.sol_hpc(k, j) + p.sol_hsc(k, j) + p.sol_bmc(k, j);
         const float n = p.sol_lsn(k, j) + p.sol_lmn(k, j) + p.sol_hpn(k, j) + p.sol_hsn(k, j) + p.sol_bmn(k, j);
         const float row[21] = {mass,
