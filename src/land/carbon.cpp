@@ -300,19 +300,19 @@ void carbon(Parm& p, int j) {
         .write_fmt(profile_layout(), p.iyr, p.i, j, p.cmtot_kgh(j), rsd_total, mc_total);
 }
 
-void orgnczelk(Parm& p, int j) {
+float sediment_orgn_keep(Parm& p, int j, float xx) {
     p.sedorgn(j) = 0.0f;
+    if (xx <= 1.0e-6f) return 1.0f;
+    p.sedorgn(j) = std::min(xx, sediment_orgn_load(p, j, xx));
+    return 1.0f - p.sedorgn(j) / xx;
+}
+
+void orgnczelk(Parm& p, int j) {
     // The humus N enters in kg/ha, like the residue and manure N.
     const float mass = layer_soil_mass(p.sol_bd(1, j), p.sol_rock(1, j), p.sol_z(1, j));
     const float humn = p.sol_n(1, j) / 100.0f * mass;
-    const float xx = humn + p.sol_fon(1, j) + p.sol_mn(1, j);
-    if (xx <= 1.0e-6f) return;
-    p.sedorgn(j) = std::min(xx, sediment_orgn_load(p, j, xx));
-    const float keep = 1.0f - p.sedorgn(j) / xx;
-    p.sol_n(1, j) *= keep;
-    p.sol_orgn(1, j) *= keep;
-    p.sol_fon(1, j) *= keep;
-    p.sol_mn(1, j) *= keep;
+    const float keep = sediment_orgn_keep(p, j, humn + p.sol_fon(1, j) + p.sol_mn(1, j));
+    for (Array2<float>* a : {&p.sol_n, &p.sol_orgn, &p.sol_fon, &p.sol_mn}) (*a)(1, j) *= keep;
 }
 
 }  // namespace zelk

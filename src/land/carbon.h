@@ -65,6 +65,12 @@ float fsol_cdec(float cbn, float cx, float cfdec, float a, float b, float c);
 // = dec / pool and returns the net amount, kg/ha (negative: immobilised).
 float fnetmin(float& dec, float rc, float rnew, float hc, float& frac, float pool, float avail, float cfrac);
 
+// Organic N that the day's sediment takes from the surface-layer pools of
+// HRU j under a carbon model, when they hold xx kg N/ha: sets sedorgn(j)
+// (at most xx) and returns the share each pool keeps (1 when they hold
+// 1e-6 kg/ha or less).
+float sediment_orgn_keep(Parm& p, int j, float xx);
+
 // ---- carbon model 1
 
 // One day of carbon model 1 for HRU j, layer by layer: decomposition of

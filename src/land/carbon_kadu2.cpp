@@ -308,16 +308,9 @@ void carbon_kadu2(Parm& p, int j) {
 
 void orgnczelk2(Parm& p, int j) {
     // Organic N with the sediment.
-    p.sedorgn(j) = 0.0f;
-    const float xx = p.sol_lsn(1, j) + p.sol_lmn(1, j) + p.sol_hpn(1, j) + p.sol_hsn(1, j);
-    if (xx > 1.0e-6f) {
-        p.sedorgn(j) = std::min(xx, sediment_orgn_load(p, j, xx));
-        const float keep = 1.0f - p.sedorgn(j) / xx;
-        p.sol_lsn(1, j) *= keep;
-        p.sol_lmn(1, j) *= keep;
-        p.sol_hpn(1, j) *= keep;
-        p.sol_hsn(1, j) *= keep;
-    }
+    const float keep =
+        sediment_orgn_keep(p, j, p.sol_lsn(1, j) + p.sol_lmn(1, j) + p.sol_hpn(1, j) + p.sol_hsn(1, j));
+    for (Array2<float>* a : {&p.sol_lsn, &p.sol_lmn, &p.sol_hpn, &p.sol_hsn}) (*a)(1, j) *= keep;
 
     // Eroded share of the surface layer and the carbon it carries.
     const float soil_t = (1.0f - p.sol_rock(1, j) / 100.0f) * 1.0e7f * (p.sol_z(1, j) / 1000.0f) * p.sol_bd(1, j) / 1000.0f;

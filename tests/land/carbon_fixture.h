@@ -1,54 +1,19 @@
 // Records for the tests of the two carbon models: one HRU with a soil
-// profile of given layers, and a temporary working folder for the carbon
-// profile file that carbon model 1 writes.
+// profile of given layers; the temporary working folder of the reservoir
+// tests holds the carbon profile file that carbon model 1 writes.
 #pragma once
 
-#include <gtest/gtest.h>
-#include <unistd.h>
-
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <memory>
-#include <string>
 #include <vector>
 
 #include "land/one_hru.h"
 #include "state/parm.h"
 #include "support/units.h"
+#include "waterbodies/res_fixture.h"
 
 namespace zelk::carbon_test {
 
-namespace fs = std::filesystem;
-
-// A fresh temporary folder as the working folder for the test's life.
-class TempDir {
-public:
-    TempDir() : old_(fs::current_path()) {
-        std::string tmpl = (fs::temp_directory_path() / "zelk_carbon_XXXXXX").string();
-        if (mkdtemp(tmpl.data()) == nullptr) ADD_FAILURE() << "cannot make a temporary folder";
-        dir_ = tmpl;
-        fs::current_path(dir_);
-    }
-    ~TempDir() {
-        std::error_code ec;
-        fs::current_path(old_, ec);
-        fs::remove_all(dir_, ec);
-    }
-    TempDir(const TempDir&) = delete;
-    TempDir& operator=(const TempDir&) = delete;
-
-    static std::vector<std::string> lines(const std::string& name) {
-        std::ifstream f(name);
-        std::vector<std::string> out;
-        for (std::string l; std::getline(f, l);) out.push_back(l);
-        return out;
-    }
-
-private:
-    fs::path old_;
-    fs::path dir_;
-};
+using res_test::TempDir;  // a fresh temporary working folder for the test's life
 
 // Physical properties of one layer (water in mm above the wilting point,
 // as the soil tables hold it).

@@ -104,9 +104,21 @@ std::unique_ptr<Parm> worked_profile() {
     return p;
 }
 
+// The residue case of layer k: residue 2000 kg/ha with 20 N (C:N 43) and
+// 2 P (C:P 430); nitrate 20, ammonium 2, soluble P 10; humus organic P 500
+// (over the cap).
+void residue_case(Parm& p, int k) {
+    p.sol_orgp(k, 1) = 500.0f;
+    p.sol_rsd(k, 1) = 2000.0f;
+    p.sol_fon(k, 1) = 20.0f;
+    p.sol_fop(k, 1) = 2.0f;
+    p.sol_no3(k, 1) = 20.0f;
+    p.sol_nh3(k, 1) = 2.0f;
+    p.sol_solp(k, 1) = 10.0f;
+}
+
 TEST(Carbon, ResidueAndHumusOfALayerWorkedByHand) {
-    // Residue 2000 kg/ha with 20 N (C:N 43) and 2 P (C:P 430); nitrate 20,
-    // ammonium 2, soluble P 10; humus organic P 500 (over the cap).
+    // The residue case in layer 2.
     // rdc = 0.05 cdf 2000 = 47.61019; hx = fhc(20, 1.2, 2.86) = 0.149223;
     // cnn = fcnnew(20, 4.06e6, 43, 110) = 8.780681. netN = 0.43 rdc (1/43 -
     // hx/cnn) = 0.128185 (mineralised, so no limit); humus C:P = 48720/500
@@ -120,13 +132,7 @@ TEST(Carbon, ResidueAndHumusOfALayerWorkedByHand) {
     TempDir dir;
     auto p = worked_profile();
     open_profile_file(*p);
-    p->sol_orgp(2, 1) = 500.0f;
-    p->sol_rsd(2, 1) = 2000.0f;
-    p->sol_fon(2, 1) = 20.0f;
-    p->sol_fop(2, 1) = 2.0f;
-    p->sol_no3(2, 1) = 20.0f;
-    p->sol_nh3(2, 1) = 2.0f;
-    p->sol_solp(2, 1) = 10.0f;
+    residue_case(*p, 2);
     carbon(*p, 1);
 
     EXPECT_NEAR(p->sol_cbn(2, 1), 1.200019f, 2e-6f);
@@ -159,12 +165,10 @@ TEST(Carbon, ResidueWithoutMineralNDecomposesOnlyAsFarAsItsNAllows) {
     TempDir dir;
     auto p = worked_profile();
     open_profile_file(*p);
-    p->sol_orgp(2, 1) = 500.0f;
-    p->sol_rsd(2, 1) = 2000.0f;
+    residue_case(*p, 2);
     p->sol_fon(2, 1) = 0.43f * 2000.0f / 120.0f;
-    p->sol_fop(2, 1) = 2.0f;
     p->sol_no3(2, 1) = 0.05f;
-    p->sol_solp(2, 1) = 10.0f;
+    p->sol_nh3(2, 1) = 0.0f;
     carbon(*p, 1);
     EXPECT_NEAR(p->sol_rsd(2, 1), 1974.292f, 2e-3f);
     EXPECT_NEAR(p->sol_fon(2, 1), 7.074546f, 2e-5f);
@@ -183,16 +187,20 @@ TEST(Carbon, ManureOfALayerWorkedByHand) {
     // soluble P 10 + 0.000929 + 0.047377 = 10.04831; ammonium 2 + 0.171418 +
     // 0.226404 = 2.397822.
     TempDir dir;
-    auto p = worked_profile();
-    open_profile_file(*p);
-    p->sol_orgp(2, 1) = 20.0f;
-    p->sol_mc(2, 1) = 200.0f;
-    p->sol_mn(2, 1) = 20.0f;
-    p->sol_mp(2, 1) = 4.0f;
-    p->sol_no3(2, 1) = 20.0f;
-    p->sol_nh3(2, 1) = 2.0f;
-    p->sol_solp(2, 1) = 10.0f;
-    carbon(*p, 1);
+    auto manure = [](float mp) {
+        auto p = worked_profile();
+        p->sol_orgp(2, 1) = 20.0f;
+        p->sol_mc(2, 1) = 200.0f;
+        p->sol_mn(2, 1) = 20.0f;
+        p->sol_mp(2, 1) = mp;
+        p->sol_no3(2, 1) = 20.0f;
+        p->sol_nh3(2, 1) = 2.0f;
+        p->sol_solp(2, 1) = 10.0f;
+        open_profile_file(*p);
+        carbon(*p, 1);
+        return p;
+    };
+    auto p = manure(4.0f);
     EXPECT_NEAR(p->sol_mc(2, 1), 197.6195f, 2e-4f);
     EXPECT_NEAR(p->sol_mn(2, 1), 19.76195f, 2e-5f);
     EXPECT_NEAR(p->sol_mp(2, 1), 3.952390f, 4e-6f);
@@ -201,23 +209,13 @@ TEST(Carbon, ManureOfALayerWorkedByHand) {
     EXPECT_NEAR(p->sol_nh3(2, 1), 2.397822f, 2e-6f);
     EXPECT_NEAR(p->sol_cbn(2, 1), 1.199958f, 2e-6f);
     EXPECT_NEAR(p->wshd_rmp, 0.04737688f, 2e-7f);
-}
 
-TEST(Carbon, ManureWithoutPhosphorusGivesNoInfiniteRatio) {
     // A manure of organic N only: the P it frees is 0 and its humified
-    // share takes soluble P; nothing becomes NaN or infinite.
-    TempDir dir;
-    auto p = worked_profile();
-    open_profile_file(*p);
-    p->sol_orgp(2, 1) = 20.0f;
-    p->sol_mc(2, 1) = 200.0f;
-    p->sol_mn(2, 1) = 20.0f;
-    p->sol_no3(2, 1) = 20.0f;
-    p->sol_solp(2, 1) = 10.0f;
-    carbon(*p, 1);
-    EXPECT_TRUE(std::isfinite(p->sol_solp(2, 1)));
-    EXPECT_LT(p->wshd_rmp, 0.0f);
-    EXPECT_LT(p->sol_mc(2, 1), 200.0f);
+    // share takes soluble P; no ratio becomes infinite.
+    auto q = manure(0.0f);
+    EXPECT_TRUE(std::isfinite(q->sol_solp(2, 1)));
+    EXPECT_LT(q->wshd_rmp, 0.0f);
+    EXPECT_LT(q->sol_mc(2, 1), 200.0f);
 }
 
 TEST(Carbon, DenitrificationOnlyWherePoresHoldLittleAir) {
@@ -269,11 +267,7 @@ TEST(Carbon, SaturatedHumusGainsNoCarbonFromResidue) {
     open_profile_file(*p);
     p->sol_cbn(2, 1) = 3.0f;
     p->sol_n(2, 1) = 0.3f;
-    p->sol_rsd(2, 1) = 2000.0f;
-    p->sol_fon(2, 1) = 20.0f;
-    p->sol_fop(2, 1) = 2.0f;
-    p->sol_no3(2, 1) = 20.0f;
-    p->sol_solp(2, 1) = 10.0f;
+    residue_case(*p, 2);
     const float humc = 0.03f * 4.06e6f;
     carbon(*p, 1);
     const float left = p->sol_cbn(2, 1) / 100.0f * 4.06e6f;
@@ -315,13 +309,7 @@ TEST(Carbon, AProfileOfOneLayerTakesItsOwnFactors) {
     open_profile_file(*one);
     one->sol_cbn(1, 1) = 1.2f;
     one->sol_n(1, 1) = 0.12f;
-    one->sol_orgp(1, 1) = 500.0f;
-    one->sol_rsd(1, 1) = 2000.0f;
-    one->sol_fon(1, 1) = 20.0f;
-    one->sol_fop(1, 1) = 2.0f;
-    one->sol_no3(1, 1) = 20.0f;
-    one->sol_nh3(1, 1) = 2.0f;
-    one->sol_solp(1, 1) = 10.0f;
+    residue_case(*one, 1);
     carbon(*one, 1);
     EXPECT_NEAR(one->sol_cbn(1, 1), 1.200019f, 2e-6f);
     EXPECT_NEAR(one->sol_rsd(1, 1), 1952.390f, 2e-3f);

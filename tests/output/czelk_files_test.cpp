@@ -2,10 +2,7 @@
 // the rows of HRU 1 in "czelk_profile.txt" and "czelk_daily.txt" against
 // their layouts.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <filesystem>
-#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -15,38 +12,12 @@
 #include "state/allocate.h"
 #include "state/parm.h"
 #include "support/units.h"
+#include "waterbodies/res_fixture.h"
 
 namespace zelk {
 namespace {
 
-namespace fs = std::filesystem;
-
-class TempDir {
-public:
-    TempDir() : old_(fs::current_path()) {
-        std::string tmpl = (fs::temp_directory_path() / "zelk_czelk_XXXXXX").string();
-        if (mkdtemp(tmpl.data()) == nullptr) ADD_FAILURE() << "cannot make a temporary folder";
-        dir_ = tmpl;
-        fs::current_path(dir_);
-    }
-    ~TempDir() {
-        std::error_code ec;
-        fs::current_path(old_, ec);
-        fs::remove_all(dir_, ec);
-    }
-    TempDir(const TempDir&) = delete;
-    TempDir& operator=(const TempDir&) = delete;
-    static std::vector<std::string> lines(const std::string& name) {
-        std::ifstream f(name);
-        std::vector<std::string> out;
-        for (std::string l; std::getline(f, l);) out.push_back(l);
-        return out;
-    }
-
-private:
-    fs::path old_;
-    fs::path dir_;
-};
+using res_test::TempDir;
 
 struct Layer {
     float z, st, wpmm, ul, por;
