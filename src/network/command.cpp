@@ -3,8 +3,8 @@
 // Reads mhyd_bsn and the command table (icodes, ihouts, inum1s..inum8s,
 // rnum1s); sets idum and the current-command scalars; runs the routine of
 // each entry's code. The commands of later subsystems (records,
-// saves, transfers, structures, routing units, ponds after a reach, the
-// sub-daily location print) are kept as named places in the order they run.
+// saves, transfers, structures, routing units, the sub-daily location
+// print) are kept as named places in the order they run.
 #include "network/command.h"
 
 #include <algorithm>
@@ -17,6 +17,7 @@
 #include "network/step_trace.h"
 #include "network/subbasin.h"
 #include "state/parm.h"
+#include "waterbodies/outlet_ponds.h"
 #include "support/fatal.h"
 
 namespace zelk {
@@ -57,10 +58,12 @@ void command(Parm& p) {
             mark_step(p, Step::route);
             route(p);
             if (p.dtp_onoff(p.inum1) == 1) {
-                mark_step(p, Step::det_pond);  // det_pond(p): detention pond inum1 on location ihout
+                mark_step(p, Step::det_pond);
+                det_pond(p);
             }
             if (p.wtp_onoff(p.inum1) == 1) {
-                mark_step(p, Step::wet_pond);  // wet_pond(p): wet pond inum1 on location ihout
+                mark_step(p, Step::wet_pond);
+                wet_pond(p);
             }
             mark_step(p, Step::sumhyd);
             sumhyd(p);

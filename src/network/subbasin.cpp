@@ -4,9 +4,9 @@
 // runs for each its HRU day, sumv and virtual_; hru_day is the fixed order
 // of the land-phase, management, impoundment and practice steps of one HRU
 // (the steps whose routines are still to come are named at their places,
-// among them the carbon models, the septic biozone, automatic irrigation,
-// grazing, the urban, pond, wetland and pothole routines and the field
-// practices); the
+// among them the conservation practices, the septic biozone, automatic
+// irrigation, grazing, the pond, wetland and pothole routines and the
+// field practices); the
 // landscape tail routes a subbasin with landscape routing through its two
 // routing units.
 //
@@ -19,6 +19,7 @@
 #include <cmath>
 
 #include "land/bacteria.h"
+#include "land/carbon.h"
 #include "land/erosion.h"
 #include "land/evapotranspiration.h"
 #include "land/groundwater.h"
@@ -36,6 +37,7 @@
 #include "management/pesticide_ops.h"
 #include "management/plantmod.h"
 #include "network/hydrograph_ops.h"
+#include "waterbodies/urban.h"
 #include "network/hru_steps.h"
 #include "network/step_trace.h"
 #include "network/sums.h"
@@ -247,10 +249,12 @@ void hru_day(Parm& p) {
         nminrl(p, j);
     }
     if (p.czelk == 1) {
-        mark_step(p, Step::carbon);  // carbon(p, j): soil carbon model 1
+        mark_step(p, Step::carbon);
+        carbon(p, j);
     }
     if (p.czelk == 2) {
-        mark_step(p, Step::carbon_kadu2);  // carbon_kadu2(p, j): soil carbon model 2
+        mark_step(p, Step::carbon_kadu2);
+        carbon_kadu2(p, j);
     }
     mark_step(p, Step::nitvol);
     nitvol(p, j);
@@ -293,9 +297,11 @@ void hru_day(Parm& p) {
             mark_step(p, Step::orgn);
             orgn(p, j);
         } else if (p.czelk == 1) {
-            mark_step(p, Step::orgnczelk);  // orgnczelk(p, j, 0): the same, carbon model 1
+            mark_step(p, Step::orgnczelk);
+            orgnczelk(p, j);
         } else if (p.czelk == 2) {
-            mark_step(p, Step::orgnczelk2);  // orgnczelk2(p, j, 0): the same, carbon model 2
+            mark_step(p, Step::orgnczelk2);
+            orgnczelk2(p, j);
         }
         mark_step(p, Step::psed);
         psed(p, j);
@@ -316,9 +322,11 @@ void hru_day(Parm& p) {
     // 22. Urban loads.
     if (p.urblu(j) > 0) {
         if (p.ievent == 0) {
-            mark_step(p, Step::urban);  // urban(p, j): urban build-up and wash-off
+            mark_step(p, Step::urban);
+            urban(p, j);
         } else {
-            mark_step(p, Step::urbanhr);  // urbanhr(p, j): the same per step
+            mark_step(p, Step::urbanhr);
+            urbanhr(p, j);
         }
     }
 
@@ -366,7 +374,8 @@ void hru_day(Parm& p) {
         mark_step(p, Step::pothole);  // pothole(p, j): pothole
     }
     if (p.sed_con(j) + p.soln_con(j) + p.solp_con(j) + p.orgn_con(j) + p.orgp_con(j) > 1.0e-6f) {
-        mark_step(p, Step::urb_bmp);  // urb_bmp(p, j): urban practices with concentration limits
+        mark_step(p, Step::urb_bmp);
+        urb_bmp(p, j);
     }
 
     // 29. Water use, balance, the day's runoff kept.

@@ -22,6 +22,7 @@
 #include "output/hru_table.h"
 #include "output/sub_table.h"
 #include "state/parm.h"
+#include "waterbodies/structural.h"
 
 namespace zelk {
 
@@ -187,7 +188,6 @@ void fill_steps(Parm& p, int s, float area) {
     const int o = p.ihout;
     const int nstep = p.nstep;
     const float slow = std::max(0.0f, p.sub_gwq(s) + p.sub_latq(s) + p.sub_tileq(s));
-    for (int k = 1; k <= nstep; ++k) p.sub_hhwtmp(s, k) = 0.75f * p.sub_atmp(s, k) + 5.0f;
 
     float rain = 0.0f;
     for (float r : p.precipdt) rain += r;
@@ -239,7 +239,11 @@ void complete_subbasin(Parm& p, int s) {
     divide_by_land_share(p, s);
 
     if (p.ievent > 0) {
-        mark_step(p, Step::distributed_bmps);  // distributed_bmps(p): structural practices of subbasin inum1
+        // The step water temperatures first: the structural practices read
+        // them.
+        for (int k = 1; k <= p.nstep; ++k) p.sub_hhwtmp(s, k) = 0.75f * p.sub_atmp(s, k) + 5.0f;
+        mark_step(p, Step::distributed_bmps);
+        distributed_bmps(p);
         for (int k = 1; k <= p.nstep; ++k) {
             p.sub_hhqd(s, k) += p.sub_ubnrunoff(s, k);
             p.sub_hhsedy(s, k) += p.sub_ubntss(s, k);

@@ -535,6 +535,27 @@ TEST(SubSubbasin, WithoutAStepLengthNoStepCountsAsRain) {
     EXPECT_EQ(p->hrnopcp(1, 1), 100.0f);
 }
 
+TEST(Subbasin, TheStructuralPracticesSeeTheStepWaterTemperatures) {
+    ZELK_NEEDS_STEP_TRACE();
+    auto p = hourly_basin();
+    p->inum1 = 1;
+    p->ihout = 5;
+    for (int j = 1; j <= 2; ++j) {
+        p->tmx(j) = 20.0f;
+        p->tmn(j) = 8.0f;
+        p->tmpav(j) = 14.0f;
+    }
+    // At 15:00 the air of both HRUs is at its highest, 20 deg C: the step's
+    // water is at 0.75 x 20 + 5 = 20 deg C when the practices take it.
+    static float seen = 0.0f;
+    start_trace(*p, [](Parm& q, int s) {
+        if (is(s, Step::distributed_bmps)) seen = q.sub_hhwtmp(1, 15);
+    });
+    subbasin(*p);
+    EXPECT_FLOAT_EQ(seen, 20.0f);
+    EXPECT_FLOAT_EQ(p->sub_hhwtmp(1, 15), 20.0f);
+}
+
 // --- landscape routing tail
 
 TEST(LandscapeTail, SubbasinThreeUsesLocationsAfterTheCommandsAndFillsItsOwnNumber) {

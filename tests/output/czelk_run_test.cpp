@@ -76,7 +76,7 @@ TEST(CarbonModelRuns, CarbonModelOne) {
     ASSERT_GE(l.size(), 1u);
     EXPECT_EQ(l[0], " year ; day ; hru ; cmass ; sol_rsd ; mancmass");
     // I4,';',I3,';',I4,';',F11.3,';',F11.3,';',F11.3
-    const std::regex row(R"([ 0-9]{4};[ 0-9]{3};[ 0-9]{4};[ -0-9.]{11};[ -0-9.]{11};[ -0-9.]{11})");
+    const std::regex row(R"([ 0-9]{4};[ 0-9]{3};[ 0-9]{4};[-0-9. ]{11};[-0-9. ]{11};[-0-9. ]{11})");
     for (std::size_t n = 1; n < l.size(); ++n) EXPECT_TRUE(std::regex_match(l[n], row)) << l[n];
 }
 
@@ -92,8 +92,8 @@ TEST(CarbonModelRuns, CarbonModelTwo) {
     EXPECT_EQ(day[0].substr(0, 16), "year day     hru");
     EXPECT_EQ(day[0].substr(day[0].size() - 16), "          WFSC11");
     // Profile rows: I4,I4,I2,I8,21F16.3; daily rows: I4,I4,I8,47F16.3, HRU 1.
-    const std::regex prow(R"([ 0-9]{4}[ 0-9]{4}[ 0-9]{2}       1([ -0-9.]{16}){21})");
-    const std::regex drow(R"([ 0-9]{4}[ 0-9]{4}       1([ -0-9.]{16}){47})");
+    const std::regex prow(R"([ 0-9]{4}[ 0-9]{4}[ 0-9]{2}       1([-0-9. ]{16}){21})");
+    const std::regex drow(R"([ 0-9]{4}[ 0-9]{4}       1([-0-9. ]{16}){47})");
     for (std::size_t n = 1; n < prof.size(); ++n) EXPECT_TRUE(std::regex_match(prof[n], prow)) << prof[n];
     for (std::size_t n = 1; n < day.size(); ++n) EXPECT_TRUE(std::regex_match(day[n], drow)) << day[n];
 }
