@@ -150,7 +150,6 @@ void band_weather(Parm& p, int j, int s) {
     const float ep = p.pcpsim == 1 ? static_cast<float>(p.elevp(p.irgage(s))) : p.welev(s);
     const float rain = p.subp(j);
     int nb = 0;
-    float r = 0.0f;
     for (int b = 1; b <= kBands; ++b) {
         const float fr = p.elevb_fr(b, s);
         if (fr < 0.0f) break;
@@ -161,9 +160,7 @@ void band_weather(Parm& p, int j, int s) {
         p.tmxband(b, j) = p.tmx(j) + tdif;
         p.tmnband(b, j) = p.tmn(j) + tdif;
         if (rain > kBandRainFloor) p.pcpband(b, j) = std::max(0.0f, rain + pdif);
-        r += pdif * fr;
     }
-    r = rain < kBandRainFloor ? 0.0f : r / rain;
 
     float tav = 0.0f, tx = 0.0f, tn = 0.0f, pcp = 0.0f;
     for (int b = 1; b <= nb; ++b) {
@@ -177,8 +174,14 @@ void band_weather(Parm& p, int j, int s) {
     p.tmx(j) = tx;
     p.tmn(j) = tn;
     p.subp(j) = pcp;
-    for (int k = 1; k <= p.nstep; ++k)
-        if (p.rainsub(j, k) > kBandRainFloor) p.rainsub(j, k) = std::max(0.0f, p.rainsub(j, k) * (1.0f + r));
+    // The steps carry the day's rain over the bands: each is scaled so that
+    // they add up to it (the small steps too, or the steps would hold more
+    // or less water than the day, and a day of 0.01 mm or less, which the
+    // bands leave dry, keeps none).
+    float steps = 0.0f;
+    for (int k = 1; k <= p.nstep; ++k) steps += p.rainsub(j, k);
+    const float f = steps > 0.0f ? pcp / steps : 0.0f;
+    for (int k = 1; k <= p.nstep; ++k) p.rainsub(j, k) = std::max(0.0f, p.rainsub(j, k) * f);
 }
 
 void elevation_bands(Parm& p) {

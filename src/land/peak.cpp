@@ -135,6 +135,16 @@ void tran(Parm& p, int j) {
         p.qday = q0;
         p.tloss = 0.0f;
     }
+    // In sub-daily runs the steps (pervious and impervious runoff) lose
+    // their share too: the lost water goes to the aquifers, not to the
+    // stream as well.
+    if (p.ievent > 0 && p.tloss > 0.0f) {
+        const float kept = p.qday / q0;
+        for (int k = 1; k <= p.nstep; ++k) {
+            p.hhqday(k) *= kept;
+            p.ubnrunoff(k) *= kept;
+        }
+    }
 }
 
 }  // namespace zelk

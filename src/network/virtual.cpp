@@ -44,6 +44,7 @@ void water_sums(Parm& p, int s, int j, float f) {
     p.sub_sw(s) += p.sol_sw(j) * f;
     p.sub_sep(s) += p.sepbtm(j) * f;
     p.sub_gwq(s) += p.gw_q(j) * f;
+    p.sub_gwq_d(s) += p.gw_qdeep(j) * f;
     p.sub_qd(s) += p.qday * f;
     p.sub_wyld(s) += p.qdr(j) * f;
     p.sub_latq(s) += p.latq(j) * f;
@@ -116,8 +117,8 @@ void quality_sums(Parm& p, int s, int j, float f) {
 void divide_by_land_share(Parm& p, int s) {
     const float land = p.subfr_nowtr(s);
     const bool has_land = land > 1.0e-6f;
-    for (auto* a : {&p.sub_snom, &p.sub_sumfc, &p.sub_sw, &p.sub_sep, &p.sub_gwq, &p.sub_qd,
-                    &p.sub_wyld, &p.sub_latq, &p.sub_tileq}) {
+    for (auto* a : {&p.sub_snom, &p.sub_sumfc, &p.sub_sw, &p.sub_sep, &p.sub_gwq, &p.sub_gwq_d,
+                    &p.sub_qd, &p.sub_wyld, &p.sub_latq, &p.sub_tileq}) {
         (*a)(s) = has_land ? (*a)(s) / land : 0.0f;
     }
 }
@@ -183,11 +184,14 @@ void fill_location(Parm& p, int s, float area) {
 }
 
 // The day's location spread over its steps: surface runoff as routed by the
-// unit hydrograph, the slow flow evenly or, with bf_flg, with the rain.
+// unit hydrograph, the slow flow evenly or, with bf_flg, with the rain. The
+// slow flow is all the water yield that is not surface runoff: lateral and
+// tile flow and the baseflow of both aquifers (without the deep aquifer's,
+// the steps would carry less water than the day).
 void fill_steps(Parm& p, int s, float area) {
     const int o = p.ihout;
     const int nstep = p.nstep;
-    const float slow = std::max(0.0f, p.sub_gwq(s) + p.sub_latq(s) + p.sub_tileq(s));
+    const float slow = std::max(0.0f, p.sub_gwq(s) + p.sub_gwq_d(s) + p.sub_latq(s) + p.sub_tileq(s));
 
     float rain = 0.0f;
     for (float r : p.precipdt) rain += r;

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "state/parm.h"
@@ -65,6 +66,17 @@ struct Budget {
 
 HruStore store_of(const Parm& p, int j);
 double reach_store(const Parm& p, int r);
+
+// Sets the value of the line labelled `label` (the text after the value's
+// "| ") of a project file; a test failure when the file has no such line.
+void set_value(const std::string& file, const std::string& label, const std::string& value);
+
+// Copies of a project in folder `dir`: Muskingum routing (the basin file's
+// IRTE 1), or hourly steps (the basin file's IEVENT 1 and the step length
+// of 60 minutes on line 15 of "file.cio"; generated rain is spread over
+// the steps as storms).
+void muskingum(const std::string& dir);
+void hourly(const std::string& dir);
 
 // The program's start-up on the project in the working folder (the
 // terminal texts go to standard output).

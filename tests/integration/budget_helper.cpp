@@ -1,6 +1,9 @@
 #include "integration/budget.h"
 
+#include <gtest/gtest.h>
+
 #include <algorithm>
+#include <fstream>
 
 #include "network/network_fixture.h"
 #include "run/run.h"
@@ -15,6 +18,15 @@ double D(float v) { return static_cast<double>(v); }
 Budget* g_budget = nullptr;  // the budget of the run in progress
 
 bool printed(const Parm& q) { return q.curyr > q.nyskip; }
+
+// Water of location l today: the day's slot, or in sub-daily runs the sum
+// of the steps (which the sub-daily routines route).
+double water_at(const Parm& q, int l) {
+    if (q.ievent == 0) return D(q.varoute(2, l));
+    double w = 0;
+    for (int k = 1; k <= q.nstep; ++k) w += D(q.hhvaroute(2, l, k));
+    return w;
+}
 
 void hru_day(Parm& q) {
     const int j = q.ihru;
@@ -55,7 +67,7 @@ void reach_day(Parm& q) {
         return;
     }
     ReachFlows& s = g_budget->reach[r];
-    s.in += D((1.0f - q.rnum1) * q.varoute(2, q.inum2));
+    s.in += D(1.0f - q.rnum1) * water_at(q, q.inum2);
     s.out += D(q.rtwtr);
     s.evap += D(q.rtevp);
     s.loss += D(q.rttlc);
@@ -99,10 +111,13 @@ void day_hook(Parm& q, int step) {
         // After a reservoir day, and the outlet's water once its day is done.
         if (q.icode == 3) reservoir_day(q);
         if (!printed(q)) break;
-        if (q.icode == 1) g_budget->subbasins += D(q.varoute(2, q.ihout));
         if (q.icode == 6 || q.icode == 7 || q.icode == 8 || q.icode == 10 || q.icode == 11)
-            g_budget->sources += D(q.varoute(2, q.ihout));
-        if (q.ihout == g_budget->outlet_location) g_budget->outlet += D(q.varoute(2, q.ihout));
+            g_budget->sources += water_at(q, q.ihout);
+        if (q.ihout == g_budget->outlet_location) g_budget->outlet += water_at(q, q.ihout);
+        break;
+    case Step::print_hyd:
+        // A subbasin's location once its day (and its steps) are filled.
+        if (q.icode == 1 && printed(q)) g_budget->subbasins += water_at(q, q.ihout);
         break;
     default:
         break;
@@ -110,6 +125,32 @@ void day_hook(Parm& q, int step) {
 }
 
 }  // namespace
+
+void set_value(const std::string& file, const std::string& label, const std::string& value) {
+    std::vector<std::string> lines;
+    {
+        std::ifstream in(file);
+        for (std::string l; std::getline(in, l);) lines.push_back(l);
+    }
+    for (auto& l : lines) {
+        const auto bar = l.find("| ");
+        if (bar == std::string::npos || l.compare(bar + 2, label.size(), label) != 0) continue;
+        const char after = bar + 2 + label.size() < l.size() ? l[bar + 2 + label.size()] : ' ';
+        if (after != ' ' && after != ':') continue;
+        l = std::string(16 - std::min<std::size_t>(16, value.size()), ' ') + value + "    " + l.substr(bar);
+        std::ofstream out(file, std::ios::trunc);
+        for (const auto& k : lines) out << k << '\n';
+        return;
+    }
+    ADD_FAILURE() << file << " has no line " << label;
+}
+
+void muskingum(const std::string& dir) { set_value(dir + "/basins.bsn", "IRTE", "1"); }
+
+void hourly(const std::string& dir) {
+    set_value(dir + "/basins.bsn", "IEVENT", "1");
+    set_value(dir + "/file.cio", "IDT", "60");
+}
 
 HruStore store_of(const Parm& p, int j) {
     HruStore s;

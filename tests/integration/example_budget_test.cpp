@@ -18,37 +18,53 @@ namespace {
 
 using startup_test::TempProject;
 
-class ExampleBudget : public ::testing::Test {
-protected:
-    static void SetUpTestSuite() {
-#ifdef ZELK_STEP_TRACE
-        project_ = new TempProject("../../examples/project");
-        testing::internal::CaptureStdout();
-        p_ = budget::start_up().release();
-        b_ = new budget::Budget(budget::run(*p_));
-        testing::internal::GetCapturedStdout();
-#endif
-    }
-    static void TearDownTestSuite() {
-        delete b_;
-        delete p_;
-        delete project_;
-        b_ = nullptr;
-        p_ = nullptr;
-        project_ = nullptr;
-    }
-    void SetUp() override { ZELK_NEEDS_STEP_TRACE(); }
+// The example as it stands, with Muskingum routing, or with hourly steps.
+enum class Variant { daily, muskingum, hourly };
 
-    static TempProject* project_;
-    static Parm* p_;
-    static budget::Budget* b_;
+std::string variant_name(const ::testing::TestParamInfo<Variant>& v) {
+    return v.param == Variant::daily ? "Daily" : v.param == Variant::muskingum ? "Muskingum" : "Hourly";
+}
+
+// One run of each variant, made once for the tests that read it.
+struct VariantRun {
+    std::unique_ptr<Parm> p;
+    budget::Budget b;
 };
 
-TempProject* ExampleBudget::project_ = nullptr;
-Parm* ExampleBudget::p_ = nullptr;
-budget::Budget* ExampleBudget::b_ = nullptr;
+class ExampleBudget : public ::testing::TestWithParam<Variant> {
+protected:
+    static void TearDownTestSuite() {
+        for (auto& r : runs_) r.reset();
+    }
+    void SetUp() override {
+        ZELK_NEEDS_STEP_TRACE();
+        auto& r = runs_[static_cast<int>(GetParam())];
+        if (!r) {
+            r = std::make_unique<VariantRun>();
+            // The copy of the project goes once the run is done (its state
+            // stays in the record).
+            TempProject project("../../examples/project");
+            if (GetParam() == Variant::muskingum) budget::muskingum(".");
+            if (GetParam() == Variant::hourly) budget::hourly(".");
+            testing::internal::CaptureStdout();
+            r->p = budget::start_up();
+            r->b = budget::run(*r->p);
+            testing::internal::GetCapturedStdout();
+        }
+        p_ = r->p.get();
+        b_ = &r->b;
+    }
 
-TEST_F(ExampleBudget, TheBasinSoilWaterBalanceCloses) {
+    const Parm* p_ = nullptr;
+    const budget::Budget* b_ = nullptr;
+
+private:
+    static std::unique_ptr<VariantRun> runs_[3];
+};
+
+std::unique_ptr<VariantRun> ExampleBudget::runs_[3];
+
+TEST_P(ExampleBudget, TheBasinSoilWaterBalanceCloses) {
     const Parm& p = *p_;
     // Basin values: every HRU's depths weighted by its share of the basin.
     // The terms this project uses (no irrigation, no potholes, no
@@ -92,7 +108,7 @@ TEST_F(ExampleBudget, TheBasinSoilWaterBalanceCloses) {
     RecordProperty("basin_surface_lateral_tile_perc", std::to_string(surface / years) + " " + std::to_string(lateral / years) + " " + std::to_string(tile / years) + " " + std::to_string(perc / years));
 }
 
-TEST_F(ExampleBudget, TheOutletPassesTheBasinYieldLessLossesAndStorage) {
+TEST_P(ExampleBudget, TheOutletPassesTheBasinYieldLessLossesAndStorage) {
     const Parm& p = *p_;
     const budget::Budget& b = *b_;
     // The subbasins put their HRUs' water yields into their locations.
@@ -119,7 +135,7 @@ TEST_F(ExampleBudget, TheOutletPassesTheBasinYieldLessLossesAndStorage) {
         << "yield " << b.subbasins << " sources " << b.sources << " lost " << lost;
 }
 
-TEST_F(ExampleBudget, EveryReachAndTheLakeBalanceTheirWater) {
+TEST_P(ExampleBudget, EveryReachAndTheLakeBalanceTheirWater) {
     const Parm& p = *p_;
     const budget::Budget& b = *b_;
     for (int r = 1; r <= p.nrch; ++r) {
@@ -134,6 +150,9 @@ TEST_F(ExampleBudget, EveryReachAndTheLakeBalanceTheirWater) {
         EXPECT_NEAR(f.out, f.in + f.precip - f.evap - f.seep - stored, 1.0e-5 * f.in + 1.0) << "reservoir " << r;
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Variants, ExampleBudget,
+                         ::testing::Values(Variant::daily, Variant::muskingum, Variant::hourly), variant_name);
 
 }  // namespace
 }  // namespace zelk

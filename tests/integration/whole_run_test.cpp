@@ -25,22 +25,6 @@ using startup_test::TempProject;
 
 constexpr int kHrus = 2;  // of the fixture project
 
-// Sets the value of the line labelled `label` (the text after the value's
-// "| ") of a project file.
-void set_value(const std::string& file, const std::string& label, const std::string& value) {
-    auto lines = TempProject::lines(file);
-    for (auto& l : lines) {
-        const auto bar = l.find("| ");
-        if (bar == std::string::npos || l.compare(bar + 2, label.size(), label) != 0) continue;
-        const char after = bar + 2 + label.size() < l.size() ? l[bar + 2 + label.size()] : ' ';
-        if (after != ' ' && after != ':') continue;
-        l = std::string(16 - std::min<std::size_t>(16, value.size()), ' ') + value + "    " + l.substr(bar);
-        TempProject::write(file, lines);
-        return;
-    }
-    ADD_FAILURE() << file << " has no line " << label;
-}
-
 // The project as it stands, with Muskingum routing, with hourly steps
 // (generated storms) and sub-daily routing, with elevation bands, or with
 // the field tile-drained.
@@ -67,11 +51,8 @@ protected:
     void SetUp() override {
         ZELK_NEEDS_STEP_TRACE();
         project_ = std::make_unique<TempProject>("integration/basin");
-        if (GetParam() == Variant::muskingum) set_value("basins.bsn", "IRTE", "1");
-        if (GetParam() == Variant::hourly) {
-            set_value("basins.bsn", "IEVENT", "1");
-            set_value("file.cio", "IDT", "60");
-        }
+        if (GetParam() == Variant::muskingum) budget::muskingum(".");
+        if (GetParam() == Variant::hourly) budget::hourly(".");
         if (GetParam() == Variant::bands) {
             // Bands at 100, 250 and 400 m over 30, 40 and 30 % of the
             // subbasin; -6 deg C and +100 mm of precipitation a year per km
@@ -85,9 +66,9 @@ protected:
         if (GetParam() == Variant::tiles) {
             // Drains 1 m deep that empty the profile to field capacity in
             // two days, with a lag of a day.
-            set_value("000010001.mgt", "DDRAIN", "1000.0");
-            set_value("000010001.mgt", "TDRAIN", "48.0");
-            set_value("000010001.mgt", "GDRAIN", "24.0");
+            budget::set_value("000010001.mgt", "DDRAIN", "1000.0");
+            budget::set_value("000010001.mgt", "TDRAIN", "48.0");
+            budget::set_value("000010001.mgt", "GDRAIN", "24.0");
         }
         testing::internal::CaptureStdout();
         p_ = budget::start_up();

@@ -150,8 +150,8 @@ TEST(Pkq, RationalFormula) {
 }
 
 // Tributary of conductivity chk mm/h, 2 m wide, 0.5 km long.
-std::unique_ptr<Parm> channel(float chk, float qday, float km, float peakr) {
-    auto p = one_hru();
+std::unique_ptr<Parm> channel(float chk, float qday, float km, float peakr, int steps = 0) {
+    auto p = one_hru(1, steps);
     p->ch_k(1, 1) = chk;
     p->ch_w(1, 1) = 2.0f;
     p->ch_l1(1) = 0.5f;
@@ -185,6 +185,23 @@ TEST(Tran, PartLossReducesVolumeAndPeak) {
     EXPECT_NEAR(p->qday, 9.139602f, 2e-4f);
     EXPECT_NEAR(p->peakr, 0.834182f, 2e-5f);
     EXPECT_NEAR(p->tloss, 10.0f - 9.139602f, 2e-4f);
+}
+
+TEST(Tran, StepsLoseTheirShare) {
+    // The case above in hourly steps: 10 mm released as 4 mm of pervious
+    // runoff in step 3, 4 and 2 mm of pervious and impervious runoff in
+    // step 4; 9.139602 of 10 mm reach the stream, each step keeps
+    // 0.9139602 of its water.
+    auto p = channel(50.0f, 10.0f, 1.0f, 1.0f, 24);
+    subdaily(*p, 24, 60);
+    p->hhqday(3) = 4.0f;
+    p->hhqday(4) = 4.0f;
+    p->ubnrunoff(4) = 2.0f;
+    tran(*p, 1);
+    EXPECT_NEAR(p->hhqday(3), 4.0f * 0.9139602f, 1e-4f);
+    EXPECT_NEAR(p->ubnrunoff(4), 2.0f * 0.9139602f, 1e-4f);
+    EXPECT_NEAR(p->hhqday(3) + p->hhqday(4) + p->ubnrunoff(4), p->qday, 1e-5f);
+    EXPECT_EQ(p->hhqday(5), 0.0f);
 }
 
 TEST(Tran, ChannelsThatLoseNothing) {

@@ -163,7 +163,7 @@ TEST(Clicon, ForecastDayFormsTheMonthsTermsAgain) {
 //   tmpav = 0.3 x 14.4 + 0.5 x 13.2 + 0.2 x 11.4 = 13.2
 //   tmx = 0.3 x 19.4 + 0.5 x 18.2 + 0.2 x 16.4 = 18.2; tmn = 8.2
 //   subp = 0.3 x 11 + 0.5 x 15 + 0.2 x 21 = 15.0
-//   steps above 0.01 mm scale by 1 + (0.3 x 1 + 0.5 x 5 + 0.2 x 11)/10 = 1.5
+//   sub-daily steps scale by 15 / 10 = 1.5, so that they add up to subp
 class Bands : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -220,7 +220,7 @@ TEST_F(Bands, WetDayWorkedByHand) {
     EXPECT_NEAR(p.subp(1), 15.0f, 1e-5f);
 }
 
-// Sub-daily steps above 0.01 mm scale by 1 + 0.5: the day's 10 mm fall as
+// Sub-daily steps scale by 1.5, the smallest too: the day's 10 mm fall as
 // 0.01, 4.00 and 5.99 mm in the first three hours.
 TEST_F(Bands, StepsScaleWithTheBandRain) {
     write(0.0f);
@@ -235,10 +235,34 @@ TEST_F(Bands, StepsScaleWithTheBandRain) {
     sim_initday(p);
     clicon(p);
     EXPECT_NEAR(p.subp(1), 15.0f, 1e-5f);
-    EXPECT_FLOAT_EQ(p.rainsub(1, 1), 0.01f);
+    EXPECT_NEAR(p.rainsub(1, 1), 0.015f, 1e-6f);
     EXPECT_NEAR(p.rainsub(1, 2), 6.0f, 1e-5f);
     EXPECT_NEAR(p.rainsub(1, 3), 8.985f, 1e-5f);
     EXPECT_EQ(p.rainsub(1, 4), 0.0f);
+}
+
+// A drizzle spread thin over the steps, on bands below the gauge: the
+// steps hold the day's band rain, no more. Lapse rate -20 mm per km from
+// the gauge at 250 m: pdif = -1.0, -5.0, -11.0 (bands 4-10: +5.0);
+// 2.4 mm in 24 steps of 0.1 mm: pcpband 1.4, 0 (not below 0), 0 and 7.4 for
+// bands 4-10 (of no area): subp = 0.3 x 1.4 = 0.42 mm.
+TEST_F(Bands, StepsHoldTheDaysBandRainOnly) {
+    write(0.0f);
+    Parm& p = *pp_;
+    p.ievent = 1;
+    p.plaps(1) = -20.0f;
+    std::vector<std::string> lines = {"t", "l", "l", "Elev          250"};
+    for (int k = 0; k < 24; ++k) lines.push_back("2001100 0:00  0.10");
+    TempFolder::write("pcp1.pcp", lines);
+    openwth(p);
+    set_day(p, 2001, 100, 2001, 100);
+    sim_initday(p);
+    clicon(p);
+    EXPECT_NEAR(p.subp(1), 0.42f, 1e-5f);
+    float steps = 0.0f;
+    for (int k = 1; k <= 24; ++k) steps += p.rainsub(1, k);
+    EXPECT_NEAR(steps, p.subp(1), 1e-5f);
+    EXPECT_NEAR(p.rainsub(1, 7), 0.0175f, 1e-6f);
 }
 
 TEST_F(Bands, DryDayKeepsBandTemperatures) {

@@ -250,6 +250,24 @@ TEST(Virtual, SlowFlowIsSpreadOverTheStepsEvenlyOrWithTheRain) {
     }
 }
 
+TEST(Virtual, TheStepsCarryTheDaysSlowFlowWithTheDeepBaseflow) {
+    // No surface runoff; lateral 0.3, tile 0.2, shallow baseflow 1.0 and deep
+    // baseflow 0.5 mm over 100 ha: the day's 2.0 mm, 2000 m3, spread evenly
+    // over the 24 steps, 83.333 m3 each.
+    auto p = hourly_subbasin();
+    p->latq(1) = 0.3f;
+    p->qtile = 0.2f;
+    p->gw_q(1) = 1.0f;
+    p->gw_qdeep(1) = 0.5f;
+    p->qdr(1) = 2.0f;
+    sum_hru(*p, 1, 1);
+    EXPECT_FLOAT_EQ(p->varoute(2, 5), 2000.0f);
+    float steps = 0.0f;
+    for (int k = 1; k <= 24; ++k) steps += p->hhvaroute(2, 5, k);
+    EXPECT_NEAR(steps, 2000.0f, 1e-2f);
+    EXPECT_NEAR(p->hhvaroute(2, 5, 7), 2000.0f / 24.0f, 1e-3f);
+}
+
 // --- sumv
 
 TEST(Sumv, HruMonthAndBasinDayByShares) {
