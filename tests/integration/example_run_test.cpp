@@ -1,8 +1,10 @@
 // The example project (examples/project) run end to end by both programs,
 // each twice, in copies of the project: normal ends, result files free of
 // values that are not numbers and of fields too narrow for their value,
-// the same tables from both programs but for the values the earlier
-// variant computes differently, and the same bytes from a second run.
+// the rows the print switches ask for, the same tables from both programs
+// but for the values the earlier variant computes differently, and the
+// same bytes from a second run; its copies with Muskingum routing and with
+// hourly steps end normally with clean tables too.
 //
 // The programs are those of this build; ZELK_E2E_PROGRAMS (a folder
 // holding zelk2012 and zelk2012-static) runs others, for example the
@@ -20,6 +22,8 @@
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include "integration/budget.h"
 
 namespace zelk {
 namespace {
@@ -51,11 +55,14 @@ struct ProgramRun {
     std::string out;                            // the terminal text
     std::map<std::string, std::string> files;  // every file the run wrote
 
-    static ProgramRun of(const std::string& exe, const std::string& tag) {
+    // `edit` makes a variant of the copy before the run.
+    static ProgramRun of(const std::string& exe, const std::string& tag,
+                         void (*edit)(const std::string& dir) = nullptr) {
         const fs::path src = fs::path(ZELK_FIXTURES) / ".." / ".." / "examples" / "project";
         const fs::path dir = fs::temp_directory_path() / ("zelk_example_" + tag + "_" + std::to_string(::getpid()));
         fs::remove_all(dir);
         fs::copy(src, dir, fs::copy_options::recursive);
+        if (edit != nullptr) edit(dir.string());
         std::set<std::string> inputs;
         for (const auto& e : fs::directory_iterator(dir)) inputs.insert(e.path().filename().string());
         ProgramRun r;
@@ -110,10 +117,19 @@ bool in_spans(std::size_t at, const std::vector<std::pair<std::size_t, std::size
     return false;
 }
 
-// The title blocks carry the date and time of the run.
+// The title blocks carry the date and time of the run (only lines with a
+// date can hold one).
 std::string without_run_time(const std::string& text) {
     static const std::regex stamp(R"(\d\d/\d\d/\d\d\d\d +\d?\d: ?\d?\d: ?\d?\d)");
-    return std::regex_replace(text, stamp, "<date and time>");
+    std::string out;
+    out.reserve(text.size());
+    for (const std::string& l : lines_of(text)) {
+        out += l.find('/') != std::string::npos && l.find(':') != std::string::npos
+                   ? std::regex_replace(l, stamp, "<date and time>")
+                   : l;
+        out += '\n';
+    }
+    return out;
 }
 
 // The runs, each made once for the tests that read it.
@@ -165,6 +181,9 @@ std::vector<std::string> bad_fields(const std::string& name, const std::vector<s
     std::vector<std::string> out;
     for (std::size_t n = 0; n < lines.size(); ++n) {
         const std::string& l = lines[n];
+        bool suspect = l.find('*') != std::string::npos;
+        for (const char* t : {"nan", "NaN", "NAN", "inf", "Inf", "INF"}) suspect = suspect || l.find(t) != std::string::npos;
+        if (!suspect) continue;
         for (auto it = std::sregex_iterator(l.begin(), l.end(), bad); it != std::sregex_iterator(); ++it) {
             const std::size_t at = static_cast<std::size_t>(it->position(2));
             const std::string field = (*it)[2].str();
@@ -269,6 +288,23 @@ TEST_F(ExampleRun, BothProgramsWriteTheSameTablesButTheWaterTemperatures) {
         }
     }
 }
+
+// The example's copies with Muskingum routing and with hourly steps.
+class ExampleVariantRun : public ::testing::TestWithParam<int> {};
+
+TEST_P(ExampleVariantRun, EndsNormallyWithCleanTables) {
+    const bool hourly = GetParam() == 1;
+    const ProgramRun r = ProgramRun::of(program("zelk2012", ZELK_PROGRAM), hourly ? "hourly" : "muskingum",
+                                        hourly ? budget::hourly : budget::muskingum);
+    EXPECT_EQ(r.status, 0) << r.out;
+    EXPECT_NE(r.out.find("Execution successfully completed"), std::string::npos) << r.out;
+    for (const auto& [name, text] : r.files) {
+        for (const std::string& b : bad_fields(name, lines_of(text))) ADD_FAILURE() << name << " line " << b;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Copies, ExampleVariantRun, ::testing::Values(0, 1),
+                         [](const ::testing::TestParamInfo<int>& i) { return i.param == 1 ? "Hourly" : "Muskingum"; });
 
 }  // namespace
 }  // namespace zelk
