@@ -45,7 +45,7 @@ TEST(Command, WalksTheTableInOrderAndStopsAtTheFinish) {
     put_command(*p, 5, 15, 9, 9);           // codes without a command
     put_command(*p, 6, -1, 9, 9);
     put_command(*p, 7, 19, 9, 9);
-    put_command(*p, 8, 9, 4, 1);            // save location 4 (still to come)
+    put_command(*p, 8, 9, 4, 0);            // a save without a file: nothing written
     put_command(*p, 9, 0, 0, 0);            // finish
     put_command(*p, 10, 5, 5, 1, 4);        // never reached
     // Groundwater flow is all the subbasin yields today: 4 and 8 mm from the
@@ -102,12 +102,10 @@ TEST(Command, EachCodeStillToComeReachesItsPlace) {
         int code;
         const char* steps;
     };
+    // The steps of the record, save, transfer, structure and routing-unit
+    // codes are walked with their files in command_codes_test.cpp.
     const Case cases[] = {
-        {3, "routres sumhyd"},   {4, "transfer"},        {6, "rechour sumhyd print_hyd"},
-        {7, "recmon sumhyd"},    {8, "recyear sumhyd"},  {9, "save"},
-        {10, "recday sumhyd"},   {11, "reccnst sumhyd"}, {12, "structure"},
-        {13, "quib_day"},        {14, "saveconc"},       {17, "routeunit sumhyd"},
-        {18, "routels sumhyd"},
+        {3, "routres sumhyd"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.code);

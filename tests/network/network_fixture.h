@@ -23,6 +23,7 @@ struct BasinSize {
     int reaches = 2;
     int locations = 12;
     int steps = 0;  // sub-daily steps of the day (0: a daily run)
+    int record_files = 1;  // numbers of the hourly, daily and quib record files and record sets
 };
 
 inline std::unique_ptr<Parm> small_basin(const BasinSize& z = {}) {
@@ -33,6 +34,8 @@ inline std::unique_ptr<Parm> small_basin(const BasinSize& z = {}) {
     c.mch = z.reaches;
     c.mhyd = z.locations;
     c.nstep = z.steps > 0 ? z.steps + 1 : 2;
+    c.mrech = c.mrecd = c.mrecm = c.mrecy = c.mrecc = z.record_files;
+    c.mquib = z.record_files;
     set_counts(*p, c);
     allocate_parms(*p);
     // The period cycle of a walk over whole days writes its rows.
