@@ -90,8 +90,14 @@ bool row_unused(const Parm& p, int k, int j) {
     return p.iopday(k, j) == 0 && p.iopyr(k, j) == 0 && p.mgt_ops(k, j) == 0;
 }
 
+// Rows of the practice schedule: the smaller of the dated rows and the
+// parameter tables (as many as the practice file reader fills).
+int schedule_rows(const Parm& p) {
+    return static_cast<int>(std::min({p.iopday.extent(1), p.iopyr.extent(1), p.mgt_ops.extent(1), p.terr_p.extent(1)}));
+}
+
 bool rows_after_unused(const Parm& p, int k, int j) {
-    for (int r = k; r <= p.iopday.extent(1); ++r)
+    for (int r = k; r <= schedule_rows(p); ++r)
         if (!row_unused(p, r, j)) return false;
     return true;
 }
@@ -212,11 +218,11 @@ void apply_row(Parm& p, int j, int k) {
 }  // namespace
 
 void schedule_ops(Parm& p, int j) {
-    const int rows = static_cast<int>(p.iopday.extent(1));
+    const int rows = schedule_rows(p);
     while (p.ioper(j) >= 1 && p.ioper(j) <= rows) {
         const int k = p.ioper(j);
         if (row_unused(p, k, j) && rows_after_unused(p, k, j)) {
-            p.ioper(j) = rows + 1;  // the schedule is done
+            p.ioper(j) = rows + 1;  // no row is left: the schedule is done
             return;
         }
         const int year = p.iopyr(k, j);
