@@ -19,6 +19,7 @@
 
 #include "management/fertiliser.h"
 #include "management/graze.h"
+#include "management/litter.h"
 #include "state/parm.h"
 
 namespace zelk {
@@ -91,10 +92,7 @@ void graze_plant(Parm& p, int j, float b) {
     p.plantp(j) = std::max(0.0f, std::max(0.0f, p.plantp(j) - p.pltfr_p(j) * eaten) - tr_p);
     if (trampled > 0.0f) {
         p.sol_fon(1, j) += tr_n;
-        if (p.czelk == 2) {
-            // add_litter(p, 1, j, trampled, tr_n, 0.05f, LigninForm::b, LigninShare::whole):
-            // the trampled matter into the litter pools of layer 1.
-        }
+        if (p.czelk == 2) add_litter(p, 1, j, trampled, tr_n, 0.05f, LigninForm::b, LigninShare::whole);
         p.sol_fop(1, j) += tr_p;
     }
 

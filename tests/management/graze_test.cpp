@@ -146,6 +146,7 @@ TEST(Graze, ManureNutrientsByCarbonModel) {
         // 0.629940; structural carbon sc = 0.35 x 47.5 x 0.370060 = 6.152248.
         auto p = pasture(47.5f);
         p->czelk = 2;
+        p->bio_trmp(1) = 0.0f;  // the manure's litter alone
         p->fminn(1) = 0.002f;
         p->forgn(1) = 0.003f;
         graze(*p, 1);
@@ -160,7 +161,24 @@ TEST(Graze, ManureNutrientsByCarbonModel) {
         EXPECT_NEAR(p->sol_lmn(1, 1) + p->sol_lsn(1, 1), 47.5f * 0.003f, 1e-5f);
         EXPECT_FLOAT_EQ(p->sol_fon(1, 1), p->sol_lmn(1, 1) + p->sol_lsn(1, 1));
         EXPECT_FLOAT_EQ(p->emitc_d(1), 50.0f);  // what was eaten
-        EXPECT_FLOAT_EQ(p->rsdc_d(1), 20.0f);   // what was trampled
+    }
+    {
+        // Carbon model 2 without manure: the 20 kg/ha trampled (0.4 N) join
+        // the litter of layer 1. At phuacc 0.5 the lignin is 0.1 x 0.5 /
+        // (0.5 + exp(7.6032796 - 6.099202)) x 20 = 0.2000 kg, so mf =
+        // 0.85 - 0.018 x 0.2 / 0.4 = 0.841, held at 0.7: 14 metabolic, 6
+        // structural; the structural part takes 0.42 x 6 / 150 = 0.0168 N,
+        // the metabolic the rest of the 0.4.
+        auto p = pasture(0.0f);
+        p->czelk = 2;
+        graze(*p, 1);
+        EXPECT_FLOAT_EQ(p->rsdc_d(1), 20.0f);
+        EXPECT_NEAR(p->sol_lm(1, 1), 14.0f, 1e-4f);
+        EXPECT_NEAR(p->sol_ls(1, 1), 6.0f, 1e-4f);
+        EXPECT_NEAR(p->sol_lsc(1, 1), 0.42f * 6.0f, 1e-4f);
+        EXPECT_NEAR(p->sol_lsn(1, 1), 0.0168f, 1e-5f);
+        EXPECT_NEAR(p->sol_lmn(1, 1), 0.4f - 0.0168f, 1e-5f);
+        EXPECT_NEAR(p->sol_lsl(1, 1), 0.2f, 1e-3f);
     }
 }
 

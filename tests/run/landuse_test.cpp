@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "common/result_files.h"
 #include "common/test_sizes.h"
 #include "input/startup_fixture.h"
 #include "run/run.h"
@@ -19,14 +20,16 @@ namespace {
 
 using startup_test::TempProject;
 
-// Three HRUs: 1 and 2 share subbasin 1 (10 km2), 3 is subbasin 2 (5 km2).
-std::unique_ptr<Parm> watershed() {
+// Three HRUs: 1 and 2 share subbasin 1 (10 km2), 3 is subbasin 2 (5 km2);
+// the result tables go to `files`.
+std::unique_ptr<Parm> watershed(const ResultFiles& files) {
     auto p = std::make_unique<Parm>();
     SmallCounts c;
     c.mhru = 3;
     c.msub = 2;
     set_counts(*p, c);
     allocate_parms(*p);
+    files.open(*p);
     p->nhru = 3;
     p->subtot = 2;
     p->hru_sub(1) = 1;
@@ -63,8 +66,8 @@ TEST(LandUseUpdates, OnTheirDatesInTableOrder) {
     TempProject dir("management");
     TempProject::write("a.dat", {"first land use", "1 0.2", "2 0.8", "3 1.0"});
     TempProject::write("b.dat", {"second land use", "1 0.7", "2 0.3", "3 1.0"});
-    auto p = watershed();
-    p->units.open_write(UnitRole::output, 26, "output.std");
+    const ResultFiles files;
+    auto p = watershed(files);
     entry(*p, 1, 20, 2000, "b.dat");  // before the run: passed over
     entry(*p, 2, 1, 2001, "a.dat");   // the first simulated day
     entry(*p, 3, 50, 2001, "b.dat");
@@ -79,15 +82,14 @@ TEST(LandUseUpdates, OnTheirDatesInTableOrder) {
     EXPECT_FLOAT_EQ(p->pnd_pvol(2), 800.0f);
     EXPECT_FLOAT_EQ(p->hru_km(1) + p->hru_km(2) + p->hru_km(3), 15.0f);
 
-    p->units.close(UnitRole::output, 26);
-    const std::string summary = TempProject::text("output.std");
+    const std::string summary = files.text(*p, "output.std");
     EXPECT_NE(summary.find("land-use update 1 of \"lup.dat\" (file \"b.dat\", day 20 of 2000) was reached on day 1 "
                            "of 2001, after its date: it is not applied"),
               std::string::npos)
         << summary;
 
     // A one-day run applies the first day's entry.
-    auto q = watershed();
+    auto q = watershed(files);
     q->nbyr = 1;
     q->idaf = 1;
     q->idal = 1;
