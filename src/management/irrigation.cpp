@@ -101,6 +101,21 @@ float available_depth(const Parm& p, int j, int s, float vs, float eff) {
     }
 }
 
+// The trigger of the automatic irrigation of HRU j (both tests strict):
+// the plant's water stress factor below the threshold (wstrs_id 1), or the
+// profile short of field capacity by more than the threshold, mm (2).
+bool automatic_trigger(const Parm& p, int j) {
+    switch (p.wstrs_id(j)) {
+        case 1: return p.strsw(j) < p.auto_wstr(j);
+        case 2: return p.sol_sumfc(j) - p.sol_sw(j) > p.auto_wstr(j);
+        default: return false;
+    }
+}
+
+// Depth of the scheduled irrigation of HRU j: the row's, or the profile's
+// field-capacity water when the row gives none.
+float scheduled_amount(const Parm& p, int j) { return p.irramt(j) < kNoDepth ? p.sol_sumfc(j) : p.irramt(j); }
+
 }  // namespace
 
 void irrigate(Parm& p, int j, float depth) {
@@ -133,8 +148,7 @@ void irrsub(Parm& p, int j) {
     const float ds = available_depth(p, j, s, vs, eff);
     if (ds <= 0.0f) return;
 
-    float depth = p.irramt(j) < kNoDepth ? p.sol_sumfc(j) : p.irramt(j);
-    depth = std::min(depth, ds);
+    const float depth = std::min(scheduled_amount(p, j), ds);
     const float v = m3_per_mm(p, j) * depth;
     if (drains_to_pothole(p, j)) {
         to_pothole(p, j, v);
@@ -151,16 +165,7 @@ void autoirr(Parm& p, int j) {
     const int s = p.irrsc(j);
     const int n = p.irrno(j);
 
-    switch (p.wstrs_id(j)) {
-        case 1:
-            if (!(p.strsw(j) < p.auto_wstr(j))) return;
-            break;
-        case 2:
-            if (!(p.sol_sumfc(j) - p.sol_sw(j) > p.auto_wstr(j))) return;
-            break;
-        default:
-            return;
-    }
+    if (!automatic_trigger(p, j)) return;
     if (!(p.hru_ha(j) > 0.0f)) return;
 
     const float eff = efficiency(p, j);
@@ -189,11 +194,7 @@ enum Flag : int { kNone = 0, kScheduled = 1, kAutomatic = 2 };
 // source.
 int irrigation_flag(Parm& p, int k) {
     int flag = p.irr_flag(k) == 1 ? kScheduled : kNone;
-    if (p.auto_wstr(k) > 0.0f) {
-        const bool stressed = p.wstrs_id(k) == 1 && p.strsw(k) < p.auto_wstr(k);
-        const bool dry = p.wstrs_id(k) == 2 && p.sol_sumfc(k) - p.sol_sw(k) > p.auto_wstr(k);
-        if (stressed || dry) flag = kAutomatic;
-    }
+    if (p.auto_wstr(k) > 0.0f && automatic_trigger(p, k)) flag = kAutomatic;
     if (flag == kScheduled) {
         p.sq_rto = p.irrsq(k);
         p.irrsc(k) = p.irr_sc(k);
@@ -210,10 +211,7 @@ int irrigation_flag(Parm& p, int k) {
 
 // Depth that HRU k asks for today, at most `da` mm.
 float asked_depth(const Parm& p, int k, int flag, float da) {
-    if (flag == kScheduled) {
-        const float amount = p.irramt(k) < kNoDepth ? p.sol_sumfc(k) : p.irramt(k);
-        return std::min(amount, da);
-    }
+    if (flag == kScheduled) return std::min(scheduled_amount(p, k), da);
     return std::min(p.irr_mx(k), da);
 }
 
@@ -257,6 +255,9 @@ void irr_rch(Parm& p) {
     float q = q0;
 
     for (int k = 1; k <= p.nhru; ++k) {
+        // An HRU with neither a scheduled irrigation armed today nor an
+        // automatic one keeps its settings and receives nothing.
+        if (p.irr_flag(k) != 1 && !(p.auto_wstr(k) > 0.0f)) continue;
         const int flag = irrigation_flag(p, k);
         if (p.irrsc(k) != kReach || p.irrno(k) != jrch) continue;
         p.aird(k) = 0.0f;
