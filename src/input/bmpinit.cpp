@@ -27,6 +27,7 @@
 #include <string>
 
 #include "input/initialise.h"
+#include "input/unit_map.h"
 #include "input/read_steps.h"
 #include "state/parm.h"
 #include "support/fatal.h"
@@ -258,7 +259,7 @@ void retention_irrigation(Parm& p, int i, int nri) {
         p.ri_pumpv(i, k) = p.ri_vol(i, k) / p.ri_ndt(i, k);
         start_date(p.ri_im(i, k), p.ri_iy(i, k), p.iyr);
 
-        Unit& u = p.units.unit(kRiUnit);
+        Unit& u = unit_map::unit(p.units, unit_map::output(kRiUnit));
         write_head(u, i, "RI #:", k);
         u.write_fmt(f.volume, "Total volume =", p.ri_vol(i, k), "m^3");
         u.write_fmt(f.volume, "Surface area =", p.ri_sa(i, k), "m^2");
@@ -309,7 +310,7 @@ void size_sedfil(Parm& p, int i, int k, Unit& u) {
 
 void sedimentation_filtration(Parm& p, int i, int nsf) {
     const ReportLayouts& f = layouts();
-    Unit& u = p.units.unit(kSedfilUnit);
+    Unit& u = unit_map::unit(p.units, unit_map::output(kSedfilUnit));
     for (int k = 1; k <= nsf; ++k) {
         write_head(u, i, "SED-FIL #:", k);
         size_sedfil(p, i, k, u);

@@ -21,6 +21,7 @@
 #include "land/curno.h"
 #include "management/fertiliser.h"
 #include "management/mgt_log.h"
+#include "management/pesticide_ops.h"
 #include "management/plant_ops.h"
 #include "management/plantmod.h"
 #include "management/tillage.h"
@@ -122,7 +123,7 @@ void pesticide(Parm& p, int j, int r) {
     p.pst_kg = p.mgt4op(r, j);
     p.pst_dep = p.mgt5op(r, j);
     p.hrupest(j) = 1;
-    // apply(p): the pesticide application.
+    apply(p, j);
     mgt_log_amount(p, j, entry_name(p.pname, p.ipest), "   PEST", p.pst_kg);
 }
 

@@ -23,6 +23,9 @@
 
 #include "input/initialise.h"
 #include "input/input.h"
+#include "output/finalbal.h"
+#include "output/pestw.h"
+#include "output/summary.h"
 #include "run/run.h"
 #include "run/run_detail.h"
 #include "state/zero.h"
@@ -162,9 +165,9 @@ int run_passes(Parm& p) {
     const int passes = p.scenario;
     for (p.iscen = 1; p.iscen <= passes; ++p.iscen) {
         simulate(p);
-        // finalbal(p): closing balance of the pass.
-        // writeaa(p): average-annual tables and run-end summary.
-        // pestw(p): pesticide summary of the pass.
+        finalbal(p);
+        writeaa(p);
+        pestw(p);  // pesticide summary of the pass
         if (p.iscen < passes) {
             rewind_init(p);
             ++restarts;

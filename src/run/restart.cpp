@@ -38,6 +38,11 @@ void clear_run_sums(Parm& p) {
          p.wshd_rwn, p.wshd_tstrs, p.wshd_voln, p.wshd_wstrs, p.wshd_yldn, p.wshd_yldp);
 
     clear(p.dtot, p.immo, p.iskip, p.fcstcnt, p.ffcst);
+
+    // The septic loads are averaged in place at the end of a pass: each pass
+    // sums its own.
+    clear(p.wshd_sepno3, p.wshd_sepnh3, p.wshd_seporgn, p.wshd_sepfon, p.wshd_seporgp,
+          p.wshd_sepfop, p.wshd_sepsolp, p.wshd_sepbod, p.wshd_sepmm);
 }
 
 void restore_snapshot(Parm& p) {

@@ -19,6 +19,7 @@
 #include "output/std_pages.h"
 #include "management/tillage.h"
 #include "network/command.h"
+#include "output/period.h"
 #include "run/run.h"
 #include "state/calendar.h"
 #include "run/run_detail.h"
@@ -265,14 +266,15 @@ void simulate(Parm& p) {
             }
 
             if (p.curyr > p.nyskip) {
-                // writed(p): the day's output rows and monthly sums.
+                writed(p);
                 if (p.isol == 1) {
                     // soil_write(p): daily soil nutrient rows.
                 }
                 p.iida = p.i + 1;
                 xmon(p);
-                // writem(p): month end (and year end) tables; it also moves
-                // the monthly deposition index on.
+                // Month end (and year end) tables; it also moves the monthly
+                // deposition index on.
+                writem(p);
             } else {
                 p.iida = p.i + 1;
                 xmon(p);

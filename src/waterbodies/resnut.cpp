@@ -22,7 +22,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "channel/theta.h"
+#include "land/theta.h"
 #include "state/parm.h"
 #include "waterbodies/impound_rules.h"
 #include "waterbodies/reservoir.h"

@@ -12,6 +12,7 @@
 #include "run/run_detail.h"
 #include "state/allocate.h"
 #include "state/parm.h"
+#include "common/result_files.h"
 #include "common/test_sizes.h"
 #include "input/startup_fixture.h"
 
@@ -26,6 +27,9 @@ std::unique_ptr<Parm> sized() {
     c.iopera = 5;
     set_counts(*p, c);
     allocate_parms(*p);
+    // The period cycle writes its rows.
+    static const ResultFiles files;
+    files.open(*p);
     p->nhru = 3;
     p->subtot = 2;
     p->hru_sub(1) = 1;
@@ -320,9 +324,9 @@ TEST(Simulate, MonthlyDepositionIndexFollowsTheCalendar) {
     p->mo_atmo1 = 1;
     run_pass(*p);
     // January 2001 is month 1, February month 2; the warm-up year moves
-    // the index on by its 11 month ends (writem, which moves it after the
-    // warm-up, is not part of this build yet).
-    EXPECT_EQ(p->mo_atmo, 2 + 11);
+    // the index on by its 11 month ends, and the month-end output by the
+    // 12 + 12 of the two printed years.
+    EXPECT_EQ(p->mo_atmo, 2 + 11 + 24);
     EXPECT_EQ(p->ifirstatmo, 0);
 }
 
@@ -346,7 +350,7 @@ TEST(Simulate, MonthlyDepositionBeyondItsTablesEndsTheRun) {
                 "dep.atm.*needs month 48.*holds 36 months");
     p->iyr_atmo1 = 2001;  // the run ends at month 36: fine
     run_pass(*p);
-    EXPECT_EQ(p->mo_atmo, 1);  // no month end moves it after the warm-up here
+    EXPECT_EQ(p->mo_atmo, 1 + 36);  // every month end of the three printed years
     EXPECT_EQ(p->ifirstatmo, 0);
 }
 
