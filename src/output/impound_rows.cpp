@@ -43,28 +43,28 @@ const WtrLayouts& layouts() {
 // Row value k (1-40) is element k - 1.
 float& at(Row& v, int k) { return v[static_cast<std::size_t>(k - 1)]; }
 
+// Storage (m3) and water quality of a pond or wetland from value `first`
+// on: the storage, organic N, nitrate, organic P, mineral P and
+// chlorophyll a (mg/L, above 1 m3 of storage only) and the Secchi depth.
+void water_body(Row& v, int first, float vol, float orgn, float no3, float orgp, float minp, float chla,
+                float seci) {
+    at(v, first) = vol;
+    if (vol > 1.0f) {
+        at(v, first + 1) = 1000.0f * orgn / vol;
+        at(v, first + 2) = 1000.0f * no3 / vol;
+        at(v, first + 3) = 1000.0f * orgp / vol;
+        at(v, first + 4) = 1000.0f * minp / vol;
+        at(v, first + 5) = 1000.0f * chla / vol;
+    }
+    at(v, first + 6) = seci;
+}
+
 // The storages and the water quality of HRU j (values 8-14, 22-28, 36, 37).
 void states(const Parm& p, int j, Row& v) {
-    at(v, 8) = p.pnd_vol(j);
-    if (p.pnd_vol(j) > 1.0f) {
-        const float w = p.pnd_vol(j);
-        at(v, 9) = 1000.0f * p.pnd_orgn(j) / w;
-        at(v, 10) = 1000.0f * (p.pnd_no3(j) + p.pnd_no3s(j) + p.pnd_no3g(j)) / w;
-        at(v, 11) = 1000.0f * p.pnd_orgp(j) / w;
-        at(v, 12) = 1000.0f * (p.pnd_solp(j) + p.pnd_psed(j) + p.pnd_solpg(j)) / w;
-        at(v, 13) = 1000.0f * p.pnd_chla(j) / w;
-    }
-    at(v, 14) = p.pnd_seci(j);
-    at(v, 22) = p.wet_vol(j);
-    if (p.wet_vol(j) > 1.0f) {
-        const float w = p.wet_vol(j);
-        at(v, 23) = 1000.0f * p.wet_orgn(j) / w;
-        at(v, 24) = 1000.0f * (p.wet_no3(j) + p.wet_no3s(j) + p.wet_no3g(j)) / w;
-        at(v, 25) = 1000.0f * p.wet_orgp(j) / w;
-        at(v, 26) = 1000.0f * (p.wet_solp(j) + p.wet_solpg(j) + p.wet_psed(j)) / w;
-        at(v, 27) = 1000.0f * p.wet_chla(j) / w;
-    }
-    at(v, 28) = p.wet_seci(j);
+    water_body(v, 8, p.pnd_vol(j), p.pnd_orgn(j), p.pnd_no3(j) + p.pnd_no3s(j) + p.pnd_no3g(j), p.pnd_orgp(j),
+               p.pnd_solp(j) + p.pnd_psed(j) + p.pnd_solpg(j), p.pnd_chla(j), p.pnd_seci(j));
+    water_body(v, 22, p.wet_vol(j), p.wet_orgn(j), p.wet_no3(j) + p.wet_no3s(j) + p.wet_no3g(j), p.wet_orgp(j),
+               p.wet_solp(j) + p.wet_solpg(j) + p.wet_psed(j), p.wet_chla(j), p.wet_seci(j));
     at(v, 36) = p.pot_vol(j);
     at(v, 37) = p.potsa(j);
 }

@@ -5,13 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <memory>
-#include <string>
-#include <vector>
 
+#include "common/result_files.h"
 #include "common/test_sizes.h"
 #include "land/septic.h"
 #include "state/allocate.h"
@@ -21,36 +17,6 @@
 namespace zelk {
 namespace {
 
-namespace fs = std::filesystem;
-
-class TempDir {
-public:
-    TempDir() : old_(fs::current_path()) {
-        std::string tmpl = (fs::temp_directory_path() / "zelk_sep_XXXXXX").string();
-        if (mkdtemp(tmpl.data()) == nullptr) ADD_FAILURE() << "cannot make a temporary folder";
-        dir_ = tmpl;
-        fs::current_path(dir_);
-    }
-    ~TempDir() {
-        std::error_code ec;
-        fs::current_path(old_, ec);
-        fs::remove_all(dir_, ec);
-    }
-    TempDir(const TempDir&) = delete;
-    TempDir& operator=(const TempDir&) = delete;
-
-private:
-    fs::path old_;
-    fs::path dir_;
-};
-
-std::vector<std::string> septic_lines(Parm& p) {
-    p.units.unit(UnitRole::output, 173).flush();
-    std::ifstream f("septic.out");
-    std::vector<std::string> out;
-    for (std::string l; std::getline(f, l);) out.push_back(l);
-    return out;
-}
 
 void expect_rel(double got, double want, double rel, const char* what) {
     EXPECT_NEAR(got, want, rel * std::fabs(want) + 1e-12) << what;
@@ -66,7 +32,7 @@ void expect_rel(double got, double want, double rel, const char* what) {
 // in the biozone 12 mm of water, 6 kg/ha of ammonium, 3 of nitrate, 0.5 of
 // soluble and 2 of active P; 3 mm percolate into it and 4 mm out of it;
 // at 20 deg C; after the warm-up.
-std::unique_ptr<Parm> septic_record(int layers = 3) {
+std::unique_ptr<Parm> septic_record(const ResultFiles& files, int layers = 3) {
     auto p = std::make_unique<Parm>();
     SmallCounts c;
     c.mhru = 1;
@@ -138,7 +104,7 @@ std::unique_ptr<Parm> septic_record(int layers = 3) {
     q.sptminps(1) = 5.0f;
     q.sptorgnconcs(1) = 10.0f;
     q.sptorgps(1) = 2.0f;
-    q.units.open_write(UnitRole::output, 173, "septic.out");
+    q.units.open_write(UnitRole::output, 173, files.path("septic.out"));
     return p;
 }
 
@@ -165,8 +131,8 @@ std::unique_ptr<Parm> septic_record(int layers = 3) {
 //   0.1058824: 0.3441176 kg/ha kept;
 //   growth 0.42 (2000 * 200 - 11.71774 * 4000) / 1e5 - 0.308 = 1.175142.
 TEST(Biozone, WorkedActiveDay) {
-    TempDir dir;
-    auto p = septic_record();
+    ResultFiles files;
+    auto p = septic_record(files);
     biozone(*p, 1);
     const Parm& q = *p;
     EXPECT_EQ(q.isep_opt(1), 1);
@@ -194,7 +160,7 @@ TEST(Biozone, WorkedActiveDay) {
     // The row, produced by the program and checked by hand against its
     // layout (3I5,50ES15.4): HRU, year and day in 5 columns, then 17
     // values in 15 columns, one digit before the point and four after.
-    const auto rows = septic_lines(*p);
+    const auto rows = files.lines(*p, "septic.out");
     ASSERT_EQ(rows.size(), 1u);
     EXPECT_EQ(rows[0],
               "    1 2001  280     2.0000E+01     4.0000E+03     2.5000E+01     1.2000E+01     1.0008E+01"
@@ -208,8 +174,8 @@ TEST(Biozone, WorkedActiveDay) {
 // rehabilitated, with a clean and empty biozone, on the call at which the
 // count reaches isep_tfail (10); from the next call it runs as active.
 TEST(Biozone, FailureAndRehabilitationOverAYear) {
-    TempDir dir;
-    auto p = septic_record();
+    ResultFiles files;
+    auto p = septic_record(files);
     Parm& q = *p;
     q.coeff_fc1(1) = 3000.0f;
     q.isep_tfail(1) = 10;
@@ -250,15 +216,15 @@ TEST(Biozone, FailureAndRehabilitationOverAYear) {
     ASSERT_GT(rehab_on, 0);
     // The failure day counts 1; the calls after it count 2 .. 10.
     EXPECT_EQ(rehab_on - failed_on, 9);
-    EXPECT_EQ(static_cast<int>(septic_lines(*p).size()), rows);
+    EXPECT_EQ(static_cast<int>(files.lines(*p, "septic.out").size()), rows);
 }
 
 // A system that is failing from the start with its count at 0 is counted
 // from its first failing day and recovers; with isep_tfail 3 the third
 // call rehabilitates it.
 TEST(Biozone, FailingWithoutCountRecovers) {
-    TempDir dir;
-    auto p = septic_record();
+    ResultFiles files;
+    auto p = septic_record(files);
     p->isep_opt(1) = 2;
     p->isep_tfail(1) = 3;
     p->sep_tsincefail(1) = 0;
@@ -268,14 +234,14 @@ TEST(Biozone, FailingWithoutCountRecovers) {
     }
     EXPECT_EQ(p->isep_opt(1), 1);
     EXPECT_FLOAT_EQ(p->fcoli(1), 0.0f);
-    EXPECT_TRUE(septic_lines(*p).empty());
+    EXPECT_TRUE(files.lines(*p, "septic.out").empty());
 }
 
 // No water in the biozone (no effluent, none held, none percolating): the
 // day runs without a division by zero and passes nothing down.
 TEST(Biozone, NoWater) {
-    TempDir dir;
-    auto p = septic_record();
+    ResultFiles files;
+    auto p = septic_record(files);
     p->qstemm(1) = 0.0f;
     p->sol_st(2, 1) = 0.0f;
     p->sol_prk(1, 1) = 0.0f;
@@ -291,8 +257,8 @@ TEST(Biozone, NoWater) {
 // A biozone at the bottom of the profile: what percolates leaves the
 // profile; the layer below the profile is not touched.
 TEST(Biozone, BottomLayer) {
-    TempDir dir;
-    auto p = septic_record(2);
+    ResultFiles files;
+    auto p = septic_record(files, 2);
     p->sol_z(2, 1) = 550.0f;
     biozone(*p, 1);
     expect_rel(p->sol_nh3(2, 1), 5.706223, 1e-5, "ammonium kept");

@@ -4,13 +4,11 @@
 // nearly empty pond, and a run without the table.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <memory>
 #include <string>
-#include <vector>
 
+#include "common/result_files.h"
 #include "common/test_sizes.h"
 #include "output/impound_rows.h"
 #include "state/allocate.h"
@@ -22,30 +20,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class TempDir {
-public:
-    TempDir() : old_(fs::current_path()) {
-        std::string tmpl = (fs::temp_directory_path() / "zelk_wtr_XXXXXX").string();
-        if (mkdtemp(tmpl.data()) == nullptr) ADD_FAILURE() << "cannot make a temporary folder";
-        dir_ = tmpl;
-        fs::current_path(dir_);
-    }
-    ~TempDir() {
-        std::error_code ec;
-        fs::current_path(old_, ec);
-        fs::remove_all(dir_, ec);
-    }
-    TempDir(const TempDir&) = delete;
-    TempDir& operator=(const TempDir&) = delete;
-
-private:
-    fs::path old_;
-    fs::path dir_;
-};
 
 // Two HRUs of 100 ha in subbasin 1 ("00001" "0001" and "0002"), HRU 1
 // growing plant 1 "CORN" with a pond and a pothole; the table open.
-std::unique_ptr<Parm> wtr_record() {
+std::unique_ptr<Parm> wtr_record(const ResultFiles& files) {
     auto p = std::make_unique<Parm>();
     set_small_counts(*p, 2);
     allocate_parms(*p);
@@ -80,16 +58,8 @@ std::unique_ptr<Parm> wtr_record() {
     q.pnd_seci(1) = 0.5f;
     q.pot_vol(1) = 44.1f;
     q.potsa(1) = 5.16f;
-    q.units.open_write(UnitRole::output, 29, "output.wtr");
+    q.units.open_write(UnitRole::output, 29, files.path("output.wtr"));
     return p;
-}
-
-std::vector<std::string> wtr_lines(Parm& p) {
-    p.units.unit(UnitRole::output, 29).flush();
-    std::ifstream f("output.wtr");
-    std::vector<std::string> out;
-    for (std::string l; std::getline(f, l);) out.push_back(l);
-    return out;
 }
 
 // Value k (1-40) of a row: 34 columns of labels and numbers, the area in
@@ -112,8 +82,8 @@ double value(const std::string& row, int k) {
 // mm, area 5.16 ha; runoff 14 + 1 mm of transmission losses, plant and
 // soil evaporation 2.5 and 1.25 mm; the last F10.3 has no value.
 TEST(ImpoundRows, DailyRowLayout) {
-    TempDir dir;
-    auto p = wtr_record();
+    ResultFiles files;
+    auto p = wtr_record(files);
     Parm& q = *p;
     q.ihru = 1;
     q.inum1 = 1;
@@ -138,7 +108,7 @@ TEST(ImpoundRows, DailyRowLayout) {
     impndday(q);
     q.ihru = 2;  // no impoundment: no row
     impndday(q);
-    const auto rows = wtr_lines(q);
+    const auto rows = files.lines(q, "output.wtr");
     ASSERT_EQ(rows.size(), 1u);
     const std::string zero7 = "     0.000     0.000     0.000     0.000     0.000     0.000     0.000";
     EXPECT_EQ(rows[0], "CORN    1 000010001    1    7  280     1.000     0.200     1.500     0.050     0.040"
@@ -157,8 +127,8 @@ TEST(ImpoundRows, DailyRowLayout) {
 // monthly row carries the month, the yearly one the year, the
 // average-annual one the years (F4.1).
 TEST(ImpoundRows, PeriodRowsFromTheirSums) {
-    TempDir dir;
-    auto p = wtr_record();
+    ResultFiles files;
+    auto p = wtr_record(files);
     Parm& q = *p;
     for (int s = 1; s <= 40; ++s) {
         q.wtrmon(s, 1) = static_cast<float>(s);
@@ -173,7 +143,7 @@ TEST(ImpoundRows, PeriodRowsFromTheirSums) {
     impndmon(q);
     impndyr(q);
     impndaa(q, 3.0f);
-    const auto rows = wtr_lines(q);
+    const auto rows = files.lines(q, "output.wtr");
     ASSERT_EQ(rows.size(), 3u);
     EXPECT_EQ(rows[0].substr(0, 34), "CORN    1 000010001    1    7   10");
     EXPECT_EQ(rows[1].substr(0, 34), "CORN    1 000010001    1    7 2001");
@@ -216,8 +186,8 @@ TEST(ImpoundRows, WhichHrusAndLabels) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        TempDir dir;
-        auto p = wtr_record();
+        ResultFiles files;
+        auto p = wtr_record(files);
         Parm& q = *p;
         q.pnd_fr(2) = c.pnd;
         q.wet_fr(2) = c.wet;
@@ -225,7 +195,7 @@ TEST(ImpoundRows, WhichHrusAndLabels) {
         q.pnd_vol(2) = 1.0f;
         q.pnd_orgn(2) = 5.0f;
         impndyr(q);
-        const auto rows = wtr_lines(q);
+        const auto rows = files.lines(q, "output.wtr");
         ASSERT_EQ(rows.size(), c.row ? 2u : 1u);
         if (c.row) {
             EXPECT_EQ(rows[1].substr(0, 9), "BARR    2");
@@ -238,18 +208,18 @@ TEST(ImpoundRows, WhichHrusAndLabels) {
 // Without the table (iwtr 0) the writers write nothing: the unit is not
 // even open.
 TEST(ImpoundRows, NoTable) {
-    TempDir dir;
-    auto p = wtr_record();
+    ResultFiles files;
+    auto p = wtr_record(files);
     Parm& q = *p;
     q.units.close(UnitRole::output, 29);
-    fs::remove("output.wtr");
+    fs::remove(files.path("output.wtr"));
     q.iwtr = 0;
     q.ihru = 1;
     impndday(q);
     impndmon(q);
     impndyr(q);
     impndaa(q, 2.0f);
-    EXPECT_FALSE(fs::exists("output.wtr"));
+    EXPECT_FALSE(fs::exists(files.path("output.wtr")));
 }
 
 }  // namespace

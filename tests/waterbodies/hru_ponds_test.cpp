@@ -6,6 +6,7 @@
 
 #include <cstdint>
 
+#include "output/finalbal.h"
 #include "waterbodies/hru_ponds.h"
 #include "waterbodies/impound_fixture.h"
 
@@ -234,15 +235,6 @@ struct Days {
     }
 };
 
-// Sums of a season of one water body.
-struct Season {
-    double in = 0, pcp = 0, ev = 0, sep = 0, out = 0;
-    double sedin = 0, sedo = 0, sedc = 0;
-    double n_taken = 0, n_back = 0, p_taken = 0, p_back = 0;
-    double recharge = 0;
-    int dry = 0, wet = 0;
-};
-
 // One generated day's loads: rain spells with runoff, dry spells with a
 // high demand that empty the water body now and then.
 Loads generated_day(Days& g, int day) {
@@ -270,14 +262,100 @@ Loads generated_day(Days& g, int day) {
     return l;
 }
 
-// 240 days of the worked pond without nutrient settling, its storage too
-// small for the dry spells, so that it runs dry and fills again: the water
-// and the sediment balance close, nitrogen and phosphorus taken from the
-// HRU equal what came back plus what the pools gained (also over the days
-// the pond is dry), the HRU's water yield changes by the day's exchange,
-// the seepage reaches the aquifer, and no storage turns negative. The
-// closing pond balance of the run, (start - evaporation - seepage + rain
-// + inflow - outflow - end) * 0.1 / pond area, is near 0.
+// A water body seen through its day values, its state and its routine.
+struct Body {
+    const float *flwi, *pcp, *ev, *sep, *flwo, *sedin, *sedo, *sedc, *loss, *lloss;
+    Array1<float>*vol, *sed;
+    Array1<float>* n_pools[4];
+    Array1<float>* p_pools[4];
+    void (*run)(Parm&, int);
+
+    double pools(Array1<float>* const (&a)[4]) const {
+        double t = 0.0;
+        for (Array1<float>* x : a) t += dbl((*x)(1));
+        return t;
+    }
+};
+
+Body pond_body(Parm& p) {
+    return {&p.pndflwi, &p.pndpcp, &p.pndev, &p.pndsep, &p.pndflwo, &p.pndsedin, &p.pndsedo, &p.pndsedc,
+            &p.pndloss, &p.lpndloss, &p.pnd_vol, &p.pnd_sed,
+            {&p.pnd_orgn, &p.pnd_no3, &p.pnd_no3s, &p.pnd_no3g},
+            {&p.pnd_solp, &p.pnd_psed, &p.pnd_orgp, &p.pnd_solpg}, hrupond};
+}
+
+Body wetland_body(Parm& p) {
+    return {&p.wetflwi, &p.wetpcp, &p.wetev, &p.wetsep, &p.wetflwo, &p.wetsedi, &p.wetsedo, &p.wetsedc,
+            &p.wetloss, &p.lwetloss, &p.wet_vol, &p.wet_sed,
+            {&p.wet_orgn, &p.wet_no3, &p.wet_no3s, &p.wet_no3g},
+            {&p.wet_solp, &p.wet_psed, &p.wet_orgp, &p.wet_solpg}, wetlan};
+}
+
+// 240 generated days of a water body without nutrient settling, whose
+// storage is too small for the dry spells, so that it runs dry and fills
+// again: the water and the sediment balance close, the nitrogen and
+// phosphorus taken from the HRU (less what came back) are in the pools,
+// also over the days it is dry, the HRU's water yield changes by the
+// day's exchange, the seepage reaches the aquifer the same day, and no
+// storage turns negative. Returns the season's sums.
+struct SeasonSums {
+    double in = 0, pcp = 0, ev = 0, sep = 0, out = 0, sedin = 0, sedo = 0, sedc = 0;
+};
+
+SeasonSums check_season(Parm& p, const Body& b) {
+    SeasonSums sums;
+    double in = 0, pcp = 0, ev = 0, sep = 0, out = 0, sedin = 0, sedo = 0, sedc = 0;
+    double n_taken = 0, p_taken = 0, recharge = 0;
+    int dry = 0, wet = 0;
+    const double v0 = (*b.vol)(1);
+    const double sed0 = dbl((*b.sed)(1)) * v0;
+    const double n0 = b.pools(b.n_pools), p0 = b.pools(b.p_pools);
+    Days g;
+    for (int day = 0; day < 240; ++day) {
+        impound_test::day_reset(p);
+        const Loads l = generated_day(g, day);
+        set_loads(p, l);
+        p.subp(1) = l.qday > 0.0f ? 15.0f * g.next() : 0.0f;
+        p.pet_day = l.qday > 0.0f ? 2.0f : 8.0f;
+        const double n_before = loads_n(p), p_before = loads_p(p);
+        const double qdr_before = dbl(p.qdr(1)), shallst_before = dbl(p.shallst(1));
+        b.run(p, 1);
+
+        const double exchange = -dbl(*b.loss) - dbl(*b.lloss) + dbl(*b.flwo) / 1000.0;
+        EXPECT_NEAR(dbl(p.qdr(1)), qdr_before + exchange, 1e-5);
+        EXPECT_NEAR(dbl(p.shallst(1)) - shallst_before, dbl(*b.sep) / 1000.0, 1e-5);
+        in += dbl(*b.flwi);
+        pcp += dbl(*b.pcp);
+        ev += dbl(*b.ev);
+        sep += dbl(*b.sep);
+        out += dbl(*b.flwo);
+        sedin += dbl(*b.sedin);
+        sedo += dbl(*b.sedo);
+        sedc += dbl(*b.sedc);
+        recharge += dbl(p.shallst(1)) - shallst_before;
+        n_taken += n_before - loads_n(p);
+        p_taken += p_before - loads_p(p);
+        ((*b.vol)(1) == 0.0f ? dry : wet) += 1;
+        EXPECT_GE((*b.vol)(1), 0.0f);
+        EXPECT_GE((*b.sed)(1), 0.0f);
+        for (Array1<float>* x : b.n_pools) EXPECT_GE((*x)(1), 0.0f);
+        for (Array1<float>* x : b.p_pools) EXPECT_GE((*x)(1), 0.0f);
+    }
+    EXPECT_GT(dry, 5);    // it ran dry ...
+    EXPECT_GT(wet, 100);  // ... and filled again
+    EXPECT_GT(out, 0.0);
+
+    const double v = (*b.vol)(1);
+    EXPECT_NEAR(v, v0 + in + pcp - ev - sep - out, 1e-5 * (v0 + in));
+    EXPECT_NEAR(sed0 + sedin, dbl((*b.sed)(1)) * v + sedo + sedc, 1e-4 * (sed0 + sedin));
+    // Traces below 1e-6 kg that the pools drop aside.
+    EXPECT_NEAR(b.pools(b.n_pools) - n0, n_taken, 1e-4 * n_taken + 1e-4);
+    EXPECT_NEAR(b.pools(b.p_pools) - p0, p_taken, 1e-4 * p_taken + 1e-4);
+    EXPECT_NEAR(recharge, sep / 1000.0, 1e-4 * recharge + 1e-6);
+    sums = {in, pcp, ev, sep, out, sedin, sedo, sedc};
+    return sums;
+}
+
 TEST(Pond, SeasonBalances) {
     auto p = hru_record();
     worked_pond(*p);
@@ -288,66 +366,30 @@ TEST(Pond, SeasonBalances) {
     p->evpnd(1) = 1.0f;
     p->psetlp(1, 1) = p->psetlp(2, 1) = 0.0f;
     p->nsetlp(1, 1) = p->nsetlp(2, 1) = 0.0f;
-    const double v0 = p->pnd_vol(1);
-    const double sed0 = dbl(p->pnd_sed(1)) * v0;
-    auto pools_n = [&] {
-        return dbl(p->pnd_orgn(1)) + dbl(p->pnd_no3(1)) + dbl(p->pnd_no3s(1)) + dbl(p->pnd_no3g(1));
-    };
-    auto pools_p = [&] {
-        return dbl(p->pnd_solp(1)) + dbl(p->pnd_psed(1)) + dbl(p->pnd_orgp(1)) + dbl(p->pnd_solpg(1));
-    };
-    const double n0 = pools_n(), p0 = pools_p();
+    const float v0 = p->pnd_vol(1);
+    const float sed0 = p->pnd_sed(1) * v0;
+    const SeasonSums s = check_season(*p, pond_body(*p));
+    for (float c : {p->pnd_san(1), p->pnd_sil(1), p->pnd_cla(1), p->pnd_sag(1), p->pnd_lag(1)}) EXPECT_GE(c, 0.0f);
 
-    Days g;
-    Season s;
-    for (int day = 0; day < 240; ++day) {
-        impound_test::day_reset(*p);
-        const Loads l = generated_day(g, day);
-        set_loads(*p, l);
-        p->subp(1) = l.qday > 0.0f ? 15.0f * g.next() : 0.0f;
-        p->pet_day = l.qday > 0.0f ? 2.0f : 8.0f;
-        const double n_before = loads_n(*p), p_before = loads_p(*p);
-        const double qdr_before = dbl(p->qdr(1)), shallst_before = dbl(p->shallst(1));
-        hrupond(*p, 1);
-
-        const double exchange = -dbl(p->pndloss) - dbl(p->lpndloss) + dbl(p->pndflwo) / 1000.0;
-        EXPECT_NEAR(dbl(p->qdr(1)), qdr_before + exchange, 1e-5);
-        s.in += dbl(p->pndflwi);
-        s.pcp += dbl(p->pndpcp);
-        s.ev += dbl(p->pndev);
-        s.sep += dbl(p->pndsep);
-        s.out += dbl(p->pndflwo);
-        s.sedin += dbl(p->pndsedin);
-        s.sedo += dbl(p->pndsedo);
-        s.sedc += dbl(p->pndsedc);
-        s.recharge += dbl(p->shallst(1)) - shallst_before;
-        EXPECT_NEAR(dbl(p->shallst(1)) - shallst_before, dbl(p->pndsep) / 1000.0, 1e-5);
-        const double n_change = loads_n(*p) - n_before, p_change = loads_p(*p) - p_before;
-        s.n_taken += -n_change;  // net: taken less returned
-        s.p_taken += -p_change;
-        (p->pnd_vol(1) == 0.0f ? s.dry : s.wet) += 1;
-        ASSERT_GE(p->pnd_vol(1), 0.0f);
-        ASSERT_GE(p->pnd_sed(1), 0.0f);
-        ASSERT_GE(p->pnd_solp(1), 0.0f);
-        ASSERT_GE(p->pnd_no3(1), 0.0f);
-        for (float c : {p->pnd_san(1), p->pnd_sil(1), p->pnd_cla(1), p->pnd_sag(1), p->pnd_lag(1)}) ASSERT_GE(c, 0.0f);
-    }
-    EXPECT_GT(s.dry, 5);   // the pond ran dry ...
-    EXPECT_GT(s.wet, 100);  // ... and filled again
-    EXPECT_GT(s.out, 0.0);
-
-    const double v = p->pnd_vol(1);
-    const double water = v0 + s.in + s.pcp - s.ev - s.sep - s.out;
-    EXPECT_NEAR(v, water, 1e-5 * (v0 + s.in));
-    const double residual = (v0 - s.ev - s.sep + s.pcp + s.in - s.out - v) * 0.1 / 100.0;
-    EXPECT_NEAR(residual, 0.0, 0.01);  // mm over the pond's area
-    const double sed = dbl(p->pnd_sed(1)) * v;
-    EXPECT_NEAR(sed0 + s.sedin, sed + s.sedo + s.sedc, 1e-4 * (sed0 + s.sedin));
-    // Nitrogen and phosphorus: the net amounts taken from the HRU are in the
-    // pools (traces below 1e-6 kg aside).
-    EXPECT_NEAR(pools_n() - n0, s.n_taken, 1e-4 * s.n_taken + 1e-4);
-    EXPECT_NEAR(pools_p() - p0, s.p_taken, 1e-4 * s.p_taken + 1e-4);
-    EXPECT_NEAR(s.recharge, s.sep / 1000.0, 1e-4 * s.recharge + 1e-6);
+    // The closing balance of the run over the pond's 2 ha, from the sums
+    // that the basin day values carry (sediment in, out, settled: 13-15;
+    // evaporation, seepage, rain, inflow, outflow: 19-23): water and
+    // sediment residuals near 0 mm and 0 t/ha.
+    auto f = [](double x) { return static_cast<float>(x); };
+    p->wshdaao(13) = f(s.sedin);
+    p->wshdaao(14) = f(s.sedo);
+    p->wshdaao(15) = f(s.sedc);
+    p->wshdaao(19) = f(s.ev);
+    p->wshdaao(20) = f(s.sep);
+    p->wshdaao(21) = f(s.pcp);
+    p->wshdaao(22) = f(s.in);
+    p->wshdaao(23) = f(s.out);
+    p->wshd_pndv = v0;
+    p->wshd_pndsed = sed0;
+    p->wshd_pndha = 2.0f;
+    finalbal(*p);
+    EXPECT_NEAR(p->wshd_pndv, 0.0f, 0.02f);     // mm over the pond
+    EXPECT_NEAR(p->wshd_pndsed, 0.0f, 1.0e-3f);  // t/ha
 }
 
 // Sub-daily pond over 4 steps: the day's nutrient loads are diverted once
@@ -525,9 +567,6 @@ TEST(Wetland, SmallShareDryingAndClamps) {
     EXPECT_FLOAT_EQ(r->clayld(1), 0.0f);
 }
 
-// 240 generated days of a wetland without nutrient settling that runs dry
-// in the dry spells: water, sediment, nitrogen and phosphorus balance, and
-// its seepage reaches the aquifer.
 TEST(Wetland, SeasonBalances) {
     auto p = hru_record();
     worked_wetland(*p);
@@ -538,51 +577,7 @@ TEST(Wetland, SeasonBalances) {
     p->evwet(1) = 1.0f;
     p->psetlw(1, 1) = p->psetlw(2, 1) = 0.0f;
     p->nsetlw(1, 1) = p->nsetlw(2, 1) = 0.0f;
-    const double v0 = p->wet_vol(1);
-    const double sed0 = dbl(p->wet_sed(1)) * v0;
-    auto pools_n = [&] {
-        return dbl(p->wet_orgn(1)) + dbl(p->wet_no3(1)) + dbl(p->wet_no3s(1)) + dbl(p->wet_no3g(1));
-    };
-    auto pools_p = [&] {
-        return dbl(p->wet_solp(1)) + dbl(p->wet_psed(1)) + dbl(p->wet_orgp(1)) + dbl(p->wet_solpg(1));
-    };
-    const double n0 = pools_n(), p0 = pools_p();
-    Days g;
-    Season s;
-    for (int day = 0; day < 240; ++day) {
-        impound_test::day_reset(*p);
-        const Loads l = generated_day(g, day);
-        set_loads(*p, l);
-        p->subp(1) = l.qday > 0.0f ? 15.0f * g.next() : 0.0f;
-        p->pet_day = l.qday > 0.0f ? 2.0f : 8.0f;
-        const double n_before = loads_n(*p), p_before = loads_p(*p);
-        const double qdr_before = dbl(p->qdr(1)), shallst_before = dbl(p->shallst(1));
-        wetlan(*p, 1);
-        EXPECT_NEAR(dbl(p->qdr(1)), qdr_before - dbl(p->wetloss) - dbl(p->lwetloss) + dbl(p->wetflwo) / 1000.0, 1e-5);
-        s.in += dbl(p->wetflwi);
-        s.pcp += dbl(p->wetpcp);
-        s.ev += dbl(p->wetev);
-        s.sep += dbl(p->wetsep);
-        s.out += dbl(p->wetflwo);
-        s.sedin += dbl(p->wetsedi);
-        s.sedo += dbl(p->wetsedo);
-        s.sedc += dbl(p->wetsedc);
-        s.recharge += dbl(p->shallst(1)) - shallst_before;
-        s.n_taken += n_before - loads_n(*p);
-        s.p_taken += p_before - loads_p(*p);
-        (p->wet_vol(1) == 0.0f ? s.dry : s.wet) += 1;
-        ASSERT_GE(p->wet_vol(1), 0.0f);
-        ASSERT_GE(p->wet_sed(1), 0.0f);
-        ASSERT_GE(p->wet_no3(1), 0.0f);
-    }
-    EXPECT_GT(s.dry, 5);
-    EXPECT_GT(s.wet, 100);
-    const double v = p->wet_vol(1);
-    EXPECT_NEAR(v, v0 + s.in + s.pcp - s.ev - s.sep - s.out, 1e-5 * (v0 + s.in));
-    EXPECT_NEAR(sed0 + s.sedin, dbl(p->wet_sed(1)) * v + s.sedo + s.sedc, 1e-4 * (sed0 + s.sedin));
-    EXPECT_NEAR(pools_n() - n0, s.n_taken, 1e-4 * s.n_taken + 1e-4);
-    EXPECT_NEAR(pools_p() - p0, s.p_taken, 1e-4 * s.p_taken + 1e-4);
-    EXPECT_NEAR(s.recharge, s.sep / 1000.0, 1e-4 * s.recharge + 1e-6);
+    check_season(*p, wetland_body(*p));
 }
 
 }  // namespace

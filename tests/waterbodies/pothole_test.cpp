@@ -4,12 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <string>
-#include <vector>
 
+#include "common/result_files.h"
 #include "support/units.h"
 #include "waterbodies/impound_fixture.h"
 #include "waterbodies/pothole.h"
@@ -23,36 +19,12 @@ using impound_test::hru_record;
 using impound_test::Loads;
 using impound_test::set_loads;
 
-namespace fs = std::filesystem;
-
 // A temporary working folder for the test's life.
-class TempDir {
-public:
-    TempDir() : old_(fs::current_path()) {
-        std::string tmpl = (fs::temp_directory_path() / "zelk_pot_XXXXXX").string();
-        if (mkdtemp(tmpl.data()) == nullptr) ADD_FAILURE() << "cannot make a temporary folder";
-        dir_ = tmpl;
-        fs::current_path(dir_);
-    }
-    ~TempDir() {
-        std::error_code ec;
-        fs::current_path(old_, ec);
-        fs::remove_all(dir_, ec);
-    }
-    TempDir(const TempDir&) = delete;
-    TempDir& operator=(const TempDir&) = delete;
 
-private:
-    fs::path old_;
-    fs::path dir_;
-};
-
-std::vector<std::string> lines(Parm& p, int unit, const char* name) {
-    p.units.unit(UnitRole::output, unit).flush();
-    std::ifstream f(name);
-    std::vector<std::string> out;
-    for (std::string l; std::getline(f, l);) out.push_back(l);
-    return out;
+// Opens "output.pot" of the pothole rows in the test's folder.
+void open_pot(Parm& p, const ResultFiles& files) {
+    p.iwtr = 1;
+    p.units.open_write(UnitRole::output, 125, files.path("output.pot"));
 }
 
 // The worked pothole of HRU 1 (100 ha, slope 0.02): 30 % of the runoff;
@@ -99,12 +71,11 @@ void worked_pothole(Parm& p) {
 //   the seepage 2.902124 / 51 of what is left;
 //   qdr = 25 - 6 + 5 = 24 mm, qday 14 mm.
 TEST(Pothole, WorkedDayWithoutSpill) {
-    TempDir dir;
+    ResultFiles files;
     auto p = hru_record();
     worked_pothole(*p);
     set_loads(*p, Loads{20.0f, 1.0f, 25.0f});
-    p->iwtr = 1;
-    p->units.open_write(UnitRole::output, 125, "output.pot");
+    open_pot(*p, files);
     pothole(*p, 1);
 
     EXPECT_FLOAT_EQ(p->qday, 14.0f);
@@ -145,7 +116,7 @@ TEST(Pothole, WorkedDayWithoutSpill) {
     // year 2001 in 5 columns, then storage after the inflow, its area,
     // spill 0.00, seepage, evaporation, soil water, tile, end storage, end
     // area, each in 10 columns.
-    const auto rows = lines(*p, 125, "output.pot");
+    const auto rows = files.lines(*p, "output.pot");
     ASSERT_EQ(rows.size(), 1u);
     EXPECT_EQ(rows[0],
               "000010001   280 2001     56.00      6.05      0.00      2.90      4.00     30.00      5.00"
@@ -228,12 +199,11 @@ TEST(Pothole, SettlingByStorage) {
 // A released pothole takes no runoff, keeps its water, sediment and
 // nutrients and writes no row.
 TEST(Pothole, ReleasedHoldsAndPasses) {
-    TempDir dir;
+    ResultFiles files;
     auto p = hru_record();
     worked_pothole(*p);
     p->imp_trig(1) = 1;
-    p->iwtr = 1;
-    p->units.open_write(UnitRole::output, 125, "output.pot");
+    open_pot(*p, files);
     set_loads(*p, Loads{20.0f, 1.0f, 25.0f});
     pothole(*p, 1);
     EXPECT_FLOAT_EQ(p->qday, 20.0f);
@@ -244,7 +214,7 @@ TEST(Pothole, ReleasedHoldsAndPasses) {
     EXPECT_FLOAT_EQ(p->pot_no3(1), 1.0f);
     EXPECT_FLOAT_EQ(p->potsedo, 0.0f);
     EXPECT_FLOAT_EQ(p->tileq(1), 0.0f);
-    EXPECT_TRUE(lines(*p, 125, "output.pot").empty());
+    EXPECT_TRUE(files.lines(*p, "output.pot").empty());
 }
 
 // 200 generated days: the pothole's water balances (start + inflow =
