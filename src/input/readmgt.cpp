@@ -172,6 +172,11 @@ void header_values(Parm& p, const Unit& u, int j, int plant) {
     float c = std::min(98.0f, std::max(35.0f, p.cn2(j)));
     if (p.iurban(j) > 0) {
         const int lu = p.urblu(j);
+        // Every entry of the urban database has a solids capacity above 0;
+        // an entry without one was never read.
+        if (!(p.dirtmx(lu) > 0.0f)) {
+            input_error(u, "urban land type " + std::to_string(lu) + " is not in the urban database");
+        }
         const float f = p.fimp(lu);
         const float fc = p.fcimp(lu);
         const float ucn = p.urbcn2(lu);

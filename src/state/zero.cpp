@@ -377,7 +377,7 @@ void zero_urbn(Parm& p) {
     clear(p.hhsedy, p.ovrlnd_dt, p.hhsurf_bs);
     // sub-daily step tables
     clear(p.irmmdt, p.rhy, p.ubnrunoff, p.ubntss);
-    // retention-irrigation losses (10, step)
+    // retention-irrigation losses (subbasin, 10, kind)
     clear(p.ri_qloss);
     // sub-daily reach output (slot, reach, step)
     clear(p.rchhr);
