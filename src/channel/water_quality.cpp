@@ -12,7 +12,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "channel/theta.h"
+#include "land/theta.h"
 #include "state/parm.h"
 
 namespace zelk {

@@ -23,6 +23,7 @@
 // also writes each daily row to "outputb.hru" when ia_b is 1.
 #include "output/hru_table.h"
 
+#include "output/czelk_files.h"
 #include "output/table_rows.h"
 #include "state/calendar.h"
 #include "state/parm.h"
@@ -270,9 +271,6 @@ void write_period_rows(Parm& p, const PeriodFile& f, const Array2<float>& sums, 
 
 void hruday(Parm& p) {
     const int j = p.ihru;
-    if (p.czelk == 2) {
-        // carbon_profile(p, j): the carbon model's profile of the HRU.
-    }
     if (p.itoth < 1 || !hru_printed(p, j)) return;
 
     float v[kValues];
@@ -313,9 +311,7 @@ void hruday(Parm& p) {
         if (p.icalen == 0) write_row(u, l.day, day, nday, true, p.iyr);
         if (p.icalen == 1) write_row(u, l.calendar, cal, ncal, true, p.iyr);
     }
-    if (p.czelk == 2 && j == 1) {
-        // carbon_daily(p): the carbon model's daily rows.
-    }
+    if (p.czelk == 2 && j == 1) carbon_daily(p);  // the carbon model's daily rows
 }
 
 void hrumon(Parm& p) {

@@ -24,6 +24,7 @@
 #include "input/initialise.h"
 #include "input/input.h"
 #include "output/finalbal.h"
+#include "output/pestw.h"
 #include "output/summary.h"
 #include "run/run.h"
 #include "run/run_detail.h"
@@ -166,7 +167,7 @@ int run_passes(Parm& p) {
         simulate(p);
         finalbal(p);
         writeaa(p);
-        // pestw(p): pesticide summary of the pass.
+        pestw(p);  // pesticide summary of the pass
         if (p.iscen < passes) {
             rewind_init(p);
             ++restarts;

@@ -1,7 +1,7 @@
 // Temperature correction of a rate constant.
 #include <gtest/gtest.h>
 
-#include "channel/theta.h"
+#include "land/theta.h"
 
 namespace zelk {
 namespace {

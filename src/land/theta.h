@@ -1,5 +1,6 @@
 // Temperature correction of a rate constant given at 20 deg C, shared by
-// the in-stream quality, the bacteria and the reservoir nutrient routines.
+// the bacteria of the HRU, the in-stream quality, the in-stream bacteria and
+// the reservoir nutrient routines.
 #pragma once
 
 namespace zelk {

@@ -1,5 +1,5 @@
 // Temperature correction of a rate constant.
-#include "channel/theta.h"
+#include "land/theta.h"
 
 #include <cmath>
 
