@@ -2,8 +2,8 @@
 //
 // Reads mhyd_bsn and the command table (icodes, ihouts, inum1s..inum8s,
 // rnum1s); sets idum and the current-command scalars; runs the routine of
-// each entry's code. The reservoir day and the ponds after a reach are
-// kept as named places in the order they run.
+// each entry's code. The ponds after a reach are kept as named places in
+// the order they run.
 #include "network/command.h"
 
 #include <algorithm>
@@ -14,6 +14,7 @@
 #include "network/hydrograph_ops.h"
 #include "network/records.h"
 #include "network/route.h"
+#include "network/routres.h"
 #include "network/routing_units.h"
 #include "network/saves.h"
 #include "network/step_trace.h"
@@ -72,7 +73,8 @@ void command(Parm& p) {
             print_hyd(p);
             break;
         case 3:
-            mark_step(p, Step::routres);  // routres(p): reservoir inum1, inflow inum2, out ihout
+            mark_step(p, Step::routres);
+            routres(p);
             mark_step(p, Step::sumhyd);
             sumhyd(p);
             break;

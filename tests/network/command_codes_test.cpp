@@ -49,7 +49,9 @@ TEST(CommandCodes, EveryCodeRunsAtItsPlaceAndOnlyTheRecordAndUnitCodesSumTheirLo
     put_command(*p, 13, 18, 10, 1, 9, 1); // 9 across unit 1 into 10
     p->rnum1s(13) = 1.0f;
     p->inum8s(13) = 0;
-    put_command(*p, 14, 0, 0, 0);
+    put_command(*p, 14, 3, 11, 1, 4);     // reservoir 1 from 4 into 11
+    put_command(*p, 15, 0, 0, 0);
+    test::read_reservoir(*p, 1, 1);
 
     p->flocnst(1) = 9.0f;
     p->flomon(1, 2, 4) = 5.0f;
@@ -75,7 +77,7 @@ TEST(CommandCodes, EveryCodeRunsAtItsPlaceAndOnlyTheRecordAndUnitCodesSumTheirLo
     command(*p);
     EXPECT_EQ(trace_text(*p),
               "reccnst sumhyd recmon sumhyd recyear sumhyd recday sumhyd rechour sumhyd print_hyd quib_day "
-              "structure addh sumhyd print_hyd save saveconc transfer routeunit sumhyd routels sumhyd");
+              "structure addh sumhyd print_hyd save saveconc transfer routeunit sumhyd routels sumhyd routres sumhyd");
 
     // Water of each location: the records 9, 5, 4, 3 (1 + 2), 0 and 7 m3;
     // the structure's copy of 1; the add of 4 and 6, less half of the
@@ -92,6 +94,8 @@ TEST(CommandCodes, EveryCodeRunsAtItsPlaceAndOnlyTheRecordAndUnitCodesSumTheirLo
     // the quib, structure, save, saveconc and transfer commands.
     const float summed[] = {9, 5, 4, 3, 0, 0, 0, 10, 7000, 0};
     for (int l = 1; l <= 10; ++l) EXPECT_FLOAT_EQ(p->shyd(1, l), summed[l - 1]) << l;
+    // The reservoir took its 3 m3 in; its release is summed.
+    EXPECT_FLOAT_EQ(p->shyd(1, 11), p->varoute(2, 11));
     EXPECT_EQ(files.lines(*p, "save1.dat").size(), 1u);
     EXPECT_EQ(files.lines(*p, "conc1.dat").size(), 1u);
 }
