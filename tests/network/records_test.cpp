@@ -33,6 +33,19 @@ void expect_record(const Parm& p, int l, float base) {
     for (int s = 1; s <= 33; ++s) EXPECT_FLOAT_EQ(p.varoute(s, l), want[s]) << "slot " << s;
 }
 
+// The small basin with record set (or file) 1 filling location 3, on day
+// 100 of 2001, the first simulated day; `steps` sub-daily steps.
+std::unique_ptr<Parm> record_basin(int steps = 0) {
+    test::BasinSize z;
+    z.steps = steps;
+    auto p = small_basin(z);
+    p->ihout = 3;
+    p->inum1 = 1;
+    p->iyr = 2001;
+    p->id1 = p->i = p->iida = 100;
+    return p;
+}
+
 // Fills the 18 loads (base + 1 ..) of record set 1 into a monthly, yearly
 // or constant table cell.
 enum class Kind { month, year, constant };
@@ -65,9 +78,7 @@ void run_set(Parm& p, Kind kind) {
 TEST(RecordSets, LoadsFillTheirSlotsFromTheYearOfThePass) {
     for (Kind kind : {Kind::month, Kind::year, Kind::constant}) {
         SCOPED_TRACE(static_cast<int>(kind));
-        auto p = small_basin();
-        p->ihout = 3;
-        p->inum1 = 1;
+        auto p = record_basin();
         p->curyr = 3;  // the third year of the pass, whatever the calendar year
         p->iyr = 1987;
         p->i_mo = 4;
@@ -84,11 +95,7 @@ TEST(RecordSets, LoadsFillTheirSlotsFromTheYearOfThePass) {
 TEST(RecordSets, SubDailyStepsShareTheDayAndCarryNoSilt) {
     for (Kind kind : {Kind::month, Kind::year, Kind::constant}) {
         SCOPED_TRACE(static_cast<int>(kind));
-        test::BasinSize z;
-        z.steps = 24;
-        auto p = small_basin(z);
-        p->ihout = 3;
-        p->inum1 = 1;
+        auto p = record_basin(24);
         set_loads(*p, kind, p->curyr, p->i_mo, 0.0f);
         for (int s = 1; s <= 24; ++s) p->hhvaroute(24, 3, s) = -1.0f;
         run_set(*p, kind);
@@ -103,11 +110,7 @@ TEST(RecordSets, SubDailyStepsShareTheDayAndCarryNoSilt) {
         EXPECT_FLOAT_EQ(p->varoute(24, 3), 2.0f);
     }
     // A constant record of 24 m3 a day in 24 steps: 1 m3 a step.
-    test::BasinSize z;
-    z.steps = 24;
-    auto p = small_basin(z);
-    p->ihout = 3;
-    p->inum1 = 1;
+    auto p = record_basin(24);
     p->flocnst(1) = 24.0f;
     reccnst(*p);
     EXPECT_FLOAT_EQ(p->hhvaroute(2, 3, 7), 1.0f);
@@ -115,12 +118,8 @@ TEST(RecordSets, SubDailyStepsShareTheDayAndCarryNoSilt) {
 }
 
 TEST(RecordSets, ADailyRunWithAStepLengthClearsStepsOfMonthlyButNotOfConstantRecords) {
-    test::BasinSize z;
-    z.steps = 4;
-    auto p = small_basin(z);
+    auto p = record_basin(4);
     p->ievent = 0;  // a daily run with a step length
-    p->ihout = 3;
-    p->inum1 = 1;
     p->hhvaroute(2, 3, 2) = 5.0f;
     reccnst(*p);
     EXPECT_EQ(p->hhvaroute(2, 3, 2), 5.0f);
@@ -133,12 +132,7 @@ TEST(RecordSets, ADailyRunWithAStepLengthClearsStepsOfMonthlyButNotOfConstantRec
 class RecDay : public ::testing::Test {
 protected:
     void SetUp() override {
-        p = small_basin();
-        p->ihout = 3;
-        p->inum1 = 1;
-        p->iyr = 2001;
-        p->id1 = 100;
-        p->i = 100;
+        p = record_basin();
     }
     void open(const std::string& records) {
         files.open_record(*p, UnitRole::daily_record, 556, "flow.dat", 6, records);
@@ -202,16 +196,10 @@ TEST_F(RecDay, AMissingOrRepeatedDayOrRecordsBeginningLaterEndTheRunNamingTheLin
 // --- hourly record files
 
 TEST(RecHour, EachStepHasItsRecordAndTheDayTheirSums) {
-    test::BasinSize z;
-    z.steps = 4;
     for (int event : {1, 0}) {
         SCOPED_TRACE(event);
-        auto p = small_basin(z);
+        auto p = record_basin(4);
         p->ievent = event;  // the steps are read whatever the run's kind
-        p->ihout = 3;
-        p->inum1 = 1;
-        p->iyr = 2001;
-        p->id1 = p->i = 100;
         const CommandFiles files;
         std::string records = "99 2001 4 5 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0\n";  // before the first day
         for (int s = 1; s <= 4; ++s) {
@@ -240,22 +228,14 @@ TEST(RecHour, EachStepHasItsRecordAndTheDayTheirSums) {
 }
 
 TEST(RecHour, WithoutStepsNothingIsReadAndAStepOfAnotherDayEndsTheRun) {
-    auto p = small_basin();
+    auto p = record_basin();
     p->nstep = 0;
-    p->ihout = 3;
-    p->inum1 = 1;
     p->varoute(2, 3) = 5.0f;
     rechour(*p);  // no file is open: nothing is read
     EXPECT_EQ(p->varoute(2, 3), 0.0f);
     EXPECT_EQ(p->ifirsthr(1), 1);
 
-    test::BasinSize z;
-    z.steps = 2;
-    auto q = small_basin(z);
-    q->ihout = 3;
-    q->inum1 = 1;
-    q->iyr = 2001;
-    q->id1 = q->i = 100;
+    auto q = record_basin(2);
     const CommandFiles files;
     files.open_record(*q, UnitRole::hourly_record, 201, "hour.dat", 6,
                       "100 2001 1 1 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0\n"
@@ -275,11 +255,7 @@ std::string quib_record(int day, int year, float water) {
 class Quib : public ::testing::Test {
 protected:
     void SetUp() override {
-        p = small_basin();
-        p->ihout = 3;
-        p->inum1 = 1;
-        p->iyr = 2001;
-        p->id1 = 100;
+        p = record_basin();
         p->curyr = p->nbyr = 1;
         p->idal = 0;
         p->leapyr = 1;
@@ -361,13 +337,7 @@ TEST_F(Quib, ASecondPassReadsTheFileFromItsStartAgain) {
 }
 
 TEST_F(Quib, SubDailyStepsShareTheDay) {
-    test::BasinSize z;
-    z.steps = 4;
-    p = small_basin(z);
-    p->ihout = 3;
-    p->inum1 = 1;
-    p->iyr = 2001;
-    p->id1 = 100;
+    p = record_basin(4);
     open(quib_record(100, 2001, 10.0f) + quib_record(102, 2001, 12.0f));
     day(100);
     for (int s = 1; s <= 4; ++s) {

@@ -8,6 +8,7 @@
 
 #include "network/network_fixture.h"
 #include "network/record_fixture.h"
+#include "network/records.h"
 #include "network/saves.h"
 
 namespace zelk {
@@ -68,6 +69,38 @@ TEST(Save, LoadsInTheOrderOfTheRecordFile) {
               "0.20000E+01,0.30000E+01,0.40000E+01,0.50000E+01,0.60000E+01,0.14000E+02,0.15000E+02,"
               "0.70000E+01,0.16000E+02,0.17000E+02,0.13000E+02,0.11000E+02,0.12000E+02,0.18000E+02,"
               "0.19000E+02,0.20000E+02,0.21000E+02,0.22000E+02,        1.0");
+}
+
+TEST(Save, ASaveFileServesAnotherRunAsItsDailyRecordFile) {
+    auto p = small_basin();
+    const CommandFiles files;
+    files.open_output(*p, UnitRole::save, 41, "outlet.sav");
+    p->ihout = 4;
+    p->inum1 = 1;
+    for (int d = 100; d <= 101; ++d) {
+        p->iida = d;
+        for (int s = 1; s <= 33; ++s) p->varoute(s, 4) = static_cast<float>(d + s);
+        save(*p);
+    }
+    // The rows under a heading of 6 lines, read back as daily record file 1
+    // into location 6: each load in its own slot again, to the five digits
+    // of the rows.
+    std::string rows;
+    for (const auto& r : files.lines(*p, "outlet.sav")) rows += r + "\n";
+    auto q = small_basin();
+    files.open_record(*q, UnitRole::daily_record, 556, "record.dat", 6, rows);
+    q->iyr = 2001;
+    q->id1 = 100;
+    q->ihout = 6;
+    q->inum1 = 1;
+    for (int d = 100; d <= 101; ++d) {
+        q->i = d;
+        recday(*q);
+        for (int s : {2, 3, 4, 5, 6, 7, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22}) {
+            EXPECT_NEAR(q->varoute(s, 6), static_cast<float>(d + s), 1e-2f) << "day " << d << " slot " << s;
+        }
+        EXPECT_EQ(q->varoute(1, 6), 0.0f);  // the temperature is not a load
+    }
 }
 
 TEST(Save, StepRowsNumberTheStepsFromZero) {
