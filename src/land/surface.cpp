@@ -81,8 +81,13 @@ void surface(Parm& p, int j) {
         if (p.surfq(j) > 0.0f && p.icrk == 1) crackflow(p, j);
     }
 
-    // Runoff of the day's irrigation.
+    // Runoff of the day's irrigation; in sub-daily runs it runs off evenly
+    // over the steps, or it would never reach the stream.
     p.surfq(j) += p.qird(j);
+    if (p.ievent > 0 && p.nstep > 0) {
+        const float share = p.qird(j) / static_cast<float>(p.nstep);
+        for (int k = 1; k <= p.nstep; ++k) p.hhqday(k) += share;
+    }
     p.qird(j) = 0.0f;
 
     surfst_h2o(p, j);

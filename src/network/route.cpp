@@ -8,8 +8,8 @@
 // bankst, rchstor (m3), vel_chan, dep_chan, ch_orgn, ch_orgp, rchdy(55..59),
 // deepst of the HRUs of the reach's subbasin (mm), vartran of the reach.
 // Calls the flow routing, the channel sediment, the in-stream water
-// quality, pesticide and bacteria and the publication rtout; the irrigation
-// from the reach, still to come, is named at its place.
+// quality, pesticide and bacteria, the irrigation from the reach and the
+// publication rtout.
 #include "network/route.h"
 
 #include <algorithm>
@@ -21,6 +21,7 @@
 #include "channel/sediment.h"
 #include "channel/sediment_classes.h"
 #include "channel/water_quality.h"
+#include "management/irrigation.h"
 #include "network/step_trace.h"
 #include "state/parm.h"
 #include "state/zero_fill.h"
@@ -234,7 +235,8 @@ void route(Parm& p) {
     }
     mark_step(p, Step::rtbact);
     rtbact(p);
-    mark_step(p, Step::irr_rch);  // irr_rch(p): irrigation taken from reach inum1
+    mark_step(p, Step::irr_rch);
+    irr_rch(p);
     mark_step(p, Step::rchuse);
     rchuse(p);
     mark_step(p, Step::rtout);

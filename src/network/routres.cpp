@@ -10,6 +10,8 @@
 // wshddayo(11, 34); the daily row through rsv_day_row.
 #include "network/routres.h"
 
+#include "management/irrigation.h"
+#include "network/step_trace.h"
 #include "output/reservoir_rows.h"
 #include "state/parm.h"
 #include "waterbodies/reservoir.h"
@@ -130,13 +132,18 @@ void routres(Parm& p) {
         return;
     }
 
-    // irr_res(p): irrigation of the HRUs whose source is reservoir inum1
+    mark_step(p, Step::irr_res);
+    irr_res(p);
     if (p.ievent != 0) {
+        mark_step(p, Step::reshr);
         reshr(p);
     } else {
+        mark_step(p, Step::res);
         res(p);
     }
+    mark_step(p, Step::resnut);
     resnut(p);
+    mark_step(p, Step::lakeq);
     lakeq(p);
 
     seepage_to_aquifers(p, j);

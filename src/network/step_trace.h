@@ -39,7 +39,9 @@ namespace zelk {
     X(rchinit) X(rtday) X(rtmusk) X(rtdt) X(rthmusk) X(rtsed) X(rtsed_bagnold)     \
     X(rtsed_kodatie) X(rtsed_molinas_wu) X(rtsed_yangsand) X(rthsed) X(noqual)     \
     X(watqual) X(watqual2) X(hhnoqual) X(hhwatqual) X(rtpest) X(rthpest)           \
-    X(rtbact) X(irr_rch) X(rchuse) X(rtout)
+    X(rtbact) X(irr_rch) X(rchuse) X(rtout)                                        \
+    /* reservoir day */                                                            \
+    X(irr_res) X(res) X(reshr) X(resnut) X(lakeq)
 
 enum class Step : int {
     none = 0,

@@ -2,12 +2,8 @@
 //
 // subbasin walks the HRUs of subbasin inum1 (hru1 .. hru1 + hrutot - 1) and
 // runs for each its HRU day, sumv and virtual_; hru_day is the fixed order
-// of the land-phase, management, impoundment and practice steps of one HRU
-// (the steps whose routines are still to come are named at their places,
-// among them the conservation practices, the septic biozone, automatic
-// irrigation, grazing, the pond, wetland and pothole routines and the
-// field practices); the
-// landscape tail routes a subbasin with landscape routing through its two
+// of the land-phase, management, impoundment and practice steps of one HRU;
+// the landscape tail routes a subbasin with landscape routing through its two
 // routing units.
 //
 // Writes per HRU: tillage_days, tillage_switch (carbon model 2), icr,
@@ -26,6 +22,7 @@
 #include "land/nitrogen.h"
 #include "land/pesticide.h"
 #include "land/phosphorus.h"
+#include "land/septic.h"
 #include "land/snom.h"
 #include "land/soil_water.h"
 #include "land/solt.h"
@@ -33,15 +30,22 @@
 #include "land/surfstor.h"
 #include "land/weather.h"
 #include "management/fertiliser.h"
+#include "management/graze.h"
+#include "management/irrigation.h"
 #include "management/operatn.h"
 #include "management/pesticide_ops.h"
 #include "management/plantmod.h"
-#include "network/hydrograph_ops.h"
-#include "waterbodies/urban.h"
+#include "management/practices.h"
 #include "network/hru_steps.h"
+#include "network/hydrograph_ops.h"
+#include "network/routing_units.h"
 #include "network/step_trace.h"
 #include "network/sums.h"
 #include "state/parm.h"
+#include "waterbodies/field_practices.h"
+#include "waterbodies/hru_ponds.h"
+#include "waterbodies/pothole.h"
+#include "waterbodies/urban.h"
 
 namespace zelk {
 
@@ -189,14 +193,18 @@ void hru_day(Parm& p) {
     if (p.tmpav(j) > 0.0f && p.phutot(sb) > 0.01f) p.phubase(j) += p.tmpav(j) / p.phutot(sb);
 
     // 6-7. Practices, albedo, soil temperature, surface water; infiltration.
-    mark_step(p, Step::schedule_ops);  // schedule_ops(p, j): conservation practices due today
+    mark_step(p, Step::schedule_ops);
+    schedule_ops(p, j);
     mark_step(p, Step::albedo);
     albedo(p, j);
     mark_step(p, Step::solt);
     solt(p, j);
     mark_step(p, Step::surface);
+    const float irrigation_runoff = p.qird(j);  // joins the day's runoff in surface
     surface(p, j);
-    p.inflpcp = std::max(0.0f, p.precipday - p.surfq(j));
+    // The rain and melt that do not run off infiltrate (the irrigation
+    // runoff in surfq never was part of them).
+    p.inflpcp = std::max(0.0f, p.precipday - (p.surfq(j) - irrigation_runoff));
 
     // 8-9. Management schedule and automatic irrigation.
     if (p.yr_skip(j) == 0) {
@@ -204,7 +212,8 @@ void hru_day(Parm& p) {
         operatn(p);
     }
     if (p.auto_wstr(j) > 1.0e-6f && p.irrsc(j) > 2) {
-        mark_step(p, Step::autoirr);  // autoirr(p, j): automatic irrigation from sources 3 to 5
+        mark_step(p, Step::autoirr);
+        autoirr(p, j);
     }
 
     // 10-11. Soil water, evapotranspiration, water table; retention index.
@@ -231,7 +240,8 @@ void hru_day(Parm& p) {
     }
     if (p.igrz(j) == 1) {
         p.ndeat(j) += 1;
-        mark_step(p, Step::graze);  // graze(p, j): a day of grazing
+        mark_step(p, Step::graze);
+        graze(p, j);
     }
 
     // 13-14. Plant growth, dormancy; evapotranspiration of the day.
@@ -268,7 +278,8 @@ void hru_day(Parm& p) {
 
     // 16. Septic biozone.
     if (p.isep_opt(j) != 0 && p.iyr >= p.isep_iyr(j) && p.sol_tmp(p.i_sep(j), j) > 0.0f) {
-        mark_step(p, Step::biozone);  // biozone(p, j): the septic biozone of the day
+        mark_step(p, Step::biozone);
+        biozone(p, j);
     }
 
     // 17-19. Aquifers; pesticide wash-off, decay and leaching.
@@ -344,34 +355,44 @@ void hru_day(Parm& p) {
 
     // 24-25. Filter strips, grassed waterway, fixed-efficiency practice.
     if (p.vfsi(j) > 0.0f) {
-        mark_step(p, Step::filter);  // filter(p, j): vegetated filter strip
+        mark_step(p, Step::filter);
+        filter(p, j);
         if (p.filterw(j) > 0.0f) {
-            mark_step(p, Step::buffer);  // buffer(p, j): riparian buffer
+            mark_step(p, Step::buffer);
+            buffer(p, j);
         }
     }
     if (p.vfsi(j) == 0.0f && p.filterw(j) > 0.0f) {
-        mark_step(p, Step::filtw);   // filtw(p, j): filter strip by width
-        mark_step(p, Step::buffer);  // buffer(p, j)
+        mark_step(p, Step::filtw);
+        filtw(p, j);
+        mark_step(p, Step::buffer);
+        buffer(p, j);
     }
     if (p.grwat_i(j) == 1.0f) {
-        mark_step(p, Step::grass_wway);  // grass_wway(p, j): grassed waterway
+        mark_step(p, Step::grass_wway);
+        grass_wway(p, j);
     }
     if (p.bmp_flag(j) == 1.0f) {
-        mark_step(p, Step::bmpfixed);  // bmpfixed(p, j): fixed removal fractions
+        mark_step(p, Step::bmpfixed);
+        bmpfixed(p, j);
     }
 
     // 26. Water yield.
     water_yield(p, j);
 
     // 27-28. Wetland, pond, pothole; urban practices with limits.
-    mark_step(p, Step::wetlan);  // wetlan(p, j): wetland
+    mark_step(p, Step::wetlan);
+    wetlan(p, j);
     if (p.ievent == 0) {
-        mark_step(p, Step::hrupond);  // hrupond(p, j): pond
+        mark_step(p, Step::hrupond);
+        hrupond(p, j);
     } else {
-        mark_step(p, Step::hrupondhr);  // hrupondhr(p, j): pond per step
+        mark_step(p, Step::hrupondhr);
+        hrupondhr(p, j);
     }
     if (p.pot_fr(j) > 0.0f) {
-        mark_step(p, Step::pothole);  // pothole(p, j): pothole
+        mark_step(p, Step::pothole);
+        pothole(p, j);
     }
     if (p.sed_con(j) + p.soln_con(j) + p.solp_con(j) + p.orgn_con(j) + p.orgp_con(j) > 1.0e-6f) {
         mark_step(p, Step::urb_bmp);
@@ -415,23 +436,26 @@ void landscape_tail(Parm& p) {
         if (with_inum3) p.inum3s(l) = p.inum3;
     };
 
+    // The shares of the two units: the HRUs outside landscape routing make
+    // routing unit 1, those with it routing unit 2, each HRU whole.
+    landscape_units(p, s);
+
     // Routing unit 1 into L0.
     p.isub = s;
     p.inum2 = s;
     p.inum1 = 1;
     p.ihout = l0;
-    mark_step(p, Step::routeunit);  // routeunit(p): routing unit inum1 of subbasin inum2 into ihout
+    mark_step(p, Step::routeunit);
+    routeunit(p);
     mark_step(p, Step::sumhyd);
     sumhyd(p);
     record(l0, false);
 
-    // Routing unit 2, given the whole subbasin area, into L0 + 1.
+    // Routing unit 2 into L0 + 1.
     p.ihout = l0 + 1;
     p.inum1 = 2;
-    float area = 0.0f;
-    for (int h = first; h <= first + n - 1; ++h) area += p.hru_km(h);
-    p.daru_km(s, 2) = area;
-    mark_step(p, Step::routeunit);  // routeunit(p)
+    mark_step(p, Step::routeunit);
+    routeunit(p);
     mark_step(p, Step::sumhyd);
     sumhyd(p);
     record(l0 + 1, false);
@@ -455,7 +479,8 @@ void landscape_tail(Parm& p) {
     p.ru_ktc(s, 2) = 50.0f;
     // A unit without slope length has no area term to form.
     p.ru_a(s, 2) = ovsl > 0.0f ? p.daru_km(s, 1) / ovsl : 0.0f;
-    mark_step(p, Step::routels);  // routels(p, 1): location inum2 across routing unit inum1 into ihout
+    mark_step(p, Step::routels);
+    routels(p, 1);
     mark_step(p, Step::sumhyd);
     sumhyd(p);
     record(l0 + 2, true);

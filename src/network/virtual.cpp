@@ -20,6 +20,7 @@
 #include "network/stream_temperature.h"
 #include "network/sums.h"
 #include "output/hru_table.h"
+#include "output/impound_rows.h"
 #include "output/sub_table.h"
 #include "state/parm.h"
 #include "waterbodies/structural.h"
@@ -284,7 +285,8 @@ void virtual_(Parm& p) {
         hruday(p);
     }
     if ((p.iprint == 1 || p.iprint == 3) && p.curyr > p.nyskip) {
-        mark_step(p, Step::impndday);  // impndday(p): daily impoundment row of HRU ihru
+        mark_step(p, Step::impndday);
+        impndday(p);
     }
 
     water_sums(p, s, j, f);

@@ -15,11 +15,13 @@
 #include "input/input.h"
 #include "land/random.h"
 #include "land/weather.h"
+#include "management/landuse.h"
 #include "management/operatn.h"
 #include "output/std_pages.h"
 #include "management/tillage.h"
 #include "network/command.h"
 #include "output/period.h"
+#include "output/soil_nutrients.h"
 #include "run/run.h"
 #include "state/calendar.h"
 #include "run/run_detail.h"
@@ -252,9 +254,8 @@ void simulate(Parm& p) {
             if (p.pcpsim < 3) clicon(p);
             if (p.iatmodep == 2) deposition.read(p);
 
-            if (p.no_lup >= 1 && p.no_lup <= p.ida_lup.count && p.ida_lup(p.no_lup) == p.i &&
-                p.iyr_lup(p.no_lup) == p.iyr) {
-                // resetlu(p): the land-use update of entry no_lup.
+            if (land_use_due(p)) {
+                resetlu(p);
                 p.no_lup += 1;
             }
 
@@ -267,9 +268,7 @@ void simulate(Parm& p) {
 
             if (p.curyr > p.nyskip) {
                 writed(p);
-                if (p.isol == 1) {
-                    // soil_write(p): daily soil nutrient rows.
-                }
+                if (p.isol == 1) soil_write(p);
                 p.iida = p.i + 1;
                 xmon(p);
                 // Month end (and year end) tables; it also moves the monthly

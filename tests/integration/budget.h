@@ -17,17 +17,20 @@ namespace zelk::budget {
 // What an HRU took in, gave off and passed on over the printed years.
 struct HruFlows {
     double precip = 0;      // subp
+    double irrigation = 0;  // irrigation into the soil (aird) and onto the surface (qird)
+    double pot_seep = 0;    // seepage of the HRU's pothole into the soil
     double et = 0;          // etday: transpiration, soil and snow evaporation, canopy evaporation
     double surfq = 0;       // runoff made (into the runoff lag store)
-    double qday = 0;        // runoff out of the lag store to the channel
+    // Out of the lag stores, before the HRU's pond, wetland and pothole:
+    double qday = 0;        // runoff to the channel
     double tloss = 0;       // transmission losses on the way (to the aquifers)
-    double latq = 0;        // lateral flow out of its lag store
-    double qtile = 0;       // tile flow out of its lag store
+    double latq = 0;        // lateral flow
+    double qtile = 0;       // tile flow
     double seep = 0;        // percolation out of the profile
     double gw_q = 0;        // shallow baseflow
     double gw_qdeep = 0;    // deep baseflow
     double revap = 0;       // revap out of the shallow aquifer
-    double qdr = 0;         // water yield
+    double qdr = 0;         // water yield (after the pond, wetland and pothole)
     double from_reach = 0;  // the deep share of the reach's transmission losses
     double from_res = 0;    // the reservoir's seepage
     double snow_days = 0;
@@ -44,11 +47,13 @@ struct HruStore {
     double all() const { return land() + surface_lag + lateral_lag + tile_lag + shallow + deep + recharge; }
 };
 
+// used: water taken out by irrigation (from the storage and the outflow)
+// and by consumptive use.
 struct ReachFlows {
     double in = 0, out = 0, evap = 0, loss = 0, to_deep = 0, bank_revap = 0, used = 0;
 };
 struct ReservoirFlows {
-    double in = 0, out = 0, evap = 0, seep = 0, precip = 0;
+    double in = 0, out = 0, evap = 0, seep = 0, precip = 0, irrigation = 0;
 };
 
 struct Budget {
@@ -58,6 +63,7 @@ struct Budget {
     std::vector<double> reach_warm;  // water in the reach and its banks
     std::vector<ReservoirFlows> res;
     std::vector<double> res_warm;
+    double hru_yield = 0;  // the HRUs' water yields over their areas of the day, m3
     double subbasins = 0;  // water the subbasins put into their locations
     double sources = 0;    // water of the record commands (inflows, point sources)
     double outlet = 0;     // water through the outlet location
@@ -82,7 +88,8 @@ void hourly(const std::string& dir);
 // terminal texts go to standard output).
 std::unique_ptr<Parm> start_up();
 
-// The outlet: the output location of the last command before the finish.
+// The outlet: the output location of the last command before the finish
+// that fills a location with water (saves and prints are passed over).
 int outlet_location(const Parm& p);
 
 // Runs one pass of the day loop over the started-up record, summing the

@@ -19,6 +19,22 @@ Budget* g_budget = nullptr;  // the budget of the run in progress
 
 bool printed(const Parm& q) { return q.curyr > q.nyskip; }
 
+// The HRU day's irrigation and pothole seepage, taken as the day's
+// routines use them: the irrigation runoff by the surface step, the
+// irrigation water and the seepage by the percolation.
+double g_irrigation = 0;
+double g_pot_seep = 0;
+// A reach's outflow and storage before its irrigation, its outflow before
+// its consumptive use; a reservoir's volume before its irrigation.
+double g_before_irrigation = 0;
+float g_before_use = 0.0f;
+double g_res_before_irrigation = 0;
+// What left the HRU's soil and lag stores today, taken before the HRU's
+// pond, wetland and pothole take their shares.
+struct Left {
+    double qday = 0, tloss = 0, latq = 0, qtile = 0;
+} g_left;
+
 // Water of location l today: the day's slot, or in sub-daily runs the sum
 // of the steps (which the sub-daily routines route).
 double water_at(const Parm& q, int l) {
@@ -36,17 +52,20 @@ void hru_day(Parm& q) {
     }
     HruFlows& s = g_budget->hru[j];
     s.precip += D(q.subp(j));
+    s.irrigation += g_irrigation;
+    s.pot_seep += g_pot_seep;
     s.et += D(q.etday);
     s.surfq += D(q.surfq(j));
-    s.qday += D(q.qday);
-    s.tloss += D(q.tloss);
-    s.latq += D(q.latq(j));
-    s.qtile += D(q.qtile);
+    s.qday += g_left.qday;
+    s.tloss += g_left.tloss;
+    s.latq += g_left.latq;
+    s.qtile += g_left.qtile;
     s.seep += D(q.sepbtm(j));
     s.gw_q += D(q.gw_q(j));
     s.gw_qdeep += D(q.gw_qdeep(j));
     s.revap += D(q.revapday);
     s.qdr += D(q.qdr(j));
+    g_budget->hru_yield += D(q.qdr(j)) * 10.0 * D(q.hru_ha(j));
     if (q.sno_hru(j) > 1.0f) s.snow_days += 1;
     s.most_biomass = std::max(s.most_biomass, D(q.bio_ms(j)));
     s.band_snow_contrast += D(q.snoeb(3, j) - q.snoeb(1, j));
@@ -93,19 +112,43 @@ void reservoir_day(Parm& q) {
     spread(q, q.res_sub(r), D(q.ressep), &HruFlows::from_res);
 }
 
-float g_before_use = 0.0f;  // the reach's outflow before its consumptive use
-
 void day_hook(Parm& q, int step) {
     switch (static_cast<Step>(step)) {
+    case Step::varinit:
+        g_irrigation = 0;
+        g_pot_seep = 0;
+        break;
+    case Step::surface:
+        g_irrigation += D(q.qird(q.ihru));
+        break;
+    case Step::percmain:
+        g_irrigation += D(q.aird(q.ihru));
+        g_pot_seep += D(q.pot_seep(q.ihru));
+        break;
+    case Step::wetlan:
+        g_left = {D(q.qday), D(q.tloss), D(q.latq(q.ihru)), D(q.qtile)};
+        break;
     case Step::watbal:
         hru_day(q);
         break;
+    case Step::irr_rch:
+        g_before_irrigation = D(q.rtwtr) + D(q.rchstor(q.inum1));
+        break;
     case Step::rchuse:
+        if (printed(q))
+            g_budget->reach[q.inum1].used += g_before_irrigation - (D(q.rtwtr) + D(q.rchstor(q.inum1)));
         g_before_use = q.rtwtr;
         break;
     case Step::rtout:
         if (printed(q)) g_budget->reach[q.inum1].used += D(g_before_use - q.rtwtr);
         reach_day(q);
+        break;
+    case Step::irr_res:
+        g_res_before_irrigation = D(q.res_vol(q.inum1));
+        break;
+    case Step::res:
+    case Step::reshr:
+        if (printed(q)) g_budget->res[q.inum1].irrigation += g_res_before_irrigation - D(q.res_vol(q.inum1));
         break;
     case Step::sumhyd:
         // After a reservoir day, and the outlet's water once its day is done.
@@ -157,7 +200,8 @@ HruStore store_of(const Parm& p, int j) {
     for (int ly = 1; ly <= p.sol_nly(j); ++ly) s.soil += D(p.sol_st(ly, j));
     s.snow = D(p.sno_hru(j));
     s.canopy = D(p.canstor(j));
-    s.surface_lag = D(p.surf_bs(1, j));
+    // The runoff lag store: by the day, or as the last step left it.
+    s.surface_lag = p.ievent > 0 && p.nstep > 0 ? D(p.hhsurf_bs(1, j, p.nstep)) : D(p.surf_bs(1, j));
     s.lateral_lag = D(p.bss(1, j));
     s.tile_lag = D(p.bss(3, j));
     s.shallow = D(p.shallst(j));
@@ -180,7 +224,10 @@ std::unique_ptr<Parm> start_up() {
 
 int outlet_location(const Parm& p) {
     int last = 0;
-    for (int e = 1; e <= p.mhyd_bsn && p.icodes(e) != 0; ++e) last = e;
+    for (int e = 1; e <= p.mhyd_bsn && p.icodes(e) != 0; ++e) {
+        const int c = p.icodes(e);
+        if (c != 4 && c != 9 && c != 12 && c != 14) last = e;
+    }
     return last > 0 ? p.ihouts(last) : 0;
 }
 

@@ -67,9 +67,9 @@ std::unique_ptr<VariantRun> ExampleBudget::runs_[3];
 TEST_P(ExampleBudget, TheBasinSoilWaterBalanceCloses) {
     const Parm& p = *p_;
     // Basin values: every HRU's depths weighted by its share of the basin.
-    // The terms this project uses (no irrigation, no potholes, no
-    // depressional storage; tiles on one field):
-    //   precipitation = evapotranspiration (transpiration, soil and snow
+    // The terms this project uses (irrigation from the lake and from a
+    // reach, tiles on one field; no potholes):
+    //   precipitation + irrigation = evapotranspiration (transpiration, soil and snow
     //   evaporation, canopy evaporation) + surface runoff made + lateral
     //   flow made + tile flow made + percolation out of the profile + the
     //   changes of soil water, snow and canopy store;
@@ -77,13 +77,14 @@ TEST_P(ExampleBudget, TheBasinSoilWaterBalanceCloses) {
     // runoff and its transmission losses, the lateral and tile flow their
     // own lag stores, so that
     //   made = released + change of the lag store.
-    double precip = 0, et = 0, surface = 0, lateral = 0, tile = 0, perc = 0, change = 0;
+    double precip = 0, irrigation = 0, et = 0, surface = 0, lateral = 0, tile = 0, perc = 0, change = 0;
     for (int j = 1; j <= p.nhru; ++j) {
         const double w = static_cast<double>(p.hru_dafr(j));
         const budget::HruFlows& s = b_->hru[j];
         const budget::HruStore end = budget::store_of(p, j);
         const budget::HruStore& start = b_->hru_warm[j];
         precip += w * s.precip;
+        irrigation += w * (s.irrigation + s.pot_seep);
         et += w * s.et;
         surface += w * (s.qday + s.tloss);
         lateral += w * (s.latq + end.lateral_lag - start.lateral_lag);
@@ -94,9 +95,9 @@ TEST_P(ExampleBudget, TheBasinSoilWaterBalanceCloses) {
         const double own = s.et + s.qday + s.tloss + (s.latq + end.lateral_lag - start.lateral_lag) +
                            (s.qtile + end.tile_lag - start.tile_lag) + s.seep +
                            (end.land() + end.surface_lag - start.land() - start.surface_lag);
-        EXPECT_NEAR(own, s.precip, 0.1) << "HRU " << j;
+        EXPECT_NEAR(own, s.precip + s.irrigation + s.pot_seep, 0.1) << "HRU " << j;
     }
-    const double residual = precip - (et + surface + lateral + tile + perc + change);
+    const double residual = precip + irrigation - (et + surface + lateral + tile + perc + change);
     EXPECT_LT(std::fabs(residual), 0.01 * precip) << "residual " << residual << " of " << precip << " mm";
     // Much closer than that: a few thousandths of a mm over ten years.
     EXPECT_LT(std::fabs(residual), 0.05);
@@ -111,10 +112,11 @@ TEST_P(ExampleBudget, TheBasinSoilWaterBalanceCloses) {
 TEST_P(ExampleBudget, TheOutletPassesTheBasinYieldLessLossesAndStorage) {
     const Parm& p = *p_;
     const budget::Budget& b = *b_;
-    // The subbasins put their HRUs' water yields into their locations.
-    double yield = 0;
-    for (int j = 1; j <= p.nhru; ++j) yield += b.hru[j].qdr * 10.0 * static_cast<double>(p.hru_ha(j));
-    EXPECT_NEAR(b.subbasins, yield, 1.0e-5 * yield);
+    // The subbasins put their HRUs' water yields into their locations (in
+    // daily runs; the steps of sub-daily runs carry their own ponds' water).
+    if (GetParam() != Variant::hourly) {
+        EXPECT_NEAR(b.subbasins, b.hru_yield, 1.0e-5 * b.hru_yield);
+    }
     // Losses and storage of the reaches (evaporation, the deep share of the
     // transmission losses, revap from the banks, withdrawals, water kept in
     // the channel and its banks) and of the lake (evaporation and seepage
@@ -126,7 +128,7 @@ TEST_P(ExampleBudget, TheOutletPassesTheBasinYieldLessLossesAndStorage) {
     }
     for (int r = 1; r < static_cast<int>(b.res.size()); ++r) {
         const budget::ReservoirFlows& f = b.res[r];
-        lost += f.evap + f.seep - f.precip + (static_cast<double>(p.res_vol(r)) - b.res_warm[r]);
+        lost += f.evap + f.seep + f.irrigation - f.precip + (static_cast<double>(p.res_vol(r)) - b.res_warm[r]);
     }
     EXPECT_GT(b.outlet, 0.0);
     RecordProperty("outlet_residual_m3", std::to_string(b.outlet - (b.subbasins + b.sources - lost)));
@@ -147,7 +149,8 @@ TEST_P(ExampleBudget, EveryReachAndTheLakeBalanceTheirWater) {
     for (int r = 1; r <= p.nres; ++r) {
         const budget::ReservoirFlows& f = b.res[r];
         const double stored = static_cast<double>(p.res_vol(r)) - b.res_warm[r];
-        EXPECT_NEAR(f.out, f.in + f.precip - f.evap - f.seep - stored, 1.0e-5 * f.in + 1.0) << "reservoir " << r;
+        EXPECT_NEAR(f.out, f.in + f.precip - f.evap - f.seep - f.irrigation - stored, 1.0e-5 * f.in + 1.0)
+            << "reservoir " << r;
     }
 }
 

@@ -153,6 +153,19 @@ TEST(Surface, IrrigationRunoffOnADryDayIsAddedAndCleared) {
     EXPECT_FLOAT_EQ(p->usle_cfac(1), 0.8f);  // the cover factor is formed every day
 }
 
+TEST(Surface, IrrigationRunoffRunsOffOverTheSteps) {
+    // 2.4 mm of irrigation runoff in a day of 24 hourly steps: 0.1 mm an
+    // hour, all of it released (brt 1) and reaching the channel.
+    auto p = quiet_hru(1, 24);
+    subdaily(*p, 24, 60);
+    p->qird(1) = 2.4f;
+    surface(*p, 1);
+    EXPECT_FLOAT_EQ(p->surfq(1), 2.4f);
+    EXPECT_NEAR(p->hhqday(7), 0.1f, 1e-6f);
+    EXPECT_NEAR(p->qday, 2.4f, 1e-5f);
+    EXPECT_EQ(p->qird(1), 0.0f);
+}
+
 TEST(Surface, RetentionIrrigationFillsTheLayersFromTheTop) {
     // 1000 m3 pumped in step 1 over 0.5 km2 of irrigated land: the HRU of
     // 0.2 km2 takes 400 m3, 2 mm over its area. Layer 1 has room for 1.5,
