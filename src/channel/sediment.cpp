@@ -32,18 +32,6 @@ namespace {
 
 float floor_small(float x) { return x < 1.0e-6f ? 0.0f : x; }
 
-// The day's sediment results of reach j before a method sets them.
-void clear_day(Parm& p, int j) {
-    p.sedrch = 0.0f;
-    p.rch_san = 0.0f;
-    p.rch_sil = 0.0f;
-    p.rch_cla = 0.0f;
-    p.rch_sag = 0.0f;
-    p.rch_lag = 0.0f;
-    p.rch_gra = 0.0f;
-    for (int s = 55; s <= 59; ++s) p.rchdy(s, j) = 0.0f;
-}
-
 float floor_tiny(float x) { return x < 1.0e-12f ? 0.0f : x; }
 
 // What the capacity formulas need of one step.
@@ -113,6 +101,17 @@ float capacity(const Parm& p, int j, const StepFlow& f, const BedGrain& g) {
 
 }  // namespace
 
+void clear_sediment_day(Parm& p, int j) {
+    p.sedrch = 0.0f;
+    p.rch_san = 0.0f;
+    p.rch_sil = 0.0f;
+    p.rch_cla = 0.0f;
+    p.rch_sag = 0.0f;
+    p.rch_lag = 0.0f;
+    p.rch_gra = 0.0f;
+    for (int s = 55; s <= 59; ++s) p.rchdy(s, j) = 0.0f;
+}
+
 void downcut(Parm& p, int j, float reach_water) {
     if (p.ideg != 1) return;
     if (!(p.ch_d(j) - p.ch_di(j) < 1000.0f * p.ch_si(j) * p.ch_li(j))) return;
@@ -128,7 +127,7 @@ void rtsed(Parm& p) {
     const int j = p.inum1;
     const float arriving = (1.0f - p.rnum1) * p.varoute(3, p.inum2);
     const float reach_water = p.rchstor(j) + p.rtwtr;
-    clear_day(p, j);
+    clear_sediment_day(p, j);
 
     if (!(p.rtwtr > 0.0f && p.rchdep > 0.0f) || reach_water <= 0.01f) {
         // Nothing flows out: the sediment stays in the reach water, or
@@ -197,7 +196,7 @@ void rthsed(Parm& p) {
               "channel sediment method: check *.bsn file to correct the error");
     }
 
-    clear_day(p, j);
+    clear_sediment_day(p, j);
 
     const float reach_water = p.rchstor(j) + p.rtwtr;
     if (reach_water <= 0.01f) {

@@ -25,6 +25,10 @@ void rtsed(Parm& p);
 // chosen by sed_ch (0 simplified Bagnold, 1 Brownlie, 2 Yang).
 void rthsed(Parm& p);
 
+// The day's sediment results of reach j before a method sets them: sedrch,
+// the six size classes and rchdy(55..59, j) at 0.
+void clear_sediment_day(Parm& p, int j);
+
 // Channel downcutting of reach j when ideg is 1: while the channel has
 // deepened less than its initial drop (1000 * ch_si * ch_li, m) and more
 // than 1.4e6 m3 of water passed, the day deepens it by 358.6 * ch_cov1 *

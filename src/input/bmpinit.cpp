@@ -20,18 +20,21 @@
 // read). A practice that cannot be sized (a negative design storm, an
 // outlet without height or discharge coefficient, a basin sized from the
 // water quality volume in a subbasin without urban area draining to it, a
-// drawdown time that leaves no time to pump) ends the run naming the
-// subbasin, the practice and its file.
+// drawdown time that leaves no time to pump) and a wet pond of given
+// dimensions whose permanent pool its depth and side slopes cannot hold end
+// the run naming the subbasin, the practice and its file.
 #include <algorithm>
 #include <cmath>
 #include <string>
 
 #include "input/initialise.h"
+#include "input/unit_map.h"
 #include "input/read_steps.h"
 #include "state/parm.h"
 #include "support/fatal.h"
 #include "support/layout.h"
 #include "support/units.h"
+#include "waterbodies/outlet_ponds.h"
 
 namespace zelk {
 
@@ -131,7 +134,9 @@ void detention_pond(Parm& p, int i) {
     if (p.dtp_imo(i) <= 0) p.dtp_imo(i) = 1;
     if (p.dtp_iyr(i) <= 1000) p.dtp_iyr(i) = p.iyr;
     if (p.dtp_evrsv(i) <= 0.0f) p.dtp_evrsv(i) = 0.1f;
-    if (p.dtp_lwratio(i) > 1.0f) p.dtp_lwratio(i) = 1.0f;
+    // The pond's shape divides by its length-to-width ratio: a ratio not
+    // given (0 or below) is the largest, a square pond.
+    if (p.dtp_lwratio(i) > 1.0f || !(p.dtp_lwratio(i) > 0.0f)) p.dtp_lwratio(i) = 1.0f;
     if (p.dtp_numweir(i) <= 0) p.dtp_numweir(i) = 1;
     if (p.dtp_numstage(i) <= 0) p.dtp_numstage(i) = 1;
     const int n = checked_count(p.dtp_numstage(i), p.dtp_flowrate.extent(2), "outlet stages", i, p.dpd_file);
@@ -193,6 +198,14 @@ void wet_pond(Parm& p, int i) {
     if (p.wtp_plen(i) < 2.0f) p.wtp_plen(i) = 2.0f;
     if (p.wtp_pmann(i) <= 0.0f) p.wtp_pmann(i) = 0.012f;
     if (p.wtp_ploss(i) < 0.0f) p.wtp_ploss(i) = 0.0f;
+    // A pond of given dimensions needs a permanent pool that its depth and
+    // side slopes can hold (a design pond is shaped when it runs).
+    if (p.wtp_dim(i) != 0 && !(wtp_width(p, i) > 0.0f)) {
+        fatal("subbasin " + std::to_string(i) + ": the wet pond of file " + quoted(p.wpd_file) +
+              " has a permanent pool of " + std::to_string(p.wtp_pvol(i)) + " m3 and " +
+              std::to_string(p.wtp_pdepth(i)) + " m, which no pond of side slope " +
+              std::to_string(p.wtp_sdslope(i)) + " can hold");
+    }
 }
 
 // Fractions of the urban runoff that add up to more than one are rescaled
@@ -258,7 +271,7 @@ void retention_irrigation(Parm& p, int i, int nri) {
         p.ri_pumpv(i, k) = p.ri_vol(i, k) / p.ri_ndt(i, k);
         start_date(p.ri_im(i, k), p.ri_iy(i, k), p.iyr);
 
-        Unit& u = p.units.unit(kRiUnit);
+        Unit& u = unit_map::unit(p.units, unit_map::output(kRiUnit));
         write_head(u, i, "RI #:", k);
         u.write_fmt(f.volume, "Total volume =", p.ri_vol(i, k), "m^3");
         u.write_fmt(f.volume, "Surface area =", p.ri_sa(i, k), "m^2");
@@ -309,7 +322,7 @@ void size_sedfil(Parm& p, int i, int k, Unit& u) {
 
 void sedimentation_filtration(Parm& p, int i, int nsf) {
     const ReportLayouts& f = layouts();
-    Unit& u = p.units.unit(kSedfilUnit);
+    Unit& u = unit_map::unit(p.units, unit_map::output(kSedfilUnit));
     for (int k = 1; k <= nsf; ++k) {
         write_head(u, i, "SED-FIL #:", k);
         size_sedfil(p, i, k, u);

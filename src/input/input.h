@@ -48,7 +48,9 @@ void readsol(Parm& p);      // soil file, unit 107
 void layersplit(Parm& p, float dep);          // layer boundary at depth dep, mm
 void estimate_ksat(float clay, float& ksat);  // saturated conductivity from clay, mm/h
 void readwgn(Parm& p);      // weather-generator statistics of subbasin i, unit 114
-void readpnd(Parm& p);      // pond and wetland file of subbasin i, unit 104
+void readpnd(Parm& p);      // pond and wetland file of subbasin i, unit 104, then
+                            // the sizing of its urban practices (sub-daily runs)
+void readpnd_file(Parm& p); // the pond and wetland file alone
 // Urban structural practice files of subbasin i, each on unit 104, read by
 // readpnd in a sub-daily run. False when the file ended early (the practice
 // files after it are then not read).

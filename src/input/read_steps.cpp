@@ -5,6 +5,7 @@
 
 #include "state/parm.h"
 #include "support/fatal.h"
+#include "support/numeric.h"
 #include "support/units.h"
 
 namespace zelk::startup_io {
@@ -46,6 +47,12 @@ void check_range(const Unit& u, std::string_view what, std::int64_t number, std:
         m += note;
     }
     input_error(u, m);
+}
+
+void check_temperature_lag(const Unit& u, int set, float lag) {
+    constexpr int kMaxLagDays = 30;  // days of air temperature kept
+    check_range(u, "stream temperature parameter set " + std::to_string(set) + ": air temperature lag of",
+                itrunc(lag), 1, kMaxLagDays, "days");
 }
 
 void check_hru_range(const Unit& u, int i, std::int64_t first, std::int64_t n, std::int64_t limit) {

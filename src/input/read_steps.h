@@ -43,6 +43,11 @@ inline void at_most(float& x, float threshold, float d) {
 // A full table ends the run naming the file of unit u.
 int register_pesticide(Parm& p, const Unit& u, int number);
 
+// Ends the run, naming the file of unit u, when stream temperature
+// parameter set `set` averages the air temperature over fewer than 1 or
+// more than 30 days (its 8th value, `lag`, taken as a whole number).
+void check_temperature_lag(const Unit& u, int set, float lag);
+
 // Ends the run, naming the file and line of unit u, when a number read from
 // it is outside lo..hi: "<what> <number> is outside lo..hi[, <note>]".
 void check_range(const Unit& u, std::string_view what, std::int64_t number, std::int64_t lo,

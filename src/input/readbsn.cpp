@@ -29,6 +29,7 @@ namespace {
 
 using startup_io::at_most;
 using startup_io::below;
+using startup_io::check_temperature_lag;
 using startup_io::input_error;
 using startup_io::skip_line;
 using startup_io::skip_line_opt;
@@ -153,6 +154,7 @@ void read_temperature_sets(Parm& p, Unit& u) {
         const int stride = static_cast<int>(p.wtmppara.extent(1) * p.wtmppara.extent(2));
         for (int k = 1; k <= n; ++k) {
             u.req_list(in_strided(p.wtmppara.ptr(1, k, 1), kTempSetValues, stride));
+            check_temperature_lag(u, k, p.wtmppara(1, k, 8));
         }
     }
     for (int j = 1; j <= p.msub; ++j) {

@@ -176,6 +176,11 @@ void header_values(Parm& p, const Unit& u, int j, int plant) {
     float c = std::min(98.0f, std::max(35.0f, p.cn2(j)));
     if (p.iurban(j) > 0) {
         const int lu = p.urblu(j);
+        // Every entry of the urban database has a solids capacity above 0;
+        // an entry without one was never read.
+        if (!(p.dirtmx(lu) > 0.0f)) {
+            input_error(u, "urban land type " + std::to_string(lu) + " is not in the urban database");
+        }
         const float f = p.fimp(lu);
         const float fc = p.fcimp(lu);
         const float ucn = p.urbcn2(lu);
@@ -225,6 +230,10 @@ void check_row_numbers(const Parm& p, const Unit& u, const ScheduleLine& s) {
         case 3: check_number(u, "fertilizer number", s.mgt1i, p.fminn.extent(1)); break;
         case 4: check_number(u, "pesticide number", s.mgt1i, p.nope.extent(1)); break;
         case 6: check_number(u, "tillage number", s.mgt1i, p.deptil.extent(1)); break;
+        case 9:  // grazing that leaves manure (given, or 0.95 of what is eaten)
+            if (s.mgt6 > 0.0f || s.mgt4 > 0.0f)
+                check_number(u, "manure fertilizer number", s.mgt2i, p.fminn.extent(1));
+            break;
         case 14: check_number(u, "fertilizer number", s.mgt2i, p.fminn.extent(1)); break;
         case 15: check_number(u, "pesticide number", s.mgt1i, p.nope.extent(1)); break;
         default: break;

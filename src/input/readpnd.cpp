@@ -22,6 +22,7 @@
 #include <iterator>
 #include <string>
 
+#include "input/initialise.h"
 #include "input/input.h"
 #include "input/read_steps.h"
 #include "state/parm.h"
@@ -216,7 +217,7 @@ void store(Parm& p, const PondInput& v, float velsetlp, int j) {
 
 }  // namespace
 
-void readpnd(Parm& p) {
+void readpnd_file(Parm& p) {
     const int i = p.i;
     Unit& u = p.units.unit(kPondUnit);
     const int n = p.hrutot(i);
@@ -241,10 +242,11 @@ void readpnd(Parm& p) {
         store(p, v, velsetlp, j);
         p.ihru = j;
     }
+}
 
-    if (p.ievent > 0) {
-        // bmpinit(p): sizing of the subbasin's urban structural practices
-    }
+void readpnd(Parm& p) {
+    readpnd_file(p);
+    if (p.ievent > 0) bmpinit(p);  // sizing of the subbasin's urban structural practices
 }
 
 }  // namespace zelk

@@ -105,6 +105,7 @@ void read_temperature_sets(Parm& p, Unit& u, int j) {
     for (int k = 1; k <= count; ++k) {
         u.req_list(in_strided(p.wtmppara.ptr(j, k, 1), kFileTempParams,
                               static_cast<int>(p.wtmppara.ptr(j, k, 2) - p.wtmppara.ptr(j, k, 1))));
+        startup_io::check_temperature_lag(u, k, p.wtmppara(j, k, 8));
     }
 }
 

@@ -97,13 +97,13 @@ bool active_biozone(const Parm& p, int k, int j) { return k == p.i_sep(j) && p.i
 
 }  // namespace
 
+int factor_layer(const Parm& p, int k, int j) { return (k == 1 && p.sol_nly(j) > 1) ? 2 : k; }
+
 void nminrl(Parm& p, int j) {
     const int nly = p.sol_nly(j);
     const bool after_warm_up = p.curyr > p.nyskip;
     for (int k = 1; k <= nly; ++k) {
-        // The thin surface layer takes its factors from the layer below; a
-        // profile of one layer has only its own.
-        const int kk = (k == 1 && nly > 1) ? 2 : k;
+        const int kk = factor_layer(p, k, j);
         if (p.sol_tmp(kk, j) <= 0.0f) continue;
         if (p.sol_st(kk, j) < 0.0f) p.sol_st(kk, j) = kLayerWaterFloor;
         // A layer that holds no water between wilting point and field

@@ -118,16 +118,21 @@ void nlch(Parm& p, int j) {
     p.latno3(j) = (1.0f - f) * (p.latno3(j) + lateral);
 }
 
-void orgn(Parm& p, int j) {
-    p.sedorgn(j) = 0.0f;
+float sediment_orgn_load(const Parm& p, int j, float xx) {
     const float wt = p.sol_bd(1, j) * p.sol_z(1, j) / 100.0f;  // kg/ha to g/t in the surface layer
-    const float xx = p.sol_orgn(1, j) + p.sol_aorgn(1, j) + p.sol_fon(1, j);
-    // No soil mass or area to relate the sediment to, or no organic N to
-    // carry: nothing leaves.
-    if (wt <= 0.0f || p.hru_ha(j) <= 0.0f || xx <= 1.0e-6f) return;
+    // No soil mass or area to relate the sediment to: nothing leaves.
+    if (wt <= 0.0f || p.hru_ha(j) <= 0.0f) return 0.0f;
     const float er = p.erorgn(j) > 0.001f ? p.erorgn(j) : p.enratio;
     const float conc = xx * er / wt;
-    float load = 0.001f * conc * p.sedyld(j) / p.hru_ha(j);
+    return 0.001f * conc * p.sedyld(j) / p.hru_ha(j);
+}
+
+void orgn(Parm& p, int j) {
+    p.sedorgn(j) = 0.0f;
+    const float xx = p.sol_orgn(1, j) + p.sol_aorgn(1, j) + p.sol_fon(1, j);
+    // No organic N to carry: nothing leaves.
+    if (xx <= 1.0e-6f) return;
+    const float load = sediment_orgn_load(p, j, xx);
     float removed = 0.0f;
     for (Array2<float>* a : {&p.sol_orgn, &p.sol_aorgn, &p.sol_fon}) {
         float& pool = (*a)(1, j);

@@ -6,9 +6,11 @@
 // pltfr_p, icr, imgt, czelk. Writes: idorm, bio_ms (kg/ha), plantn, plantp,
 // phuacc, laiday, laimxfr, strsw, layer 1 of sol_rsd, sol_fon, sol_fop
 // (kg/ha), bio_hv and ncrops of the planting slot, bio_yrms (t/ha), rsdc_d
-// (carbon model 2); the "START-DORM" and "END-DORM" records.
+// and the litter pools of layer 1 (carbon model 2); the "START-DORM" and
+// "END-DORM" records.
 #include <algorithm>
 
+#include "management/litter.h"
 #include "management/mgt_log.h"
 #include "management/plantmod.h"
 #include "state/parm.h"
@@ -30,7 +32,7 @@ void perennial_dieoff(Parm& p, int j, int k) {
     p.sol_fop(1, j) += d * p.plantp(j);
     if (p.czelk == 2) {
         p.rsdc_d(j) += 0.42f * dm;
-        // Litter pools of layer 1 take dm with the nitrogen d * plantn (carbon model 2).
+        add_litter(p, 1, j, dm, d * p.plantn(j), 0.05f, LigninForm::b, LigninShare::whole);
     }
     p.plantn(j) *= 1.0f - d;
     p.plantp(j) *= 1.0f - d;
@@ -64,7 +66,7 @@ void leaf_fall(Parm& p, int j, int k) {
     p.ncrops(slot, j) += 1;
     if (p.czelk == 2) {
         p.rsdc_d(j) += 0.42f * dm;
-        // Litter pools of layer 1 take the fallen leaves dm (carbon model 2).
+        add_litter(p, 1, j, dm, n, 0.05f, LigninForm::b, LigninShare::structural);
     }
 }
 

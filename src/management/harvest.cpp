@@ -10,11 +10,13 @@
 // (kg/ha), plt_pst and layer 1 of sol_pst (kg/ha), rtfr, the yields of the
 // operation (yield, yieldgrn, yieldbms, yieldtbr, yieldrsd, yieldn, yieldp),
 // tnyld, the sums yldkg, bio_hv, ncrops, yldanu, bio_yrms, ncut, wshd_yldn,
-// wshd_yldp and, for carbon model 2, grainc_d, rsdc_d, stoverc_d.
+// wshd_yldp and, for carbon model 2, grainc_d, rsdc_d, stoverc_d and the
+// litter pools of the layers with the mineral N they take (add_litter).
 #include <algorithm>
 #include <cmath>
 
 #include "land/curno.h"
+#include "management/litter.h"
 #include "management/plant_ops.h"
 #include "management/plantmod.h"
 #include "state/parm.h"
@@ -68,7 +70,9 @@ void add_yield_sums(Parm& p, int j, int slot) {
     p.ncrops(slot, j) += 1;
 }
 
-// Dead roots (mass roots, nitrogen n, phosphorus ph) to the layers by rtfr.
+// Dead roots (mass roots, nitrogen n, phosphorus ph) to the layers by rtfr;
+// under carbon model 2 each layer's litter pools take its roots with their
+// nitrogen (a tenth of the mineral N joins them below the surface layer).
 void roots_to_layers(Parm& p, int j, float roots, float n, float ph) {
     for (int ly = 1; ly <= p.sol_nly(j); ++ly) {
         const float fr = p.rtfr(ly);
@@ -76,7 +80,7 @@ void roots_to_layers(Parm& p, int j, float roots, float n, float ph) {
         p.sol_fon(ly, j) += fr * n;
         p.sol_fop(ly, j) += fr * ph;
         if (p.czelk == 2) {
-            // Litter pools of layer ly take its roots (carbon model 2).
+            add_litter(p, ly, j, fr * roots, fr * n, ly == 1 ? 0.05f : 0.1f, LigninForm::b, LigninShare::structural);
         }
     }
 }
@@ -160,9 +164,7 @@ void harvkillop(Parm& p) {
     p.sol_fon(1, j) = std::max(0.0f, p.sol_fon(1, j) + sh * n_left);
     p.sol_fop(1, j) = std::max(0.0f, p.sol_fop(1, j) + sh * p_left);
     p.sol_rsd(1, j) = std::max(0.0f, p.sol_rsd(1, j) + stover);
-    if (p.czelk == 2) {
-        // Litter pools of layer 1 take the stover (carbon model 2).
-    }
+    if (p.czelk == 2) add_litter(p, 1, j, stover, sh * n_left, 0.05f, LigninForm::a, LigninShare::whole);
     roots_to_layers(p, j, roots, (1.0f - sh) * n_left, (1.0f - sh) * p_left);
 
     // Pesticide on the plants: the stover's share to the soil, the rest
@@ -251,7 +253,12 @@ void harvestop(Parm& p) {
     if (p.czelk == 2) {
         p.grainc_d(j) += 0.42f * p.yield;
         p.rsdc_d(j) += 0.42f * (rsd_new + p.yield);
-        // Litter pools of layer 1 take the new residue, then every layer's pools are balanced (carbon model 2).
+        // The new residue to the litter of layer 1, then a twentieth of every
+        // layer's mineral N to its metabolic litter.
+        add_litter(p, 1, j, rsd_new, r1n + r2n, 0.05f, LigninForm::b, LigninShare::whole);
+        for (int ly = 1; ly <= p.sol_nly(j); ++ly) {
+            add_litter(p, ly, j, 0.0f, 0.0f, 0.05f, LigninForm::b, LigninShare::whole);
+        }
     }
 
     // Regrowth from what is left, with heat units and leaf area cut in
@@ -307,8 +314,10 @@ void killop(Parm& p) {
     p.sol_fon(1, j) = std::max(0.0f, p.sol_fon(1, j) + p.plantn(j) * (1.0f - rwt));
     p.sol_fop(1, j) = std::max(0.0f, p.sol_fop(1, j) + p.plantp(j) * (1.0f - rwt));
     p.sol_rsd(1, j) = std::max(0.0f, p.sol_rsd(1, j) + shoots);
+    // The litter takes the nitrogen that the fresh organic N took: the
+    // shoots' share to layer 1, the roots' by rtfr.
     if (p.czelk == 2) {
-        // Litter pools of layer 1 take the shoots (carbon model 2).
+        add_litter(p, 1, j, shoots, p.plantn(j) * (1.0f - rwt), 0.05f, LigninForm::a, LigninShare::structural);
     }
     roots_to_layers(p, j, roots, rwt * p.plantn(j), rwt * p.plantp(j));
 

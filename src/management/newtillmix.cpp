@@ -9,7 +9,8 @@
 // pools; the blended properties sol_cbn, sol_n, sol_clay, sol_silt,
 // sol_sand (%); bactpq, bactps, bactlpq, bactlps; for a tillage cumei,
 // cumeira, cumrt, cumrai, ranrns_hru and the curve number (through curno);
-// tillage_days, tillage_depth, tillage_switch (carbon model 2); sumix.
+// tillage_days, tillage_depth, tillage_switch (carbon model 2); tillagef
+// (carbon model 1, through tillfactor); sumix.
 #include <algorithm>
 
 #include "land/curno.h"
@@ -160,7 +161,7 @@ void newtillmix(Parm& p, int j, float bio_mix_eff) {
         if (depth < kShallowDepth) depth = kRaisedDepth;
         const MixedMass mm(p, j, depth, eff);
         if (mm.total() > 0.0f) mix_profile(p, j, mm);
-        // tillfactor(p, j, bio_mix_eff, eff, depth) when czelk is 1: the layers' tillage factor.
+        if (p.czelk == 1) tillfactor(p, j, bio_mix_eff, eff, depth);
         if (p.curyr > p.nyskip) p.sumix(j) += eff;
     }
     if (tillage && p.cnop > 0.0001f) curno(p, p.cnop, j);

@@ -20,4 +20,11 @@ struct Parm;
 // efficiency is added to sumix.
 void newtillmix(Parm& p, int j, float bio_mix_eff);
 
+// Tillage factor of carbon model 1: raises tillagef of the layers of HRU j
+// that a mixing of efficiency mix_eff reaches down to mix_depth (mm), the
+// layer the depth cuts in proportion to its share above the depth, toward
+// a ceiling set by the layer's clay. Biological mixing (mix_eff equal to
+// bio_mix_eff) changes nothing.
+void tillfactor(Parm& p, int j, float bio_mix_eff, float mix_eff, float mix_depth);
+
 }  // namespace zelk

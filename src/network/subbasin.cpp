@@ -91,7 +91,7 @@ void sub_subbasin(Parm& p) {
         const bool pump = p.hrnopcp(sb, k) > kPumpAfterHours;
         for (int n = 1; n <= basins; ++n) {
             float& v = hvol[n - 1];
-            const float losses = p.ri_qloss(n, 1) + p.ri_qloss(n, 2);
+            const float losses = p.ri_qloss(sb, n, 1) + p.ri_qloss(sb, n, 2);
             if (pump) {
                 const float pumped = std::min(v, p.ri_pumpv(sb, n));
                 p.ri_pmpvol(n, k) = pumped;

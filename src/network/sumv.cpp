@@ -240,7 +240,9 @@ void sumv(Parm& p) {
     const int j = p.ihru;
     hru_month(p, j);
     impoundment_month(p, j);
-    if (p.ffcst == 0 && p.iscen == 1) basin_day(p, j);
+    // Every pass sums its own basin day (the restart clears the sums), so
+    // the second run summary of a projection run gets rows of its own.
+    if (p.ffcst == 0) basin_day(p, j);
     if (p.ffcst == 1) forecast_day(p, j);
     pesticide_day(p, j);
 }

@@ -18,6 +18,8 @@
 #include "network/step_trace.h"
 #include "network/stream_temperature.h"
 #include "network/sums.h"
+#include "output/hru_table.h"
+#include "output/sub_table.h"
 #include "state/parm.h"
 
 namespace zelk {
@@ -255,7 +257,8 @@ void complete_subbasin(Parm& p, int s) {
     if (p.curyr > p.nyskip) {
         month_sums(p, s, area);
         if (p.iprint == 1) {
-            mark_step(p, Step::subday);  // subday(p): daily row of subbasin inum1
+            mark_step(p, Step::subday);
+            subday(p);
         }
     }
 }
@@ -268,7 +271,8 @@ void virtual_(Parm& p) {
     const float f = p.hru_fr(j);
 
     if ((p.iprint == 1 || p.iprint == 3) && p.curyr > p.nyskip) {
-        mark_step(p, Step::hruday);  // hruday(p): daily row of HRU ihru
+        mark_step(p, Step::hruday);
+        hruday(p);
     }
     if ((p.iprint == 1 || p.iprint == 3) && p.curyr > p.nyskip) {
         mark_step(p, Step::impndday);  // impndday(p): daily impoundment row of HRU ihru

@@ -22,6 +22,8 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
+#include <ctime>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -32,11 +34,16 @@
 #include "input/initialise.h"
 #include "input/input.h"
 #include "input/open_outputs.h"
+#include "output/finalbal.h"
+#include "output/pestw.h"
+#include "output/summary.h"
 #include "run/run.h"
 #include "run/run_detail.h"
 #include "state/zero.h"
 #include "state/allocate.h"
 #include "input/getallo.h"
+#include "output/headout.h"
+#include "output/std_pages.h"
 #include "network/command.h"
 #include "state/parm.h"
 #include "support/fatal.h"
@@ -114,6 +121,25 @@ void write_end_marker(Parm& p) {
     p.units.close(kEndMarkerUnit);
 }
 
+// The local date and time at the start of the run, for the title blocks:
+// year, month, day, offset from UTC (minutes), hour, minute, second,
+// milliseconds.
+void record_start_time(Parm& p) {
+    const auto now = std::chrono::system_clock::now();
+    const std::time_t t = std::chrono::system_clock::to_time_t(now);
+    std::tm local{};
+    if (localtime_r(&t, &local) == nullptr) return;
+    const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()) % 1000;
+    p.values(1) = local.tm_year + 1900;
+    p.values(2) = local.tm_mon + 1;
+    p.values(3) = local.tm_mday;
+    p.values(4) = static_cast<int>(local.tm_gmtoff / 60);
+    p.values(5) = local.tm_hour;
+    p.values(6) = local.tm_min;
+    p.values(7) = local.tm_sec;
+    p.values(8) = static_cast<int>(ms.count());
+}
+
 void fill_sub_hru(Parm& p) {
     for (int k = 1; k <= p.msub; ++k) p.sub_hru(k) = p.mhru + 1;
     for (int j = p.mhru; j >= 1; --j) {
@@ -157,9 +183,9 @@ int run_passes(Parm& p) {
     const int passes = p.scenario;
     for (p.iscen = 1; p.iscen <= passes; ++p.iscen) {
         simulate(p);
-        // finalbal(p): closing balance of the pass.
-        // writeaa(p): average-annual tables and run-end summary.
-        // pestw(p): pesticide summary of the pass.
+        finalbal(p);
+        writeaa(p);
+        pestw(p);  // pesticide summary of the pass
         if (p.iscen < passes) {
             rewind_init(p);
             ++restarts;
@@ -179,6 +205,7 @@ int program_main() {
 
     getallo(p, p.units);
     allocate_parms(p);
+    record_start_time(p);
 
     readfile(p);
     readbsn(p);
@@ -203,9 +230,10 @@ int program_main() {
 
     readatmodep(p);
     readinpt(p);
-    // std1(p), std2(p): input echo "input.std" and "chan.deg".
+    std1(p);
+    std2(p);
     openwth(p);
-    // headout(p): title blocks and column headings of the result tables.
+    headout(p);
 
     fill_hru_labels(p);
 

@@ -96,6 +96,8 @@ void sim_inityr(Parm& p) {
     // run-long plant sums afresh, once per pass.
     if (p.iskip == 0 && p.curyr > p.nyskip) {
         clear(p.hrumono, p.wtrmon, p.submono, p.rchmono, p.resoutm);
+        // The dry days of the reaches are counted from here on too.
+        clear(p.countnan);
         clear(p.yldaa, p.bio_aams, p.lai_aamx);
         p.iskip = 1;
     }

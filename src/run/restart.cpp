@@ -7,7 +7,8 @@
 // silt fraction, sets the first-read flags and the rotation counters to 1,
 // derives curve numbers, channel tables and the random streams again, and
 // puts every day-by-day input file back at its first data record (see
-// day_files.cpp).
+// day_files.cpp). The urban practices start again from what their files
+// gave them (ponds and basins) or empty (filters, detention ponds).
 #include "channel/hydraulics.h"
 #include "land/curno.h"
 #include "land/random.h"
@@ -38,6 +39,11 @@ void clear_run_sums(Parm& p) {
          p.wshd_rwn, p.wshd_tstrs, p.wshd_voln, p.wshd_wstrs, p.wshd_yldn, p.wshd_yldp);
 
     clear(p.dtot, p.immo, p.iskip, p.fcstcnt, p.ffcst);
+
+    // The septic loads are averaged in place at the end of a pass: each pass
+    // sums its own.
+    clear(p.wshd_sepno3, p.wshd_sepnh3, p.wshd_seporgn, p.wshd_sepfon, p.wshd_seporgp,
+          p.wshd_sepfop, p.wshd_sepsolp, p.wshd_sepbod, p.wshd_sepmm);
 }
 
 void restore_snapshot(Parm& p) {
@@ -121,6 +127,12 @@ void restore_snapshot(Parm& p) {
     p.res_no2.copy_from(p.orig_resno2);
     p.res_nh3.copy_from(p.orig_resnh3);
     p.res_orgn.copy_from(p.orig_resorgn);
+
+    p.sp_qi.copy_from(p.orig_spqi);
+    p.sp_sedi.copy_from(p.orig_spsedi);
+    p.ri_qi.copy_from(p.orig_riqi);
+    p.wtp_qi.copy_from(p.orig_wtpqi);
+    p.wtp_sedi.copy_from(p.orig_wtpsedi);
 }
 
 // The saved sediment goes to the silt fraction of each water body.
@@ -171,6 +183,10 @@ void clear_states(Parm& p) {
     clear(p.varoute, p.hhvaroute, p.shyd);
     clear(p.res_chla, p.res_seci);
     clear(p.rndseed, p.rnd2, p.rnd3, p.rnd8, p.rnd9);
+    // Urban practices whose files give no start: empty, and long since rain.
+    clear(p.ft_qpnd, p.ft_qsw, p.ft_qin, p.ft_qout, p.ft_sedpnd, p.ft_fc, p.ri_sedi, p.ri_qloss,
+          p.dtp_ivol, p.dtp_ised, p.bmp_recharge);
+    p.hrnopcp.fill(100.0f);
 }
 
 void derive_again(Parm& p) {

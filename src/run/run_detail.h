@@ -18,6 +18,11 @@ public:
     }
 };
 
+// Start-up: the local date and time of the run's start into `values`
+// (year, month, day, minutes from UTC, hour, minute, second, milliseconds),
+// printed in the title blocks of the reports.
+void record_start_time(Parm& p);
+
 // Start-up: the first-HRU number of every subbasin (mhru + 1 for a subbasin
 // without HRUs) and the subbasin and HRU labels of the output rows.
 void fill_sub_hru(Parm& p);

@@ -15,9 +15,12 @@
 #include "input/input.h"
 #include "land/random.h"
 #include "land/weather.h"
+#include "management/landuse.h"
 #include "management/operatn.h"
+#include "output/std_pages.h"
 #include "management/tillage.h"
 #include "network/command.h"
+#include "output/period.h"
 #include "run/run.h"
 #include "state/calendar.h"
 #include "run/run_detail.h"
@@ -216,7 +219,7 @@ void simulate(Parm& p) {
         std::fflush(stdout);
 
         sim_inityr(p);
-        // std3(p): yearly page heading of the run summary.
+        std3(p);
 
         if (p.iyr % 4 == 0) {
             p.leapyr = 0;
@@ -250,9 +253,8 @@ void simulate(Parm& p) {
             if (p.pcpsim < 3) clicon(p);
             if (p.iatmodep == 2) deposition.read(p);
 
-            if (p.no_lup >= 1 && p.no_lup <= p.ida_lup.count && p.ida_lup(p.no_lup) == p.i &&
-                p.iyr_lup(p.no_lup) == p.iyr) {
-                // resetlu(p): the land-use update of entry no_lup.
+            if (land_use_due(p)) {
+                resetlu(p);
                 p.no_lup += 1;
             }
 
@@ -264,14 +266,15 @@ void simulate(Parm& p) {
             }
 
             if (p.curyr > p.nyskip) {
-                // writed(p): the day's output rows and monthly sums.
+                writed(p);
                 if (p.isol == 1) {
                     // soil_write(p): daily soil nutrient rows.
                 }
                 p.iida = p.i + 1;
                 xmon(p);
-                // writem(p): month end (and year end) tables; it also moves
-                // the monthly deposition index on.
+                // Month end (and year end) tables; it also moves the monthly
+                // deposition index on.
+                writem(p);
             } else {
                 p.iida = p.i + 1;
                 xmon(p);

@@ -3,9 +3,10 @@
 //
 // Saves the first calendar year and the five weather-source switches
 // (ivar_orig 1-6), four basin totals (rvar_orig 1-4), the generator offset
-// (ogen) and 59 state arrays: the monthly weather-generator statistics and
+// (ogen) and 64 state arrays: the monthly weather-generator statistics and
 // the stores of snow, plants, soil layers, aquifers, potholes, ponds,
-// wetlands, reach bed pesticide and reservoirs. rewind_init copies them
+// wetlands, reach bed pesticide, reservoirs and the urban practices that
+// their files fill. rewind_init copies them
 // back before every further pass.
 #include "run/run.h"
 #include "state/parm.h"
@@ -93,6 +94,13 @@ void storeinitial(Parm& p) {
     p.orig_resno2.copy_from(p.res_no2);
     p.orig_resnh3.copy_from(p.res_nh3);
     p.orig_resorgn.copy_from(p.res_orgn);
+
+    // Urban practices: what their files give the ponds and basins.
+    p.orig_spqi.copy_from(p.sp_qi);
+    p.orig_spsedi.copy_from(p.sp_sedi);
+    p.orig_riqi.copy_from(p.ri_qi);
+    p.orig_wtpqi.copy_from(p.wtp_qi);
+    p.orig_wtpsedi.copy_from(p.wtp_sedi);
 }
 
 }  // namespace zelk

@@ -65,6 +65,11 @@ void InitialSnapshot::allocate(ArrayMaker& make, const Extents& e) {
     make(orig_wetvol, "orig_wetvol", e.mhru);
     make(orig_snoeb, "orig_snoeb", 10, e.mhru);
     make(orig_pltpst, "orig_pltpst", e.mpst, e.mhru);
+    make(orig_spqi, "orig_spqi", e.msub, 10);
+    make(orig_spsedi, "orig_spsedi", e.msub, 10);
+    make(orig_riqi, "orig_riqi", e.msub, 10);
+    make(orig_wtpqi, "orig_wtpqi", e.mhyd);
+    make(orig_wtpsedi, "orig_wtpsedi", e.mhyd);
 }
 
 }  // namespace zelk

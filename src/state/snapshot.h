@@ -70,6 +70,11 @@ struct InitialSnapshot {
     Array1<float> orig_wetvol;  // saved copy of wet_vol
     Array2<float> orig_snoeb;  // saved copy of snoeb
     Array2<float> orig_pltpst;  // saved copy of plt_pst
+    Array2<float> orig_spqi;  // saved copy of sp_qi
+    Array2<float> orig_spsedi;  // saved copy of sp_sedi
+    Array2<float> orig_riqi;  // saved copy of ri_qi
+    Array1<float> orig_wtpqi;  // saved copy of wtp_qi
+    Array1<float> orig_wtpsedi;  // saved copy of wtp_sedi
 
     // Creates the arrays of this group with their bounds.
     void allocate(ArrayMaker& make, const Extents& e);
@@ -136,6 +141,11 @@ struct InitialSnapshot {
         v("orig_wetvol", orig_wetvol);
         v("orig_snoeb", orig_snoeb);
         v("orig_pltpst", orig_pltpst);
+        v("orig_spqi", orig_spqi);
+        v("orig_spsedi", orig_spsedi);
+        v("orig_riqi", orig_riqi);
+        v("orig_wtpqi", orig_wtpqi);
+        v("orig_wtpsedi", orig_wtpsedi);
     }
 
     // Calls v(name, member) for every scalar of this group.

@@ -101,7 +101,7 @@ void UrbanPractices::allocate(ArrayMaker& make, const Extents& e) {
     make(ri_sedi, "ri_sedi", e.msub, 10);
     make(num_ri, "num_ri", e.msub);
     make(ri_pmpvol, "ri_pmpvol", 10, e.nstep);
-    make(ri_qloss, "ri_qloss", 10, e.nstep);
+    make(ri_qloss, "ri_qloss", e.msub, 10, 2);
     make(wtp_onoff, "wtp_onoff", e.mhyd);
     make(wtp_imo, "wtp_imo", e.mhyd);
     make(wtp_iyr, "wtp_iyr", e.mhyd);

@@ -112,7 +112,7 @@ struct UrbanPractices {
     Array2<float> ri_sedi;  // sediment in the basin water, t
     Array1<int> num_ri;  // retention-irrigation basins of the subbasin
     Array2<float> ri_pmpvol;  // water pumped from each basin per step, m3 (basin, step)
-    Array2<float> ri_qloss;  // losses of each basin per step, m3 (basin, kind)
+    Array3<float> ri_qloss;  // losses of each basin per step, m3 (subbasin, basin, 1 evaporation 2 seepage)
 
     // --- wet ponds
     Array1<int> wtp_onoff;  // 1: wet pond in use

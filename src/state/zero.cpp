@@ -120,6 +120,7 @@ void zero0(Parm& p) {
     set(20.0f, p.ranrns_hru);  // random roughness, mm
     set(-1.0f, p.auto_nstrs);  // no automatic fertilisation before its operation
     set(1.0f, p.irrefm, p.strsw);
+    set(1.0f, p.irr_eff);      // until a row gives one, irrigation takes what it applies
     set(1, p.ioper, p.ncut, p.nair, p.nro, p.ntil);  // first row or count
     set(1, p.npcp);            // the day before the first counts as dry
     set(1, p.idplrot);
@@ -377,7 +378,7 @@ void zero_urbn(Parm& p) {
     clear(p.hhsedy, p.ovrlnd_dt, p.hhsurf_bs);
     // sub-daily step tables
     clear(p.irmmdt, p.rhy, p.ubnrunoff, p.ubntss);
-    // retention-irrigation losses (10, step)
+    // retention-irrigation losses (subbasin, 10, kind)
     clear(p.ri_qloss);
     // sub-daily reach output (slot, reach, step)
     clear(p.rchhr);

@@ -196,6 +196,8 @@ public:
     }
     // One unformatted sequential record: length, payload, length.
     void write_record(const UnformattedRecord& rec);
+    // The same for a payload of n bytes held by the caller.
+    void write_record(const unsigned char* data, std::size_t n);
     // Hands the buffered output to the operating system.
     void flush();
 

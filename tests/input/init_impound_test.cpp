@@ -175,13 +175,13 @@ std::unique_ptr<Parm> practices() {
     q.dpd_file = "dpd1.dpd";
     q.rib_file = "rib1.rib";
     q.sfb_file = "sfb1.sfb";
-    q.units.open_write(77778, "bmp-sedfil.out");
-    q.units.open_write(77779, "bmp-ri.out");
+    q.units.open_write(UnitRole::output, 77778, "bmp-sedfil.out");
+    q.units.open_write(UnitRole::output, 77779, "bmp-ri.out");
     return p;
 }
 
 std::vector<std::string> report(Parm& p, int unit, const char* name) {
-    p.units.close(unit);
+    p.units.close(UnitRole::output, unit);
     return TempProject::lines(name);
 }
 

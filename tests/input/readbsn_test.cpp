@@ -126,12 +126,13 @@ TEST(Readbsn, CompleteFileFillsEveryField) {
     EXPECT_EQ(p->lu_nodrain(3), "UCOM");
     EXPECT_TRUE(p->lu_nodrain(4).blank());
 
-    // Two temperature sets of 8 values, the same in every subbasin.
+    // Two temperature sets of 8 values, the same in every subbasin (the
+    // second averages the air temperature over 1.8, that is 1 day).
     for (int j = 1; j <= 2; ++j) {
         EXPECT_EQ(p->wtmpset(j), 2);
         for (int m = 1; m <= 8; ++m) {
             EXPECT_FLOAT_EQ(p->wtmppara(j, 1, m), 1.1f * static_cast<float>(m)) << j << " " << m;
-            EXPECT_FLOAT_EQ(p->wtmppara(j, 2, m), 0.1f * static_cast<float>(m)) << j << " " << m;
+            EXPECT_FLOAT_EQ(p->wtmppara(j, 2, m), m == 8 ? 1.8f : 0.1f * static_cast<float>(m)) << j << " " << m;
         }
         EXPECT_EQ(p->wtmppara(j, 3, 1), 0.0f);
     }
@@ -460,6 +461,22 @@ TEST(ReadbsnDeath, TooManyTemperatureSets) {
     TempProject tp("input/basin");
     TempProject::set_line(kBsn, 132, "5");
     EXPECT_EXIT(read_basin(), ExitedWithCode(1), "basin.bsn.*line 132.*5 stream temperature parameter sets; at most 4");
+}
+
+// The stream temperature balance averages the air temperature over 1 to
+// 30 days (the days kept); the 8th value of a set gives the count.
+TEST(ReadbsnDeath, TemperatureLagOutsideItsDays) {
+    const char* lines[] = {"  0.1  0.2  0.3  0.4  0.5  0.6  0.7  0.8", "  0.1  0.2  0.3  0.4  0.5  0.6  0.7  -3",
+                           "  0.1  0.2  0.3  0.4  0.5  0.6  0.7  31"};
+    const char* days[] = {"0", "-3", "31"};
+    for (int k = 0; k < 3; ++k) {
+        SCOPED_TRACE(lines[k]);
+        TempProject tp("input/basin");
+        TempProject::set_line(kBsn, 134, lines[k]);
+        EXPECT_EXIT(read_basin(), ExitedWithCode(1),
+                    std::string("basin.bsn.*line 134.*stream temperature parameter set 2: air temperature lag of ") +
+                        days[k] + " is outside 1\\.\\.30, days");
+    }
 }
 
 TEST(ReadbsnDeath, MissingTemperatureSetLine) {

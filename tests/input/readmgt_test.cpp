@@ -45,6 +45,7 @@ std::unique_ptr<Parm> new_parm(const SmallCounts& c = mgt_counts()) {
     p->fimp(1) = 0.2f;
     p->fcimp(1) = 0.1f;
     p->urbcn2(1) = 98.0f;
+    p->dirtmx(1) = 1000.0f;
     return p;
 }
 
@@ -459,6 +460,18 @@ TEST(ReadmgtDeathTest, UnusablePlantEndsTheRunWhereItIsUsed) {
     auto p = with_unusable_plant();
     read_mgt(*p, kTest);
     EXPECT_EQ(p->idplt(1), 1);
+}
+
+TEST(ReadmgtDeathTest, UrbanLandTypeMissingFromTheDatabase) {
+    // Type 1 fits the table but its entry was never read (no solids
+    // capacity): its build-up would divide 0 by 0.
+    TempProject tp("input/mgt");
+    write_schedule(kZero, {});
+    TempProject::set_line(kTest, 17, "1");
+    auto p = new_parm();
+    p->dirtmx(1) = 0.0f;
+    EXPECT_EXIT(read_mgt(*p, kTest), ::testing::ExitedWithCode(1),
+                "unit 109.*test.mgt.*urban land type 1 is not in the urban database");
 }
 
 TEST(ReadmgtDeathTest, MorePesticidesThanTheTablesHold) {

@@ -33,7 +33,7 @@ std::unique_ptr<Parm> sized(int mhru = 4) {
 
 void read_pnd(Parm& p) {
     p.units.open_read(104, kPnd);
-    readpnd(p);
+    readpnd_file(p);
 }
 
 std::unique_ptr<Parm> read_pnd() {
@@ -453,6 +453,41 @@ TEST(ReadpndDeath, PracticeCountsAndValues) {
         auto p = sized();
         p->ievent = 1;
         EXPECT_EXIT(read_pnd(*p), ExitedWithCode(1), c.message);
+    }
+}
+
+}  // namespace
+}  // namespace zelk
+
+namespace zelk {
+namespace {
+
+// In a sub-daily run the pond file is followed by the sizing of the
+// subbasin's urban practices, which writes their configuration reports;
+// a daily run sizes nothing.
+TEST(Readpnd, SubDailyRunSizesThePracticesItRead) {
+    for (int ievent : {0, 1}) {
+        TempProject tp("input/pnd");
+        auto p = sized();
+        p->ievent = ievent;
+        p->idt = 60;
+        p->iyr = 2001;
+        p->sub_km(kSub) = 2.0f;
+        p->sub_ha_urb(kSub) = 10.0f;
+        p->sub_ha_imp(kSub) = 4.0f;
+        p->units.open_write(UnitRole::output, 77778, "bmp-sedfil.out");
+        p->units.open_write(UnitRole::output, 77779, "bmp-ri.out");
+        p->units.open_read(104, kPnd);
+        readpnd(*p);
+        p->units.close_all();
+        const std::size_t written =
+            TempProject::lines("bmp-sedfil.out").size() + TempProject::lines("bmp-ri.out").size();
+        if (ievent == 0) {
+            EXPECT_EQ(written, 0u);
+        } else {
+            EXPECT_GT(written, 0u);
+            EXPECT_GT(p->dtp_addon(kSub, 2), 0.0f);  // stage bottoms stacked by the sizing
+        }
     }
 }
 

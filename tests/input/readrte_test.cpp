@@ -259,6 +259,15 @@ TEST(ReadrteDeath, FatalCases) {
                     "reach.rte.*line 26: 5 stream temperature sets; at most 4 are allowed");
     }
     {
+        // A set must average the air temperature over 1 to 30 days (its 8th
+        // value): a lag of 0.5 days is refused on the set's line.
+        TempProject tp("input/rte");
+        TempProject::set_line(kRte, 28, "  11.0 12.0 13.0 14.0 15.0 16.0 17.0 0.5");
+        EXPECT_EXIT(read_rte(), ::testing::ExitedWithCode(1),
+                    "reach.rte.*line 28: stream temperature parameter set 2: air temperature lag of 0 is "
+                    "outside 1\\.\\.30, days");
+    }
+    {
         // Reach 3 has reach tables but no subbasin temperature entry.
         TempProject tp("input/rte");
         auto p = sized();

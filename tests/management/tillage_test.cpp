@@ -6,6 +6,7 @@
 
 #include <memory>
 
+#include "common/result_files.h"
 #include "common/test_sizes.h"
 #include "land/one_hru.h"
 #include "management/tillage.h"
@@ -232,6 +233,8 @@ TEST(Simulate, YearEndBiologicalMixing) {
     auto p = std::make_unique<Parm>();
     set_small_counts(*p, 2, 1, 2, 1, 6);
     allocate_parms(*p);
+    const ResultFiles files;  // the period cycle writes its rows
+    files.open(*p);
     p->nhru = 2;
     p->subtot = 1;
     p->iyr = 2001;

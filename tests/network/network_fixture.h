@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "common/result_files.h"
 #include "common/test_sizes.h"
 #include "network/step_trace.h"
 #include "state/allocate.h"
@@ -34,6 +35,9 @@ inline std::unique_ptr<Parm> small_basin(const BasinSize& z = {}) {
     c.nstep = z.steps > 0 ? z.steps + 1 : 2;
     set_counts(*p, c);
     allocate_parms(*p);
+    // The period cycle of a walk over whole days writes its rows.
+    static const ResultFiles files;
+    files.open(*p);
     Parm& b = *p;
     b.mvaro = 33;
     if (z.steps > 0) {

@@ -473,8 +473,8 @@ TEST(SubSubbasin, RetentionIrrigationBasinsPumpAfterTwelveDryHours) {
     p->num_ri(1) = 1;
     p->ri_qi(1, 1) = 100.0f;
     p->ri_pumpv(1, 1) = 30.0f;
-    p->ri_qloss(1, 1) = 5.0f;
-    p->ri_qloss(1, 2) = 5.0f;
+    p->ri_qloss(1, 1, 1) = 5.0f;
+    p->ri_qloss(1, 1, 2) = 5.0f;
     p->ri_pmpvol(1, 5) = 99.0f;  // yesterday's
     // Long since the last rain: pump 30, 30, then the 20 left
     // (100 - 40 = 60, 60 - 40 = 20, 20 - 30 < 0 -> 0), then nothing.
@@ -487,8 +487,8 @@ TEST(SubSubbasin, RetentionIrrigationBasinsPumpAfterTwelveDryHours) {
     // Rain in the first hour: the basins pump again after 13 dry hours
     // (step 14 ends 13 hours later), from 100 - 13 x 2 m3 of losses.
     p->rainsub(1, 1) = 5.0f;
-    p->ri_qloss(1, 1) = 1.0f;
-    p->ri_qloss(1, 2) = 1.0f;
+    p->ri_qloss(1, 1, 1) = 1.0f;
+    p->ri_qloss(1, 1, 2) = 1.0f;
     prelude(*p, 1);
     EXPECT_EQ(p->ri_totpvol(13), 0.0f);
     EXPECT_EQ(p->ri_totpvol(14), 30.0f);

@@ -290,14 +290,20 @@ TEST(Sumv, PassesAndPeriodsThatAddNothingToTheBasinDay) {
     EXPECT_EQ(w->hrumono(1, 1), 0.0f);
     EXPECT_EQ(w->wshddayo(1), 0.0f);
     EXPECT_EQ(w->hrupstd(1, 1, 1), 0.0f);
-    // The second pass of a projection run: month sums, no basin day.
+    // The second pass of a projection run sums its own basin day, as the
+    // first pass does.
+    auto first = small_basin();
+    first->ihru = 1;
+    first->subp(1) = 8.0f;
+    sumv(*first);
     auto s = small_basin();
     s->iscen = 2;
     s->ihru = 1;
     s->subp(1) = 8.0f;
     sumv(*s);
     EXPECT_EQ(s->hrumono(1, 1), 8.0f);
-    EXPECT_EQ(s->wshddayo(1), 0.0f);
+    EXPECT_GT(first->wshddayo(1), 0.0f);
+    EXPECT_EQ(s->wshddayo(1), first->wshddayo(1));
 }
 
 TEST(Sumv, ForecastDaysAreCountedOncePerDay) {

@@ -8,6 +8,7 @@
 
 #include "network/network_fixture.h"
 #include "run/run.h"
+#include "support/units.h"
 
 namespace zelk {
 namespace {
@@ -39,6 +40,8 @@ std::unique_ptr<Parm> two_subbasins(int steps) {
     p->subtot = 2;
     p->iprint = 1;
     p->icn = 1;
+    // The run summary takes the yearly page headers.
+    p->units.open_write(UnitRole::output, 26, "/dev/null");
     for (int j = 1; j <= 4; ++j) {
         p->gw_q(j) = 0.5f * static_cast<float>(j);  // a steady baseflow
         p->smx(j) = 100.0f;

@@ -103,8 +103,8 @@ const std::set<std::string> kYearly = {
     "nppc_m", "rsdc_m", "grainc_m", "stoverc_m", "emitc_m", "soc_m", "rspc_m", "sedc_a",
     "surfqc_a", "latc_a", "percc_a", "foc_a", "nppc_a", "rsdc_a", "grainc_a", "stoverc_a",
     "emitc_a", "soc_a", "rspc_a"};
-const std::set<std::string> kOnce = {"hrumono", "wtrmon", "submono", "rchmono",
-                                     "resoutm", "yldaa",  "bio_aams", "lai_aamx"};
+const std::set<std::string> kOnce = {"hrumono", "wtrmon",   "submono",  "rchmono", "resoutm",
+                                     "yldaa",   "bio_aams", "lai_aamx", "countnan"};
 
 TEST(Resets, YearlyResetClearsMonthlyTablesOnceAfterWarmUp) {
     auto p = sized();

@@ -12,6 +12,7 @@
 #include "run/run.h"
 #include "state/allocate.h"
 #include "state/parm.h"
+#include "common/result_files.h"
 #include "common/test_sizes.h"
 
 namespace zelk {
@@ -49,6 +50,9 @@ std::unique_ptr<Parm> sized() {
     c.mrecd = 2;
     set_counts(*p, c);
     allocate_parms(*p);
+    // The period cycle writes its rows.
+    static const ResultFiles files;
+    files.open(*p);
     p->nhru = 2;
     p->subtot = 2;
     p->hru_sub(1) = 1;

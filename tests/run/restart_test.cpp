@@ -66,7 +66,9 @@ bool has_pattern(const A& a, int base) {
     X(wet_solp, orig_wetsolp) X(sedpst_conc, orig_sedpstconc) X(res_vol, orig_resvol)             \
     X(res_sed, orig_ressed) X(lkpst_conc, orig_lkpstconc) X(lkspst_conc, orig_lkspstconc)         \
     X(res_solp, orig_ressolp) X(res_orgp, orig_resorgp) X(res_no3, orig_resno3)                   \
-    X(res_no2, orig_resno2) X(res_nh3, orig_resnh3) X(res_orgn, orig_resorgn)
+    X(res_no2, orig_resno2) X(res_nh3, orig_resnh3) X(res_orgn, orig_resorgn)                    \
+    X(sp_qi, orig_spqi) X(sp_sedi, orig_spsedi) X(ri_qi, orig_riqi) X(wtp_qi, orig_wtpqi)          \
+    X(wtp_sedi, orig_wtpsedi)
 
 TEST(Snapshot, SavesEveryPairAndRestartBringsItBack) {
     auto p = sized();

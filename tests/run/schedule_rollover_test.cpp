@@ -5,6 +5,7 @@
 
 #include <memory>
 
+#include "common/result_files.h"
 #include "common/test_sizes.h"
 #include "run/run.h"
 #include "state/allocate.h"
@@ -20,6 +21,9 @@ std::unique_ptr<Parm> one_hru_year(int idaf) {
     c.iopera = 4;
     set_counts(*p, c);
     allocate_parms(*p);
+    // The period cycle writes its rows.
+    static const ResultFiles files;
+    files.open(*p);
     p->nhru = 1;
     p->subtot = 1;
     p->hru_sub(1) = 1;

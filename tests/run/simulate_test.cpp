@@ -12,7 +12,9 @@
 #include "run/run_detail.h"
 #include "state/allocate.h"
 #include "state/parm.h"
+#include "common/result_files.h"
 #include "common/test_sizes.h"
+#include "input/startup_fixture.h"
 
 namespace zelk {
 namespace {
@@ -25,6 +27,9 @@ std::unique_ptr<Parm> sized() {
     c.iopera = 5;
     set_counts(*p, c);
     allocate_parms(*p);
+    // The period cycle writes its rows.
+    static const ResultFiles files;
+    files.open(*p);
     p->nhru = 3;
     p->subtot = 2;
     p->hru_sub(1) = 1;
@@ -211,18 +216,23 @@ TEST(Simulate, ForecastRegionBeyondTablesEndsTheRun) {
 }
 
 TEST(Simulate, LandUseUpdatePointer) {
+    startup_test::TempProject dir("management");
+    startup_test::TempProject::write("lu.dat", {"update", "1 0.5", "2 0.5", "3 1.0"});
     auto p = sized();
     p->iyr = 2001;
     p->nbyr = 2;
     p->no_lup = 1;
     p->ida_lup(1) = 50;
     p->iyr_lup(1) = 2001;
-    p->ida_lup(2) = 50;  // same date: never met, stops the later entries
+    p->fname(1) = "lu.dat";
+    p->ida_lup(2) = 50;  // same date: its day is over when it comes up, so it is passed over
     p->iyr_lup(2) = 2001;
+    p->fname(2) = "lu.dat";
     p->ida_lup(3) = 10;
     p->iyr_lup(3) = 2002;
+    p->fname(3) = "lu.dat";
     run_pass(*p);
-    EXPECT_EQ(p->no_lup, 2);
+    EXPECT_EQ(p->no_lup, 4);
 
     auto q = sized();
     q->iyr = 2001;
@@ -230,10 +240,12 @@ TEST(Simulate, LandUseUpdatePointer) {
     q->no_lup = 1;
     q->ida_lup(1) = 50;
     q->iyr_lup(1) = 2001;
+    q->fname(1) = "lu.dat";
     q->ida_lup(2) = 10;
-    q->iyr_lup(2) = 2002;
+    q->iyr_lup(2) = 2003;  // after the run
+    q->fname(2) = "lu.dat";
     run_pass(*q);
-    EXPECT_EQ(q->no_lup, 3);
+    EXPECT_EQ(q->no_lup, 2);
 }
 
 TEST(Simulate, YearEndRollover) {
@@ -319,9 +331,9 @@ TEST(Simulate, MonthlyDepositionIndexFollowsTheCalendar) {
     p->mo_atmo1 = 1;
     run_pass(*p);
     // January 2001 is month 1, February month 2; the warm-up year moves
-    // the index on by its 11 month ends (writem, which moves it after the
-    // warm-up, is not part of this build yet).
-    EXPECT_EQ(p->mo_atmo, 2 + 11);
+    // the index on by its 11 month ends, and the month-end output by the
+    // 12 + 12 of the two printed years.
+    EXPECT_EQ(p->mo_atmo, 2 + 11 + 24);
     EXPECT_EQ(p->ifirstatmo, 0);
 }
 
@@ -345,7 +357,7 @@ TEST(Simulate, MonthlyDepositionBeyondItsTablesEndsTheRun) {
                 "dep.atm.*needs month 48.*holds 36 months");
     p->iyr_atmo1 = 2001;  // the run ends at month 36: fine
     run_pass(*p);
-    EXPECT_EQ(p->mo_atmo, 1);  // no month end moves it after the warm-up here
+    EXPECT_EQ(p->mo_atmo, 1 + 36);  // every month end of the three printed years
     EXPECT_EQ(p->ifirstatmo, 0);
 }
 
@@ -374,6 +386,10 @@ TEST(Passes, CountSnapshotAndRestarts) {
         p->idaf = 1;
         p->idal = 3;
         p->hi_targ.fill(0.7f);
+        // The passes write the yearly page headers of the run summaries.
+        startup_test::TempProject dir("run");
+        p->units.open_write(UnitRole::output, 26, "output.std");
+        p->units.open_write(UnitRole::output, 19, "output2.std");
         decide_passes(*p);
         EXPECT_EQ(p->scenario, c.scenario);
         EXPECT_EQ(p->ivar_orig(1), c.snapshot ? 1999 : 0);

@@ -79,10 +79,10 @@ TEST(Census, GroupsOfEqualBounds) {
     set_counts(*p, distinct_counts());
     allocate_parms(*p);
     const Census c = take_census(*p);
-    EXPECT_EQ(c.declared, 1598);
-    EXPECT_EQ(c.created, 1593);
-    // 96 distinct bounds; tmpav, sized max(mhru, mch), shares the reach group.
-    EXPECT_EQ(c.by_shape.size(), 95u);
+    EXPECT_EQ(c.declared, 1603);
+    EXPECT_EQ(c.created, 1598);
+    // 97 distinct bounds; tmpav, sized max(mhru, mch), shares the reach group.
+    EXPECT_EQ(c.by_shape.size(), 96u);
 
     struct Group {
         const char* bounds;
@@ -95,8 +95,8 @@ TEST(Census, GroupsOfEqualBounds) {
         {"(mch) and tmpav", "(1:37)", 110 + 1},
         {"(mlyr, mhru)", "(1:47,1:19)", 92},
         {"(mres)", "(1:43)", 77},
-        {"(msub, 10)", "(1:29,1:10)", 64},
-        {"(mhyd)", "(1:67)", 53},
+        {"(msub, 10)", "(1:29,1:10)", 67},
+        {"(mhyd)", "(1:67)", 55},
         {"(20, mhru)", "(1:20,1:19)", 50},
         {"(nstep)", "(1:71)", 36},
         {"(mcrdb)", "(1:97)", 33},
@@ -148,7 +148,7 @@ TEST(Census, ZeroCountsGiveEmptyButCreatedArrays) {
     EXPECT_EQ(p->sptqs.size(), 0);  // septic tables: msdb + 1 = 0
     EXPECT_TRUE(p->sptqs.created());
     EXPECT_EQ(p->sol_pst.size(), 0);
-    EXPECT_EQ(take_census(*p).created, 1593);
+    EXPECT_EQ(take_census(*p).created, 1598);
 }
 
 TEST(Census, CountsResetAtStartUpLeaveTheTablesTheirSize) {

@@ -4,7 +4,7 @@
 // above a background concentration, and the nearly empty reservoir.
 #include <gtest/gtest.h>
 
-#include "channel/theta.h"
+#include "land/theta.h"
 #include "waterbodies/res_fixture.h"
 #include "waterbodies/reservoir.h"
 
