@@ -120,7 +120,7 @@ const char* kind_of(mode_t mode) {
     if (S_ISFIFO(mode)) return "a FIFO";
     if (S_ISSOCK(mode)) return "a socket";
     if (S_ISCHR(mode) || S_ISBLK(mode)) return "a device";
-    return "not a regular file";
+    return "a special file";
 }
 
 }  // namespace
@@ -163,7 +163,7 @@ void Unit::open_read(std::string_view name, std::string_view origin) {
         ::close(fd);
         mode_ = Mode::closed;
         std::string m = unit_head("input error", number_, name_) + ": the name is ";
-        m += known ? kind_of(st.st_mode) : "not a regular file";
+        m += known ? kind_of(st.st_mode) : "a special file";
         m += ", not a file that can be read";
         fatal(m + origin_note(origin_));
     }

@@ -24,20 +24,15 @@
 #include "input/getallo.h"
 #include "state/allocate.h"
 #include "state/parm.h"
+#include "common/file_text.h"
 
 namespace zelk {
 namespace {
 
 namespace fs = std::filesystem;
 
-std::string slurp(const fs::path& f) {
-    std::ifstream in(f, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-void spit(const fs::path& f, const std::string& text) { std::ofstream(f, std::ios::binary) << text; }
+using test_files::slurp;
+using test_files::spit;
 
 // The bytes of every regular file (links not followed) under a folder, by
 // path relative to it.

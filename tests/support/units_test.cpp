@@ -18,6 +18,7 @@
 #include "support/layout.h"
 #include "support/text.h"
 #include "support/units.h"
+#include "common/file_text.h"
 
 namespace zelk {
 namespace {
@@ -26,17 +27,8 @@ namespace fs = std::filesystem;
 
 const std::string kData = std::string(ZELK_TEST_DATA) + "/units/";
 
-std::string slurp(const fs::path& p) {
-    std::ifstream f(p, std::ios::binary);
-    std::ostringstream s;
-    s << f.rdbuf();
-    return s.str();
-}
-
-void spit(const fs::path& p, const std::string& text) {
-    std::ofstream f(p, std::ios::binary);
-    f << text;
-}
+using test_files::slurp;
+using test_files::spit;
 
 // Each test works in a fresh folder of its own.
 class UnitsTest : public ::testing::Test {
