@@ -10,11 +10,6 @@
 
 namespace zelk {
 
-float qman(float area, float rh, float n, float slope) {
-    // The exponent is the system's 0.6666, not 2/3.
-    return area * std::pow(rh, 0.6666f) * std::sqrt(slope) / n;
-}
-
 void ttcoef(Parm& p, int k) {
     for (int e = 1; e <= 13; ++e) p.phi(e, k) = 0.0f;
 

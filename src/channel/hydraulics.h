@@ -2,14 +2,11 @@
 // phi(13, reach) that the routing, sediment and summary routines read.
 #pragma once
 
+#include "land/manning.h"  // qman
+
 namespace zelk {
 
 struct Parm;
-
-// Manning's equation: area * rh^0.6666 * sqrt(slope) / n. With the flow
-// area (m2) as first argument the result is a flow rate, m3/s; with 1 it is
-// the mean velocity, m/s.
-float qman(float area, float rh, float n, float slope);
 
 // Fills phi(1..13, k) of reach k from its bankfull depth ch_d, top width
 // ch_w(2), side slope chside, roughness ch_n(2), slope ch_s(2) and length

@@ -226,6 +226,10 @@ void check_row_numbers(const Parm& p, const Unit& u, const ScheduleLine& s) {
         case 3: check_number(u, "fertilizer number", s.mgt1i, p.fminn.extent(1)); break;
         case 4: check_number(u, "pesticide number", s.mgt1i, p.nope.extent(1)); break;
         case 6: check_number(u, "tillage number", s.mgt1i, p.deptil.extent(1)); break;
+        case 9:  // grazing that leaves manure (given, or 0.95 of what is eaten)
+            if (s.mgt6 > 0.0f || s.mgt4 > 0.0f)
+                check_number(u, "manure fertilizer number", s.mgt2i, p.fminn.extent(1));
+            break;
         case 14: check_number(u, "fertilizer number", s.mgt2i, p.fminn.extent(1)); break;
         case 15: check_number(u, "pesticide number", s.mgt1i, p.nope.extent(1)); break;
         default: break;

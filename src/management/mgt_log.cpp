@@ -19,6 +19,7 @@ namespace zelk {
 namespace {
 
 constexpr int kMgtUnit = 143;
+constexpr int kSummaryUnit = 26;
 constexpr int kHeadItems = 15;
 
 // The common head, columns 1-140, followed by a record's own tail.
@@ -155,6 +156,11 @@ void mgt_log_harvest(Parm& p, int j, std::string_view name) {
     r.add(out(p.yieldn));
     r.add(out(p.yieldp));
     r.write(p, layouts().harvest);
+}
+
+void mgt_summary_note(Parm& p, std::string_view line) {
+    if (!p.units.is_open(UnitRole::output, kSummaryUnit)) return;
+    p.units.unit(UnitRole::output, kSummaryUnit).write_text(line);
 }
 
 }  // namespace zelk

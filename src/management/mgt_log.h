@@ -5,6 +5,8 @@
 // soluble P); the tail depends on the event. Each writer does nothing
 // unless imgt is 1 (the log exists only then). Names and labels are
 // right-justified in 15 columns, a longer text cut to its first 15.
+//
+// Also the notes of the management schedules in the run summary.
 #pragma once
 
 #include <string_view>
@@ -45,5 +47,9 @@ void mgt_log_harvkill(Parm& p, int j, std::string_view name, float biomass);
 // and the grain, biomass, tuber and residue yields with the N and P they
 // remove (245-304).
 void mgt_log_harvest(Parm& p, int j, std::string_view name);
+
+// One line in the run summary "output.std" (unit 26, when it is open): a
+// scheduled change that the run passes over, with its reason.
+void mgt_summary_note(Parm& p, std::string_view line);
 
 }  // namespace zelk

@@ -20,6 +20,8 @@
 
 #include "land/curno.h"
 #include "management/fertiliser.h"
+#include "management/graze.h"
+#include "management/irrigation.h"
 #include "management/mgt_log.h"
 #include "management/pesticide_ops.h"
 #include "management/plant_ops.h"
@@ -95,16 +97,14 @@ void plant(Parm& p, int j, int r) {
     mgt_log(p, j, p.cpnm(plant_record(p, j)).view(), " PLANT");
 }
 
-void irrigate(Parm& p, int j, int r) {
+void scheduled_irrigation(Parm& p, int j, int r) {
     p.irr_sc(j) = p.mgt2iop(r, j) < 1 ? p.irrsc(j) : p.mgt2iop(r, j);
     p.irr_no(j) = irrigation_source_number(p, j, p.mgt10iop(r, j));
     p.irramt(j) = p.mgt4op(r, j);
     p.irrefm(j) = p.mgt6op(r, j) < 0.000001f ? 1.0f : p.mgt6op(r, j);
     p.irrsq(j) = p.mgt7op(r, j);
     p.irr_flag(j) = 1;
-    if (p.irr_sc(j) > 2) {
-        // irrsub(p): irrigation from an aquifer or from outside the basin.
-    }
+    if (p.irr_sc(j) > 2) irrsub(p, j);
     // Sources 1 (reach) and 2 (reservoir) are served by their drivers today.
     mgt_log_irrigate(p, j, p.irramt(j), p.irr_sc(j), p.irr_no(j));
 }
@@ -179,8 +179,9 @@ void graze_start(Parm& p, int j, int r) {
     p.bio_trmp(j) = p.mgt5op(r, j);
     p.manure_kg(j) = p.mgt6op(r, j) <= 0.0f ? 0.95f * p.mgt4op(r, j) : p.mgt6op(r, j);
     p.ndeat(j) = 0;
-    p.igrz(j) = 1;
-    // graze(p): the first day of the grazing period.
+    // The HRU day grazes every day of the period, this one included, so a
+    // period of n days grazes n times; a period of no days grazes none.
+    p.igrz(j) = p.grz_days(j) >= 1 ? 1 : 0;
     mgt_log_amount(p, j, "", "   GRAZE", p.manure_kg(j));
 }
 
@@ -189,7 +190,8 @@ void auto_irrigation(Parm& p, int j, int r) {
     p.irr_sca(j) = p.mgt2iop(r, j) < 1 ? p.irrsc(j) : p.mgt2iop(r, j);
     p.auto_wstr(j) = p.mgt4op(r, j);
     const float eff = p.mgt5op(r, j);
-    p.irr_eff(j) = eff == 0.0f || eff > 1.0f ? 1.0f : eff;
+    // An efficiency of 0 or below would take nothing, or add water, at the source.
+    p.irr_eff(j) = eff <= 0.0f || eff > 1.0f ? 1.0f : eff;
     p.irr_mx(j) = p.mgt6op(r, j) < 0.000001f ? 25.4f : p.mgt6op(r, j);
     p.irr_asq(j) = p.mgt7op(r, j);
     p.irr_noa(j) = irrigation_source_number(p, j, p.mgt10iop(r, j));
@@ -230,7 +232,7 @@ void continuous_pesticide(Parm& p, int j, int r) {
 
 void burn(Parm& p, int j, int r) {
     p.burn_frlb = p.mgt4op(r, j);
-    // burnop(p): burning of the plant and the surface residue.
+    burnop(p, j);
     mgt_log(p, j, "", "      BURN");
 }
 
@@ -244,7 +246,7 @@ void sched_mgt(Parm& p) {
 
     switch (p.mgtop(r, j)) {
         case 1: plant(p, j, r); break;
-        case 2: irrigate(p, j, r); break;
+        case 2: scheduled_irrigation(p, j, r); break;
         case 3: fertilise(p, j, r); break;
         case 4: pesticide(p, j, r); break;
         case 5: harvest_and_kill(p, j, r); break;

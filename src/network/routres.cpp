@@ -10,6 +10,7 @@
 // wshddayo(11, 34); the daily row through rsv_day_row.
 #include "network/routres.h"
 
+#include "management/irrigation.h"
 #include "output/reservoir_rows.h"
 #include "state/parm.h"
 #include "waterbodies/reservoir.h"
@@ -130,7 +131,7 @@ void routres(Parm& p) {
         return;
     }
 
-    // irr_res(p): irrigation of the HRUs whose source is reservoir inum1
+    irr_res(p);
     if (p.ievent != 0) {
         reshr(p);
     } else {

@@ -18,6 +18,7 @@
 #include "output/period.h"
 
 #include "output/hru_table.h"
+#include "output/impound_rows.h"
 #include "output/pesticide_rows.h"
 #include "output/reach_sediment.h"
 #include "output/reach_table.h"
@@ -200,7 +201,7 @@ void writem(Parm& p) {
             pst_month_rows(p);
             rsv_month_rows(p);
             hrumon(p);
-            // impndmon(p): monthly impoundment rows.
+            impndmon(p);  // monthly impoundment rows
             submon(p);
             if (p.idlast > 0) {
                 rchmon(p, p.idlast);
@@ -231,7 +232,7 @@ void writea(Parm& p) {
     if (p.iprint != 1) {
         pst_year_rows(p);
         hruyr(p);
-        // impndyr(p): yearly impoundment rows.
+        impndyr(p);  // yearly impoundment rows
         subyr(p);
         rchyr(p);
         rsedyr(p);

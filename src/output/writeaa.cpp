@@ -25,6 +25,7 @@
 #include <vector>
 
 #include "output/hru_table.h"
+#include "output/impound_rows.h"
 #include "output/reach_sediment.h"
 #include "output/reach_table.h"
 #include "output/sub_table.h"
@@ -251,7 +252,7 @@ void writeaa(Parm& p) {
 
     if (p.iprint != 1) {
         hruaa(p, years);
-        // impndaa(p, years): average-annual impoundment rows.
+        impndaa(p, years);  // average-annual impoundment rows
         if (p.iprint != 3) rchaa(p, years);
         rsedaa(p, years);
         subaa(p, years);

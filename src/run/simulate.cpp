@@ -15,6 +15,7 @@
 #include "input/input.h"
 #include "land/random.h"
 #include "land/weather.h"
+#include "management/landuse.h"
 #include "management/operatn.h"
 #include "output/std_pages.h"
 #include "management/tillage.h"
@@ -252,9 +253,8 @@ void simulate(Parm& p) {
             if (p.pcpsim < 3) clicon(p);
             if (p.iatmodep == 2) deposition.read(p);
 
-            if (p.no_lup >= 1 && p.no_lup <= p.ida_lup.count && p.ida_lup(p.no_lup) == p.i &&
-                p.iyr_lup(p.no_lup) == p.iyr) {
-                // resetlu(p): the land-use update of entry no_lup.
+            if (land_use_due(p)) {
+                resetlu(p);
                 p.no_lup += 1;
             }
 

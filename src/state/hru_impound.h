@@ -35,7 +35,7 @@ struct HruImpoundments {
     Array1<float> tile_minpao;  // active mineral P out through the pothole tile over the run, kg P
     Array1<int> imp_trig;  // pothole state: 1 released, 0 impounding
     Array1<float> pot_no3;  // nitrate in the pothole, kg N
-    Array1<float> potflwi;  // runoff into the pothole today, mm
+    Array1<float> potflwi;  // runoff into the pothole today, m3
     Array1<float> potsa;  // pothole water surface area, ha
     Array1<float> potsedi;  // sediment in the pothole after today's inflow, t
     Array1<float> potsani;  // sand in the pothole after today's inflow, t
@@ -43,7 +43,7 @@ struct HruImpoundments {
     Array1<float> potclai;  // clay in the pothole after today's inflow, t
     Array1<float> potsagi;  // small aggregates in the pothole after today's inflow, t
     Array1<float> potlagi;  // large aggregates in the pothole after today's inflow, t
-    Array1<float> tileq;  // pothole tile water over the run, mm
+    Array1<float> tileq;  // pothole tile water today, mm
 
     // --- ponds and wetlands
     Array1<float> pnd_chla;  // chlorophyll a in the pond
@@ -80,12 +80,12 @@ struct HruImpoundments {
     Array1<float> vfsi;  // filter strip switch (above 0: acts)
     Array1<float> min_res;  // smallest residue left by tillage, kg/ha
     Array1<float> bmp_flag;  // 1: fixed removal efficiencies apply
-    Array1<float> bmp_sed;  // fixed removal of sediment, share
-    Array1<float> bmp_pp;  // fixed removal of particulate P, share
-    Array1<float> bmp_sp;  // fixed removal of soluble P, share
-    Array1<float> bmp_pn;  // fixed removal of particulate N, share
-    Array1<float> bmp_sn;  // fixed removal of soluble N, share
-    Array1<float> bmp_bac;  // fixed removal of bacteria, share
+    Array1<float> bmp_sed;  // fixed removal of sediment, percent
+    Array1<float> bmp_pp;  // fixed removal of particulate P, percent
+    Array1<float> bmp_sp;  // fixed removal of soluble P, percent
+    Array1<float> bmp_pn;  // fixed removal of particulate N, percent
+    Array1<float> bmp_sn;  // fixed removal of soluble N, percent
+    Array1<float> bmp_bac;  // fixed removal of bacteria, percent
 
     // --- urban areas
     Array1<int> isweep;  // first day of year of street sweeping (never set)

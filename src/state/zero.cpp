@@ -120,6 +120,7 @@ void zero0(Parm& p) {
     set(20.0f, p.ranrns_hru);  // random roughness, mm
     set(-1.0f, p.auto_nstrs);  // no automatic fertilisation before its operation
     set(1.0f, p.irrefm, p.strsw);
+    set(1.0f, p.irr_eff);      // until a row gives one, irrigation takes what it applies
     set(1, p.ioper, p.ncut, p.nair, p.nro, p.ntil);  // first row or count
     set(1, p.npcp);            // the day before the first counts as dry
     set(1, p.idplrot);

@@ -13,6 +13,7 @@
 #include <algorithm>
 
 #include "state/parm.h"
+#include "waterbodies/impound_rules.h"
 #include "waterbodies/res_rules.h"
 #include "waterbodies/reservoir.h"
 
@@ -130,7 +131,7 @@ void settle(Parm& p, int j, float v0, float s0, const float (&c0)[6], float sedi
     ClassRefs cl = class_refs(p, j);
     const float area = p.ressa > 0.0f ? p.ressa : 1.0e-6f;
     const float rate = p.resflwo / (area * kM2PerHa);  // m/day
-    const float keep = rate > 1.0e-6f ? 1.0f - std::min(1.0f, p.velsetlr(j) / rate) : 0.0f;
+    const float keep = suspended_share(p.velsetlr(j), rate);
     const float vmix = p.res_vol(j) + p.resflwo;
 
     float c[6];
@@ -141,17 +142,9 @@ void settle(Parm& p, int j, float v0, float s0, const float (&c0)[6], float sedi
         w = std::max(kMinConc, (s0 * v0 + keep * sedi) / vmix);
     }
 
-    float v = w;
-    if (w > p.res_nsed(j)) {
-        v = (w - p.res_nsed(j)) * p.sed_stlr(j) + p.res_nsed(j);
-        float left = w - v;
-        constexpr int order[6] = {5, 4, 0, 3, 1, 2};  // gravel, large agg., sand, small agg., silt, clay
-        for (int s : order) {
-            const float take = std::min(c[s], left);
-            c[s] -= take;
-            left -= take;
-        }
-    }
+    const float v = settle_toward(w, p.res_nsed(j), p.sed_stlr(j));
+    // Gravel, large aggregates, sand, small aggregates, silt, clay.
+    take_coarse_first(w - v, {&c[5], &c[4], &c[0], &c[3], &c[1], &c[2]});
 
     p.res_sed(j) = v;
     p.ressedo = p.resflwo * v;
@@ -193,11 +186,7 @@ void res(Parm& p) {
     if (p.res_vol(j) < kResEmpty) {
         // Nearly empty: what is left (or missing) is booked to seepage, then
         // to evaporation; nothing more can be released, every grain settles.
-        p.ressep += p.res_vol(j);
-        if (p.ressep < 0.0f) {
-            p.resev += p.ressep;
-            p.ressep = 0.0f;
-        }
+        book_dry_rest(p.res_vol(j), p.ressep, p.resev);
         p.res_vol(j) = 0.0f;
         p.res_sed(j) = 0.0f;
         ClassRefs cl = class_refs(p, j);

@@ -14,6 +14,7 @@
 #include "support/fatal.h"
 #include "support/layout.h"
 #include "support/units.h"
+#include "waterbodies/impound_rules.h"
 
 namespace zelk {
 
@@ -24,7 +25,7 @@ constexpr int kDailyOutflowBase = 350;
 }  // namespace
 
 float res_area(const Parm& p, int jres, float vol) {
-    return vol > 0.0f ? p.br1(jres) * std::pow(vol, p.br2(jres)) : 0.0f;
+    return power_area(p.br1(jres), p.br2(jres), vol);
 }
 
 float surplus_days(const Parm& p, int jres) {
@@ -35,15 +36,10 @@ float target_storage(const Parm& p, int jres) {
     const int mon = p.i_mo;
     if (p.starg(mon, jres) > 0.0f) return p.starg(mon, jres);
 
-    const int first = p.iflod1r(jres);
-    const int last = p.iflod2r(jres);
-    const bool flood = last > first ? (mon > first && mon < last) : (mon > first || mon < last);
-    if (flood) return p.res_evol(jres);
+    if (flood_season(mon, p.iflod1r(jres), p.iflod2r(jres))) return p.res_evol(jres);
 
     const int sb = p.res_sub(jres);
-    const float fc = p.sub_sumfc(sb);
-    const float wet = fc > 0.0f ? std::min(p.sub_sw(sb) / fc, 1.0f) : 1.0f;
-    return p.res_pvol(jres) + 0.5f * (1.0f - wet) * (p.res_evol(jres) - p.res_pvol(jres));
+    return dry_season_target(p.res_pvol(jres), p.res_evol(jres), p.sub_sw(sb), p.sub_sumfc(sb));
 }
 
 float measured_daily_outflow(Parm& p, int jres) {

@@ -22,6 +22,7 @@
 #include <algorithm>
 
 #include "state/parm.h"
+#include "waterbodies/impound_rules.h"
 #include "waterbodies/res_rules.h"
 #include "waterbodies/reservoir.h"
 
@@ -106,11 +107,7 @@ void reshr(Parm& p) {
         if (d < kResEmpty) {
             // Empty: the rest (or the shortfall) is booked to seepage, then
             // to evaporation; nothing leaves and the sediment settles.
-            l += d;
-            if (l < 0.0f) {
-                e += l;
-                l = 0.0f;
-            }
+            book_dry_rest(d, l, e);
             settled += m + sed_in;
             ev += e;
             sep += l;
@@ -141,7 +138,7 @@ void reshr(Parm& p) {
         }
         p.hhresflwo(t) = rel + w * p.wurtnf(j);
 
-        if (c > p.res_nsed(j)) c = (c - p.res_nsed(j)) * p.sed_stlr(j) + p.res_nsed(j);
+        c = settle_toward(c, p.res_nsed(j), p.sed_stlr(j));
         p.hhressedo(t) = p.hhresflwo(t) * c;
         settled += m + sed_in - c * v - p.hhressedo(t);
         m = c * v;

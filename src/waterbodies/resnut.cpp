@@ -24,6 +24,7 @@
 
 #include "land/theta.h"
 #include "state/parm.h"
+#include "waterbodies/impound_rules.h"
 #include "waterbodies/reservoir.h"
 
 namespace zelk {
@@ -95,12 +96,9 @@ void resnut(Parm& p) {
     // Chlorophyll a (mg/m3) from the total phosphorus (mg/m3), and the
     // Secchi depth (m) from the chlorophyll a.
     const float tp = (x.orgp + x.solp) * 1.0e6f / water;
-    float chla = 0.0f;
-    if (tp > 1.0e-4f) {
-        chla = p.chlar(j) * 0.551f * std::pow(tp, 0.76f);
-        x.chla = water * chla * 1.0e-6f;
-    }
-    p.res_seci(j) = chla > 1.0e-4f ? p.seccir(j) * 6.35f * std::pow(chla, -0.473f) : 0.0f;
+    const float chla = chlorophyll_a(p.chlar(j), tp);
+    x.chla = water * chla * 1.0e-6f;
+    p.res_seci(j) = secchi_depth(p.seccir(j), chla);
 
     float* const amounts[7] = {&x.orgn, &x.orgp, &x.no3, &x.nh3, &x.no2, &x.solp, &x.chla};
     for (float* a : amounts) {

@@ -216,18 +216,23 @@ TEST(Simulate, ForecastRegionBeyondTablesEndsTheRun) {
 }
 
 TEST(Simulate, LandUseUpdatePointer) {
+    startup_test::TempProject dir("management");
+    startup_test::TempProject::write("lu.dat", {"update", "1 0.5", "2 0.5", "3 1.0"});
     auto p = sized();
     p->iyr = 2001;
     p->nbyr = 2;
     p->no_lup = 1;
     p->ida_lup(1) = 50;
     p->iyr_lup(1) = 2001;
-    p->ida_lup(2) = 50;  // same date: never met, stops the later entries
+    p->fname(1) = "lu.dat";
+    p->ida_lup(2) = 50;  // same date: its day is over when it comes up, so it is passed over
     p->iyr_lup(2) = 2001;
+    p->fname(2) = "lu.dat";
     p->ida_lup(3) = 10;
     p->iyr_lup(3) = 2002;
+    p->fname(3) = "lu.dat";
     run_pass(*p);
-    EXPECT_EQ(p->no_lup, 2);
+    EXPECT_EQ(p->no_lup, 4);
 
     auto q = sized();
     q->iyr = 2001;
@@ -235,10 +240,12 @@ TEST(Simulate, LandUseUpdatePointer) {
     q->no_lup = 1;
     q->ida_lup(1) = 50;
     q->iyr_lup(1) = 2001;
+    q->fname(1) = "lu.dat";
     q->ida_lup(2) = 10;
-    q->iyr_lup(2) = 2002;
+    q->iyr_lup(2) = 2003;  // after the run
+    q->fname(2) = "lu.dat";
     run_pass(*q);
-    EXPECT_EQ(q->no_lup, 3);
+    EXPECT_EQ(q->no_lup, 2);
 }
 
 TEST(Simulate, YearEndRollover) {

@@ -23,7 +23,7 @@ const std::map<std::string, float>& nonzero_start() {
     static const std::map<std::string, float> values = {
         // zero0
         {"co_p", 0.1f}, {"wtab", 0.8f}, {"ranrns_hru", 20.0f}, {"auto_nstrs", -1.0f},
-        {"irrefm", 1.0f}, {"strsw", 1.0f}, {"ioper", 1}, {"ncut", 1}, {"nair", 1},
+        {"irrefm", 1.0f}, {"irr_eff", 1.0f}, {"strsw", 1.0f}, {"ioper", 1}, {"ncut", 1}, {"nair", 1},
         {"npcp", 1}, {"nro", 1}, {"ntil", 1}, {"idplrot", 1}, {"ireg", 1}, {"irelh", 1},
         {"inum8s", 1}, {"ifirstpcp", 1}, {"ifirstt", 1}, {"ifirstr", 1}, {"ifirsthr", 1},
         {"ifirsta", 1}, {"dorm_hr", -1.0f}, {"r2adj_bsn", 1.0f}, {"ifirstatmo", 1},
@@ -234,7 +234,7 @@ TEST(InitialValues, RoutinesCoverTheirShareAndNothingElse) {
 
     const Walk w = walk(p, none);
     EXPECT_TRUE(w.wrong.empty()) << join(w.wrong);
-    EXPECT_EQ(w.reset_arrays, 1233) << "untouched: " << join(w.untouched);
+    EXPECT_EQ(w.reset_arrays, 1234) << "untouched: " << join(w.untouched);
     EXPECT_EQ(w.reset_scalars, 307) << "untouched: " << join(w.untouched);
     EXPECT_EQ(w.reset_tables, 10) << "untouched: " << join(w.untouched);
 

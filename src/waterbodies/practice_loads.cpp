@@ -1,0 +1,46 @@
+// Reductions of an HRU's day loads shared by the field practices.
+//
+// Reads: hrupest(j), npmx, hru_dafr(j), curyr, nyskip.
+// Writes: sedyld, sanyld, silyld, clayld, sagyld, lagyld (t); pst_surq,
+// pst_sed (kg/ha); bactrop, bactrolp, bactsedp, bactsedlp and the basin
+// sums sbactrop, sbactrolp, sbactsedp, sbactsedlp.
+#include "waterbodies/practice_loads.h"
+
+#include <algorithm>
+
+#include "state/parm.h"
+#include "waterbodies/impound_rules.h"
+
+namespace zelk {
+
+void reduce_sediment(Parm& p, int j, float keep) {
+    const float before = p.sedyld(j);
+    p.sedyld(j) = std::max(0.0f, before * keep);
+    take_coarse_first(before - p.sedyld(j),
+                      {&p.lagyld(j), &p.sanyld(j), &p.sagyld(j), &p.silyld(j), &p.clayld(j)});
+    for (float* c : {&p.lagyld(j), &p.sanyld(j), &p.sagyld(j), &p.silyld(j), &p.clayld(j)}) *c = std::max(0.0f, *c);
+}
+
+void reduce_pesticides(Parm& p, int j, float runoff, float sediment) {
+    if (p.hrupest(j) != 1) return;
+    for (int k = 1; k <= p.npmx; ++k) {
+        p.pst_surq(k, j) *= runoff;
+        p.pst_sed(k, j) *= sediment;
+    }
+}
+
+void reduce_bacteria(Parm& p, int j, float runoff, float sediment, bool basin_sums) {
+    const float rop = p.bactrop, rolp = p.bactrolp, sedp = p.bactsedp, sedlp = p.bactsedlp;
+    p.bactrop = rop * runoff;
+    p.bactrolp = rolp * runoff;
+    p.bactsedp = sedp * sediment;
+    p.bactsedlp = sedlp * sediment;
+    if (!basin_sums || p.curyr <= p.nyskip) return;
+    const float f = p.hru_dafr(j);
+    p.sbactrop -= (rop - p.bactrop) * f;
+    p.sbactrolp -= (rolp - p.bactrolp) * f;
+    p.sbactsedp -= (sedp - p.bactsedp) * f;
+    p.sbactsedlp -= (sedlp - p.bactsedlp) * f;
+}
+
+}  // namespace zelk
