@@ -2,19 +2,24 @@
 //
 // Reads mhyd_bsn and the command table (icodes, ihouts, inum1s..inum8s,
 // rnum1s); sets idum and the current-command scalars; runs the routine of
-// each entry's code. The commands of later subsystems (reservoirs, records,
-// saves, transfers, structures, routing units, ponds after a reach, the
-// sub-daily location print) are kept as named places in the order they run.
+// each entry's code. The ponds after a reach are kept as named places in
+// the order they run.
 #include "network/command.h"
 
 #include <algorithm>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "network/hydrograph_ops.h"
+#include "network/records.h"
 #include "network/route.h"
+#include "network/routres.h"
+#include "network/routing_units.h"
+#include "network/saves.h"
 #include "network/step_trace.h"
 #include "network/subbasin.h"
+#include "network/transfer.h"
 #include "state/parm.h"
 #include "support/fatal.h"
 
@@ -50,7 +55,8 @@ void command(Parm& p) {
         case 1:
             mark_step(p, Step::subbasin);
             subbasin(p);
-            mark_step(p, Step::print_hyd);  // print_hyd(p): sub-daily hydrograph of location ihout
+            mark_step(p, Step::print_hyd);
+            print_hyd(p);
             break;
         case 2:
             mark_step(p, Step::route);
@@ -63,69 +69,85 @@ void command(Parm& p) {
             }
             mark_step(p, Step::sumhyd);
             sumhyd(p);
-            mark_step(p, Step::print_hyd);  // print_hyd(p)
+            mark_step(p, Step::print_hyd);
+            print_hyd(p);
             break;
         case 3:
-            mark_step(p, Step::routres);  // routres(p): reservoir inum1, inflow inum2, out ihout
+            mark_step(p, Step::routres);
+            routres(p);
             mark_step(p, Step::sumhyd);
             sumhyd(p);
             break;
         case 4:
-            mark_step(p, Step::transfer);  // transfer(p): water moved from reach or reservoir inum1 to inum3
+            mark_step(p, Step::transfer);
+            transfer(p);
             break;
         case 5:
             mark_step(p, Step::addh);
             addh(p);
             mark_step(p, Step::sumhyd);
             sumhyd(p);
-            mark_step(p, Step::print_hyd);  // print_hyd(p)
+            mark_step(p, Step::print_hyd);
+            print_hyd(p);
             break;
         case 6:
-            mark_step(p, Step::rechour);  // rechour(p): hourly record file inum1 into ihout
+            mark_step(p, Step::rechour);
+            rechour(p);
             mark_step(p, Step::sumhyd);
             sumhyd(p);
-            mark_step(p, Step::print_hyd);  // print_hyd(p)
+            mark_step(p, Step::print_hyd);
+            print_hyd(p);
             break;
         case 7:
-            mark_step(p, Step::recmon);  // recmon(p): monthly record set inum1 into ihout
+            mark_step(p, Step::recmon);
+            recmon(p);
             mark_step(p, Step::sumhyd);
             sumhyd(p);
             break;
         case 8:
-            mark_step(p, Step::recyear);  // recyear(p): yearly record set inum1 into ihout
+            mark_step(p, Step::recyear);
+            recyear(p);
             mark_step(p, Step::sumhyd);
             sumhyd(p);
             break;
         case 9:
-            mark_step(p, Step::save);  // save(p): location ihout to save file inum1
+            mark_step(p, Step::save);
+            save(p);
             break;
         case 10:
-            mark_step(p, Step::recday);  // recday(p): daily record file inum1 into ihout
+            mark_step(p, Step::recday);
+            recday(p);
             mark_step(p, Step::sumhyd);
             sumhyd(p);
             break;
         case 11:
-            mark_step(p, Step::reccnst);  // reccnst(p): constant record set inum1 into ihout
+            mark_step(p, Step::reccnst);
+            reccnst(p);
             mark_step(p, Step::sumhyd);
             sumhyd(p);
             break;
         case 12:
-            mark_step(p, Step::structure);  // structure(p): aeration of location inum1 into ihout
+            mark_step(p, Step::structure);
+            structure(p);
             break;
         case 13:
-            mark_step(p, Step::quib_day);  // quib_day(p): quib record file inum1 into ihout
+            mark_step(p, Step::quib_day);
+            quib_day(p);
             break;
         case 14:
-            mark_step(p, Step::saveconc);  // saveconc(p): location ihout to saveconc file inum1
+            mark_step(p, Step::saveconc);
+            saveconc(p);
             break;
         case 17:
-            mark_step(p, Step::routeunit);  // routeunit(p): routing unit inum1 of subbasin inum2 into ihout
+            mark_step(p, Step::routeunit);
+            routeunit(p);
             mark_step(p, Step::sumhyd);
             sumhyd(p);
             break;
         case 18:
             p.inum8 = 1;
-            mark_step(p, Step::routels);  // routels(p, p.inum1): location inum2 across routing unit inum1
+            mark_step(p, Step::routels);
+            routels(p, p.inum1);
             mark_step(p, Step::sumhyd);
             sumhyd(p);
             break;
@@ -180,6 +202,21 @@ public:
     void location(const char* what, int value) const {
         within(what, value, p_.varoute.extent(2), "the hydrograph locations of the run");
     }
+    // Ends the run naming the command and what is wrong with it.
+    [[noreturn]] void refuse(const std::string& what) const {
+        fatal("routing command file: command " + std::to_string(e_) + " (" + command_name(p_.icodes(e_)) +
+              ", code " + std::to_string(p_.icodes(e_)) + "): " + what);
+    }
+    // Routing unit u of subbasin s, which the crossing spreads its water
+    // over: a unit without area has no depth to give.
+    void routing_unit(int u, int s) const {
+        within("routing unit", u, p_.daru_km.extent(2), "the routing units of the run");
+        within("subbasin", s, std::min(p_.daru_km.extent(1), p_.hru1.extent(1)), "the subbasins of the run");
+        if (!(p_.daru_km(s, u) > 0.0f)) {
+            refuse("routing unit " + std::to_string(u) + " of subbasin " + std::to_string(s) +
+                   " has no drainage area (the area of its routing-unit command, columns 41-46, must be above 0)");
+        }
+    }
 
 private:
     const Parm& p_;
@@ -201,6 +238,9 @@ void check_commands(Parm& p) {
         fatal("routing command file: " + std::to_string(p.mhyd_bsn) + " commands, more than the " +
               std::to_string(p.icodes.extent(1)) + " the command table holds");
     }
+    // Subbasins whose command has come: a routing unit's HRU shares are read
+    // with the HRUs of its subbasin, so the subbasin comes first.
+    std::vector<char> subbasin_read(static_cast<std::size_t>(p.hru1.extent(1)) + 1, 0);
     for (int e = 1; e <= p.mhyd_bsn; ++e) {
         const CommandCheck c(p, e);
         const int code = p.icodes(e);
@@ -210,6 +250,7 @@ void check_commands(Parm& p) {
             c.location("output location", p.ihouts(e));
             const int s = p.inum1s(e);
             c.within("subbasin", s, p.hru1.extent(1), "the subbasins of the run");
+            subbasin_read[static_cast<std::size_t>(s)] = 1;
             c.range("number of stream temperature parameter sets", p.wtmpset(s), 0, p.wtmppara.extent(2),
                     "the sets a subbasin holds");
             if (p.ils2flag(s) > 0) {
@@ -231,19 +272,49 @@ void check_commands(Parm& p) {
             c.within("reservoir", p.inum1s(e), std::min(p.res_vol.extent(1), p.vartran.extent(2)),
                      "the reservoirs of the run");
             break;
+        case 4: {
+            const int t = p.inum5s(e);
+            c.within("transfer number", t, p.mo_transb.extent(1), "the transfers of the run");
+            c.location("location the transfer draws from", p.ih_tran(t));
+            c.within("destination", p.inum3s(e), p.vartran.extent(2), "the reaches and reservoirs of the run");
+            if (p.ihouts(e) == 2) {
+                c.within("reservoir", p.inum1s(e), p.res_vol.extent(1), "the reservoirs of the run");
+            } else {
+                c.within("reach", p.inum1s(e), std::min(p.rchdy.extent(2), p.rchmono.extent(2)),
+                         "the reaches of the run");
+            }
+            break;
+        }
         case 5:
             c.location("output location", p.ihouts(e));
             c.location("first input location", p.inum1s(e));
             c.location("second input location", p.inum2s(e));
+            break;
+        case 12:
+            c.location("output location", p.ihouts(e));
+            c.location("input location", p.inum1s(e));
             break;
         case 6:
         case 7:
         case 8:
         case 10:
         case 11:
-        case 17:
+            c.location("output location", p.ihouts(e));
+            break;
+        case 17: {
+            c.location("output location", p.ihouts(e));
+            const int s = p.inum2s(e);
+            c.routing_unit(p.inum1s(e), s);
+            if (subbasin_read[static_cast<std::size_t>(s)] == 0) {
+                c.refuse("routing unit " + std::to_string(p.inum1s(e)) + " of subbasin " + std::to_string(s) +
+                         " comes before the command of its subbasin, whose HRUs it shares");
+            }
+            break;
+        }
         case 18:
             c.location("output location", p.ihouts(e));
+            c.location("inflow location", p.inum2s(e));
+            c.routing_unit(p.inum1s(e), p.inum3s(e));
             break;
         default:
             break;

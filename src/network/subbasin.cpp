@@ -17,6 +17,7 @@
 
 #include "network/hydrograph_ops.h"
 #include "network/hru_steps.h"
+#include "network/routing_units.h"
 #include "network/step_trace.h"
 #include "network/sums.h"
 #include "state/parm.h"
@@ -353,23 +354,26 @@ void landscape_tail(Parm& p) {
         if (with_inum3) p.inum3s(l) = p.inum3;
     };
 
+    // The shares of the two units: the HRUs outside landscape routing make
+    // routing unit 1, those with it routing unit 2, each HRU whole.
+    landscape_units(p, s);
+
     // Routing unit 1 into L0.
     p.isub = s;
     p.inum2 = s;
     p.inum1 = 1;
     p.ihout = l0;
-    mark_step(p, Step::routeunit);  // routeunit(p): routing unit inum1 of subbasin inum2 into ihout
+    mark_step(p, Step::routeunit);
+    routeunit(p);
     mark_step(p, Step::sumhyd);
     sumhyd(p);
     record(l0, false);
 
-    // Routing unit 2, given the whole subbasin area, into L0 + 1.
+    // Routing unit 2 into L0 + 1.
     p.ihout = l0 + 1;
     p.inum1 = 2;
-    float area = 0.0f;
-    for (int h = first; h <= first + n - 1; ++h) area += p.hru_km(h);
-    p.daru_km(s, 2) = area;
-    mark_step(p, Step::routeunit);  // routeunit(p)
+    mark_step(p, Step::routeunit);
+    routeunit(p);
     mark_step(p, Step::sumhyd);
     sumhyd(p);
     record(l0 + 1, false);
@@ -393,7 +397,8 @@ void landscape_tail(Parm& p) {
     p.ru_ktc(s, 2) = 50.0f;
     // A unit without slope length has no area term to form.
     p.ru_a(s, 2) = ovsl > 0.0f ? p.daru_km(s, 1) / ovsl : 0.0f;
-    mark_step(p, Step::routels);  // routels(p, 1): location inum2 across routing unit inum1 into ihout
+    mark_step(p, Step::routels);
+    routels(p, 1);
     mark_step(p, Step::sumhyd);
     sumhyd(p);
     record(l0 + 2, true);

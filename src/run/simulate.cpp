@@ -21,6 +21,7 @@
 #include "management/tillage.h"
 #include "network/command.h"
 #include "output/period.h"
+#include "output/soil_nutrients.h"
 #include "run/run.h"
 #include "state/calendar.h"
 #include "run/run_detail.h"
@@ -267,9 +268,7 @@ void simulate(Parm& p) {
 
             if (p.curyr > p.nyskip) {
                 writed(p);
-                if (p.isol == 1) {
-                    // soil_write(p): daily soil nutrient rows.
-                }
+                if (p.isol == 1) soil_write(p);
                 p.iida = p.i + 1;
                 xmon(p);
                 // Month end (and year end) tables; it also moves the monthly

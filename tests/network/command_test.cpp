@@ -1,6 +1,7 @@
 // The daily command walk on a small command table: the order of the
-// commands' steps, the locations they fill, the codes whose routines are
-// still to come reaching their places, and the start-up check of the table.
+// commands' steps, the locations they fill, and the start-up check of the
+// table (the record, save, transfer, structure and routing-unit codes are
+// walked with their files in command_codes_test.cpp).
 #include <gtest/gtest.h>
 
 #include <set>
@@ -40,19 +41,20 @@ TEST(Command, WalksTheTableInOrderAndStopsAtTheFinish) {
     auto p = small_basin();
     put_command(*p, 1, 1, 1, 1);            // subbasin 1 into location 1
     put_command(*p, 2, 2, 2, 1, 1);         // reach 1 from location 1 into 2
-    put_command(*p, 3, 3, 3, 1, 2);         // reservoir 1 (still to come) into 3
+    put_command(*p, 3, 3, 3, 1, 2);         // reservoir 1 from location 2 into 3
     put_command(*p, 4, 5, 4, 2, 3);         // locations 2 + 3 into 4
     put_command(*p, 5, 15, 9, 9);           // codes without a command
     put_command(*p, 6, -1, 9, 9);
     put_command(*p, 7, 19, 9, 9);
-    put_command(*p, 8, 9, 4, 1);            // save location 4 (still to come)
+    put_command(*p, 8, 9, 4, 0);            // a save without a file: nothing written
     put_command(*p, 9, 0, 0, 0);            // finish
     put_command(*p, 10, 5, 5, 1, 4);        // never reached
     // Groundwater flow is all the subbasin yields today: 4 and 8 mm from the
     // HRUs of a quarter and three quarters of its 100 ha.
     p->gw_q(1) = 4.0f;
     p->gw_q(2) = 8.0f;
-    p->varoute(2, 3) = 500.0f;  // what the reservoir left in its location
+    test::read_reservoir(*p, 1, 1);
+    p->res_vol(1) = 5000.0f;
     p->varoute(2, 5) = -7.0f;
     start_trace(*p);
     command(*p);
@@ -72,9 +74,11 @@ TEST(Command, WalksTheTableInOrderAndStopsAtTheFinish) {
     EXPECT_FLOAT_EQ(p->shyd(1, 1), 7000.0f);
     // Location 2: the reach day cleared it (its publishing is still to come).
     EXPECT_EQ(p->varoute(2, 2), 0.0f);
-    // Location 4 = 2 + 3; its running sum took it once.
-    EXPECT_FLOAT_EQ(p->varoute(2, 4), 500.0f);
-    EXPECT_FLOAT_EQ(p->shyd(1, 4), 500.0f);
+    // Location 3: what the reservoir released; 4 = 2 + 3, its running sum
+    // took it once.
+    EXPECT_FLOAT_EQ(p->shyd(1, 3), p->varoute(2, 3));
+    EXPECT_FLOAT_EQ(p->varoute(2, 4), p->varoute(2, 3));
+    EXPECT_FLOAT_EQ(p->shyd(1, 4), p->varoute(2, 4));
     // The command after the finish did not run.
     EXPECT_EQ(p->varoute(2, 5), -7.0f);
     // The current command holds the finish entry's fields.
@@ -94,36 +98,6 @@ TEST(Command, WithoutAFinishEveryEntryRuns) {
     EXPECT_EQ(walk_steps(*p), "addh sumhyd print_hyd addh sumhyd print_hyd");
     EXPECT_EQ(p->idum, 3);
     EXPECT_FLOAT_EQ(p->varoute(2, 4), 6.0f);
-}
-
-TEST(Command, EachCodeStillToComeReachesItsPlace) {
-    ZELK_NEEDS_STEP_TRACE();
-    struct Case {
-        int code;
-        const char* steps;
-    };
-    const Case cases[] = {
-        {3, "routres sumhyd"},   {4, "transfer"},        {6, "rechour sumhyd print_hyd"},
-        {7, "recmon sumhyd"},    {8, "recyear sumhyd"},  {9, "save"},
-        {10, "recday sumhyd"},   {11, "reccnst sumhyd"}, {12, "structure"},
-        {13, "quib_day"},        {14, "saveconc"},       {17, "routeunit sumhyd"},
-        {18, "routels sumhyd"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.code);
-        auto p = small_basin();
-        put_command(*p, 1, c.code, 3, 1, 2);
-        p->inum8s(1) = 0;
-        p->varoute(2, 3) = 9.0f;
-        start_trace(*p);
-        command(*p);
-        EXPECT_EQ(trace_text(*p), c.steps);
-        // Only the commands that sum their location add to its running sums.
-        const bool sums = std::string(c.steps).find("sumhyd") != std::string::npos;
-        EXPECT_EQ(p->shyd(1, 3), sums ? 9.0f : 0.0f);
-        // The landscape routing command always runs with its third switch on.
-        EXPECT_EQ(p->inum8, c.code == 18 ? 1 : 0);
-    }
 }
 
 TEST(Command, PondsAfterAReachRunWhenTheirSwitchesAreOn) {

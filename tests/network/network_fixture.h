@@ -6,11 +6,13 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <memory>
 #include <string>
 
 #include "common/result_files.h"
 #include "common/test_sizes.h"
+#include "input/input.h"
 #include "network/step_trace.h"
 #include "state/allocate.h"
 #include "state/parm.h"
@@ -23,6 +25,7 @@ struct BasinSize {
     int reaches = 2;
     int locations = 12;
     int steps = 0;  // sub-daily steps of the day (0: a daily run)
+    int record_files = 1;  // numbers of the hourly, daily and quib record files and record sets
 };
 
 inline std::unique_ptr<Parm> small_basin(const BasinSize& z = {}) {
@@ -33,6 +36,8 @@ inline std::unique_ptr<Parm> small_basin(const BasinSize& z = {}) {
     c.mch = z.reaches;
     c.mhyd = z.locations;
     c.nstep = z.steps > 0 ? z.steps + 1 : 2;
+    c.mrech = c.mrecd = c.mrecm = c.mrecy = c.mrecc = z.record_files;
+    c.mquib = z.record_files;
     set_counts(*p, c);
     allocate_parms(*p);
     // The period cycle of a walk over whole days writes its rows.
@@ -88,6 +93,21 @@ inline void put_command(Parm& p, int e, int code, int ihout, int inum1, int inum
     p.inum3s(e) = inum3;
     p.inum8s(e) = 1;
     if (e > p.mhyd_bsn) p.mhyd_bsn = e;
+}
+
+// Reservoir r of subbasin `sub` as the reservoir readers leave it: a
+// reservoir file that names only its subbasin (every other value takes its
+// default) and the lake defaults.
+inline void read_reservoir(Parm& p, int r, int sub) {
+    static const ResultFiles dir;
+    const std::string path = dir.path("reservoir" + std::to_string(r) + ".res");
+    std::ofstream(path) << "Reservoir " << r << "\n" << sub << "    | RES_SUB\n";
+    p.units.open_read(105, path);
+    const int day = p.i;  // the readers name the reservoir in i
+    p.i = r;
+    readres(p);
+    lwqdef(p);
+    p.i = day;
 }
 
 // True when the mark handed to a stand-in is step s.

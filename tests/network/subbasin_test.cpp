@@ -517,40 +517,46 @@ TEST(SubSubbasin, WithoutAStepLengthNoStepCountsAsRain) {
 TEST(LandscapeTail, SubbasinThreeUsesLocationsAfterTheCommandsAndFillsItsOwnNumber) {
     test::BasinSize z;
     z.subbasins = 3;
-    z.hrus = 3;
+    z.hrus = 6;
     z.locations = 60;
     auto p = small_basin(z);
     p->mhyd_bsn = 40;
+    // Subbasin 3: HRU 5 (25 ha) upslope, HRU 6 (75 ha) routed by landscape.
     p->ils2flag(3) = 1;
+    p->ils2(6) = 1;
     p->icodes(48) = 0;  // entries 48..51 keep their codes
     p->icodes(51) = 7;
-    p->daru_km(3, 1) = 0.4f;
-    p->slsubbsn(3) = 50.0f;
-    p->hru_slp(3) = 0.02f;
-    p->usle_k(3) = 0.3f;
-    p->hru_rufr(2, 1) = 1.0f;
-    // What the routing-unit routines would leave in their locations.
-    p->varoute(2, 49) = 100.0f;
-    p->varoute(2, 50) = 50.0f;
-    p->varoute(3, 50) = 2.0f;
-    p->gw_q(3) = 2.0f;
+    for (int h = 5; h <= 6; ++h) {
+        p->slsubbsn(h) = 50.0f;
+        p->hru_slp(h) = 0.02f;
+    }
+    p->usle_k(6) = 0.3f;
+    p->gw_q(5) = 2.0f;
+    p->gw_q(6) = 4.0f;
     p->inum1 = 3;
     p->ihout = 7;
     start_trace(*p);
     subbasin(*p);
 #ifdef ZELK_STEP_TRACE
     const std::string t = trace_text(*p);
-    EXPECT_EQ(t.substr(t.find("virtual_")),
+    EXPECT_EQ(t.substr(t.rfind("virtual_")),
               "virtual_ sumhyd routeunit sumhyd routeunit sumhyd routels sumhyd addh sumhyd");
 #endif
-    // L0 = 40 + 4 x 2 = 48; location 51 = 49 + 50, copied into location 3.
-    EXPECT_FLOAT_EQ(p->varoute(2, 51), 150.0f);
-    EXPECT_FLOAT_EQ(p->varoute(2, 3), 150.0f);
-    EXPECT_FLOAT_EQ(p->varoute(3, 3), 2.0f);
-    EXPECT_FLOAT_EQ(p->shyd(1, 51), 150.0f);
-    EXPECT_FLOAT_EQ(p->shyd(1, 50), 50.0f);
-    // The subbasin's own location was filled as usual: 2 mm over 100 ha.
-    EXPECT_FLOAT_EQ(p->varoute(2, 7), 2000.0f);
+    // L0 = 40 + 4 x 2 = 48. Unit 1 (HRU 5): 2 mm x 10 x 25 ha = 500 m3 of
+    // groundwater flow; unit 2 (HRU 6): 4 x 10 x 75 = 3000 m3.
+    EXPECT_FLOAT_EQ(p->varoute(2, 49), 3000.0f);
+    EXPECT_FLOAT_EQ(p->shyd(1, 48), 500.0f);
+    // The upslope groundwater recharges HRU 6's aquifer, 500 / (10 x 75) mm,
+    // and crosses no further: 49 + 50 = 3000 m3 into 51, copied into 3.
+    EXPECT_FLOAT_EQ(p->gwq_ru(6), 500.0f / 750.0f);
+    EXPECT_EQ(p->varoute(2, 50), 0.0f);
+    EXPECT_FLOAT_EQ(p->varoute(2, 51), 3000.0f);
+    EXPECT_FLOAT_EQ(p->varoute(2, 3), 3000.0f);
+    EXPECT_FLOAT_EQ(p->shyd(1, 51), 3000.0f);
+    EXPECT_EQ(p->varoute(32, 48), 0.0f);  // the flow parts of the routed location are taken
+    // The subbasin's own location was filled as usual: 0.25 x 2 + 0.75 x 4
+    // = 3.5 mm over 100 ha.
+    EXPECT_FLOAT_EQ(p->varoute(2, 7), 3500.0f);
     // Entries 48..51 record the operations (not their codes).
     const int e1[] = {1, 2, 2, 50}, e2[] = {3, 3, 48, 49};
     for (int k = 0; k < 4; ++k) {
@@ -561,13 +567,18 @@ TEST(LandscapeTail, SubbasinThreeUsesLocationsAfterTheCommandsAndFillsItsOwnNumb
     EXPECT_EQ(p->inum3s(50), 3);
     EXPECT_EQ(p->icodes(48), 0);
     EXPECT_EQ(p->icodes(51), 7);
-    // Routing unit 2 is given the area of the subbasin's HRUs.
-    EXPECT_FLOAT_EQ(p->daru_km(3, 2), p->hru_km(3));
+    // The two units: each HRU whole in the unit of its kind.
+    EXPECT_FLOAT_EQ(p->daru_km(3, 1), 0.25f);
+    EXPECT_FLOAT_EQ(p->daru_km(3, 2), 0.75f);
+    EXPECT_EQ(p->hru_rufr(1, 1), 1.0f);
+    EXPECT_EQ(p->hru_rufr(2, 1), 0.0f);
+    EXPECT_EQ(p->hru_rufr(1, 2), 0.0f);
+    EXPECT_EQ(p->hru_rufr(2, 2), 1.0f);
     EXPECT_FLOAT_EQ(p->ru_k(3, 2), 0.3f);
     EXPECT_FLOAT_EQ(p->ru_ovsl(3, 2), 50.0f);
     EXPECT_FLOAT_EQ(p->ru_ovs(3, 2), 0.02f);
     EXPECT_FLOAT_EQ(p->ru_ktc(3, 2), 50.0f);
-    EXPECT_FLOAT_EQ(p->ru_a(3, 2), 0.4f / 50.0f);
+    EXPECT_FLOAT_EQ(p->ru_a(3, 2), 0.25f / 50.0f);
     // The current command holds the tail's last values.
     EXPECT_EQ(p->ihout, 51);
     EXPECT_EQ(p->inum1, 50);

@@ -17,7 +17,7 @@ using test::put_command;
 using test::small_basin;
 
 // Two subbasins, each routed through its reach, the reaches added, and a
-// reservoir and a save (still to come) at the outlet.
+// reservoir and a save at the outlet.
 std::unique_ptr<Parm> two_subbasins(int steps) {
     test::BasinSize z;
     z.hrus = 4;
@@ -42,6 +42,9 @@ std::unique_ptr<Parm> two_subbasins(int steps) {
     p->icn = 1;
     // The run summary takes the yearly page headers.
     p->units.open_write(UnitRole::output, 26, "/dev/null");
+    test::read_reservoir(*p, 1, 1);
+    static const ResultFiles saves;
+    p->units.open_write(UnitRole::save, 41, saves.path("save1.dat"));
     for (int j = 1; j <= 4; ++j) {
         p->gw_q(j) = 0.5f * static_cast<float>(j);  // a steady baseflow
         p->smx(j) = 100.0f;
