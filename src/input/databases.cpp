@@ -6,15 +6,20 @@
 // at an entry number of 0 (the plant database at any number below 1).
 // Other numbers below 0 or above the size of the tables end the run with a
 // message naming the file and the limit.
+//
+// A plant entry whose curves cannot be fitted from its values is stored
+// with those curves at 0 and noted in unusable_plants with its line; the
+// readers of the HRU files end the run where an HRU or a planting uses it
+// (startup_io::check_plant), so a project that never plants it runs.
 
 #include <cmath>
+#include <vector>
 #include <string>
 
 #include "support/caps.h"
 #include "input/input.h"
 #include "input/read_steps.h"
 #include "state/parm.h"
-#include "support/fatal.h"
 #include "support/layout.h"
 #include "support/units.h"
 
@@ -111,18 +116,25 @@ struct PlantEntry {
     }
 };
 
-// Ends the run when a fitted curve is not finite: the plant's data cannot
-// describe it (two equal points, or a fraction of 0 or 1).
-void check_curve(Unit& u, const PlantEntry& e, const char* curve, float b1, float b2) {
-    if (!std::isfinite(b1) || !std::isfinite(b2)) {
-        fatal("plant growth database \"" + u.name() + "\": plant " + std::to_string(e.icnum) + " (" +
-              e.code.str() + "): the values of its " + curve + " give no curve");
+// The first reason an entry's curves cannot be fitted ("" while they can).
+struct CurveFaults {
+    std::string why;
+
+    void note(const std::string& w) {
+        if (why.empty()) why = w;
     }
-}
+    // A fitted curve that is not finite is kept at 0: the plant's data
+    // cannot describe it (two equal points, or a fraction of 0 or 1).
+    void check(const char* curve, float& b1, float& b2) {
+        if (std::isfinite(b1) && std::isfinite(b2)) return;
+        b1 = 0.0f;
+        b2 = 0.0f;
+        note(std::string("the values of its ") + curve + " give no curve");
+    }
+};
 
 // Nitrogen or phosphorus fraction curve on fr(1..3, n), adjusted in place.
-void fit_uptake_curve(Unit& u, const PlantEntry& e, Array2<float>& fr, int n, const char* curve, float& b1,
-                      float& b2) {
+void fit_uptake_curve(Array2<float>& fr, int n, const char* curve, float& b1, float& b2, CurveFaults& faults) {
     float& em = fr(1, n);
     float& mid = fr(2, n);
     float& mat = fr(3, n);
@@ -130,15 +142,22 @@ void fit_uptake_curve(Unit& u, const PlantEntry& e, Array2<float>& fr, int n, co
     if (mid - mat < 0.0001f) mat = 0.75f * mat;
     const float d = em - mat;
     if (d == 0.0f) {
-        fatal("plant growth database \"" + u.name() + "\": plant " + std::to_string(e.icnum) + " (" +
-              e.code.str() + "): the " + curve + " fractions at emergence and at maturity are equal");
+        b1 = 0.0f;
+        b2 = 0.0f;
+        faults.note(std::string("the ") + curve + " fractions at emergence and at maturity are equal");
+        return;
     }
     ascrv(1.0f - (mid - mat) / d, 1.0f - 0.00001f / d, 0.5f, 1.0f, b1, b2);
-    check_curve(u, e, curve, b1, b2);
+    faults.check((std::string(curve) + " uptake curve").c_str(), b1, b2);
 }
 
-void store_plant(Parm& p, Unit& u, PlantEntry& e) {
+// Stores entry e (whose first line is `line`); an entry whose curves cannot
+// be fitted is noted in unusable_plants (a later entry of the same number
+// replaces the note as it replaces the values).
+void store_plant(Parm& p, const Unit& u, PlantEntry& e, int line) {
     const int n = e.icnum;
+    std::erase_if(p.unusable_plants, [n](const UnusablePlant& x) { return x.number == n; });
+    CurveFaults faults;
     if (e.bm_dieoff <= 1.0e-6f) e.bm_dieoff = 1.0f;
     p.cpnm(n) = e.code;
     p.bio_e(n) = e.line2[0];
@@ -175,26 +194,28 @@ void store_plant(Parm& p, Unit& u, PlantEntry& e) {
 
     // Leaf-area development through two points (season fraction, leaf fraction).
     ascrv(e.line2[4], e.line2[6], e.line2[3], e.line2[5], p.leaf1(n), p.leaf2(n));
-    check_curve(u, e, "leaf-area curve", p.leaf1(n), p.leaf2(n));
+    faults.check("leaf-area curve", p.leaf1(n), p.leaf2(n));
 
     // Radiation-use efficiency against CO2.
     float co2hi = e.line4[6];
     if (co2hi == 330.0f) co2hi = 660.0f;
     ascrv(p.bio_e(n) / 100.0f, e.line4[7] / 100.0f, 330.0f, co2hi, p.wac21(n), p.wac22(n));
-    check_curve(u, e, "CO2 response curve", p.wac21(n), p.wac22(n));
+    faults.check("CO2 response curve", p.wac21(n), p.wac22(n));
 
     if (usle_c < 0.0001f) usle_c = 0.001f;
     p.cvm(n) = std::log(usle_c);
 
-    fit_uptake_curve(u, e, p.pltnfr, n, "nitrogen", p.bio_n1(n), p.bio_n2(n));
-    fit_uptake_curve(u, e, p.pltpfr, n, "phosphorus", p.bio_p1(n), p.bio_p2(n));
+    fit_uptake_curve(p.pltnfr, n, "nitrogen", p.bio_n1(n), p.bio_n2(n), faults);
+    fit_uptake_curve(p.pltpfr, n, "phosphorus", p.bio_p1(n), p.bio_p2(n), faults);
 
     const float vpd = e.line4[3];
     if (vpd == 1.0f) {
-        fatal("plant growth database \"" + u.name() + "\": plant " + std::to_string(n) + " (" + e.code.str() +
-              "): the vapour-pressure deficit of the second conductance point must not be 1");
+        p.vpd2(n) = 0.0f;
+        faults.note("the vapour-pressure deficit of its second conductance point is 1");
+    } else {
+        p.vpd2(n) = (1.0f - e.line4[4]) / (vpd - 1.0f);
     }
-    p.vpd2(n) = (1.0f - e.line4[4]) / (vpd - 1.0f);
+    if (!faults.why.empty()) p.unusable_plants.push_back({n, line, u.name(), faults.why});
 }
 
 }  // namespace
@@ -205,11 +226,13 @@ void readplant(Parm& p) {
     require_existing(u, "plant growth database");
     const long long limit = table_limit(p.mcrdb, p.cpnm.count);
     PlantEntry e;
+    p.unusable_plants.clear();
     for (;;) {
         e.clear_free_lines();
         e.icnum = kUnread;
         const ReadStatus s1 = u.read_list(in(e.icnum), in(e.code), in(e.idc));
         if (s1 == ReadStatus::end_of_file) break;
+        const int line = u.line_number();
         if (s1 == ReadStatus::bad_value && e.icnum == kUnread) u.fail_read(ReadStatus::bad_value);
         if (e.icnum > 0) check_entry_number(u, "plant", e.icnum, limit);
         if (u.read_list(in_run(e.line2, 10)) == ReadStatus::end_of_file) break;
@@ -220,7 +243,7 @@ void readplant(Parm& p) {
             break;
         }
         if (e.icnum < 1) break;  // a number below 1 ends the database
-        store_plant(p, u, e);
+        store_plant(p, u, e, line);
     }
     p.units.close(kPlantUnit);
 }

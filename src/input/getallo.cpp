@@ -6,6 +6,13 @@
 // files. Sets the dimension counts of the record and pstflg; keeps nothing
 // else of what it reads. The readers read every file again later with the
 // same layouts, so every count here bounds what they store.
+//
+// Every object count is held below kMaxCount, so that no size derived from
+// the counts (sums of them, six times the subbasins, one past the last
+// HRU) can overflow; a count above it ends the run naming the file and the
+// line. For the counts that drive the size of the record, count_sources
+// notes the input that gave each, so that a record too large for the
+// machine's memory is told by its inputs (allocate_parms).
 #include "input/getallo.h"
 
 #include <algorithm>
@@ -19,7 +26,18 @@
 
 namespace zelk {
 
+std::string at_line(const char* kind, const Unit& u) {
+    return std::string(kind) + " \"" + u.name() + "\", line " + std::to_string(u.line_number());
+}
+
+void check_count(const std::string& where, std::int64_t n, const char* what) {
+    if (n <= kMaxCount) return;
+    fatal(where + ": " + std::to_string(n) + " " + what + " are more than the " + std::to_string(kMaxCount) +
+          " a project can hold");
+}
+
 namespace {
+
 
 // What the master file gives the pre-scan.
 struct MasterFile {
@@ -74,27 +92,41 @@ MasterFile read_master(Parm& p, UnitTable& units, const Layout& a13) {
     return m;
 }
 
+// One database of the pre-scan: its kind for messages and what its entry
+// numbers are called.
+struct DatabaseKind {
+    const char* kind;    // "plant growth database"
+    const char* number;  // "plant number"
+};
+
 // Largest number of a database whose records are `lines` lines long, the
 // number read by `number_layout` from the first line (or as the first
 // free-format value when number_layout is null). A record counts only when
 // all its lines are there; an unreadable number counts as 0.
-int scan_database(Unit& u, int lines, const Layout* number_layout) {
+int scan_database(Unit& u, int lines, const Layout* number_layout, const DatabaseKind& db, Largest& source) {
     int largest = 0;
     for (;;) {
         int number = 0;
         const bool got = number_layout ? u.keep_fmt(*number_layout, number) : u.keep_list(number);
         if (!got) break;
+        const std::string where = at_line(db.kind, u);
         if (u.skip_lines(lines - 1) != ReadStatus::ok) break;
+        if (number > kMaxCount) {
+            fatal(where + ": " + db.number + " " + std::to_string(number) + " is above " +
+                  std::to_string(kMaxCount) + ", the largest number a project can hold");
+        }
         largest = std::max(largest, number);
+        source.note(number, where + ": " + db.number + "s up to " + std::to_string(number));
     }
     return largest;
 }
 
 int scan_database_file(UnitTable& units, int unit, const Text<13>& name, int lines,
-                       const Layout* number_layout, int heading_lines = 0) {
+                       const Layout* number_layout, const DatabaseKind& db, Largest& source,
+                       int heading_lines = 0) {
     Unit& u = units.open_read(unit, name.trimmed());
     u.req_skip(heading_lines);
-    const int n = scan_database(u, lines, number_layout);
+    const int n = scan_database(u, lines, number_layout, db, source);
     units.close(unit);
     return n;
 }
@@ -104,12 +136,25 @@ int scan_database_file(UnitTable& units, int unit, const Text<13>& name, int lin
 // file (10 per file when that is below 1).
 // The products are formed in 64 bits: counts that the master-file reader
 // refuses (it allows 18 files of 1800 gauges) must not overflow here.
-int gauge_columns(const MasterFile& m) {
+int gauge_columns(const MasterFile& m, Largest& source) {
     const std::int64_t nrgfil = m.nrgfil < 1 ? 10 : m.nrgfil;
     const std::int64_t nrtot = m.nrtot <= 0 ? nrgfil * m.nrgage : m.nrtot;
     const std::int64_t ntgfil = m.ntgfil < 1 ? 10 : m.ntgfil;
     const std::int64_t nttot = m.nttot <= 0 ? m.ntgage * ntgfil : m.nttot;
-    const std::int64_t n = std::max<std::int64_t>({m.nhtot, m.nwtot, m.nstot, nttot, nrtot});
+    const struct {
+        std::int64_t total;
+        const char* where;
+        const char* what;
+    } kinds[] = {
+        {nrtot, m.nrtot <= 0 ? "file.cio lines 18 and 20" : "file.cio line 19", "precipitation"},
+        {nttot, m.nttot <= 0 ? "file.cio lines 22 and 24" : "file.cio line 23", "temperature"},
+        {m.nstot, "file.cio line 26", "solar radiation"},
+        {m.nhtot, "file.cio line 28", "relative humidity"},
+        {m.nwtot, "file.cio line 30", "wind speed"},
+    };
+    for (const auto& k : kinds)
+        source.note(k.total, std::string(k.where) + ": " + std::to_string(k.total) + " " + k.what + " gauges");
+    const std::int64_t n = source.value;
     if (n <= 0) return 1;
     return static_cast<int>(std::min<std::int64_t>(n, std::numeric_limits<int>::max()));
 }
@@ -119,23 +164,33 @@ int gauge_columns(const MasterFile& m) {
           ": " + what + " " + std::to_string(value) + " is below 1");
 }
 
-void scan_subbasin(Parm& p, UnitTable& units, const HruScanLayouts& fmt, Text<13> subfile) {
+// Where the pre-scan's counts came from (for count_sources).
+struct Sources {
+    Largest hrus;  // the subbasin with the most HRUs
+    HruScanNotes hru_files;
+    Largest gauges;
+    Largest plants, urban, septic, fert, pest, till;
+    Largest records[6];  // mrech, mrecm, mrecy, mrecd, mrecc, mquib
+    Largest location;
+};
+
+void scan_subbasin(Parm& p, UnitTable& units, const HruScanLayouts& fmt, Text<13> subfile, Sources& src) {
     caps(subfile);
     Unit& u = units.open_read(25, subfile.trimmed());
     u.req_skip(52);
     const int hrutot = first_int(u);  // 53
+    const std::string where = at_line("subbasin file", u);
     if (hrutot < 0) {
-        fatal("subbasin file \"" + u.name() + "\", line " + std::to_string(u.line_number()) +
-              ": the number of HRUs (" + std::to_string(hrutot) + ") is negative");
+        fatal(where + ": the number of HRUs (" + std::to_string(hrutot) + ") is negative");
     }
-    if (hrutot > std::numeric_limits<int>::max() - p.mhru) {
-        fatal("subbasin file \"" + u.name() + "\", line " + std::to_string(u.line_number()) +
-              ": the number of HRUs (" + std::to_string(hrutot) + ") takes the project past " +
-              std::to_string(std::numeric_limits<int>::max()) + " HRUs");
+    if (std::int64_t{hrutot} + p.mhru > kMaxCount) {
+        fatal(where + ": the number of HRUs (" + std::to_string(hrutot) + ") takes the project past " +
+              std::to_string(kMaxCount) + " HRUs, the most it can hold");
     }
     p.mhru += hrutot;
+    src.hrus.note(hrutot, where + ": " + std::to_string(hrutot) + " HRUs");
     u.req_skip(8);  // 54-61
-    hruallo(p, units, fmt);
+    hruallo(p, units, fmt, src.hru_files);
     p.mhru1 = p.mhru + 1;
     units.close(25);
 }
@@ -145,11 +200,20 @@ void scan_subbasin(Parm& p, UnitTable& units, const HruScanLayouts& fmt, Text<13
 struct Numbered {
     int count = 0;
     int largest = 0;
+    std::string largest_at;  // the command line of the largest number
+
+    void note(const Unit& u, int number) {
+        ++count;
+        if (number <= largest) return;
+        largest = number;
+        largest_at = at_line("routing command file", u);
+    }
 };
+
 
 // Returns the number of command lines, the finish line included.
 int scan_routing(Parm& p, UnitTable& units, const HruScanLayouts& fmt, const Text<13>& figfile,
-                 Numbered& sub, Numbered& rch, Numbered& res, Numbered& ru) {
+                 Numbered& sub, Numbered& rch, Numbered& res, Numbered& ru, Sources& src) {
     const Layout command = compile_layout("(a1,9x,5i6)");
     const Layout name_field = compile_layout("(10x,a13)");
     Unit& u = units.open_read(27, figfile.trimmed());
@@ -163,45 +227,49 @@ int scan_routing(Parm& p, UnitTable& units, const HruScanLayouts& fmt, const Tex
         int icode = 0, ihout = 0, inum1 = 0, inum2 = 0, inum3 = 0;
         u.req_fmt(command, marker, icode, ihout, inum1, inum2, inum3);
         ++commands;
+        // Every count of the file is at most the number of its lines plus
+        // a number of six digits.
+        check_count(at_line("routing command file", u), commands, "commands");
+        if (ihout > p.mhyd) src.location.note(ihout, at_line("routing command file", u) + ": hydrograph locations up to " +
+                                                         std::to_string(ihout));
 
-        const auto record_file = [&](int& m) { m = std::max(m + 1, inum1); };
+        const auto record_file = [&](int& m, int kind, const char* what) {
+            m = std::max(m + 1, inum1);
+            src.records[kind].note(m, at_line("routing command file", u) + ": " + std::to_string(m) + " " + what);
+        };
         switch (icode) {
             case 1: {
                 if (inum1 < 1) bad_command(u, "subbasin number", inum1);
-                ++sub.count;
-                sub.largest = std::max(sub.largest, inum1);
+                sub.note(u, inum1);
                 p.msub += 1;
                 Text<13> subfile;
                 u.req_fmt(name_field, subfile);
-                scan_subbasin(p, units, fmt, subfile);
+                scan_subbasin(p, units, fmt, subfile, src);
                 break;
             }
             case 2:
                 if (inum1 < 1) bad_command(u, "reach number", inum1);
-                ++rch.count;
-                rch.largest = std::max(rch.largest, inum1);
+                rch.note(u, inum1);
                 p.mch += 1;
                 u.req_skip(1);
                 break;
             case 3:
                 if (inum1 < 1) bad_command(u, "reservoir number", inum1);
-                ++res.count;
-                res.largest = std::max(res.largest, inum1);
+                res.note(u, inum1);
                 p.mres += 1;
                 u.req_skip(1);
                 break;
             case 4: p.mtran += 1; u.req_skip(1); break;
-            case 6: record_file(p.mrech); u.req_skip(1); break;
-            case 7: record_file(p.mrecm); u.req_skip(1); break;
-            case 8: record_file(p.mrecy); u.req_skip(1); break;
+            case 6: record_file(p.mrech, 0, "hourly record files"); u.req_skip(1); break;
+            case 7: record_file(p.mrecm, 1, "monthly records"); u.req_skip(1); break;
+            case 8: record_file(p.mrecy, 2, "yearly records"); u.req_skip(1); break;
             case 9: p.nsave += 1; u.req_skip(1); break;
-            case 10: record_file(p.mrecd); u.req_skip(1); break;
-            case 11: record_file(p.mrecc); u.req_skip(1); break;
-            case 13: record_file(p.mquib); u.req_skip(1); break;
+            case 10: record_file(p.mrecd, 3, "daily record files"); u.req_skip(1); break;
+            case 11: record_file(p.mrecc, 4, "constant records"); u.req_skip(1); break;
+            case 13: record_file(p.mquib, 5, "quib input files"); u.req_skip(1); break;
             case 14: p.nsave += 1; u.req_skip(1); break;
             case 17:
-                ++ru.count;
-                ru.largest = std::max(ru.largest, inum1);
+                ru.note(u, inum1);
                 p.mru += 1;
                 u.req_skip(1);
                 break;
@@ -224,6 +292,8 @@ void getallo(Parm& p, UnitTable& units) {
     const Layout i4 = compile_layout("(i4)");
     const HruScanLayouts hru_fmt;
 
+    Sources src;
+
     // 1-2. Master file, period and step counts, file names.
     MasterFile m = read_master(p, units, a13);
     if (m.nbyr > std::numeric_limits<int>::max() - 2)
@@ -239,16 +309,22 @@ void getallo(Parm& p, UnitTable& units) {
     caps(p.septdb);
 
     // 3-8. Databases: the largest number of a complete record.
-    p.mcrdb = std::max(1, scan_database_file(units, 29, m.plantdb, 5, nullptr));
-    p.mudb = std::max(1, scan_database_file(units, 8, m.urbandb, 2, &i3));
+    p.mcrdb = std::max(1, scan_database_file(units, 29, m.plantdb, 5, nullptr,
+                                             {"plant growth database", "plant number"}, src.plants));
+    p.mudb = std::max(1, scan_database_file(units, 8, m.urbandb, 2, &i3, {"urban database", "urban land type number"},
+                                            src.urban));
     if (p.septdb.blank()) {
         p.msdb = 0;
     } else {
-        p.msdb = std::max(1, scan_database_file(units, 171, p.septdb, 3, &i3, 4));
+        p.msdb = std::max(1, scan_database_file(units, 171, p.septdb, 3, &i3, {"septic database", "septic system number"},
+                                                src.septic, 4));
     }
-    p.mfdb = std::max(1, scan_database_file(units, 7, m.fertdb, 1, &i4));
-    p.mpdb = std::max(1, scan_database_file(units, 31, m.pestdb, 1, &i3));
-    p.mtil = std::max(1, scan_database_file(units, 30, m.tilldb, 1, &i4));
+    p.mfdb = std::max(1, scan_database_file(units, 7, m.fertdb, 1, &i4, {"fertilizer database", "fertilizer number"},
+                                            src.fert));
+    p.mpdb = std::max(1, scan_database_file(units, 31, m.pestdb, 1, &i3, {"pesticide database", "pesticide number"},
+                                            src.pest));
+    p.mtil = std::max(1, scan_database_file(units, 30, m.tilldb, 1, &i4, {"tillage database", "tillage number"},
+                                            src.till));
 
     // 9. Pesticide-in-use flags, one per pesticide database number.
     p.pstflg.create("pstflg", p.mpdb);
@@ -269,7 +345,7 @@ void getallo(Parm& p, UnitTable& units) {
     p.mcr = 0;
     p.mpst = 0;
     Numbered sub, rch, res, ru;
-    const int commands = scan_routing(p, units, hru_fmt, m.figfile, sub, rch, res, ru);
+    const int commands = scan_routing(p, units, hru_fmt, m.figfile, sub, rch, res, ru, src);
 
     // 12. Counts into dimensions.
     if (p.ils_nofig == 1) p.mru = std::max(p.mru, 2 * p.msub);
@@ -292,7 +368,43 @@ void getallo(Parm& p, UnitTable& units) {
     p.mgr = 1;
     p.mnr = 1;
     p.mpst = static_cast<int>(std::count(p.pstflg.data(), p.pstflg.data() + p.pstflg.size(), 1)) + 1;
-    p.mrg = gauge_columns(m);
+    p.mrg = gauge_columns(m, src.gauges);
+
+    // 13. The inputs that drive the size of the record.
+    const std::string fig = "routing command file \"" + std::string(m.figfile.trimmed()) + "\"";
+    const auto numbered = [&](const Numbered& n, const char* what) {
+        if (n.largest > n.count) return n.largest_at + ": " + what + " numbers up to " + std::to_string(n.largest);
+        return fig + ": " + std::to_string(n.count) + " " + what + " commands";
+    };
+    p.count_sources.clear();
+    const auto source = [&](const char* count, const std::string& input) {
+        if (!input.empty()) p.count_sources.push_back({count, input});
+    };
+    if (src.hrus.value > 0) {
+        source("mhru", sub.count > 1 ? std::to_string(p.mhru) + " HRUs in " + std::to_string(sub.count) +
+                                          " subbasin files, the most (" + src.hrus.input + ")"
+                                    : src.hrus.input);
+    }
+    if (sub.count > 0) source("msub", numbered(sub, "subbasin"));
+    if (rch.count > 0) source("mch", numbered(rch, "reach"));
+    if (res.count > 0) source("mres", numbered(res, "reservoir"));
+    if (ru.count > 0) source("mru", numbered(ru, "routing unit"));
+    source("mhyd", src.location.value >= commands ? src.location.input
+                                                  : fig + ": " + std::to_string(commands) + " commands");
+    source("mlyr", src.hru_files.layers.input);
+    source("iopera", src.hru_files.rows.input);
+    source("mcr", src.hru_files.plantings.input);
+    source("mrg", src.gauges.input);
+    source("myr", "file.cio line 8: " + std::to_string(m.nbyr) + " simulated years");
+    if (m.idt > 0) source("nstep", "file.cio line 15: time steps of " + std::to_string(m.idt) + " minutes");
+    source("mcrdb", src.plants.input);
+    source("mudb", src.urban.input);
+    source("msdb", src.septic.input);
+    source("mfdb", src.fert.input);
+    source("mpdb", src.pest.input);
+    source("mtil", src.till.input);
+    const char* records[] = {"mrech", "mrecm", "mrecy", "mrecd", "mrecc", "mquib"};
+    for (int k = 0; k < 6; ++k) source(records[k], src.records[k].input);
 }
 
 }  // namespace zelk

@@ -2,6 +2,10 @@
 // files before the record's arrays are created.
 #pragma once
 
+#include <cstdint>
+#include <limits>
+#include <string>
+
 #include "support/layout.h"
 #include "support/units.h"
 
@@ -20,6 +24,37 @@ struct Parm;
 // closed again before it returns.
 void getallo(Parm& p, UnitTable& units);
 
+// The largest object count a project may have: a few of them summed, or
+// six times one of them, still fit an int.
+inline constexpr std::int64_t kMaxCount = std::numeric_limits<int>::max() / 8;
+
+// "<kind> \"<file>\", line <n>" for the line last read from unit u.
+std::string at_line(const char* kind, const Unit& u);
+
+// Ends the run when a count read at `where` is above kMaxCount:
+// "<where>: <n> <what> are more than the ... a project can hold".
+void check_count(const std::string& where, std::int64_t n, const char* what);
+
+// The largest value of a count met so far and the input that gave it
+// ("soil file \"x.sol\", line 8: 12 layers").
+struct Largest {
+    std::int64_t value = 0;
+    std::string input;
+
+    void note(std::int64_t v, const std::string& what) {
+        if (v <= value) return;
+        value = v;
+        input = what;
+    }
+};
+
+// Where the largest counts of the HRU files came from.
+struct HruScanNotes {
+    Largest layers;     // mlyr
+    Largest rows;       // iopera
+    Largest plantings;  // mcr
+};
+
 // Layouts of the HRU files, compiled once per pre-scan.
 struct HruScanLayouts {
     Layout hru_line = compile_layout("(6a13,26x,i6)");
@@ -32,9 +67,9 @@ struct HruScanLayouts {
 // subbasin's first HRU line and mhru1..mhru its HRU numbers, scans each
 // HRU's soil, management, chemical and conservation practice files and
 // raises mlyr, iopera and mcr to the largest counts found (iopera covers
-// the practice schedule as well as the management schedule), flags the
-// pesticides used in pstflg and sets ils_nofig when an HRU asks for
-// landscape routing.
-void hruallo(Parm& p, UnitTable& units, const HruScanLayouts& fmt);
+// the practice schedule as well as the management schedule), notes in
+// `notes` the files that gave them, flags the pesticides used in pstflg and
+// sets ils_nofig when an HRU asks for landscape routing.
+void hruallo(Parm& p, UnitTable& units, const HruScanLayouts& fmt, HruScanNotes& notes);
 
 }  // namespace zelk

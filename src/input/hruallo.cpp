@@ -44,45 +44,59 @@ void flag_pesticide(Parm& p, int number, const Unit& u) {
     p.pstflg(number) = 1;
 }
 
-void scan_soil(Parm& p, UnitTable& units, const HruScanLayouts& fmt, const Text<13>& name) {
+void scan_soil(Parm& p, UnitTable& units, const HruScanLayouts& fmt, const Text<13>& name, HruScanNotes& notes) {
     Unit& u = units.open_read(9, name.trimmed());
     float depth[25] = {};
     u.req_skip(7);
     u.req_fmt(fmt.soil_depths, in_run(depth, 25));
-    p.mlyr = std::max(p.mlyr, soil_layers(depth));
+    const int layers = soil_layers(depth);
+    p.mlyr = std::max(p.mlyr, layers);
+    notes.layers.note(layers, at_line("soil file", u) + ": " + std::to_string(layers) + " layers");
     units.close(9);
 }
 
 // Every schedule row after the 30 heading lines counts; the schedule tables
 // are sized for all of them.
-void scan_management(Parm& p, UnitTable& units, const HruScanLayouts& fmt,
-                     const Text<13>& name) {
+// The rows of a schedule file: each row is a line, and the count is held
+// below the largest a project can hold.
+void count_row(const Unit& u, std::int64_t& rows) {
+    ++rows;
+    if (rows > kMaxCount) check_count(at_line("file", u), rows, "schedule rows");
+}
+
+void scan_management(Parm& p, UnitTable& units, const HruScanLayouts& fmt, const Text<13>& name,
+                     HruScanNotes& notes) {
     Unit& u = units.open_read(10, name.trimmed());
     u.req_skip(30);
-    int rows = 0;
-    int plantings = 0;
+    std::int64_t rows = 0;
+    std::int64_t plantings = 0;
     for (;;) {
         int mgt_op = 0;
         int number = 0;
         if (!u.keep_fmt(fmt.mgt_row, mgt_op, number)) break;
-        ++rows;
+        count_row(u, rows);
         if (mgt_op == 1) ++plantings;
         if ((mgt_op == 4 || mgt_op == 15) && number > 0) flag_pesticide(p, number, u);
     }
-    p.iopera = std::max(p.iopera, rows + 1);
-    p.mcr = std::max(p.mcr, plantings);
+    const std::string file = "management file \"" + u.name() + "\": ";
+    p.iopera = std::max(p.iopera, static_cast<int>(rows + 1));
+    notes.rows.note(rows + 1, file + std::to_string(rows) + " schedule rows");
+    p.mcr = std::max(p.mcr, static_cast<int>(plantings));
+    notes.plantings.note(plantings, file + std::to_string(plantings) + " plantings");
     units.close(10);
 }
 
 // The practice lines after the title share the schedule's row count.
-void scan_practices(Parm& p, UnitTable& units, const HruScanLayouts& fmt, const Text<13>& name) {
+void scan_practices(Parm& p, UnitTable& units, const HruScanLayouts& fmt, const Text<13>& name,
+                    HruScanNotes& notes) {
     Unit& u = units.open_read(12, name.trimmed());
-    int rows = 0;
+    std::int64_t rows = 0;
     if (u.skip_lines(1) == ReadStatus::ok) {
         Text<1> first;
-        while (u.keep_fmt(fmt.ops_line, first)) ++rows;
+        while (u.keep_fmt(fmt.ops_line, first)) count_row(u, rows);
     }
-    p.iopera = std::max(p.iopera, rows);
+    p.iopera = std::max(p.iopera, static_cast<int>(rows));
+    notes.rows.note(rows, "conservation practice file \"" + u.name() + "\": " + std::to_string(rows) + " practice rows");
     units.close(12);
 }
 
@@ -100,7 +114,7 @@ void scan_chemicals(Parm& p, UnitTable& units, const Text<13>& name) {
 
 }  // namespace
 
-void hruallo(Parm& p, UnitTable& units, const HruScanLayouts& fmt) {
+void hruallo(Parm& p, UnitTable& units, const HruScanLayouts& fmt, HruScanNotes& notes) {
     Unit& sub = units.unit(25);
     for (int j = p.mhru1; j <= p.mhru; ++j) {
         Text<13> hrufile, mgtfile, solfile, chmfile, gwfile, opsfile;
@@ -113,10 +127,10 @@ void hruallo(Parm& p, UnitTable& units, const HruScanLayouts& fmt) {
         caps(chmfile);
         caps(opsfile);
 
-        scan_soil(p, units, fmt, solfile);
-        scan_management(p, units, fmt, mgtfile);
+        scan_soil(p, units, fmt, solfile, notes);
+        scan_management(p, units, fmt, mgtfile, notes);
         scan_chemicals(p, units, chmfile);
-        if (!opsfile.blank()) scan_practices(p, units, fmt, opsfile);
+        if (!opsfile.blank()) scan_practices(p, units, fmt, opsfile, notes);
     }
 }
 

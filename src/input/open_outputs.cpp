@@ -1,21 +1,30 @@
 // Output files created at start-up: each gets the unit number through which
 // its writers address it for the whole run, and the files whose writers
 // append rows under a fixed heading get that heading here. Which files are
-// created follows the print switches of the master file; a switch compared
-// with "= 1" opens nothing for other values, one compared with "> 0" opens
-// for any positive value.
+// created follows the print switches of the master file and the basin
+// file's carbon model; a switch compared with "= 1" opens nothing for other
+// values, one compared with "> 0" opens for any positive value.
 //
-// Reads: isol, isnow, ia_b, ihumus, iphr, isto, itemp, imgt, iwtr, isproj.
-// Writes: the unit table of the record.
+// Before any file is created, every output that the run will open (and the
+// end marker "fin.fin") is checked against the input files of the project
+// (those named by the master and basin files and those already read), so
+// that a clash ends the run naming where the input was named and no file
+// is emptied.
+//
+// Reads: isol, isnow, ia_b, ihumus, iphr, isto, itemp, imgt, iwtr, isproj,
+// czelk. Writes: the unit table of the record.
 #include "input/open_outputs.h"
 #include "input/unit_map.h"
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <system_error>
 
 #include "state/parm.h"
+#include "support/fatal.h"
 #include "support/format_write.h"
+#include "support/list_write.h"
 #include "support/layout.h"
 #include "support/units.h"
 
@@ -60,6 +69,8 @@ struct HeadingLayouts {
         "T27,'(mm)',T37,'(ha)',T47,'(mm)',T57,'(mm)',T67,'(mm)',T77,'(mm)',T87,'(mm)',"
         "T97,'(mm)',T107,'(ha)')");
     Layout septic = compile_layout("(3A5,30A15)");
+    Layout carbon_layers = compile_layout("(3A5,30A15)");
+    Layout carbon_daily = compile_layout("(A4,A4,A8,48A16)");
     Layout tolmen = compile_layout(
         "(3X,'yr',2X,'day',5X,'res_vol',7X,'res_no3',7X,'ressa',6X,'conc_n',4X,'con_nirr',"
         "6X,'nsetlr',5X,'theta_n',7X,'tmpav',6X,'nitrok',/,15X,'m3',12X,'kg',12X,'ha',"
@@ -92,94 +103,142 @@ const HeadingLayouts& layouts() {
 
 // Output units are kept for the whole run, apart from the plain units that
 // readers open and close; the writers find them as (UnitRole::output, unit).
-// Line lengths noted below are the widest lines a file's writers may write.
 Unit& create(Parm& p, int unit, const char* name) {
     return unit_map::open_write(p.units, unit_map::output(unit), name);
 }
 
-// A file that no writer of the run writes to: created empty when absent,
-// otherwise left as it was.
-void create_unwritten(Parm& p, int unit, const char* name) {
+void sedfil_heading(Unit& u) {
+    u.write_fmt(layouts().a46, "Sed-Fil Basins Configuration");
+    u.write_fmt(layouts().a46, "");
+}
+
+void ri_heading(Unit& u) {
+    u.write_fmt(layouts().a46, "Retention-Irrigation Basins Configuration");
+    u.write_fmt(layouts().a46, "");
+}
+
+void septic_heading(Unit& u) {
+    const Layout& f = layouts().septic;
+    u.write_fmt(f, "HRU", "YEAR", "DAY", "Precip", "PERC", "sol_ul", "sol_st", "sol_fc", "nh3init", "nh3bgn",
+                "nh3end", "no3init", "no3bgn", "no3end", "nitrN", "denitrN", "solpinit", "solpbgn", "solpend",
+                "solpconc");
+    u.write_fmt(f, "#", "", "", "(mm)", "(m3)", "(mm)", "(mm)", "(mm)", "(kg/ha)", "(kg/ha)", "(kg/ha)",
+                "(kg/ha)", "(kg/ha)", "(kg/ha)", "(kg/ha)", "(kg/ha)", "(kg/ha)", "(kg/ha)", "(kg/ha)", "(mg/l)");
+}
+
+void carbon_profile_heading(Unit& u) {
+    write_list(u, "year", ";", "day", ";", "hru", ";", "cmass", ";", "sol_rsd", ";", "mancmass");
+}
+
+void carbon_layers_heading(Unit& u) {
+    u.write_fmt(layouts().carbon_layers, "year", "day", "lay", "hru", "sol_mass", "sol_cmass", "sol_nmass",
+                "sol_LS", "sol_LM", "sol_LSC", "sol_LMC", "sol_HSC", "sol_HPC", "sol_BMC", "sol_LSN", "sol_LMN",
+                "sol_HPN", "sol_HSN", "sol_BMN", "sol_no3", "sol_fop", "sol_orgp", "sol_actp", "sol_stap",
+                "sol_solp");
+}
+
+void carbon_daily_heading(Unit& u) {
+    u.write_fmt(layouts().carbon_daily, "year", "day", "hru", "rsdc", "sedc", "percc", "latc", "emitc",
+                "grainc", "surfq_c", "stoverc", "NPPC", "foc", "rspc", "tot_mass", "tot_cmass", "tot_nmass",
+                "tot_LSC", "tot_LMC", "tot_HSC", "tot_HPC", "tot_BMC", "Biom_C", "rwtf", "tot_no3_nh3", "wdntl",
+                "ET", "Tillfactor", "SW1", "SW2", "SW3", "SW4", "SW5", "SW6", "SW7", "SW8", "SW9", "SW10",
+                "SW11", "WFSC1", "WFSC2", "WFSC3", "WFSC4", "WFSC5", "WFSC6", "WFSC7", "WFSC8", "WFSC9",
+                "WFSC10", "WFSC11");
+}
+
+// One output file of the start-up: its unit and name, whether this run
+// makes it, the heading written at once (none when null) and whether it is
+// one of the files that nothing writes to (created only when absent).
+struct StartupOutput {
+    int unit;
+    const char* name;
+    bool (*wanted)(const Parm&);
+    void (*heading)(Unit&);
+    bool unwritten;
+};
+
+bool always(const Parm&) { return true; }
+
+// Every output file of the start-up, in the order the files are created.
+// Line lengths noted are the widest lines a file's writers may write.
+const StartupOutput kOutputs[] = {
+    {121, "output.snu", [](const Parm& p) { return p.isol == 1; }, [](Unit& u) { u.write_fmt(layouts().snu); }, false},
+    {115, "output.snw", [](const Parm& p) { return p.isnow == 1; }, [](Unit& u) { u.write_fmt(layouts().snw); }, false},
+    {24, "input.std", always, nullptr, false},
+    {26, "output.std", always, nullptr, false},
+    {28, "output.hru", always, nullptr, false},  // lines of up to 1500 characters
+    {33333, "outputb.hru", [](const Parm& p) { return p.ia_b == 1; }, nullptr, false},
+    {30, "output.pst", always, nullptr, false},  // 600
+    {31, "output.sub", always, nullptr, false},  // 600
+    {66666, "outputb.sub", [](const Parm& p) { return p.ia_b == 1; }, nullptr, false},
+    {7, "output.rch", always, nullptr, false},  // 800
+    {8, "output.rsv", always, nullptr, false},  // 800
+    {77777, "outputb.rch", [](const Parm& p) { return p.ia_b == 1; }, nullptr, false},
+    {84, "output.sed", always, [](Unit& u) { u.write_fmt(layouts().sed); }, false},  // 800
+    {77778, "bmp-sedfil.out", always, sedfil_heading, false},
+    {77779, "bmp-ri.out", always, ri_heading, false},
+    {82, "output.wql", [](const Parm& p) { return p.ihumus == 1; }, [](Unit& u) { u.write_fmt(layouts().wql); }, false},
+    {83, "hourq.out", [](const Parm& p) { return p.iphr > 0; }, [](Unit& u) { u.write_fmt(layouts().hourq); }, false},
+    {11, "rch.dat", always, nullptr, true},
+    {12, "hru.dat", always, nullptr, true},
+    {13, "sub.dat", always, nullptr, true},
+    {14, "rsv.dat", always, nullptr, true},
+    {11123, "hyd.out", always, nullptr, false},
+    {16, "chan.deg", always, nullptr, false},
+    {18, "zelk.qst", always, nullptr, false},
+    {129, "output.swr", [](const Parm& p) { return p.isto > 0; }, [](Unit& u) { u.write_fmt(layouts().swr); }, false},
+    {141, "output.vel", [](const Parm& p) { return p.itemp == 1; }, [](Unit& u) { u.write_fmt(layouts().vel); }, false},
+    {142, "output.dep", [](const Parm& p) { return p.itemp == 1; }, [](Unit& u) { u.write_fmt(layouts().dep); }, false},
+    {143, "output.mgt", [](const Parm& p) { return p.imgt == 1; }, [](Unit& u) { u.write_fmt(layouts().mgt); }, false},  // 600
+    {29, "output.wtr", [](const Parm& p) { return p.iwtr == 1; }, nullptr, false},  // 800
+    {125, "output.pot", [](const Parm& p) { return p.iwtr == 1; }, [](Unit& u) { u.write_fmt(layouts().pot); }, false},
+    {19, "output2.std", [](const Parm& p) { return p.isproj == 1; }, nullptr, false},
+    {20, "output2.rch", [](const Parm& p) { return p.isproj == 1; }, nullptr, false},  // 600
+    {21, "output2.hru", [](const Parm& p) { return p.isproj == 1; }, nullptr, false},  // full HRU rows
+    {22, "output2.rsv", [](const Parm& p) { return p.isproj == 1; }, nullptr, false},  // 800
+    {173, "septic.out", always, septic_heading, false},
+    {2222, "tolmen.out", always, [](Unit& u) { u.write_fmt(layouts().tolmen); }, false},  // 800
+    // Carbon-model files, by the basin file's czelk.
+    {100, "czelk_profile.txt", [](const Parm& p) { return p.czelk == 1; }, carbon_profile_heading, false},
+    {98, "czelk_profile.txt", [](const Parm& p) { return p.czelk == 2; }, carbon_layers_heading, false},
+    {1001, "czelk_daily.txt", [](const Parm& p) { return p.czelk == 2; }, carbon_daily_heading, false},
+};
+
+// A file that nothing of the run writes to is made only when absent; one
+// that is an input of the project is left alone as well.
+bool leave_alone(const Parm& p, const StartupOutput& o) {
     std::error_code ec;
-    if (!std::filesystem::exists(name, ec)) create(p, unit, name);
+    return std::filesystem::exists(o.name, ec) || p.units.input_file(o.name).has_value();
+}
+
+// Ends the run when an input of the project is the file `output`.
+void check_not_input(const Parm& p, const char* output) {
+    const std::optional<UnitTable::InputFile> in = p.units.input_file(output);
+    if (!in) return;
+    std::string m = in->origin.empty() ? "the input file \"" + in->name + "\" (read by this run)"
+                                       : in->origin + ": the input file \"" + in->name + "\"";
+    m += " is the output file \"";
+    m += output;
+    m += "\" of this run; an input must not be one of the outputs";
+    fatal(m);
 }
 
 }  // namespace
 
-void open_soil_nutrient_output(Parm& p) {
-    if (p.isol != 1) return;
-    create(p, 121, "output.snu").write_fmt(layouts().snu);
-}
-
-void open_snow_output(Parm& p) {
-    if (p.isnow != 1) return;
-    create(p, 115, "output.snw").write_fmt(layouts().snw);
-}
-
-void open_main_outputs(Parm& p) {
-    const HeadingLayouts& h = layouts();
-    create(p, 24, "input.std");
-    create(p, 26, "output.std");
-    create(p, 28, "output.hru");  // lines of up to 1500 characters
-    if (p.ia_b == 1) create(p, 33333, "outputb.hru");
-    create(p, 30, "output.pst");  // 600
-    create(p, 31, "output.sub");  // 600
-    if (p.ia_b == 1) create(p, 66666, "outputb.sub");
-    create(p, 7, "output.rch");    // 800
-    create(p, 8, "output.rsv");    // 800
-    if (p.ia_b == 1) create(p, 77777, "outputb.rch");
-    create(p, 84, "output.sed").write_fmt(h.sed);  // 800
-
-    Unit& sedfil = create(p, 77778, "bmp-sedfil.out");
-    sedfil.write_fmt(h.a46, "Sed-Fil Basins Configuration");
-    sedfil.write_fmt(h.a46, "");
-    Unit& ri = create(p, 77779, "bmp-ri.out");
-    ri.write_fmt(h.a46, "Retention-Irrigation Basins Configuration");
-    ri.write_fmt(h.a46, "");
-
-    if (p.ihumus == 1) create(p, 82, "output.wql").write_fmt(h.wql);
-    if (p.iphr > 0) create(p, 83, "hourq.out").write_fmt(h.hourq);
-    create_unwritten(p, 11, "rch.dat");
-    create_unwritten(p, 12, "hru.dat");
-    create_unwritten(p, 13, "sub.dat");
-    create_unwritten(p, 14, "rsv.dat");
-    create(p, 11123, "hyd.out");
-    create(p, 16, "chan.deg");
-    create(p, 18, "zelk.qst");
-    if (p.isto > 0) create(p, 129, "output.swr").write_fmt(h.swr);
-    if (p.itemp == 1) {
-        create(p, 141, "output.vel").write_fmt(h.vel);
-        create(p, 142, "output.dep").write_fmt(h.dep);
+void check_output_names(const Parm& p) {
+    for (const StartupOutput& o : kOutputs) {
+        if (o.wanted(p) && !o.unwritten) check_not_input(p, o.name);
     }
+    check_not_input(p, "fin.fin");
 }
 
-void open_management_output(Parm& p) {
-    if (p.imgt != 1) return;
-    create(p, 143, "output.mgt").write_fmt(layouts().mgt);  // 600
-}
-
-void open_impoundment_outputs(Parm& p) {
-    if (p.iwtr != 1) return;
-    create(p, 29, "output.wtr");  // 800
-    create(p, 125, "output.pot").write_fmt(layouts().pot);
-}
-
-void open_last_outputs(Parm& p) {
-    const HeadingLayouts& h = layouts();
-    if (p.isproj == 1) {
-        create(p, 19, "output2.std");
-        create(p, 20, "output2.rch");  // 600
-        create(p, 21, "output2.hru");  // full HRU rows
-        create(p, 22, "output2.rsv");  // 800
+void open_startup_outputs(Parm& p) {
+    check_output_names(p);
+    for (const StartupOutput& o : kOutputs) {
+        if (!o.wanted(p) || (o.unwritten && leave_alone(p, o))) continue;
+        Unit& u = create(p, o.unit, o.name);
+        if (o.heading != nullptr) o.heading(u);
     }
-    Unit& septic = create(p, 173, "septic.out");
-    septic.write_fmt(h.septic, "HRU", "YEAR", "DAY", "Precip", "PERC", "sol_ul", "sol_st",
-                     "sol_fc", "nh3init", "nh3bgn", "nh3end", "no3init", "no3bgn", "no3end",
-                     "nitrN", "denitrN", "solpinit", "solpbgn", "solpend", "solpconc");
-    septic.write_fmt(h.septic, "#", "", "", "(mm)", "(m3)", "(mm)", "(mm)", "(mm)",
-                     "(kg/ha)", "(kg/ha)", "(kg/ha)", "(kg/ha)", "(kg/ha)", "(kg/ha)",
-                     "(kg/ha)", "(kg/ha)", "(kg/ha)", "(kg/ha)", "(kg/ha)", "(mg/l)");
-    create(p, 2222, "tolmen.out").write_fmt(h.tolmen);  // 800
 }
 
 }  // namespace zelk

@@ -61,6 +61,16 @@ void check_hru_range(const Unit& u, int i, std::int64_t first, std::int64_t n, s
                        std::to_string(first + n - 1) + "; the HRU table holds " + std::to_string(limit));
 }
 
+void check_plant(const Parm& p, const Unit& u, int plant, std::string_view use) {
+    const UnusablePlant* bad = p.unusable_plant(plant);
+    if (bad == nullptr) return;
+    std::string m(use);
+    m += " is plant " + std::to_string(plant) + " (" + p.cpnm(plant).str() + "), whose entry at line " +
+         std::to_string(bad->line) + " of the plant growth database \"" + bad->database +
+         "\" cannot be used: " + bad->why;
+    input_error(u, m);
+}
+
 std::string name_origin(const Unit& from, std::string_view kind) {
     std::string m(kind);
     m += " \"" + from.name() + "\", line " + std::to_string(from.line_number());

@@ -62,6 +62,11 @@ inline void check_number(const Unit& u, std::string_view what, std::int64_t numb
 // numbered from `first` go past an HRU table of `limit` entries.
 void check_hru_range(const Unit& u, int i, std::int64_t first, std::int64_t n, std::int64_t limit);
 
+// Ends the run, naming the line last read from unit u (which uses the
+// plant as `use`, "the initial land cover"), when plant `plant` is an entry
+// of the plant growth database that cannot be used.
+void check_plant(const Parm& p, const Unit& u, int plant, std::string_view use);
+
 // Where a file name was read: "<kind> \"<file>\", line <n>" for the line
 // last read from unit `from` (kind: "subbasin file", ...).
 std::string name_origin(const Unit& from, std::string_view kind);

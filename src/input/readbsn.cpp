@@ -1,12 +1,14 @@
 // Basin file reader: basin-wide parameters and method switches, then the
-// basin defaults, the two range checks, the derived values, the opening of
-// the watershed water-quality file and the carbon-model output files.
+// basin defaults, the two range checks, the derived values and the opening
+// of the watershed water-quality file.
 //
 // Reads unit 103 (opened by readfile on the basin file). Writes the basin
 // parameters of the record, esco and epco of every HRU, lu_nodrain,
 // wtmpset and wtmppara (parameters 1-8) of every subbasin. Opens unit 101 on
-// the watershed water-quality file for readwwq and, by czelk, units 100,
-// 98 and 1001 on the carbon-model files.
+// the watershed water-quality file for readwwq and names the potential
+// evapotranspiration file as an input of the run. The carbon-model output
+// files that czelk selects are created with the other outputs
+// (open_startup_outputs).
 
 #include <cmath>
 #include <filesystem>
@@ -15,12 +17,10 @@
 
 #include "support/caps.h"
 #include "input/input.h"
-#include "input/unit_map.h"
 #include "input/read_steps.h"
 #include "state/parm.h"
 #include "support/fatal.h"
 #include "support/layout.h"
-#include "support/list_write.h"
 #include "support/units.h"
 
 namespace zelk {
@@ -327,29 +327,6 @@ void derive_basin_values(Parm& p) {
     p.wlps20 = p.wdlps - p.wglps;
 }
 
-// Carbon-model output files and their heading lines.
-void open_carbon_files(Parm& p) {
-    if (p.czelk == 1) {
-        Unit& u = unit_map::open_write(p.units, unit_map::output(100), "czelk_profile.txt");
-        write_list(u, "year", ";", "day", ";", "hru", ";", "cmass", ";", "sol_rsd", ";", "mancmass");
-    } else if (p.czelk == 2) {
-        static const Layout profile = compile_layout("(3A5,30A15)");
-        Unit& prof = unit_map::open_write(p.units, unit_map::output(98), "czelk_profile.txt");
-        prof.write_fmt(profile, "year", "day", "lay", "hru", "sol_mass", "sol_cmass", "sol_nmass",
-                     "sol_LS", "sol_LM", "sol_LSC", "sol_LMC", "sol_HSC", "sol_HPC", "sol_BMC", "sol_LSN",
-                     "sol_LMN", "sol_HPN", "sol_HSN", "sol_BMN", "sol_no3", "sol_fop", "sol_orgp",
-                     "sol_actp", "sol_stap", "sol_solp");
-        static const Layout daily = compile_layout("(A4,A4,A8,48A16)");
-        Unit& day = unit_map::open_write(p.units, unit_map::output(1001), "czelk_daily.txt");
-        day.write_fmt(daily, "year", "day", "hru", "rsdc", "sedc", "percc", "latc", "emitc", "grainc",
-                     "surfq_c", "stoverc", "NPPC", "foc", "rspc", "tot_mass", "tot_cmass", "tot_nmass",
-                     "tot_LSC", "tot_LMC", "tot_HSC", "tot_HPC", "tot_BMC", "Biom_C", "rwtf",
-                     "tot_no3_nh3", "wdntl", "ET", "Tillfactor", "SW1", "SW2", "SW3", "SW4", "SW5", "SW6",
-                     "SW7", "SW8", "SW9", "SW10", "SW11", "WFSC1", "WFSC2", "WFSC3", "WFSC4", "WFSC5",
-                     "WFSC6", "WFSC7", "WFSC8", "WFSC9", "WFSC10", "WFSC11");
-    }
-}
-
 }  // namespace
 
 void readbsn(Parm& p) {
@@ -367,11 +344,14 @@ void readbsn(Parm& p) {
 
     caps(p.petfile);
     caps(b.wwqfile);
-    p.units.open_read(kWwqUnit, b.wwqfile.trimmed());
+    // The evapotranspiration file is read later, by the weather files'
+    // opener: named now, so that no output of the run can be it.
+    const std::string basin = "basin file \"" + u.name() + "\" line ";
+    if (!p.petfile.blank()) p.units.name_input(p.petfile.trimmed(), basin + "12");
+    p.units.open_read(kWwqUnit, b.wwqfile.trimmed(), basin + "64");
 
     derive_basin_values(p);
     p.units.close(kBasinUnit);
-    open_carbon_files(p);
 }
 
 }  // namespace zelk

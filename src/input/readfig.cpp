@@ -26,8 +26,7 @@
 // file this run already writes.
 
 #include <algorithm>
-#include <filesystem>
-#include <system_error>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -113,22 +112,6 @@ void require_name(const Unit& u, const Text<13>& name, std::string_view what) {
           std::to_string(line) + ": " + what);
 }
 
-// Whether `name` is one of the files that the project reads after the
-// routing command file (weather, deposition, groundwater temperature and
-// land-use update files).
-bool later_input(const Parm& p, const std::string& name) {
-    std::vector<std::string> inputs = {p.slrfile.str(), p.rhfile.str(), p.wndfile.str(), p.petfile.str(),
-                                       p.atmofile.str(), "gwtmp.dat"};
-    for (int k = 1; k <= p.rfile.count; ++k) inputs.push_back(p.rfile(k).str());
-    for (int k = 1; k <= p.tfile.count; ++k) inputs.push_back(p.tfile(k).str());
-    for (int k = 1; k <= p.fname.count; ++k) inputs.push_back(p.fname(k).str());
-    for (const std::string& in : inputs) {
-        std::error_code ec;
-        if (!in.empty() && (in == name || std::filesystem::equivalent(in, name, ec))) return true;
-    }
-    return false;
-}
-
 // An output file named on line `line` of the routing command file: a plain
 // name in the project folder that is neither an input file of the project
 // nor a file this run already writes.
@@ -138,8 +121,14 @@ void require_output_name(Parm& p, const Unit& fig, int line, const Text<13>& nam
     if (n.find('/') != std::string::npos || n == "." || n == "..") {
         fig_error(fig, line, quoted + " is not a plain file name in the project folder");
     }
-    if (n == "file.cio" || p.units.was_read(n) || later_input(p, n)) {
-        fig_error(fig, line, quoted + " is an input file of the project");
+    // The master file, the files read so far (the whole network among
+    // them) and the files the master and basin files name for later
+    // readers.
+    if (n == "file.cio") fig_error(fig, line, quoted + " is an input file of the project");
+    if (const std::optional<UnitTable::InputFile> in = p.units.input_file(n)) {
+        fig_error(fig, line,
+                  quoted + " is an input file of the project" +
+                      (in->origin.empty() ? std::string() : " (named in " + in->origin + ")"));
     }
     if (const Unit* w = p.units.writer(n)) {
         fig_error(fig, line, quoted + " is already written by this run (unit " + std::to_string(w->number()) + ")");

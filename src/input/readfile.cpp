@@ -10,15 +10,20 @@
 //   streams (gcycl);
 // - it opens, for the readers that follow, the routing command file (unit
 //   102), the basin file (103), the five databases (104 to 108), the
-//   forecast file (109) and "lup.dat" (122), and creates the output files
-//   of the run with their headings.
+//   forecast file (109) and "lup.dat" (122), and names every input file
+//   that is read later (the weather, deposition and septic files, and
+//   "gwtmp.dat") with its line, so that no output of the run can be one of
+//   them. The output files are created once the basin file is read as well
+//   (open_startup_outputs).
+// - a first day or last day past 366, a first year below 1, or gauge
+//   totals larger than the named gauge files can hold end the run naming
+//   the line.
 #include <climits>
 #include <cmath>
 #include <string>
 
 #include "support/caps.h"
 #include "input/input.h"
-#include "input/open_outputs.h"
 #include "land/random.h"
 #include "state/parm.h"
 #include "support/fatal.h"
@@ -50,6 +55,14 @@ struct MasterNames {
     Text<13> plantdb, tilldb, pestdb, fertdb, urbandb;
 };
 
+// Where a name of the master file was given.
+std::string cio_line(int line) { return "file.cio line " + std::to_string(line); }
+
+// An input file that a later reader opens: named now with its line.
+void name_input(Parm& p, const Text<13>& name, int line) {
+    if (!name.blank()) p.units.name_input(name.trimmed(), cio_line(line));
+}
+
 // A heading or comment line: it must be there, its text is not kept.
 void skip_line(Unit& u) { u.req_skip(1); }
 
@@ -63,7 +76,7 @@ void open_database(Parm& p, int unit, int line, Text<13>& name, const char* what
     caps(name);
     if (name.blank())
         fatal("file.cio line " + std::to_string(line) + ": no " + what + " database is named");
-    if (p.units.open_read(unit, name.trimmed()).missing())
+    if (p.units.open_read(unit, name.trimmed(), cio_line(line)).missing())
         fatal("file.cio line " + std::to_string(line) + ": the " + what + " database \"" +
               name.str() + "\" does not exist");
 }
@@ -79,6 +92,24 @@ void read_title_and_period(Parm& p, Unit& u, MasterNames& n) {
     req_value(u, p.iyr);               // 9
     req_value(u, p.idaf);              // 10
     req_value(u, p.idal);              // 11
+}
+
+// The simulated period: a first or last day of 0 or less keeps its default
+// (day 1, the last day of the year); a day past 366, or a first year below
+// 1, has none and ends the run. A run of no years is a normal run.
+void check_period(const Parm& p) {
+    if (p.iyr < 1)
+        fatal("file.cio line 9: the first year of the simulation, " + std::to_string(p.iyr) +
+              ", is not a calendar year (1 or later)");
+    if (p.nbyr > 0 && p.iyr > INT_MAX - p.nbyr)
+        fatal("file.cio line 9: " + std::to_string(p.nbyr) + " years from year " + std::to_string(p.iyr) +
+              " run past the last year that can be counted");
+    if (p.idaf > 366)
+        fatal("file.cio line 10: the first day of the simulation, " + std::to_string(p.idaf) +
+              ", is past the end of a year (366 days at most)");
+    if (p.idal > 366)
+        fatal("file.cio line 11: the last day of the simulation, " + std::to_string(p.idal) +
+              ", is past the end of a year (366 days at most)");
 }
 
 void read_weather(Parm& p, Unit& u, MasterNames& n) {
@@ -158,6 +189,23 @@ void gauge_defaults(Parm& p) {
     if (p.fcstyr < 1 || p.fcstday < 1 || p.fcstcycles < 1) p.fcstcycles = 1;
 }
 
+// Measured precipitation and temperature gauges are read from the named
+// gauge files, `per_file` gauges in each: a total that those files cannot
+// hold names gauges that have no data.
+void check_gauge_files(const Parm& p) {
+    struct Kind { int sim; int total; int files; int per_file; int line; const char* what; };
+    const Kind kinds[] = {{p.pcpsim, p.nrtot, p.nrgage, p.nrgfil, 19, "precipitation"},
+                          {p.tmpsim, p.nttot, p.ntgage, p.ntgfil, 23, "temperature"}};
+    for (const Kind& k : kinds) {
+        const long long hold = static_cast<long long>(k.files) * k.per_file;
+        if (k.sim != 1 || k.total <= hold) continue;
+        fatal(cio_line(k.line) + ": " + std::to_string(k.total) + " " + k.what + " gauges, more than the " +
+              std::to_string(hold) + " that " + std::to_string(k.files) + " " + k.what + " file(s) of " +
+              std::to_string(k.per_file) + " gauges each (lines " + std::to_string(k.line - 1) + " and " +
+              std::to_string(k.line + 1) + ") can hold");
+    }
+}
+
 // A measured weather kind with more gauges than the gauge tables hold would
 // write past them.
 void check_gauge_totals(const Parm& p) {
@@ -180,8 +228,13 @@ void open_named_inputs(Parm& p, MasterNames& n) {
     caps(p.rhfile);
     caps(p.wndfile);
     caps(n.fcstfile);
+    for (int k = 1; k <= p.nrgage; ++k) name_input(p, p.rfile(k), 35 + (k - 1) / 6);
+    for (int k = 1; k <= p.ntgage; ++k) name_input(p, p.tfile(k), 39 + (k - 1) / 6);
+    name_input(p, p.slrfile, 42);
+    name_input(p, p.rhfile, 43);
+    name_input(p, p.wndfile, 44);
     if (!n.fcstfile.blank()) {
-        p.units.open_read(109, n.fcstfile.trimmed());
+        p.units.open_read(109, n.fcstfile.trimmed(), cio_line(45));
     } else {
         p.fcstyr = 0;
         p.fcstday = 0;
@@ -193,7 +246,7 @@ void read_files_section(Parm& p, Unit& u, MasterNames& n) {
     skip_line(u);                      // 46
     u.req_fmt(l.name, in(n.bsnfile));  // 47
     caps(n.bsnfile);
-    p.units.open_read(103, n.bsnfile.trimmed());
+    p.units.open_read(103, n.bsnfile.trimmed(), cio_line(47));
     skip_line(u);                      // 48
     u.req_fmt(l.name, in(n.plantdb));  // 49
     u.req_fmt(l.name, in(n.tilldb));   // 50
@@ -237,24 +290,24 @@ void read_optional_switches(Parm& p, Unit& u) {
     Text<80> titldum;
     if (u.opt_fmt(l.line, in(titldum)))  // 72
         u.opt_fmt(l.name, in(p.atmofile));  // 73
+    name_input(p, p.atmofile, 73);
     p.iphr = 0;
     u.keep_list(in(p.iphr));     // 74
     p.isto = 0;
     u.keep_list(in(p.isto));     // 75
     p.isol = 0;
     u.keep_list(in(p.isol));     // 76
-    open_soil_nutrient_output(p);
     p.i_subhw = 0;
     u.keep_list(in(p.i_subhw));  // 77
     u.opt_fmt(l.name, in(p.septdb));  // 78
     caps(p.septdb);
+    name_input(p, p.septdb, 78);
     p.units.open_read(122, "lup.dat");
     p.ia_b = 0;
     u.keep_list(in(p.ia_b));     // 79
     u.keep_list(in(p.ihumus));   // 80
     u.keep_list(in(p.itemp));    // 81
     u.keep_list(in(p.isnow));    // 82
-    open_snow_output(p);
 }
 
 // Counts the selected output columns of one list; a list whose first entry
@@ -277,14 +330,16 @@ void readfile(Parm& p) {
     Unit& u = p.units.open_read(kCioUnit, "file.cio");
 
     read_title_and_period(p, u, n);
+    check_period(p);
     caps(n.figfile);
-    p.units.open_read(102, n.figfile.trimmed());
+    p.units.open_read(102, n.figfile.trimmed(), cio_line(7));
 
     read_weather(p, u, n);
     if (p.idt > 0) p.nstep = 1440 / p.idt;
     gcycl(p);
     if (p.idist == 1) rainfall_correction(p);
     gauge_defaults(p);
+    check_gauge_files(p);
     check_gauge_totals(p);
     open_named_inputs(p, n);
 
@@ -297,15 +352,13 @@ void readfile(Parm& p) {
     select_outputs(p.ipdvas.ptr(1), 20, p.mhruo, p.itots);
     select_outputs(p.ipdhru.ptr(1), 20, p.mhru, p.itoth);
 
-    open_main_outputs(p);
     u.keep_list(in(p.imgt));    // 83
-    open_management_output(p);
     u.keep_list(in(p.iwtr));    // 84
-    open_impoundment_outputs(p);
     u.keep_list(in(p.icalen));  // 85
     if (p.icalen == 1) p.iprint = 1;
-    open_last_outputs(p);
 
+    // Files with fixed names that later readers open.
+    p.units.name_input("gwtmp.dat", "the fixed name of the groundwater temperature file");
     p.units.close(kCioUnit);
 }
 

@@ -39,6 +39,7 @@ using startup_io::register_pesticide;
 using startup_io::at_most;
 using startup_io::below;
 using startup_io::check_number;
+using startup_io::check_plant;
 using startup_io::check_range;
 using startup_io::input_error;
 
@@ -159,6 +160,9 @@ void header_values(Parm& p, const Unit& u, int j, int plant) {
     }
 
     p.idplt(j) = plant;
+    // The cover's curves serve its growth and, growing or not, its canopy
+    // conductance.
+    if (plant >= 1 && plant <= p.bio_e.extent(1)) check_plant(p, u, plant, "the initial land cover");
     if (p.igro(j) == 1) {
         check_number(u, "the plant number of the initial land cover", plant, p.bio_e.extent(1));
         p.phuacc(j) = 0.1f;
@@ -255,6 +259,7 @@ void store_row(Parm& p, const Unit& u, int j, int n, const ScheduleLine& s) {
     p.mgt10iop(n, j) = static_cast<float>(s.mgt10i);
 
     if (s.mgt_op == 1) {
+        check_plant(p, u, s.mgt1i, "the planting");
         p.idplt(j) = s.mgt1i;
         add_planting(p, u, j, s.mgt1i);
     }

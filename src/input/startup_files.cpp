@@ -114,6 +114,8 @@ void readlup(Parm& p) {
         p.ida_lup(k) = jdt(p.ndays, day, mon);
         p.iyr_lup(k) = year;
         p.fname(k) = name.view();
+        // Read by the land-use update during the run: no output may be it.
+        p.units.name_input(name.trimmed(), "\"lup.dat\" line " + std::to_string(u.line_number()));
     }
 }
 

@@ -1,21 +1,31 @@
 // Program entry: start-up in its fixed order, the scenario passes and the
 // normal end of a run.
 //
-// Start-up: banner, pre-scan, allocation and initial values, the readers of
-// every input file, the first-HRU table, the derived parameters, the input
-// echo, the weather files, the output headings and the row labels. Then
-// the number of passes (with the snapshot of the initial state when more
-// than one follows), the passes, the closing of the input units, the end
-// message and "fin.fin".
+// Start-up: banner, pre-scan, allocation and initial values, the master and
+// basin files, the output files of the start-up (created only once every
+// input name of those two files is known, so that none of them is an
+// output), the other readers, the first-HRU table, the derived parameters,
+// the input echo, the weather files, the output headings and the row
+// labels. Then the number of passes (with the snapshot of the initial state
+// when more than one follows), the passes, the closing of the input units,
+// every output closed, "fin.fin" written and, last, the end message.
 //
 // A run that fails ends inside the routine that meets the fault, through
 // fatal(): no "fin.fin" and a non-zero exit status. The "fin.fin" of an
-// earlier run is removed before anything else, so a failed run never looks
-// successful.
+// earlier run (a file, or a link of any kind) is removed before anything
+// else, and one that cannot be removed (a folder of that name, no
+// permission) ends the run at once, so a failed run never looks
+// successful. The end message is printed only after every output file is
+// closed and the end marker written, so a close that fails is never
+// reported after success was announced.
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <ctime>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -23,6 +33,7 @@
 
 #include "input/initialise.h"
 #include "input/input.h"
+#include "input/open_outputs.h"
 #include "output/finalbal.h"
 #include "output/pestw.h"
 #include "output/summary.h"
@@ -93,8 +104,15 @@ void write_end_message() {
 }
 
 void remove_end_marker() {
+    // unlink removes a file or a link (never what a link points to) and
+    // refuses a folder.
+    if (::unlink(kEndMarker) == 0 || errno == ENOENT) return;
+    const int err = errno;
     std::error_code ec;
-    if (std::filesystem::is_regular_file(kEndMarker, ec)) std::filesystem::remove(kEndMarker, ec);
+    const bool folder = std::filesystem::is_directory(std::filesystem::symlink_status(kEndMarker, ec));
+    fatal(std::string("the end marker \"") + kEndMarker + "\" of an earlier run cannot be removed" +
+          (folder ? " (it is a folder)" : std::string(": ") + std::strerror(err)) +
+          "; remove it, so that the end of this run can be told");
 }
 
 void write_end_marker(Parm& p) {
@@ -183,6 +201,7 @@ void start_up(Parm& p) {
 
     readfile(p);
     readbsn(p);
+    open_startup_outputs(p);
     readwwq(p);
     if (p.fcstyr >= 1 && p.fcstday >= 1) readfcst(p);
     readplant(p);
@@ -228,10 +247,11 @@ int program_main() {
     for (int unit = 101; unit <= 109; ++unit) p.units.close(UnitRole::weather, unit);
     p.units.close(UnitRole::weather, 124);
 
-    write_end_message();
-    // Every output file is complete on disk before the end marker says so.
+    // Every output file is complete on disk before the end marker says so,
+    // and the end message comes last.
     p.units.close_all();
     write_end_marker(p);
+    write_end_message();
     return 0;
 }
 

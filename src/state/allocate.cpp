@@ -1,5 +1,18 @@
 #include "state/allocate.h"
 
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <limits>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+#include "support/fatal.h"
+
 #include "state/zero.h"
 #include "state/extents.h"
 #include "state/parm.h"
@@ -43,7 +56,93 @@ void create_arrays(Parm& p, ArrayMaker& make, const Extents& e) {
     p.WeatherWork::allocate(make, e);
 }
 
-void allocate_parms(Parm& p) {
+namespace {
+
+// Bytes the record's arrays take for the current counts.
+std::int64_t planned_bytes(Parm& p) {
+    ArrayMaker plan(ArrayMaker::Mode::plan);
+    create_arrays(p, plan, derive_extents(p));
+    return plan.bytes();
+}
+
+// "17 GB", "1.5 GB", "640 MB", "12 kB".
+std::string size_text(std::int64_t bytes) {
+    constexpr double kB = 1024.0, MB = kB * 1024.0, GB = MB * 1024.0;
+    const double b = static_cast<double>(bytes);
+    char buf[32];
+    if (b >= 10.0 * GB) {
+        std::snprintf(buf, sizeof buf, "%.0f GB", b / GB);
+    } else if (b >= GB) {
+        std::snprintf(buf, sizeof buf, "%.1f GB", b / GB);
+    } else if (b >= MB) {
+        std::snprintf(buf, sizeof buf, "%.0f MB", b / MB);
+    } else {
+        std::snprintf(buf, sizeof buf, "%.0f kB", b / kB);
+    }
+    return buf;
+}
+
+// The dimension count named `name`, or null.
+int* dimension_count(DimensionCounts& c, const char* name) {
+    int* found = nullptr;
+    c.visit_scalars([&](const char* n, auto& v) {
+        if constexpr (std::is_same_v<std::remove_reference_t<decltype(v)>, int>) {
+            if (std::strcmp(n, name) == 0) found = &v;
+        }
+    });
+    return found;
+}
+
+// Ends the run for a record of `total` bytes, more than `limit`: names the
+// inputs that drive the size most, each with the bytes it adds (the size
+// with that count at 1 taken from the total).
+[[noreturn]] void too_large_for_memory(Parm& p, std::int64_t total, std::int64_t limit, bool limit_set) {
+    struct Share {
+        const CountSource* source;
+        std::int64_t bytes;
+    };
+    std::vector<Share> shares;
+    for (const CountSource& s : p.count_sources) {
+        int* count = dimension_count(p, s.count);
+        if (count == nullptr || *count <= 1) continue;
+        const int kept = *count;
+        *count = 1;
+        const std::int64_t without = planned_bytes(p);
+        *count = kept;
+        shares.push_back({&s, total - without});
+    }
+    std::stable_sort(shares.begin(), shares.end(), [](const Share& a, const Share& b) { return a.bytes > b.bytes; });
+    std::string m;
+    for (std::size_t k = 0; k < shares.size() && k < 3; ++k) {
+        // The first input always; others when they drive a tenth of it.
+        if (k > 0 && shares[k].bytes < total / 10) break;
+        if (!m.empty()) m += "; ";
+        m += shares[k].source->input + " need " + size_text(shares[k].bytes);
+    }
+    if (!m.empty()) m += ": ";
+    m += "the model state needs " + size_text(total) + ", more than ";
+    m += limit_set ? "the limit of " + size_text(limit) + " set for this run"
+                   : "the " + size_text(limit) + " of memory of this machine";
+    fatal(m);
+}
+
+}  // namespace
+
+std::int64_t machine_memory() {
+    const long pages = ::sysconf(_SC_PHYS_PAGES);
+    const long page = ::sysconf(_SC_PAGE_SIZE);
+    std::int64_t bytes = pages > 0 && page > 0 ? static_cast<std::int64_t>(pages) * page
+                                               : std::numeric_limits<std::int64_t>::max();
+    for (int resource : {RLIMIT_AS, RLIMIT_DATA}) {
+        struct rlimit r {};
+        if (::getrlimit(resource, &r) == 0 && r.rlim_cur != RLIM_INFINITY &&
+            r.rlim_cur < static_cast<rlim_t>(bytes))
+            bytes = static_cast<std::int64_t>(r.rlim_cur);
+    }
+    return bytes;
+}
+
+void allocate_parms(Parm& p, std::int64_t memory_limit) {
     set_output_sizes(p);
     const Extents e = derive_extents(p);
 
@@ -51,6 +150,8 @@ void allocate_parms(Parm& p) {
     // before any storage is taken; then create.
     ArrayMaker plan(ArrayMaker::Mode::plan);
     create_arrays(p, plan, e);
+    const std::int64_t limit = memory_limit > 0 ? memory_limit : machine_memory();
+    if (plan.bytes() > limit) too_large_for_memory(p, plan.bytes(), limit, memory_limit > 0);
     ArrayMaker make(ArrayMaker::Mode::create);
     create_arrays(p, make, e);
 

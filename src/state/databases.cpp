@@ -5,6 +5,12 @@
 
 namespace zelk {
 
+const UnusablePlant* Databases::unusable_plant(int number) const {
+    for (const UnusablePlant& u : unusable_plants)
+        if (u.number == number) return &u;
+    return nullptr;
+}
+
 void Databases::allocate(ArrayMaker& make, const Extents& e) {
     make(sptqs, "sptqs", e.msdb_1);
     make(sptbodconcs, "sptbodconcs", e.msdb_1);

@@ -1,6 +1,9 @@
 // Database tables, indexed by record number, and the pesticides in use.
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "support/array.h"
 #include "support/text.h"
 
@@ -8,6 +11,18 @@ namespace zelk {
 
 struct Extents;
 class ArrayMaker;
+
+// A plant entry whose curves cannot be fitted from its values (a blank
+// elevated-CO2 value, equal fractions at emergence and maturity, a second
+// conductance point at a deficit of 1): the entry keeps its place in the
+// tables, with its curve coefficients at 0, and ends the run only where an
+// HRU or an operation uses it.
+struct UnusablePlant {
+    int number = 0;        // plant number
+    int line = 0;          // line of the database where its entry starts
+    std::string database;  // the plant growth database's file name
+    std::string why;       // "the values of its leaf-area curve give no curve"
+};
 
 struct Databases {
     // --- septic database
@@ -103,6 +118,13 @@ struct Databases {
     Array1<float> lat_pst;  // pesticide in lateral flow today, kg/ha
     Array1<int> npno;  // database number of each pesticide in use
     Array1<float> pstsol;  // soluble pesticide leached below the profile today, kg/ha
+
+    // --- plant entries that cannot be used (filled by the plant database
+    // reader); not a variable of the model, so the census leaves it out
+    std::vector<UnusablePlant> unusable_plants;
+
+    // The unusable entry of plant `number`, or null when it can be used.
+    const UnusablePlant* unusable_plant(int number) const;
 
     // Creates the arrays of this group with their bounds.
     void allocate(ArrayMaker& make, const Extents& e);

@@ -4,6 +4,9 @@
 // temperature reader.
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "support/array.h"
 #include "support/text.h"
 
@@ -11,6 +14,13 @@ namespace zelk {
 
 struct Extents;
 class ArrayMaker;
+
+// The input that gave a dimension count its value, as the pre-scan found
+// it, so that counts too large to be held are told by their inputs.
+struct CountSource {
+    const char* count;  // the dimension count ("mrg")
+    std::string input;  // "file.cio line 19: 2147483647 precipitation gauges"
+};
 
 struct DimensionCounts {
     // --- counts from the pre-scan
@@ -63,6 +73,10 @@ struct DimensionCounts {
     // --- arrays made by other start-up steps
     Array1<int> pstflg;  // 1 for each pesticide database number some HRU uses (made by the pre-scan)
     Array1<float> gwtmp_ann;  // groundwater temperature by simulated year, deg C (made by its reader)
+
+    // --- where the pre-scan's counts came from (none for a record sized by
+    // other means); not a variable of the model, so the census leaves it out
+    std::vector<CountSource> count_sources;
 
     // Creates the arrays of this group with their bounds.
     void allocate(ArrayMaker& make, const Extents& e);

@@ -58,6 +58,32 @@ struct WeatherWork {
 
     // Creates the arrays of this group with their bounds.
     void allocate(ArrayMaker& make, const Extents& e);
+
+    // Calls v(name, member) for every array of this group. The record's own
+    // visit_arrays leaves this group out (see above); the release of the
+    // whole state calls this one as well.
+    template <class V>
+    void visit_arrays(V&& v) {
+        v("wgn_txdry", wgn_txdry);
+        v("wgn_txwet", wgn_txwet);
+        v("wgn_radry", wgn_radry);
+        v("wgn_rawet", wgn_rawet);
+        v("wgn_rh", wgn_rh);
+        v("wgn_eemn", wgn_eemn);
+        v("wgn_g6", wgn_g6);
+        v("wgn_sd2g", wgn_sd2g);
+        v("wgn_pmx", wgn_pmx);
+        v("sun_day", sun_day);
+        v("sun_dayl", sun_dayl);
+        v("sun_rmx", sun_rmx);
+        v("sun_ys", sun_ys);
+        v("sun_yc", sun_yc);
+        v("sun_gsum", sun_gsum);
+        v("sun_cosh", sun_cosh);
+        v("gage_v", gage_v);
+        v("gage_step", gage_step);
+        v("gage_kind", gage_kind);
+    }
 };
 
 }  // namespace zelk

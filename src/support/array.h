@@ -6,7 +6,9 @@
 // gives an empty dimension, and the array still counts as created. The
 // element count is checked for overflow before any storage is taken, and a
 // failure to get storage ends the run with a message naming the array.
-// Elements are zero (blank for text) at creation.
+// Elements are zero (blank for text) at creation. Release gives the
+// storage back and makes the array "never created" again (a later creation
+// may follow); releasing an array that is not created does nothing.
 //
 // Element access is unchecked in Release. With ZELK_BOUNDS_CHECK defined
 // (the checked build) every index is checked against the bounds and a
@@ -85,7 +87,21 @@ public:
         created_ = true;
     }
 
+    // Gives the storage back; the array is no longer created and has no
+    // elements. Its name stays, for the messages of a later access.
+    void release() {
+        std::vector<T>().swap(v_);
+        for (int d = 0; d < R; ++d) {
+            lo_[d] = 0;
+            ext_[d] = 0;
+        }
+        stride1_ = stride2_ = offset_ = 0;
+        created_ = false;
+    }
+
     bool created() const { return created_; }
+    // Elements the storage can hold without taking more (0 once released).
+    std::int64_t capacity() const { return static_cast<std::int64_t>(v_.capacity()); }
     const char* name() const { return name_; }
     std::int64_t extent(int d) const { return ext_[d - 1]; }   // d = 1..R
     std::int64_t lbound(int d) const { return lo_[d - 1]; }

@@ -6,7 +6,9 @@
 #include <filesystem>
 #include <system_error>
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "support/fatal.h"
 
@@ -96,19 +98,36 @@ std::string file_path(const std::string& name) {
     return path.string();
 }
 
-}  // namespace
-
-bool Unit::same_file(const std::string& other) const {
-    if (name_.empty() || other.empty()) return false;
-    if (name_ == other) return true;
+// Whether the file `a` (its absolute path `a_path`) and the file `b` are
+// one file: the same name, the same file on disk, or the same path.
+bool same_file_names(const std::string& a, const std::string& a_path, const std::string& b) {
+    if (a.empty() || b.empty()) return false;
+    if (a == b) return true;
     std::error_code ec;
-    if (std::filesystem::equivalent(name_, other, ec) && !ec) return true;
-    return path_ == file_path(other);
+    if (std::filesystem::equivalent(a, b, ec) && !ec) return true;
+    return a_path == file_path(b);
 }
 
-void Unit::open_read(std::string_view name) {
+}  // namespace
+
+bool Unit::same_file(const std::string& other) const { return same_file_names(name_, path_, other); }
+
+namespace {
+
+// What kind of thing a name that is not a regular file names.
+const char* kind_of(mode_t mode) {
+    if (S_ISDIR(mode)) return "a folder";
+    if (S_ISFIFO(mode)) return "a FIFO";
+    if (S_ISSOCK(mode)) return "a socket";
+    if (S_ISCHR(mode) || S_ISBLK(mode)) return "a device";
+    return "a special file";
+}
+
+}  // namespace
+
+void Unit::open_read(std::string_view name, std::string_view origin) {
     name_.assign(trim_right(name));
-    origin_.clear();
+    origin_.assign(origin);
     dev_ = 0;
     ino_ = 0;
     path_ = name_.empty() ? std::string() : file_path(name_);
@@ -124,8 +143,10 @@ void Unit::open_read(std::string_view name) {
         missing_ = true;
         return;
     }
-    std::FILE* f = std::fopen(name_.c_str(), "rb");
-    if (f == nullptr) {
+    // Opened without waiting, so that a FIFO with no writer does not hold
+    // the run; only a regular file is read.
+    const int fd = ::open(name_.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
         if (errno == ENOENT) {
             // Read as an empty file; nothing is created.
             missing_ = true;
@@ -133,31 +154,73 @@ void Unit::open_read(std::string_view name) {
         }
         const int err = errno;
         mode_ = Mode::closed;
-        fatal(unit_head("input error", number_, name_) + ": cannot open the file: " + std::strerror(err));
+        fatal(unit_head("input error", number_, name_) + ": cannot open the file: " + std::strerror(err) +
+              origin_note(origin_));
     }
-    // Whole file into memory; the string keeps its storage between files.
-    std::error_code ec;
-    const std::filesystem::path fpath(name_);
-    if (std::filesystem::is_directory(fpath, ec)) {
-        std::fclose(f);
+    struct stat st {};
+    const bool known = ::fstat(fd, &st) == 0;
+    if (!known || !S_ISREG(st.st_mode)) {
+        ::close(fd);
         mode_ = Mode::closed;
-        fatal(unit_head("input error", number_, name_) + ": the name is a folder, not a file");
+        std::string m = unit_head("input error", number_, name_) + ": the name is ";
+        m += known ? kind_of(st.st_mode) : "a special file";
+        m += ", not a file that can be read";
+        fatal(m + origin_note(origin_));
     }
-    if (!file_identity(f, dev_, ino_)) dev_ = ino_ = 0;
-    const std::uintmax_t size = std::filesystem::file_size(fpath, ec);
-    if (!ec && size < (std::uintmax_t{1} << 34)) data_.reserve(static_cast<std::size_t>(size));
+    dev_ = static_cast<std::uint64_t>(st.st_dev);
+    ino_ = static_cast<std::uint64_t>(st.st_ino);
+    // Whole file into memory; the string keeps its storage between files.
+    if (st.st_size > 0 && st.st_size < (off_t{1} << 34)) data_.reserve(static_cast<std::size_t>(st.st_size));
     char chunk[1 << 16];
+    int err = 0;
     for (;;) {
-        const std::size_t got = std::fread(chunk, 1, sizeof chunk, f);
-        data_.append(chunk, got);
-        if (got < sizeof chunk) break;
+        const ssize_t got = ::read(fd, chunk, sizeof chunk);
+        if (got < 0) {
+            if (errno == EINTR) continue;
+            err = errno;
+            break;
+        }
+        if (got == 0) break;
+        data_.append(chunk, static_cast<std::size_t>(got));
     }
-    const bool bad = std::ferror(f) != 0;
-    const int err = errno;
-    std::fclose(f);
-    if (bad) {
+    ::close(fd);
+    if (err != 0) {
         mode_ = Mode::closed;
         fatal(unit_head("input error", number_, name_) + ": cannot read the file: " + std::strerror(err));
+    }
+}
+
+// Opens the output file `name_`, emptied. An output is written only as a
+// plain file of its own: a name that is a symbolic link (to anything, or
+// dangling) or a second name of a file (a hard link) is removed first and
+// a new file made in its place, so that no file elsewhere is written
+// through it. A folder, a FIFO or a socket of that name ends the run; a
+// device (such as /dev/null) is written as it is.
+void Unit::create_output() {
+    struct stat st {};
+    if (::lstat(name_.c_str(), &st) == 0) {
+        const bool link = S_ISLNK(st.st_mode) || (S_ISREG(st.st_mode) && st.st_nlink > 1);
+        if (link) {
+            if (::unlink(name_.c_str()) != 0) {
+                const int err = errno;
+                fatal(unit_head("output error", number_, name_) + ": cannot remove the link of that name: " +
+                      std::strerror(err));
+            }
+        } else if (!S_ISREG(st.st_mode) && !S_ISCHR(st.st_mode)) {
+            fatal(unit_head("output error", number_, name_) + ": the name is " + kind_of(st.st_mode) +
+                  ", not a file that can be written");
+        }
+    }
+    const int fd = ::open(name_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0666);
+    if (fd < 0) {
+        const int err = errno;
+        fatal(unit_head("output error", number_, name_) + ": cannot create the file: " + std::strerror(err));
+    }
+    file_ = ::fdopen(fd, "wb");
+    if (file_ == nullptr) {
+        const int err = errno;
+        ::close(fd);
+        fatal(unit_head("output error", number_, name_) + ": cannot create the file: " + std::strerror(err));
     }
 }
 
@@ -172,12 +235,8 @@ void Unit::open_write(std::string_view name) {
     last_line_ = {};
     line_no_ = 0;
     if (name_.empty()) fatal("output error on unit " + std::to_string(number_) + ": no file name given");
+    create_output();
     path_ = file_path(name_);
-    file_ = std::fopen(name_.c_str(), "wb");
-    if (file_ == nullptr) {
-        const int err = errno;
-        fatal(unit_head("output error", number_, name_) + ": cannot create the file: " + std::strerror(err));
-    }
     if (!file_identity(file_, dev_, ino_)) dev_ = ino_ = 0;
     if (!obuf_) obuf_ = std::make_unique<char[]>(kUnitOutputBuffer);
     olen_ = 0;
@@ -213,12 +272,13 @@ void Unit::close_quietly() {
 
 void Unit::rewind() {
     if (mode_ == Mode::write) {
+        // The file already open is emptied where it is; the name is not
+        // looked up again.
         flush_buffer();
-        std::FILE* f = file_;
-        file_ = nullptr;
-        if (std::fclose(f) != 0) fail_write("cannot close the file", errno);
-        file_ = std::fopen(name_.c_str(), "wb");
-        if (file_ == nullptr) fail_write("cannot rewind the file", errno);
+        if (std::fflush(file_) != 0) fail_write("cannot write the file", errno);
+        const int fd = ::fileno(file_);
+        if (::ftruncate(fd, 0) != 0 && errno != EINVAL) fail_write("cannot rewind the file", errno);
+        std::rewind(file_);
         return;
     }
     pos_ = 0;
@@ -402,7 +462,7 @@ UnitTable::~UnitTable() {
 }
 
 UnitTable::UnitTable(UnitTable&& other) noexcept
-    : units_(std::move(other.units_)), read_ids_(std::move(other.read_ids_)) {
+    : units_(std::move(other.units_)), read_ids_(std::move(other.read_ids_)), named_(std::move(other.named_)) {
     if (other.hooked_) {
         other.hook_off();
         hook_on();
@@ -414,6 +474,7 @@ UnitTable& UnitTable::operator=(UnitTable&& other) noexcept {
     close_all();
     units_ = std::move(other.units_);
     read_ids_ = std::move(other.read_ids_);
+    named_ = std::move(other.named_);
     if (other.hooked_) {
         other.hook_off();
         hook_on();
@@ -477,10 +538,19 @@ void UnitTable::check_not_writing(const std::string& name, const Unit& self) con
     }
 }
 
-Unit& UnitTable::open_read(UnitRole role, int number, std::string_view name) {
+Unit& UnitTable::open_read(UnitRole role, int number, std::string_view name, std::string_view origin) {
     Unit& u = unit(role, number);
     u.close();
-    u.open_read(name);
+    if (origin.empty()) {
+        const std::string_view n = trim_right(name);
+        for (const NamedInput& in : named_) {
+            if (in.name == n) {
+                origin = in.origin;
+                break;
+            }
+        }
+    }
+    u.open_read(name, origin);
     if (u.dev_ == 0 && u.ino_ == 0) return u;
     // A file this run is writing is never read back as input.
     for (const auto& w : units_) {
@@ -510,10 +580,32 @@ const Unit* UnitTable::writer(std::string_view name) const {
     return nullptr;
 }
 
+void UnitTable::name_input(std::string_view name, std::string_view origin) {
+    const std::string n(trim_right(name));
+    if (n.empty()) return;
+    named_.push_back({n, file_path(n), std::string(origin)});
+}
+
+std::optional<UnitTable::InputFile> UnitTable::input_file(std::string_view name) const {
+    const std::string n(trim_right(name));
+    if (n.empty()) return std::nullopt;
+    for (const NamedInput& in : named_) {
+        if (same_file_names(in.name, in.path, n)) return InputFile{in.name, in.origin};
+    }
+    if (was_read(n)) return InputFile{n, std::string()};
+    return std::nullopt;
+}
+
 Unit& UnitTable::open_write(UnitRole role, int number, std::string_view name) {
     Unit& u = unit(role, number);
     u.close();
     check_not_writing(std::string(trim_right(name)), u);
+    if (const std::optional<InputFile> in = input_file(name)) {
+        std::string m = unit_head("output error", number, std::string(trim_right(name)));
+        m += ": the file is an input of this run";
+        if (!in->origin.empty()) m += " (\"" + in->name + "\", named in " + in->origin + ")";
+        fatal(m);
+    }
     hook_on();
     u.open_write(name);
     return u;

@@ -38,6 +38,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -205,8 +206,9 @@ private:
     enum class Mode : std::uint8_t { closed, read, write };
     enum class LastRead : std::uint8_t { line, list, fmt };
 
-    void open_read(std::string_view name);
+    void open_read(std::string_view name, std::string_view origin);
     void open_write(std::string_view name);
+    void create_output();
     void close();          // flushes; a failure ends the run
     void close_quietly();  // the error path: flush what can be flushed
     void write_block(const char* p, std::size_t n);
@@ -260,13 +262,21 @@ public:
     UnitTable& operator=(const UnitTable&) = delete;
 
     // Plain units: opening a number that is open closes its file first.
-    Unit& open_read(int number, std::string_view name) { return open_read(UnitRole::plain, number, name); }
+    Unit& open_read(int number, std::string_view name, std::string_view origin = {}) {
+        return open_read(UnitRole::plain, number, name, origin);
+    }
     Unit& open_write(int number, std::string_view name) { return open_write(UnitRole::plain, number, name); }
     // Units of a role: never displaced by an open of the same number in
     // another role; an open of the same role and number replaces the file.
     // The name's trailing blanks are dropped (a Text<13> field may be passed
     // as it is); a blank name reads as a file that is not named.
-    Unit& open_read(UnitRole role, int number, std::string_view name);
+    // `origin` tells where the name was given (Unit::set_origin); without
+    // one, the origin of a named input of that name (name_input) is taken,
+    // so that a file that cannot be read says where it was named.
+    // Only a regular file is read: a folder, a FIFO or a device ends the
+    // run. No output is written through a link: a name that is a symbolic
+    // or hard link is replaced by a new file of its own.
+    Unit& open_read(UnitRole role, int number, std::string_view name, std::string_view origin = {});
     Unit& open_write(UnitRole role, int number, std::string_view name);
 
     // The unit of a number (open or not; a unit never opened reads as
@@ -284,6 +294,21 @@ public:
     // writer: the unit that is writing the file, or nullptr.
     bool was_read(std::string_view name) const;
     const Unit* writer(std::string_view name) const;
+
+    // Input files that the project names before they are read (the weather
+    // files of the master file, the files of the basin file, ...), each with
+    // where its name was given ("file.cio line 35"). No output of the run
+    // may be an input: opening a named input or a file that was read for
+    // writing ends the run, so an input is never emptied.
+    void name_input(std::string_view name, std::string_view origin);
+    // The input that the file `name` is, however either is spelled: its
+    // name and where that was given (origin blank for a file that was read
+    // and not named first); nothing when the file is no input of the run.
+    struct InputFile {
+        std::string name;
+        std::string origin;
+    };
+    std::optional<InputFile> input_file(std::string_view name) const;
 
     // Closing a unit that is not open does nothing.
     void close(int number) { close(UnitRole::plain, number); }
@@ -308,6 +333,13 @@ private:
     std::vector<std::unique_ptr<Unit>> units_;
     // Identities (device, inode) of every file opened for reading, sorted.
     std::vector<std::pair<std::uint64_t, std::uint64_t>> read_ids_;
+    // Inputs named before they are read: name, absolute path, origin.
+    struct NamedInput {
+        std::string name;
+        std::string path;
+        std::string origin;
+    };
+    std::vector<NamedInput> named_;
     bool hooked_ = false;
 };
 

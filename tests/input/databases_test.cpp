@@ -182,16 +182,58 @@ TEST(ReadplantDeath, FaultyDatabases) {
         std::filesystem::remove("plant.dat");
         EXPECT_EXIT(read_plants(), ExitedWithCode(1), "plant growth database \"plant.dat\" does not exist");
     }
-    {
+}
+
+// An entry whose curves cannot be fitted does not end the run: it is noted
+// with its line, its faulty coefficients are 0 (never NaN), and the entries
+// around it are stored as usual. A later entry of the same number that can
+// be used replaces it, note and all.
+TEST(Readplant, UnusableEntriesAreNoted) {
+    struct Fault {
+        int line;
+        const char* text;
+        const char* why;
+    };
+    const Fault faults[] = {
+        {4, "0.3 0.2 0.007 1 0.75 7.2 660 45 0.06 0.1", "the vapour-pressure deficit of its second conductance point is 1"},
+        {2, "39 0.5 6 0.5 0.05 0.5 0.95 0.7 2.5 2", "the values of its leaf-area curve give no curve"},
+        {4, "0.3,0.2,0.007,4,0.75,7.2,660,,0.06,0.1", "the values of its CO2 response curve give no curve"},  // blank elevated-CO2 value
+        {3, "25 8 0.014 0.0016 0 0 0 0.0048 0.0018 0.0014", "the nitrogen fractions at emergence and at maturity are equal"},
+    };
+    for (const Fault& f : faults) {
+        SCOPED_TRACE(f.why);
         TempProject tp("input/db");
-        TempProject::set_line("plant.dat", 4, "0.3 0.2 0.007 1 0.75 7.2 660 45 0.06 0.1");
-        EXPECT_EXIT(read_plants(), ExitedWithCode(1), "plant.dat.*plant 1 \\(CORN\\).*vapour-pressure deficit");
+        TempProject::set_line("plant.dat", f.line, f.text);
+        auto p = read_plants();
+        ASSERT_EQ(p->unusable_plants.size(), 1u);
+        const UnusablePlant& u = p->unusable_plants[0];
+        EXPECT_EQ(u.number, 1);
+        EXPECT_EQ(u.line, 1);
+        EXPECT_EQ(u.database, "plant.dat");
+        EXPECT_EQ(u.why, f.why);
+        EXPECT_EQ(p->unusable_plant(1), &u);
+        EXPECT_EQ(p->unusable_plant(3), nullptr);
+        for (float v : {p->leaf1(1), p->leaf2(1), p->wac21(1), p->wac22(1), p->bio_n1(1), p->bio_n2(1),
+                        p->bio_p1(1), p->bio_p2(1), p->vpd2(1)})
+            EXPECT_TRUE(std::isfinite(v));
+        EXPECT_EQ(p->cpnm(3), "FRSD");  // read on past it
     }
+    // The same number again, with values that can be used.
+    TempProject tp("input/db");
+    TempProject::set_line("plant.dat", 4, "0.3 0.2 0.007 1 0.75 7.2 660 45 0.06 0.1");
+    auto lines = TempProject::lines("plant.dat");
     {
-        TempProject tp("input/db");
-        TempProject::set_line("plant.dat", 2, "39 0.5 6 0.5 0.05 0.5 0.95 0.7 2.5 2");
-        EXPECT_EXIT(read_plants(), ExitedWithCode(1), "plant.dat.*plant 1 \\(CORN\\).*leaf-area curve");
+        auto p = read_plants();
+        EXPECT_NE(p->unusable_plant(1), nullptr);
     }
+    lines.insert(lines.begin() + 10, {"    1  CORN 4", "39 0.5 6 0.15 0.05 0.5 0.95 0.7 2.5 2",
+                                      "25 8 0.014 0.0016 0.047 0.0177 0.0138 0.0048 0.0018 0.0014",
+                                      "0.3 0.2 0.007 4 0.75 7.2 660 45 0.06 0.1",
+                                      "   0.000    0   0.000   0.600   0.100   0.300   0.250"});
+    TempProject::write("plant.dat", lines);
+    auto p = read_plants();
+    EXPECT_TRUE(p->unusable_plants.empty());
+    EXPECT_NE(p->vpd2(1), 0.0f);
 }
 
 // ---------------------------------------------------------------- tillage, pesticides, fertilizers

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -440,6 +441,31 @@ TEST(Prescan, CountRules) {
     }
 }
 
+// The inputs that gave the counts which size the record, for the message
+// of a record too large for the memory.
+TEST(Prescan, CountSources) {
+    Project pr("sources");
+    pr.set_line("file.cio", 26, value_line(9));  // solar radiation gauges
+    auto p = pr.scan();
+    std::map<std::string, std::string> got;
+    for (const CountSource& s : p->count_sources) got[s.count] = s.input;
+    const std::map<std::string, std::string> want = {
+        {"mhru", "3 HRUs in 2 subbasin files, the most (subbasin file \"sub1.sub\", line 53: 2 HRUs)"},
+        {"msub", "routing command file \"fig.fig\": 2 subbasin commands"},
+        {"mch", "routing command file \"fig.fig\": 1 reach commands"},
+        {"mres", "routing command file \"fig.fig\": 1 reservoir commands"},
+        {"mhyd", "routing command file \"fig.fig\": 11 commands"},
+        {"mlyr", "soil file \"000010002.sol\", line 8: 5 layers"},
+        {"iopera", "management file \"000010001.mgt\": 5 schedule rows"},
+        {"mcr", "management file \"000010001.mgt\": 2 plantings"},
+        {"mrg", "file.cio line 26: 9 solar radiation gauges"},
+        {"myr", "file.cio line 8: 3 simulated years"},
+        {"nstep", "file.cio line 15: time steps of 60 minutes"},
+        {"mcrdb", "plant growth database \"plant.dat\", line 11: plant numbers up to 7"},
+    };
+    for (const auto& [count, input] : want) EXPECT_EQ(got[count], input) << count;
+}
+
 TEST(Prescan, PesticideFlagsAndNames) {
     Project pr("flags");
     auto p = pr.scan();
@@ -483,8 +509,24 @@ TEST(PrescanDeathTest, RequiredLinesAndFiles) {
         {"missing_management", [](const Project& pr) { pr.remove("000020001.mgt"); }, "000020001.mgt.*does not exist"},
         {"negative_hru_count", [](const Project& pr) { pr.set_line("sub1.sub", 53, value_line(-2)); },
          "sub1.sub.*line 53.*negative"},
+        // Counts near the integer limit end the run before any size is
+        // derived from them (one past the last HRU, six per subbasin).
         {"hru_count_overflow", [](const Project& pr) { pr.set_line("sub2.sub", 53, value_line(2147483647)); },
-         "sub2.sub.*line 53.*past 2147483647 HRUs"},
+         "subbasin file \"sub2.sub\", line 53: the number of HRUs \\(2147483647\\) takes the project past "
+         "268435455 HRUs"},
+        {"hru_count_of_one_subbasin",
+         [](const Project& pr) {
+             pr.write("fig.fig", {command("subbasin", 1, 1, 1), "          sub1.sub", command("finish", 0, 0)});
+             pr.set_line("sub1.sub", 53, value_line(2147483647));
+         },
+         "subbasin file \"sub1.sub\", line 53: the number of HRUs \\(2147483647\\)"},
+        {"hru_counts_summed", [](const Project& pr) {
+             pr.set_line("sub1.sub", 53, value_line(200000000));
+             pr.set_line("sub2.sub", 53, value_line(100000000));
+         },
+         "subbasin file \"sub2.sub\", line 53: the number of HRUs \\(100000000\\) takes the project past"},
+        {"plant_number_overflow", [](const Project& pr) { pr.set_line("plant.dat", 11, "2147483647  AGRL  4"); },
+         "plant growth database \"plant.dat\", line 11: plant number 2147483647 is above 268435455"},
         {"years_overflow", [](const Project& pr) { pr.set_line("file.cio", 8, value_line(2147483647)); },
          "file.cio line 8: 2147483647 simulated years are too many"},
         {"reach_number_zero", [](const Project& pr) { pr.set_line("fig.fig", 7, command("route", 2, 4, 0)); },

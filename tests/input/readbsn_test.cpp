@@ -8,6 +8,7 @@
 #include <string>
 
 #include "input/input.h"
+#include "input/open_outputs.h"
 #include "startup_fixture.h"
 
 namespace zelk {
@@ -391,6 +392,7 @@ TEST(Readbsn, CarbonModelFiles) {
         TempProject tp("input/basin");
         TempProject::set_line(kBsn, 103, "1");
         auto p = read_basin();
+        open_startup_outputs(*p);
         p->units.close_all();
         EXPECT_EQ(TempProject::text("czelk_profile.txt"), " year ; day ; hru ; cmass ; sol_rsd ; mancmass\n");
         EXPECT_FALSE(std::filesystem::exists("czelk_daily.txt"));
@@ -399,6 +401,7 @@ TEST(Readbsn, CarbonModelFiles) {
         TempProject tp("input/basin");
         TempProject::set_line(kBsn, 103, "2");
         auto p = read_basin();
+        open_startup_outputs(*p);
         EXPECT_TRUE(p->units.is_open(UnitRole::output, 98));
         EXPECT_TRUE(p->units.is_open(UnitRole::output, 1001));
         p->units.close_all();

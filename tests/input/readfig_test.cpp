@@ -314,10 +314,11 @@ TEST(ReadfigDeathTest, FileNames) {
         EXPECT_EXIT(
             {
                 auto p = fig_parm();
-                p->rfile(1) = "pcp1.pcp";
+                p->units.name_input("pcp1.pcp", "file.cio line 35");
                 read_fig(*p, "t.fig");
             },
-            ExitedWithCode(1), "line 2: save file \"pcp1.pcp\" is an input file of the project");
+            ExitedWithCode(1),
+            "line 2: save file \"pcp1.pcp\" is an input file of the project \\(named in file.cio line 35\\)");
         EXPECT_EQ(TempProject::text("pcp1.pcp"), "measured precipitation\n");
     }
     // A comment line in place of a file-name line is that line: its columns

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "input/input.h"
+#include "input/open_outputs.h"
 #include "master_fixture.h"
 #include "land/random.h"
 #include "state/parm.h"
@@ -27,11 +28,13 @@ std::string texts(const Text<4>* w, int n) {
     return s;
 }
 
-// Reads the master file of the working folder and closes every unit, so the
-// files on disk hold what was written.
+// Reads the master file of the working folder and creates the output files
+// of the start-up, as the program does (the basin file, read between the
+// two, selects only the carbon-model files).
 std::unique_ptr<Parm> read_master(int mhru = 3, int mrg = 10) {
     auto p = sized_record(mhru, mrg);
     readfile(*p);
+    open_startup_outputs(*p);
     return p;
 }
 
@@ -447,6 +450,88 @@ TEST(ReadfileDeath, TooManyGaugesPerFile) {
     ProjectCopy dir(kFixture);
     set_line("file.cio", 24, "2000000000");
     EXPECT_EXIT(read_master(), ::testing::ExitedWithCode(1), "file\\.cio line 24.*at most 1800");
+}
+
+// Days and years that have no default end the run naming their line; a
+// first or last day of 0 or less keeps its default, and a run of no years
+// is a normal run.
+TEST(Readfile, SimulatedPeriod) {
+    struct Case {
+        int line;
+        const char* value;
+        const char* message;  // nullptr: read as a normal run
+    };
+    const Case cases[] = {
+        {10, "367", "file\\.cio line 10: the first day of the simulation, 367, is past the end of a year"},
+        {11, "400", "file\\.cio line 11: the last day of the simulation, 400, is past the end of a year"},
+        {9, "0", "file\\.cio line 9: the first year of the simulation, 0, is not a calendar year"},
+        {9, "-2001", "file\\.cio line 9: the first year of the simulation, -2001"},
+        {9, "2147483646", "file\\.cio line 9: 3 years from year 2147483646 run past"},
+        {10, "366", nullptr},
+        {10, "0", nullptr},
+        {11, "-5", nullptr},
+        {8, "0", nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.line) + ": " + c.value);
+        ProjectCopy dir(kFixture);
+        set_line("file.cio", c.line, c.value);
+        if (c.message != nullptr) {
+            EXPECT_EXIT(read_master(), ::testing::ExitedWithCode(1), c.message);
+            EXPECT_FALSE(fs::exists("output.std"));
+        } else {
+            auto p = read_master();
+            EXPECT_EQ(p->idaf, c.line == 10 ? std::stoi(c.value) : 10);
+            EXPECT_EQ(p->idal, c.line == 11 ? std::stoi(c.value) : 300);
+        }
+    }
+}
+
+// Measured gauges are read from the named files: a total above files x
+// gauges per file (after the defaults) names gauges without data. A
+// generated kind reads no gauge file.
+TEST(ReadfileDeath, MoreGaugesThanTheGaugeFilesHold) {
+    ProjectCopy dir(kFixture);
+    set_line("file.cio", 19, "9");  // 2 files of 4 gauges
+    EXPECT_EXIT(read_master(3, 10), ::testing::ExitedWithCode(1),
+                "file\\.cio line 19: 9 precipitation gauges, more than the 8 that 2 precipitation file\\(s\\) of 4 "
+                "gauges each \\(lines 18 and 20\\) can hold");
+    set_line("file.cio", 19, "0");   // 2 x 4
+    set_line("file.cio", 23, "6");   // 1 file of 5
+    EXPECT_EXIT(read_master(3, 10), ::testing::ExitedWithCode(1), "file\\.cio line 23: 6 temperature gauges, more than the 5");
+    set_line("file.cio", 21, "2");   // generated temperature
+    auto p = read_master(3, 10);
+    EXPECT_EQ(p->nrtot, 8);
+    EXPECT_EQ(p->nttot, 6);
+}
+
+// Every input that the master file names is known to the unit table with
+// its line, and an output of the run that is one of them ends the run
+// before any output is created: the input keeps its bytes.
+TEST(ReadfileDeath, InputNamedLikeAnOutput) {
+    struct Case {
+        int line;
+        const char* text;
+        const char* output;
+        const char* message;
+    };
+    const Case cases[] = {
+        {35, "output.std   pcp2.pcp", "output.std", "file\\.cio line 35: the input file \"output.std\""},
+        {39, "HYD.OUT", "hyd.out", "file\\.cio line 39: the input file \"hyd.out\" is the output file \"hyd.out\""},
+        {42, "zelk.qst", "zelk.qst", "file\\.cio line 42: "},
+        {73, "input.std", "input.std", "file\\.cio line 73: "},
+        {78, "output.rch", "output.rch", "file\\.cio line 78: "},
+        {44, "fin.fin", "fin.fin", "file\\.cio line 44: the input file \"fin.fin\" is the output file \"fin.fin\""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        ProjectCopy dir(kFixture);
+        set_line("file.cio", c.line, c.text);
+        write_lines(c.output, {"the user's data"});
+        EXPECT_EXIT(read_master(), ::testing::ExitedWithCode(1), c.message);
+        EXPECT_EQ(read_lines(c.output), std::vector<std::string>{"the user's data"});
+        EXPECT_FALSE(fs::exists("input.std") && std::string(c.output) != "input.std");
+    }
 }
 
 TEST(ReadfileDeath, MoreGaugesThanTheTablesHold) {

@@ -431,6 +431,37 @@ TEST(ReadmgtDeathTest, NumbersOutsideTheirTables) {
     }
 }
 
+// A plant entry that cannot be used ends the run only where an HRU uses it:
+// as its initial land cover (growing or not) or in a planting row. The
+// message names the user (file and line), the plant and its database line.
+TEST(ReadmgtDeathTest, UnusablePlantEndsTheRunWhereItIsUsed) {
+    TempProject tp("input/mgt");
+    const auto with_unusable_plant = [] {
+        auto p = new_parm();
+        p->cpnm(2) = "ALFA";
+        p->unusable_plants.push_back({2, 6, "plant.dat", "the values of its leaf-area curve give no curve"});
+        return p;
+    };
+    const char* use = "plant 2 \\(ALFA\\), whose entry at line 6 of the plant growth database \"plant\\.dat\" cannot be "
+                      "used: the values of its leaf-area curve give no curve";
+    EXPECT_EXIT(read_mgt(*with_unusable_plant(), kFull), ::testing::ExitedWithCode(1),
+                std::string("unit 109, file \"full\\.mgt\", line 30: the initial land cover is ") + use);
+    write_schedule(kZero, {row(4, 15, 0, 1, 1), row(6, 1, 0, 1, 2)});
+    EXPECT_EXIT(read_mgt(*with_unusable_plant(), kTest), ::testing::ExitedWithCode(1),
+                std::string("unit 109, file \"test\\.mgt\", line 32: the planting is ") + use);
+    // Not growing, but still the HRU's cover.
+    write_schedule(kZero, {});
+    TempProject::set_line(kTest, 4, "0");
+    TempProject::set_line(kTest, 5, "2");
+    EXPECT_EXIT(read_mgt(*with_unusable_plant(), kTest), ::testing::ExitedWithCode(1),
+                std::string("test\\.mgt\", line 30: the initial land cover is ") + use);
+    // An HRU that never uses it reads as usual.
+    write_schedule(kZero, {row(4, 15, 0, 1, 1), row(10, 1, 0, 5)});
+    auto p = with_unusable_plant();
+    read_mgt(*p, kTest);
+    EXPECT_EQ(p->idplt(1), 1);
+}
+
 TEST(ReadmgtDeathTest, UrbanLandTypeMissingFromTheDatabase) {
     // Type 1 fits the table but its entry was never read (no solids
     // capacity): its build-up would divide 0 by 0.

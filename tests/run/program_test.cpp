@@ -11,17 +11,14 @@
 #include <sstream>
 #include <string>
 
+#include "common/file_text.h"
+
 namespace zelk {
 namespace {
 
 namespace fs = std::filesystem;
 
-std::string slurp(const fs::path& f) {
-    std::ifstream in(f, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
+using test_files::slurp;
 
 class ProjectRun {
 public:

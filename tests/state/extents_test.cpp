@@ -118,5 +118,34 @@ TEST(Extents, StateLargerThanAddressableEndsTheRun) {
         ::testing::ExitedWithCode(1), "array size overflow.*does not fit");
 }
 
+// The size of the record is known before anything is allocated: a record
+// larger than the memory (here a limit set for the test, so nothing large is
+// ever taken) ends the run naming the inputs that drive the size, the
+// largest first, and not those that add little.
+TEST(Extents, RecordLargerThanTheMemoryNamesItsInputs) {
+    const auto sized = [](int mrg, int mhru) {
+        auto p = std::make_unique<Parm>();
+        SmallCounts c;
+        c.mrg = mrg;
+        c.mhru = mhru;
+        set_counts(*p, c);
+        p->count_sources = {{"mhru", "subbasin file \"s.sub\", line 53: " + std::to_string(mhru) + " HRUs"},
+                            {"mrg", "file.cio line 19: " + std::to_string(mrg) + " precipitation gauges"},
+                            {"mch", "routing command file \"fig.fig\": 1 reach commands"}};
+        return p;
+    };
+    EXPECT_EXIT(allocate_parms(*sized(1'000'000, 2), 8 << 20), ::testing::ExitedWithCode(1),
+                "^file\\.cio line 19: 1000000 precipitation gauges need [0-9]+ MB: the model state needs [0-9]+ MB, "
+                "more than the limit of 8 MB set for this run");
+    EXPECT_EXIT(allocate_parms(*sized(1'000'000, 5'000), 8 << 20), ::testing::ExitedWithCode(1),
+                "^subbasin file \"s\\.sub\", line 53: 5000 HRUs need [0-9]+ MB; file\\.cio line 19: 1000000 "
+                "precipitation gauges need [0-9]+ MB: the model state needs");
+    // Within the limit the record is made.
+    auto p = sized(1'000, 2);
+    allocate_parms(*p, 64 << 20);
+    EXPECT_EQ(p->elevp.extent(1), 1'000);
+    EXPECT_GT(machine_memory(), std::int64_t{64} << 20);
+}
+
 }  // namespace
 }  // namespace zelk

@@ -65,6 +65,43 @@ TEST(Array, FillCopyAddDivide) {
     for (int i = 1; i <= 4; ++i) EXPECT_EQ(b(i), 1.0f);
 }
 
+TEST(Array, ReleaseGivesBackStorageAndAllowsANewCreation) {
+    Array3<float> a;
+    a.create("sol_pst", 2, 3, Dim::range(0, 4));
+    a.fill(7.0f);
+    ASSERT_GE(a.capacity(), 30);
+    a.release();
+    EXPECT_FALSE(a.created());
+    EXPECT_EQ(a.size(), 0);
+    EXPECT_EQ(a.capacity(), 0);
+    for (int d = 1; d <= 3; ++d) EXPECT_EQ(a.extent(d), 0);
+    EXPECT_TRUE(a.same_shape(Array3<float>()));  // as if never created
+    EXPECT_STREQ(a.name(), "sol_pst");
+
+    a.release();  // a second release changes nothing
+    EXPECT_FALSE(a.created());
+    EXPECT_EQ(a.capacity(), 0);
+
+    // A new creation after the release has fresh zeros and the new bounds.
+    a.create("sol_pst", 1, 2, 2);
+    EXPECT_TRUE(a.created());
+    EXPECT_EQ(a.size(), 4);
+    EXPECT_EQ(a.lbound(3), 1);
+    for (float x : a) EXPECT_EQ(x, 0.0f);
+}
+
+TEST(Array, ReleaseOfANeverCreatedArrayDoesNothing) {
+    Array1<int> a;
+    a.release();
+    EXPECT_FALSE(a.created());
+    EXPECT_EQ(a.size(), 0);
+    Array2<Text<4>> t;
+    t.create("t", 2, 2);
+    t.release();
+    EXPECT_FALSE(t.created());
+    EXPECT_EQ(t.capacity(), 0);
+}
+
 TEST(Array, TextElementsStartBlank) {
     Array1<Text<5>> t;
     t.create("subnum", 2);
@@ -87,6 +124,13 @@ TEST(ArrayDeath, IndexOutsideBoundsIsReportedWithBounds) {
     a.create("sol_z", 3, 2);
     EXPECT_DEATH(a(4, 1) = 1.0f, "index \\(4, 1\\) out of bounds of array sol_z\\(1:3, 1:2\\)");
     EXPECT_DEATH(a(1, 0) = 1.0f, "out of bounds");
+}
+
+TEST(ArrayDeath, IndexIntoAReleasedArrayIsReported) {
+    Array1<float> a;
+    a.create("gwtmp_ann", 3);
+    a.release();
+    EXPECT_DEATH(a(1) = 1.0f, "out of bounds of array gwtmp_ann");
 }
 #endif
 

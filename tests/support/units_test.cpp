@@ -3,6 +3,7 @@
 // ways of treating failed reads, buffered and unformatted writing.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdint>
@@ -17,6 +18,7 @@
 #include "support/layout.h"
 #include "support/text.h"
 #include "support/units.h"
+#include "common/file_text.h"
 
 namespace zelk {
 namespace {
@@ -25,17 +27,8 @@ namespace fs = std::filesystem;
 
 const std::string kData = std::string(ZELK_TEST_DATA) + "/units/";
 
-std::string slurp(const fs::path& p) {
-    std::ifstream f(p, std::ios::binary);
-    std::ostringstream s;
-    s << f.rdbuf();
-    return s.str();
-}
-
-void spit(const fs::path& p, const std::string& text) {
-    std::ofstream f(p, std::ios::binary);
-    f << text;
-}
+using test_files::slurp;
+using test_files::spit;
 
 // Each test works in a fresh folder of its own.
 class UnitsTest : public ::testing::Test {
@@ -520,6 +513,129 @@ TEST_F(UnitsTest, TwoSpellingsOfOneFileAreOneFile) {
             t.open_write(UnitRole::save, 50, path("./output.wql"));
         },
         ::testing::ExitedWithCode(1), "already being written on unit 82");
+}
+
+// Only a regular file is read: a FIFO or a device would hold the run for
+// ever (or fill the memory), a folder has no lines. Each message names the
+// file and where its name was given.
+TEST_F(UnitsTest, OnlyRegularFilesAreRead) {
+    ASSERT_EQ(::mkfifo(path("pcp1.pcp").c_str(), 0600), 0);
+    fs::create_directories(dir_ / "tmp1.tmp");
+    struct Case {
+        std::string name;
+        const char* kind;
+    };
+    const Case cases[] = {
+        {path("pcp1.pcp"), "a FIFO"},
+        {"/dev/zero", "a device"},
+        {path("tmp1.tmp"), "a folder"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EXIT(
+            {
+                UnitTable t;
+                t.open_read(101, c.name, "file.cio line 35");
+            },
+            ::testing::ExitedWithCode(1),
+            std::string("unit 101, file .*: the name is ") + c.kind + ", not a file that can be read \\(named in file\\.cio line 35\\)");
+    }
+    // The origin of a named input serves when the opener gives none.
+    EXPECT_EXIT(
+        {
+            UnitTable t;
+            t.name_input(path("pcp1.pcp"), "file.cio line 35");
+            t.open_read(UnitRole::weather, 101, path("pcp1.pcp"));
+        },
+        ::testing::ExitedWithCode(1), "a FIFO, .*named in file\\.cio line 35");
+}
+
+// An output is never written through a link: a symbolic link (to a file
+// elsewhere, or dangling) and a hard link are replaced by a plain file of
+// the folder; the file elsewhere keeps its bytes and nothing is created
+// there.
+TEST_F(UnitsTest, OutputsAreNotWrittenThroughLinks) {
+    const fs::path elsewhere = dir_ / "elsewhere";
+    fs::create_directories(elsewhere);
+    spit(elsewhere / "precious.txt", "keep me\n");
+    spit(elsewhere / "hard.txt", "keep me too\n");
+    fs::create_symlink(elsewhere / "precious.txt", path("output.std"));
+    fs::create_symlink(elsewhere / "made_there.txt", path("fin.fin"));  // dangling
+    fs::create_hard_link(elsewhere / "hard.txt", path("output.rch"));
+    {
+        UnitTable t;
+        for (const char* n : {"output.std", "fin.fin", "output.rch"}) {
+            Unit& u = t.open_write(UnitRole::output, 26, path(n));
+            u.write_text("rows of this run");
+            t.close(UnitRole::output, 26);
+        }
+    }
+    for (const char* n : {"output.std", "fin.fin", "output.rch"}) {
+        SCOPED_TRACE(n);
+        EXPECT_FALSE(fs::is_symlink(path(n)));
+        EXPECT_EQ(fs::hard_link_count(path(n)), 1u);
+        EXPECT_EQ(slurp(path(n)), "rows of this run\n");
+    }
+    EXPECT_EQ(slurp(elsewhere / "precious.txt"), "keep me\n");
+    EXPECT_EQ(slurp(elsewhere / "hard.txt"), "keep me too\n");
+    EXPECT_FALSE(fs::exists(elsewhere / "made_there.txt"));
+
+    // A folder or a FIFO of an output's name ends the run; nothing waits.
+    fs::create_directories(dir_ / "hyd.out");
+    ASSERT_EQ(::mkfifo(path("zelk.qst").c_str(), 0600), 0);
+    EXPECT_EXIT(
+        {
+            UnitTable t;
+            t.open_write(UnitRole::output, 11123, path("hyd.out"));
+        },
+        ::testing::ExitedWithCode(1), "unit 11123, file .*hyd.out\": the name is a folder");
+    EXPECT_EXIT(
+        {
+            UnitTable t;
+            t.open_write(UnitRole::output, 18, path("zelk.qst"));
+        },
+        ::testing::ExitedWithCode(1), "unit 18, file .*zelk.qst\": the name is a FIFO");
+}
+
+// An input named before it is read, or a file that was read, is never
+// opened for writing, whatever the spelling, and whether the input exists
+// yet or not: the run ends naming where the input was named.
+TEST_F(UnitsTest, NoOutputIsAnInput) {
+    spit(path("pcp1.pcp"), "precipitation\n");
+    spit(path("sub1.sub"), "subbasin\n");
+    fs::create_symlink(path("pcp1.pcp"), path("alias.pcp"));
+    struct Case {
+        const char* output;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"pcp1.pcp", "pcp1\\.pcp\", named in file\\.cio line 35"},
+        {"./pcp1.pcp", "pcp1\\.pcp\", named in file\\.cio line 35"},
+        {"alias.pcp", "pcp1\\.pcp\", named in file\\.cio line 35"},
+        {"output.std", "output\\.std\", named in file\\.cio line 39"},  // not made yet
+        {"./sub1.sub", "the file is an input of this run\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.output);
+        EXPECT_EXIT(
+            {
+                UnitTable t;
+                t.name_input(path("pcp1.pcp"), "file.cio line 35");
+                t.name_input(path("output.std"), "file.cio line 39");
+                t.open_read(25, path("sub1.sub"));
+                t.close(25);
+                t.open_write(UnitRole::output, 26, path(c.output));
+            },
+            ::testing::ExitedWithCode(1), std::string("output error on unit 26, .*") + c.message);
+    }
+    EXPECT_EQ(slurp(path("pcp1.pcp")), "precipitation\n");
+    EXPECT_EQ(slurp(path("sub1.sub")), "subbasin\n");
+    EXPECT_FALSE(fs::exists(path("output.std")));
+    UnitTable t;
+    t.name_input(path("pcp1.pcp"), "file.cio line 35");
+    ASSERT_TRUE(t.input_file(path("alias.pcp")).has_value());
+    EXPECT_EQ(t.input_file(path("alias.pcp"))->origin, "file.cio line 35");
+    EXPECT_FALSE(t.input_file(path("output.hru")).has_value());
 }
 
 // A full device: every way a buffered tail reaches the file reports the
