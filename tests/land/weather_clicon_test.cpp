@@ -195,6 +195,21 @@ protected:
         TempFolder::write("tmp1.tmp", {"t", "l", "l", "Elev          200", "2001100 20.0 10.0"});
         openwth(*pp_);
     }
+    // A sub-daily day of 24 hourly records holding `steps` (the rest 0) at
+    // the rain gauge, through the climate driver.
+    void hourly_day(const std::vector<std::string>& steps) {
+        write(0.0f);
+        Parm& p = *pp_;
+        p.ievent = 1;
+        std::vector<std::string> lines = {"t", "l", "l", "Elev          250"};
+        for (std::size_t k = 0; k < 24; ++k)
+            lines.push_back(std::string("2001100 0:00") + (k < steps.size() ? steps[k] : "  0.00"));
+        TempFolder::write("pcp1.pcp", lines);
+        openwth(p);
+        set_day(p, 2001, 100, 2001, 100);
+        sim_initday(p);
+        clicon(p);
+    }
     TempFolder tf_;
     std::unique_ptr<Parm> pp_;
 };
@@ -223,17 +238,8 @@ TEST_F(Bands, WetDayWorkedByHand) {
 // Sub-daily steps scale by 1.5, the smallest too: the day's 10 mm fall as
 // 0.01, 4.00 and 5.99 mm in the first three hours.
 TEST_F(Bands, StepsScaleWithTheBandRain) {
-    write(0.0f);
-    Parm& p = *pp_;
-    p.ievent = 1;
-    std::vector<std::string> lines = {"t", "l", "l", "Elev          250"};
-    const char* steps[3] = {"  0.01", "  4.00", "  5.99"};
-    for (int k = 0; k < 24; ++k) lines.push_back(std::string("2001100 0:00") + (k < 3 ? steps[k] : "  0.00"));
-    TempFolder::write("pcp1.pcp", lines);
-    openwth(p);
-    set_day(p, 2001, 100, 2001, 100);
-    sim_initday(p);
-    clicon(p);
+    hourly_day({"  0.01", "  4.00", "  5.99"});
+    const Parm& p = *pp_;
     EXPECT_NEAR(p.subp(1), 15.0f, 1e-5f);
     EXPECT_NEAR(p.rainsub(1, 1), 0.015f, 1e-6f);
     EXPECT_NEAR(p.rainsub(1, 2), 6.0f, 1e-5f);
@@ -247,17 +253,9 @@ TEST_F(Bands, StepsScaleWithTheBandRain) {
 // 2.4 mm in 24 steps of 0.1 mm: pcpband 1.4, 0 (not below 0), 0 and 7.4 for
 // bands 4-10 (of no area): subp = 0.3 x 1.4 = 0.42 mm.
 TEST_F(Bands, StepsHoldTheDaysBandRainOnly) {
-    write(0.0f);
-    Parm& p = *pp_;
-    p.ievent = 1;
-    p.plaps(1) = -20.0f;
-    std::vector<std::string> lines = {"t", "l", "l", "Elev          250"};
-    for (int k = 0; k < 24; ++k) lines.push_back("2001100 0:00  0.10");
-    TempFolder::write("pcp1.pcp", lines);
-    openwth(p);
-    set_day(p, 2001, 100, 2001, 100);
-    sim_initday(p);
-    clicon(p);
+    pp_->plaps(1) = -20.0f;
+    hourly_day(std::vector<std::string>(24, "  0.10"));
+    const Parm& p = *pp_;
     EXPECT_NEAR(p.subp(1), 0.42f, 1e-5f);
     float steps = 0.0f;
     for (int k = 1; k <= 24; ++k) steps += p.rainsub(1, k);
