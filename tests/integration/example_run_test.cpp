@@ -10,127 +10,21 @@
 // holding zelk2012 and zelk2012-static) runs others, for example the
 // Release programs in CI.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <map>
 #include <regex>
-#include <set>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "integration/budget.h"
+#include "integration/program_run.h"
 
 namespace zelk {
 namespace {
 
 namespace fs = std::filesystem;
 
-std::string slurp(const fs::path& f) {
-    std::ifstream in(f, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-std::vector<std::string> lines_of(const std::string& text) {
-    std::vector<std::string> out;
-    std::istringstream in(text);
-    for (std::string l; std::getline(in, l);) out.push_back(l);
-    return out;
-}
-
-std::string program(const char* name, const char* built) {
-    const char* dir = std::getenv("ZELK_E2E_PROGRAMS");
-    return dir != nullptr && *dir != '\0' ? (fs::path(dir) / name).string() : std::string(built);
-}
-
-// One run of a program in a fresh copy of the example.
-struct ProgramRun {
-    int status = -1;
-    std::string out;                            // the terminal text
-    std::map<std::string, std::string> files;  // every file the run wrote
-
-    // `edit` makes a variant of the copy before the run.
-    static ProgramRun of(const std::string& exe, const std::string& tag,
-                         void (*edit)(const std::string& dir) = nullptr) {
-        const fs::path src = fs::path(ZELK_FIXTURES) / ".." / ".." / "examples" / "project";
-        const fs::path dir = fs::temp_directory_path() / ("zelk_example_" + tag + "_" + std::to_string(::getpid()));
-        fs::remove_all(dir);
-        fs::copy(src, dir, fs::copy_options::recursive);
-        if (edit != nullptr) edit(dir.string());
-        std::set<std::string> inputs;
-        for (const auto& e : fs::directory_iterator(dir)) inputs.insert(e.path().filename().string());
-        ProgramRun r;
-        const std::string cmd = "cd '" + dir.string() + "' && '" + exe + "' > stdout.txt 2> stderr.txt";
-        const int st = std::system(cmd.c_str());
-        r.status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
-        r.out = slurp(dir / "stdout.txt") + slurp(dir / "stderr.txt");
-        for (const auto& e : fs::directory_iterator(dir)) {
-            const std::string name = e.path().filename().string();
-            if (inputs.count(name) || name == "stdout.txt" || name == "stderr.txt") continue;
-            r.files[name] = slurp(e.path());
-        }
-        fs::remove_all(dir);
-        return r;
-    }
-};
-
-// The fields in which a value may legitimately not be a number: the
-// outflow water temperature of a reach on a day (or month) of almost no
-// flow, by file and column title.
-const std::map<std::string, std::set<std::string>> kMayBeNaN = {{"output.rch", {"WTMPdegc"}}};
-
-// The fields that the two programs compute differently: water temperatures
-// (the subbasin's from the week's or the day's air temperature, and the
-// reach's lowest values), by file and column title.
-const std::map<std::string, std::set<std::string>> kVariantColumns = {{"output.rch", {"WTMPdegc"}}};
-
-// Column spans [begin, end) of the titles `names` in the title line of a
-// table (a title line holds all of them), right-aligned fields ending where
-// their title ends.
-std::vector<std::pair<std::size_t, std::size_t>> spans(const std::vector<std::string>& lines,
-                                                       const std::set<std::string>& names) {
-    std::vector<std::pair<std::size_t, std::size_t>> out;
-    for (const std::string& l : lines) {
-        for (const std::string& n : names) {
-            const auto at = l.find(n);
-            if (at == std::string::npos) continue;
-            // The field runs from the end of the previous title to the end
-            // of this one.
-            std::size_t b = at;
-            while (b > 0 && l[b - 1] == ' ') --b;
-            out.emplace_back(b, at + n.size());
-        }
-        if (!out.empty()) break;
-    }
-    return out;
-}
-
-bool in_spans(std::size_t at, const std::vector<std::pair<std::size_t, std::size_t>>& s) {
-    for (const auto& [b, e] : s)
-        if (at >= b && at < e) return true;
-    return false;
-}
-
-// The title blocks carry the date and time of the run (only lines with a
-// date can hold one).
-std::string without_run_time(const std::string& text) {
-    static const std::regex stamp(R"(\d\d/\d\d/\d\d\d\d +\d?\d: ?\d?\d: ?\d?\d)");
-    std::string out;
-    out.reserve(text.size());
-    for (const std::string& l : lines_of(text)) {
-        out += l.find('/') != std::string::npos && l.find(':') != std::string::npos
-                   ? std::regex_replace(l, stamp, "<date and time>")
-                   : l;
-        out += '\n';
-    }
-    return out;
-}
+using namespace e2e;
 
 // The runs, each made once for the tests that read it.
 class ExampleRun : public ::testing::Test {
@@ -171,30 +65,6 @@ TEST_F(ExampleRun, BothProgramsEndNormally) {
     }
 }
 
-// The fields of a result file that are not a number, infinite or a field
-// of asterisks (a value too wide for it), as "line column: field", but the
-// NaN the file may hold by rule.
-std::vector<std::string> bad_fields(const std::string& name, const std::vector<std::string>& lines) {
-    static const std::regex bad(R"((^|[ \t])([-+]?(nan|NaN|NAN|inf|Inf|INF|Infinity|infinity)|\*+)(?=[ \t]|$))");
-    const auto allowed = kMayBeNaN.count(name) ? spans(lines, kMayBeNaN.at(name))
-                                               : std::vector<std::pair<std::size_t, std::size_t>>{};
-    std::vector<std::string> out;
-    for (std::size_t n = 0; n < lines.size(); ++n) {
-        const std::string& l = lines[n];
-        bool suspect = l.find('*') != std::string::npos;
-        for (const char* t : {"nan", "NaN", "NAN", "inf", "Inf", "INF"}) suspect = suspect || l.find(t) != std::string::npos;
-        if (!suspect) continue;
-        for (auto it = std::sregex_iterator(l.begin(), l.end(), bad); it != std::sregex_iterator(); ++it) {
-            const std::size_t at = static_cast<std::size_t>(it->position(2));
-            const std::string field = (*it)[2].str();
-            const bool nan = field == "NaN" || field == "nan" || field == "NAN";
-            if (nan && in_spans(at, allowed)) continue;
-            out.push_back(std::to_string(n + 1) + " " + std::to_string(at + 1) + ": " + field);
-        }
-    }
-    return out;
-}
-
 TEST(BadFields, FindsWhatIsNotANumberAndKeepsTheDryReachTemperature) {
     const std::vector<std::string> rch = {"       RCH  FLOW_OUTcms    WTMPdegc",
                                           "REACH   1    0.000E+00         NaN",
@@ -208,6 +78,21 @@ TEST(BadFields, FindsWhatIsNotANumberAndKeepsTheDryReachTemperature) {
     EXPECT_EQ(bad_fields("output.sub", {"  SUB   NaN", "  Influent Ninf"}), std::vector<std::string>{"1 9: NaN"});
 }
 
+TEST(TableDifferences, PassOverTheWaterTemperaturesAndTheRunTimeOnly) {
+    ProgramRun a, b;
+    a.files["output.rch"] = "  10/05/2026 14:02:11\n       RCH  FLOW_OUTcms    WTMPdegc\nREACH   1    1.000E+00      12.000\n";
+    b.files["output.rch"] = "  11/06/2027  9:15: 3\n       RCH  FLOW_OUTcms    WTMPdegc\nREACH   1    1.000E+00      13.500\n";
+    EXPECT_TRUE(table_differences(a, b).empty());
+    // A flow that differs is found, and so is a table the second run lacks.
+    b.files["output.rch"] = "       RCH  FLOW_OUTcms    WTMPdegc\nREACH   1    1.001E+00      12.000\n";
+    a.files["output.rch"] = "       RCH  FLOW_OUTcms    WTMPdegc\nREACH   1    1.000E+00      12.000\n";
+    a.files["output.sub"] = "x\n";
+    const auto d = table_differences(a, b);
+    ASSERT_EQ(d.size(), 2u);
+    EXPECT_NE(d[0].find("output.rch line 2"), std::string::npos) << d[0];
+    EXPECT_EQ(d[1], "output.sub is missing");
+}
+
 TEST_F(ExampleRun, NoFieldIsNotANumberInfiniteOrTooNarrow) {
     for (const ProgramRun* r : {&full(), &early()}) {
         for (const auto& [name, text] : r->files) {
@@ -218,7 +103,7 @@ TEST_F(ExampleRun, NoFieldIsNotANumberInfiniteOrTooNarrow) {
 
 // The value on the line of "file.cio" labelled `label`.
 int master_value(const std::string& label) {
-    const fs::path cio = fs::path(ZELK_FIXTURES) / ".." / ".." / "examples" / "project" / "file.cio";
+    const fs::path cio = example_project() / "file.cio";
     for (const std::string& l : lines_of(slurp(cio))) {
         const auto bar = l.find("| " + label);
         if (bar != std::string::npos) return std::stoi(l.substr(0, bar));
@@ -241,7 +126,7 @@ TEST_F(ExampleRun, EachTableHasTheRowsItsPrintSwitchesAskFor) {
     ASSERT_EQ(master_value("IDAF"), 1);
     const int years = master_value("NBYR") - master_value("NYSKIP");
     const int rows = 12 * years + years + 1;
-    const fs::path dir = fs::path(ZELK_FIXTURES) / ".." / ".." / "examples" / "project";
+    const fs::path dir = example_project();
     int hrus = 0, subbasins = 0;
     for (const auto& e : fs::directory_iterator(dir)) {
         hrus += e.path().extension() == ".hru" ? 1 : 0;
@@ -269,24 +154,7 @@ TEST_F(ExampleRun, ASecondRunWritesTheSameBytes) {
 }
 
 TEST_F(ExampleRun, BothProgramsWriteTheSameTablesButTheWaterTemperatures) {
-    for (const auto& [name, text] : full().files) {
-        ASSERT_TRUE(early().files.count(name)) << name;
-        const auto a = lines_of(without_run_time(text));
-        const auto b = lines_of(without_run_time(early().files.at(name)));
-        ASSERT_EQ(a.size(), b.size()) << name;
-        const auto skip = kVariantColumns.count(name) ? spans(a, kVariantColumns.at(name))
-                                                      : std::vector<std::pair<std::size_t, std::size_t>>{};
-        int shown = 0;
-        for (std::size_t n = 0; n < a.size(); ++n) {
-            if (a[n] == b[n]) continue;
-            bool same = a[n].size() == b[n].size();
-            for (std::size_t c = 0; same && c < a[n].size(); ++c)
-                if (a[n][c] != b[n][c] && !in_spans(c, skip)) same = false;
-            if (!same && shown++ < 5) {
-                ADD_FAILURE() << name << " line " << n + 1 << ":\n  full:    " << a[n] << "\n  earlier: " << b[n];
-            }
-        }
-    }
+    for (const std::string& d : table_differences(full(), early())) ADD_FAILURE() << d;
 }
 
 // The example's copies with Muskingum routing and with hourly steps.
