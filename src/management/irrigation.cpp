@@ -249,17 +249,69 @@ void scale_outflow(Parm& p, float f) {
 
 }  // namespace
 
+namespace {
+
+// Whether HRU k's scheduled or automatic irrigation may be armed today.
+bool irrigation_set(const Parm& p, int k) { return p.irr_flag(k) == 1 || p.auto_wstr(k) > 0.0f; }
+
+// The reach HRU k draws on when its irrigation is set (0: none of the
+// nrch reaches).
+int source_reach(const Parm& p, int k, int nrch) {
+    const int n = p.irrno(k);
+    return p.irrsc(k) == kReach && n >= 1 && n <= nrch ? n : 0;
+}
+
+// Forms the lists of the HRUs irrigated from each reach: every HRU with its
+// irrigation set has its source refreshed (as a walk over all HRUs for each
+// reach would) and joins the list of its reach, in HRU order. The list of
+// reach n is irr_rch_hru(irr_rch_first(n) .. irr_rch_first(n + 1) - 1).
+void reach_irrigation_lists(Parm& p) {
+    Array1<int>& first = p.irr_rch_first;
+    const int nrch = static_cast<int>(first.extent(1)) - 1;
+    first.fill(0);
+    p.irr_rch_last = 0;
+    for (int k = 1; k <= p.nhru; ++k) {
+        if (!irrigation_set(p, k)) continue;
+        irrigation_flag(p, k);
+        p.irr_rch_last = k;
+        const int n = source_reach(p, k, nrch);
+        if (n > 0) first(n) += 1;
+    }
+    // Counts to the positions that follow each list, then back to the
+    // first positions while the HRUs are put in from the last one down.
+    int next = 1;
+    for (int n = 1; n <= nrch; ++n) {
+        next += first(n);
+        first(n) = next;
+    }
+    first(nrch + 1) = next;
+    for (int k = p.irr_rch_last; k >= 1; --k) {
+        if (!irrigation_set(p, k)) continue;
+        const int n = source_reach(p, k, nrch);
+        if (n == 0) continue;
+        first(n) -= 1;
+        p.irr_rch_hru(first(n)) = k;
+    }
+    p.irr_rch_stale = 0;
+}
+
+}  // namespace
+
 void irr_rch(Parm& p) {
     const int jrch = p.inum1;
     const float q0 = p.rtwtr;  // outflow before any withdrawal, m3
     float q = q0;
 
-    for (int k = 1; k <= p.nhru; ++k) {
-        // An HRU with neither a scheduled irrigation armed today nor an
-        // automatic one keeps its settings and receives nothing.
-        if (p.irr_flag(k) != 1 && !(p.auto_wstr(k) > 0.0f)) continue;
+    // An HRU with neither a scheduled irrigation armed today nor an
+    // automatic one keeps its settings and receives nothing; the others
+    // have their sources refreshed when the lists are formed.
+    if (p.irr_rch_stale != 0) reach_irrigation_lists(p);
+    const int nrch = static_cast<int>(p.irr_rch_first.extent(1)) - 1;
+    const int from = jrch >= 1 && jrch <= nrch ? p.irr_rch_first(jrch) : 1;
+    const int to = jrch >= 1 && jrch <= nrch ? p.irr_rch_first(jrch + 1) : 1;
+    for (int n = from; n < to; ++n) {
+        const int k = p.irr_rch_hru(n);
         const int flag = irrigation_flag(p, k);
-        if (p.irrsc(k) != kReach || p.irrno(k) != jrch) continue;
         p.aird(k) = 0.0f;
         const float keep = p.flowmin(k) * kSecondsPerDay;
         if (flag == kNone || !(q > keep)) continue;
@@ -287,6 +339,8 @@ void irr_rch(Parm& p) {
         }
         mgt_log_autoirr(p, k, soil, p.irrsc(k), p.irrno(k));
     }
+    // The runoff share is left as the refresh of the last armed HRU sets it.
+    if (p.irr_rch_last > 0) irrigation_flag(p, p.irr_rch_last);
 
     // What leaves the reach with its outflow falls with that outflow.
     if (q < q0 && q0 > 0.01f) scale_outflow(p, q / q0);

@@ -15,6 +15,7 @@ void deallocateall(Parm& p) {
     };
     p.visit_arrays(release);
     p.WeatherWork::visit_arrays(release);
+    p.DayWork::visit_arrays(release);
 }
 
 }  // namespace zelk

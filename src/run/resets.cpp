@@ -24,6 +24,9 @@ using zero_detail::clear;
 void sim_initday(Parm& p) {
     p.mo_chk = p.i_mo;
     p.petmeas = 0.0f;
+    // The day clears the irrigation flags: the reaches' irrigation lists
+    // are formed again.
+    p.irr_rch_stale = 1;
 
     p.strsa.fill(1.0f);
     p.strsn.fill(1.0f);

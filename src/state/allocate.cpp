@@ -54,6 +54,7 @@ void create_arrays(Parm& p, ArrayMaker& make, const Extents& e) {
     p.RecordFiles::allocate(make, e);
     p.HruImpoundments::allocate(make, e);
     p.WeatherWork::allocate(make, e);
+    p.DayWork::allocate(make, e);
 }
 
 namespace {

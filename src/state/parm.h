@@ -30,6 +30,7 @@
 #include "state/hru_impound.h"
 #include "state/step_trace.h"
 #include "state/weather_work.h"
+#include "state/day_work.h"
 #include "support/units.h"
 
 namespace zelk {
@@ -58,7 +59,8 @@ struct Parm : DimensionCounts,
               HydrographStore,
               RecordFiles,
               HruImpoundments,
-              WeatherWork {
+              WeatherWork,
+              DayWork {
     // Open files of the run, by the system's unit numbers.
     UnitTable units;
 

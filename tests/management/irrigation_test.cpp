@@ -544,6 +544,46 @@ TEST(IrrRch, PotholeWaterComesFromTheReachToo) {
     EXPECT_FLOAT_EQ(p->rtwtr, 864000.0f - 100000.0f);
 }
 
+TEST(IrrRch, EachReachServesItsOwnHrusUntilTheSettingsChange) {
+    // HRUs 1 and 3 draw on reach 2, HRU 2 on reach 1; each asks for 300 mm.
+    auto p = reach_day();
+    for (int j = 1; j <= 3; ++j) stressed_from_reach(*p, j, 300.0f);
+    p->irr_noa(1) = 2;
+    p->irr_noa(3) = 2;
+    p->irr_asq(3) = 0.25f;
+    irr_rch(*p);  // reach 1: HRU 2 alone
+    EXPECT_EQ(p->aird(1), 0.0f);
+    EXPECT_FLOAT_EQ(p->aird(2), 300.0f);
+    EXPECT_EQ(p->aird(3), 0.0f);
+    // Every armed HRU has its source refreshed, and the runoff share is the
+    // last armed HRU's (HRU 3, on the other reach).
+    EXPECT_EQ(p->irrno(3), 2);
+    EXPECT_FLOAT_EQ(p->sq_rto, 0.25f);
+
+    // Reach 2 with its own 864000 m3: HRU 1 takes 300 mm, HRU 3 then
+    // (564000 - 172800) x 0.5 = 195600 m3, of which a quarter runs off.
+    p->inum1 = 2;
+    p->rtwtr = 864000.0f;
+    irr_rch(*p);
+    EXPECT_FLOAT_EQ(p->aird(1), 300.0f);
+    EXPECT_NEAR(p->aird(3), 0.75f * 195.6f, 1e-3f);
+    EXPECT_NEAR(p->qird(3), 0.25f * 195.6f, 1e-3f);
+    EXPECT_FLOAT_EQ(p->aird(2), 300.0f);  // not served by reach 2
+
+    // The next HRU day moves HRU 2 to reach 2 and disarms HRU 1; the
+    // subbasin command marks the lists stale, and reach 2 serves HRU 2 alone.
+    p->irr_noa(2) = 2;
+    p->auto_wstr(1) = 0.0f;
+    p->aird.fill(0.0f);
+    p->qird.fill(0.0f);
+    p->irr_rch_stale = 1;
+    p->rtwtr = 864000.0f;
+    irr_rch(*p);
+    EXPECT_EQ(p->aird(1), 0.0f);
+    EXPECT_FLOAT_EQ(p->aird(2), 300.0f);
+    EXPECT_NEAR(p->aird(3) + p->qird(3), 195.6f, 1e-3f);
+}
+
 // ---------------------------------------------------------------- reservoirs
 
 TEST(IrrRes, TheReservoirGivesUpToItsVolume) {

@@ -39,8 +39,8 @@ struct ArrayCount {
     std::int64_t storage = 0;  // elements held, created or not
 };
 
-// Every array of the record, including the weather working tables that the
-// record's census leaves out.
+// Every array of the record, including the working tables of the weather and
+// of the day loop that the record's census leaves out.
 ArrayCount count_arrays(Parm& p) {
     ArrayCount c;
     const auto tally = [&c](const char*, auto& a) {
@@ -50,6 +50,7 @@ ArrayCount count_arrays(Parm& p) {
     };
     p.visit_arrays(tally);
     p.WeatherWork::visit_arrays(tally);
+    p.DayWork::visit_arrays(tally);
     return c;
 }
 
