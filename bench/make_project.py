@@ -13,9 +13,17 @@ of the same example subbasin. The reaches form a branching tree: reach k
 flows into reach k // 2, reach 1 is the outlet. Every `reservoir_every`-th
 reach ends in a reservoir made from the example's reservoir.
 
+With --whole every process a typical project uses is switched on besides
+what the template's files switch on (the example: nutrients, in-stream
+water quality, a pesticide, ponds, a wetland, irrigation, urban land): the
+first carbon model, the subbasin water-quality terms, bacteria die-off and
+growth in soil, on foliage, in streams and in water bodies, the reservoirs'
+nutrient settling, and a pond and a wetland in every subbasin (the first
+pond and the first wetland of the template's pond files).
+
 Usage: make_project.py OUT_DIR [--subbasins N] [--hrus M] [--years Y]
                        [--iprint P] [--iclb C] [--reservoir-every R]
-                       [--template DIR]
+                       [--whole] [--template DIR]
 """
 
 import argparse
@@ -109,7 +117,61 @@ def copy_titled(src, dst, title):
     write_lines(dst, lines)
 
 
-def write_subbasin(t, out, k, tsub, nhru):
+# Basin-file values that --whole sets, by the label in front of their '|'
+# text: the first carbon model, subbasin water quality, bacteria rates (1/day).
+WHOLE_BASIN = {
+    'CZELK': '1', 'ISUBWQ': '1',
+    'WDPQ': '0.100', 'WDLPQ': '0.300', 'WDPS': '0.050', 'WDLPS': '0.150',
+    'WGPQ': '0.010', 'WGLPQ': '0.020', 'WGPS': '0.005', 'WGLPS': '0.010',
+    'WOF_P': '0.500', 'WOF_LP': '0.500', 'WDPF': '0.200', 'WDLPF': '0.400',
+    'WDPRCH': '0.200', 'WDLPRCH': '0.400', 'WDPRES': '0.100', 'WDLPRES': '0.200',
+}
+POND_LINES = range(2, 27)      # PND_FR .. IPND2 of a pond file (0-based)
+WETLAND_LINES = range(28, 47)  # WET_FR .. WET_ORGP
+
+
+def label(line):
+    """The name in front of a free-format line's '|' text ('' for none)."""
+    if '|' not in line:
+        return ''
+    return re.split(r'[\s:]', line[line.index('|') + 1:].strip(), maxsplit=1)[0]
+
+
+def set_labelled(lines, values, path):
+    found = set()
+    for k, line in enumerate(lines):
+        name = label(line)
+        if name in values:
+            lines[k] = with_value(line, values[name])
+            found.add(name)
+    missing = sorted(set(values) - found)
+    if missing:
+        sys.exit(f'{path} has no line for {", ".join(missing)}')
+
+
+class WholeModel:
+    """The pond and the wetland that every subbasin gets with --whole."""
+
+    def __init__(self, t):
+        self.pond = self.wetland = None
+        for sub in t.subs:
+            lines = read_lines(t.path(f"{sub['name'][:5]}0000.pnd"))
+            if self.pond is None and float(lines[POND_LINES[0]].split()[0]) > 0:
+                self.pond = [lines[k] for k in POND_LINES]
+            if self.wetland is None and float(lines[WETLAND_LINES[0]].split()[0]) > 0:
+                self.wetland = [lines[k] for k in WETLAND_LINES]
+        if self.pond is None or self.wetland is None:
+            sys.exit(f'{t.folder}: no pond file with both a pond and a wetland to copy')
+
+    def pond_file(self, lines):
+        for k, line in zip(POND_LINES, self.pond):
+            lines[k] = line
+        for k, line in zip(WETLAND_LINES, self.wetland):
+            lines[k] = line
+        return lines
+
+
+def write_subbasin(t, out, k, tsub, nhru, whole=None):
     stem = f'{k:05d}'
     sub = tsub['lines'][:]
     sub[0] = f' .sub file Subbasin: {k}'
@@ -140,6 +202,9 @@ def write_subbasin(t, out, k, tsub, nhru):
     for ext in ('wgn', 'pnd', 'wus'):
         copy_titled(t.path(f'{tstem}0000.{ext}'), os.path.join(out, f'{stem}0000.{ext}'),
                     f' .{ext} file Subbasin: {k}')
+    if whole is not None:
+        path = os.path.join(out, f'{stem}0000.pnd')
+        write_lines(path, whole.pond_file(read_lines(path)))
 
 
 def command(name, code, ihout, n1=0, n2=0, n3=0, n4=None):
@@ -161,12 +226,18 @@ def make(args):
     os.makedirs(out)
     for name in DATABASES:
         shutil.copy(t.path(name), os.path.join(out, name))
+    whole = WholeModel(t) if args.whole else None
+    if whole is not None:
+        path = os.path.join(out, 'basins.bsn')
+        bsn = read_lines(path)
+        set_labelled(bsn, WHOLE_BASIN, path)
+        write_lines(path, bsn)
 
     n, m = args.subbasins, args.hrus
     fig = []
     for k in range(1, n + 1):
         tsub = t.subs[(k - 1) % len(t.subs)]
-        write_subbasin(t, out, k, tsub, m)
+        write_subbasin(t, out, k, tsub, m, whole)
         fig += [command('subbasin', 1, k, k, 0, 0, k), names_line(f'{k:05d}0000.sub')]
 
     reach_numbers = sorted(t.reaches)
@@ -191,6 +262,8 @@ def make(args):
             res = read_lines(t.path(t.reservoir[0]))
             res[0] = f' .res file Subbasin: {k}'
             res[1] = with_value(res[1], str(k))
+            if whole is not None:
+                set_labelled(res, {'IRES_NUT': '1'}, t.path(t.reservoir[0]))
             write_lines(os.path.join(out, f'{stem}.res'), res)
             copy_titled(t.path(t.reservoir[1]), os.path.join(out, f'{stem}.lwq'),
                         f' .lwq file Subbasin: {k}')
@@ -221,6 +294,7 @@ def main():
     p.add_argument('--iprint', type=int, default=0, help='print frequency of the tables')
     p.add_argument('--iclb', type=int, default=0, help='4 stops after the input stage')
     p.add_argument('--reservoir-every', type=int, default=100)
+    p.add_argument('--whole', action='store_true', help='switch every process of a typical project on')
     p.add_argument('--template', default=DEFAULT_TEMPLATE)
     args = p.parse_args()
     if args.subbasins < 1 or args.hrus < 1 or args.years < 1:

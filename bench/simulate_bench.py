@@ -18,13 +18,19 @@ Daily tables of 10,000 HRUs are about 2.5 GB a simulated year: the daily
 case of each size runs --daily-years years (default: 10 for up to 1,000
 HRUs, 1 above) beside a monthly run of the same length.
 
-Targets: at most 1.5 us per HRU-day with monthly printing at 10,000 HRUs;
-the cost at 10,000 HRUs within 1.3 times that at 1,000; daily tables
-written at 60 % or more of the raw write speed.
+With --whole the projects switch on every process a typical project uses
+(make_project.py --whole: the carbon model, subbasin water quality,
+bacteria, reservoir nutrients, a pond and a wetland in every subbasin,
+besides the example's nutrients, in-stream water quality, pesticide,
+irrigation and urban land).
+
+Targets: at most 1.5 us per HRU-day with monthly printing at 10,000 HRUs
+(2 us with --whole); the cost at 10,000 HRUs within 1.3 times that at
+1,000; daily tables written at 60 % or more of the raw write speed.
 
 Usage: simulate_bench.py [--sizes N,...] [--years Y] [--daily-sizes N,...]
-                         [--daily-years Y] [--repeat R] [--program PATH]
-                         [--work DIR] [--keep]
+                         [--daily-years Y] [--repeat R] [--whole]
+                         [--program PATH] [--work DIR] [--keep]
 """
 
 import argparse
@@ -46,12 +52,12 @@ CIO_IYR = 8      # line index of IYR
 OUTPUT_PREFIXES = ('output.', 'hyd.out')
 
 
-def make(project, hrus, years, iprint):
+def make(project, hrus, years, iprint, whole):
     if os.path.exists(project):
         shutil.rmtree(project)
     subprocess.run([sys.executable, os.path.join(HERE, 'make_project.py'), project,
                     '--subbasins', str(hrus // HRUS_PER_SUBBASIN), '--hrus', str(HRUS_PER_SUBBASIN),
-                    '--years', str(years), '--iprint', str(iprint)],
+                    '--years', str(years), '--iprint', str(iprint)] + (['--whole'] if whole else []),
                    check=True, stdout=subprocess.DEVNULL)
 
 
@@ -105,9 +111,10 @@ def raw_write_speed(folder, nbytes):
     return nbytes / seconds
 
 
-def measure(program, work, hrus, years, iprint, repeat, keep):
-    project = os.path.join(work, f'project-{hrus}-{years}y-iprint{iprint}')
-    make(project, hrus, years, iprint)
+def measure(program, work, hrus, years, iprint, repeat, keep, whole):
+    kind = '-whole' if whole else ''
+    project = os.path.join(work, f'project-{hrus}-{years}y-iprint{iprint}{kind}')
+    make(project, hrus, years, iprint, whole)
     set_iclb(project, 4)
     start_s, _ = best_run(program, project, repeat)
     set_iclb(project, 0)
@@ -138,6 +145,7 @@ def main():
     p.add_argument('--daily-sizes', default='1000,10000', help='HRU counts of the daily runs')
     p.add_argument('--daily-years', type=int, help='years of the daily runs')
     p.add_argument('--repeat', type=int, default=1)
+    p.add_argument('--whole', action='store_true', help='every process of a typical project switched on')
     p.add_argument('--program', help='zelk2012 to time (default: build Release and use it)')
     p.add_argument('--work', default=os.path.join(ROOT, 'build', 'bench-simulate'))
     p.add_argument('--keep', action='store_true', help='keep the projects and their tables')
@@ -149,26 +157,27 @@ def main():
     sizes = [int(s) for s in args.sizes.split(',') if s]
     daily_sizes = [int(s) for s in args.daily_sizes.split(',') if s]
 
-    print('Monthly printing:')
+    print('Monthly printing:' + (' (every process switched on)' if args.whole else ''))
     monthly = {}
     for n in sizes:
-        monthly[n] = measure(program, work, n, args.years, 0, args.repeat, args.keep)
+        monthly[n] = measure(program, work, n, args.years, 0, args.repeat, args.keep, args.whole)
         report(monthly[n])
     if len(sizes) >= 2:
         small, large = monthly[min(sizes)], monthly[max(sizes)]
         growth = large['us_per_hru_day'] / small['us_per_hru_day']
         print(f"  cost at {large['hrus']} HRUs / cost at {small['hrus']}: {growth:.2f} (target: at most 1.3)")
     if 10000 in monthly:
-        print(f"  at 10000 HRUs: {monthly[10000]['us_per_hru_day']:.2f} us per HRU-day (target: at most 1.5)")
+        target = 2.0 if args.whole else 1.5
+        print(f"  at 10000 HRUs: {monthly[10000]['us_per_hru_day']:.2f} us per HRU-day (target: at most {target})")
 
     print('Daily printing:')
     for n in daily_sizes:
         years = args.daily_years or (args.years if n <= 1000 else 1)
         base = monthly.get(n) if years == args.years else None
         if base is None:
-            base = measure(program, work, n, years, 0, args.repeat, args.keep)
+            base = measure(program, work, n, years, 0, args.repeat, args.keep, args.whole)
             report(base)
-        daily = measure(program, work, n, years, 1, args.repeat, True)
+        daily = measure(program, work, n, years, 1, args.repeat, True, args.whole)
         report(daily)
         extra_bytes = daily['bytes'] - base['bytes']
         extra_s = daily['run_s'] - base['run_s']

@@ -13,8 +13,11 @@ then times
 each the best of --repeat runs on a warm file cache, and reports the ratio
 and the peak memory of the start-up.
 
+With --whole the project switches on every process a typical project uses
+(make_project.py --whole).
+
 Usage: startup_bench.py [--subbasins N] [--hrus M] [--years Y] [--repeat R]
-                        [--program PATH] [--work DIR] [--template DIR]
+                        [--whole] [--program PATH] [--work DIR] [--template DIR]
 """
 
 import argparse
@@ -60,6 +63,7 @@ def main():
     p.add_argument('--program', help='zelk2012 to time (default: build Release and use it)')
     p.add_argument('--work', default=os.path.join(ROOT, 'build', 'bench-startup'))
     p.add_argument('--template', help='project whose files the objects copy (default: the example)')
+    p.add_argument('--whole', action='store_true', help='every process of a typical project switched on')
     args = p.parse_args()
 
     program = os.path.abspath(args.program) if args.program else build_release()
@@ -67,7 +71,8 @@ def main():
     subprocess.run([sys.executable, os.path.join(HERE, 'make_project.py'), project,
                     '--subbasins', str(args.subbasins), '--hrus', str(args.hrus),
                     '--years', str(args.years), '--iclb', '4']
-                   + (['--template', args.template] if args.template else []),
+                   + (['--template', args.template] if args.template else [])
+                   + (['--whole'] if args.whole else []),
                    check=True, stdout=subprocess.DEVNULL)
 
     inputs = sorted(os.listdir(project))
