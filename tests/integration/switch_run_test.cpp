@@ -136,6 +136,14 @@ std::string date(int y, int d) {
     return b;
 }
 
+// Each day of the example's period: year, day of year and the day's
+// number from 0.
+void each_day(const std::function<void(int y, int d, int n)>& fn) {
+    int n = 0;
+    for (int y = kFirstYear; y < kFirstYear + kYears; ++y)
+        for (int d = 1; d <= days_of(y); ++d) fn(y, d, n++);
+}
+
 // Two gauges of daily precipitation (mm); every 37th day gauge 2 is
 // missing (-99), which the generator fills.
 void write_daily_pcp(const fs::path& f) {
@@ -143,18 +151,15 @@ void write_daily_pcp(const fs::path& f) {
     o << "Precipitation gauges of the Cedar Creek copy\nLati\nLong\nElev   " << fmt("%5.0f", 230.0) << fmt("%5.0f", 260.0)
       << '\n';
     Stream s(7);
-    int n = 0;
-    for (int y = kFirstYear; y < kFirstYear + kYears; ++y) {
-        for (int d = 1; d <= days_of(y); ++d, ++n) {
-            o << date(y, d);
-            for (int g = 1; g <= 2; ++g) {
-                const bool wet = s.next() < 0.3;
-                const double mm = wet ? -std::log(s.next()) * 9.0 : 0.0;
-                o << fmt("%5.1f", g == 2 && n % 37 == 0 ? -99.0 : mm);
-            }
-            o << '\n';
+    each_day([&](int y, int d, int n) {
+        o << date(y, d);
+        for (int g = 1; g <= 2; ++g) {
+            const bool wet = s.next() < 0.3;
+            const double mm = wet ? -std::log(s.next()) * 9.0 : 0.0;
+            o << fmt("%5.1f", g == 2 && n % 37 == 0 ? -99.0 : mm);
         }
-    }
+        o << '\n';
+    });
 }
 
 // Two gauges of highest and lowest air temperature (deg C); every 53rd
@@ -164,19 +169,16 @@ void write_tmp(const fs::path& f) {
     o << "Temperature gauges of the Cedar Creek copy\nLati\nLong\nElev   " << fmt("%10.0f", 230.0) << fmt("%10.0f", 260.0)
       << '\n';
     Stream s(11);
-    int n = 0;
-    for (int y = kFirstYear; y < kFirstYear + kYears; ++y) {
-        for (int d = 1; d <= days_of(y); ++d, ++n) {
-            o << date(y, d);
-            for (int g = 1; g <= 2; ++g) {
-                const double mx = 18.0 + 14.0 * season(d) + 6.0 * (s.next() - 0.5) - 0.8 * g;
-                const double mn = mx - 8.0 - 4.0 * s.next();
-                const bool gone = g == 1 && n % 53 == 0;
-                o << fmt("%5.1f", gone ? -99.0 : mx) << fmt("%5.1f", gone ? -99.0 : mn);
-            }
-            o << '\n';
+    each_day([&](int y, int d, int n) {
+        o << date(y, d);
+        for (int g = 1; g <= 2; ++g) {
+            const double mx = 18.0 + 14.0 * season(d) + 6.0 * (s.next() - 0.5) - 0.8 * g;
+            const double mn = mx - 8.0 - 4.0 * s.next();
+            const bool gone = g == 1 && n % 53 == 0;
+            o << fmt("%5.1f", gone ? -99.0 : mx) << fmt("%5.1f", gone ? -99.0 : mn);
         }
-    }
+        o << '\n';
+    });
 }
 
 // One gauge of a daily series: solar radiation (MJ/m2), relative humidity
@@ -188,24 +190,20 @@ void write_series(const fs::path& f, Series kind) {
     std::ofstream o(f);
     o << "Daily series of the Cedar Creek copy\n";
     Stream s(kind == Series::solar ? 13 : kind == Series::humidity ? 17 : 19);
-    int n = 0;
-    for (int y = kFirstYear; y < kFirstYear + kYears; ++y) {
-        for (int d = 1; d <= days_of(y); ++d, ++n) {
-            double v = 0;
-            if (kind == Series::solar) v = 15.0 + 9.0 * season(d) + 4.0 * (s.next() - 0.5);
-            if (kind == Series::humidity) v = n % 29 == 0 ? 10.0 + 8.0 * season(d) : 0.55 + 0.35 * s.next();
-            if (kind == Series::wind) v = 1.0 + 4.0 * s.next();
-            o << date(y, d) << fmt("%8.3f", v) << '\n';
-        }
-    }
+    each_day([&](int y, int d, int n) {
+        double v = 0;
+        if (kind == Series::solar) v = 15.0 + 9.0 * season(d) + 4.0 * (s.next() - 0.5);
+        if (kind == Series::humidity) v = n % 29 == 0 ? 10.0 + 8.0 * season(d) : 0.55 + 0.35 * s.next();
+        if (kind == Series::wind) v = 1.0 + 4.0 * s.next();
+        o << date(y, d) << fmt("%8.3f", v) << '\n';
+    });
 }
 
 // Potential evapotranspiration of the basin (mm), one record a day.
 void write_pet(const fs::path& f) {
     std::ofstream o(f);
     o << "Potential evapotranspiration of the Cedar Creek copy\n";
-    for (int y = kFirstYear; y < kFirstYear + kYears; ++y)
-        for (int d = 1; d <= days_of(y); ++d) o << date(y, d) << fmt("%5.1f", 2.6 + 2.4 * season(d)) << '\n';
+    each_day([&](int y, int d, int) { o << date(y, d) << fmt("%5.1f", 2.6 + 2.4 * season(d)) << '\n'; });
 }
 
 // Two gauges of hourly precipitation (mm in the hour): storms of a few
@@ -215,25 +213,23 @@ void write_hourly_pcp(const fs::path& f) {
     o << "Hourly precipitation gauges of the Cedar Creek copy\nLati\nLong\nElevation   " << fmt("%5.0f", 230.0)
       << fmt("%5.0f", 260.0) << '\n';
     Stream s(23);
-    for (int y = kFirstYear; y < kFirstYear + kYears; ++y) {
-        for (int d = 1; d <= days_of(y); ++d) {
-            double rate[2] = {0, 0};
-            int from[2] = {0, 0}, to[2] = {-1, -1};
-            for (int g = 0; g < 2; ++g) {
-                if (s.next() >= 0.25) continue;
-                from[g] = static_cast<int>(s.next() * 20.0);
-                to[g] = from[g] + 1 + static_cast<int>(s.next() * 4.0);
-                rate[g] = -std::log(s.next()) * 3.0;
-            }
-            for (int h = 0; h < 24; ++h) {
-                char b[32];
-                std::snprintf(b, sizeof b, "%4d%3d%2d:%02d", y, d, h, 0);
-                o << b;
-                for (int g = 0; g < 2; ++g) o << fmt("%6.2f", h >= from[g] && h <= to[g] ? rate[g] : 0.0);
-                o << '\n';
-            }
+    each_day([&](int y, int d, int) {
+        double rate[2] = {0, 0};
+        int from[2] = {0, 0}, to[2] = {-1, -1};
+        for (int g = 0; g < 2; ++g) {
+            if (s.next() >= 0.25) continue;
+            from[g] = static_cast<int>(s.next() * 20.0);
+            to[g] = from[g] + 1 + static_cast<int>(s.next() * 4.0);
+            rate[g] = -std::log(s.next()) * 3.0;
         }
-    }
+        for (int h = 0; h < 24; ++h) {
+            char b[32];
+            std::snprintf(b, sizeof b, "%4d%3d%2d:%02d", y, d, h, 0);
+            o << b;
+            for (int g = 0; g < 2; ++g) o << fmt("%6.2f", h >= from[g] && h <= to[g] ? rate[g] : 0.0);
+            o << '\n';
+        }
+    });
 }
 
 // Weather statistics of one forecast region: a cooler, wetter Columbia.
