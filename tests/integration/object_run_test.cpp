@@ -634,17 +634,19 @@ TEST_P(ObjectRunBalance, TheClosingBalancesHold) {
 
     // Reservoirs (mm and t/ha over the reservoir area): the water residual
     // is the water taken for irrigation (the lake's water use is none),
-    // the sediment residual the sediment settled.
+    // the sediment residual the sediment settled and the sediment that the
+    // irrigation water takes with it.
     if (p.wshd_resha > 1.0e-4f) {
-        double irrigation = 0, inflow = 0, sed_in = 0;
+        double irrigation = 0, irrigation_sed = 0, inflow = 0, sed_in = 0;
         for (int r = 1; r <= p.nres; ++r) {
             irrigation += b.res[r].irrigation;
+            irrigation_sed += b.res[r].irrigation_sed;
             inflow += D(p.resouta(20, r));
             sed_in += D(p.resouta(3, r));
         }
         const double ha = D(p.wshd_resha);
         EXPECT_NEAR(D(p.wshd_resv), irrigation * 0.1 / ha, 1.0e-4 * inflow * 0.1 / ha + 0.01);
-        EXPECT_NEAR(D(p.wshd_ressed), D(p.wshdaao(11)) / ha, 1.0e-3 * sed_in / ha + 1.0e-3);
+        EXPECT_NEAR(D(p.wshd_ressed), (D(p.wshdaao(11)) + irrigation_sed) / ha, 1.0e-3 * sed_in / ha + 1.0e-3);
     }
 }
 
