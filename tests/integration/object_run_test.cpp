@@ -363,6 +363,49 @@ void urban(const std::string& dir, int method) {
         budget::set_value(dir + f, "IURBAN", std::to_string(method));
 }
 
+
+// The town's structural practices (subbasin 4), in hourly runs; sized by
+// the program from the design storm or the water quality volume.
+std::string town_ponds(const std::string& dir) { return dir + "/000040000.pnd"; }
+
+void detention_pond(const std::string& dir) {
+    budget::hourly(dir);
+    set_line_after(town_ponds(dir), "DPD_FILE", "towndtp.dat");
+    // Two stages: a rectangular weir and an orifice above it, their
+    // openings sized from design storms of 50 and 100 mm.
+    write_text(dir + "/towndtp.dat",
+               "Detention pond of the town\n1\n1\n2001\n0.6\n1\n2\n2.0\n1.0\n0\n0\n0.0\n0.0\n0.0\n0.0\n0.0\n"
+               "1 2\n0 0\n1.0 1.0\n0.5 1.0\n0.0 0.3\n0.0 0.0\n0.0 0.0\n0.6 0.6\n10 25\n50 100\n");
+}
+
+void wet_pond(const std::string& dir) {
+    budget::hourly(dir);
+    set_line_after(town_ponds(dir), "WPD_FILE", "townwtp.dat");
+    write_text(dir + "/townwtp.dat",
+               "Wet pond of the town\n1\n1\n2001\n0.5\n0.6\n0.8\n10.0\n0.0\n0.0\n10.0\n0\n0.0\n0.0\n0.0\n0.0\n"
+               "0\n0\n0.0\n0.0\n0.0\n0.0\n0.0\n0.5\n0.3\n10.0\n0.015\n0.5\n");
+}
+
+void retention_irrigation(const std::string& dir) {
+    budget::hourly(dir);
+    set_line_after(town_ponds(dir), "RIB_FILE", "townri.dat");
+    // One basin taking half the urban runoff, sized by the program; the
+    // roads are not irrigated.
+    write_text(dir + "/townri.dat",
+               "Retention-irrigation basin of the town\n1\nUTRN\nbasin values\n0.5\n0\n1\n2001\n0.0\n0.0\n0.0\n"
+               "1.0\n72.0\n0.6\n");
+}
+
+void sedimentation_filtration(const std::string& dir) {
+    budget::hourly(dir);
+    set_line_after(town_ponds(dir), "SFB_FILE", "townsf.dat");
+    // One full basin (pond and sand filter) taking half the urban runoff,
+    // sized by the program.
+    write_text(dir + "/townsf.dat",
+               "Sed-fil of the town\n1\nbasin values\n0.5\n1\n0\n1\n1\n2001\n0.0\n0.0\n0\n0.0\n0.0\n1.0\n1.0\n"
+               "10.0\n0.0\n10.0\n0.0\n0.9\n0\n0.0\n500.0\n1.0\n10.0\n10.0\n0.7\n300.0\n0.4\n2.6\n0.1\n");
+}
+
 const std::vector<Setting>& settings() {
     static const std::vector<Setting> all = {
         // The example as it stands: the lake releases by its principal
@@ -423,6 +466,18 @@ const std::vector<Setting>& settings() {
         {"ReleaseDaily", daily_outflow, differs_from("Example", "output.rsv")},
         {"ReleaseSpillwayShares", spillway_shares, differs_from("Example", "output.rsv")},
         {"ReleaseWeir", weir, differs_from("Example", "output.rsv")},
+        // Urban structural practices of the town, in hourly runs.
+        {"Hourly", budget::hourly, differs_from("Example", "output.rch")},
+        {"DetentionPond", detention_pond, differs_from("Hourly", "output.rch")},
+        {"WetPond", wet_pond, differs_from("Hourly", "output.rch")},
+        // (Its closing balances are not checked: the basin soil-water
+        // formula lacks the water pumped onto the town's soil.)
+        {"RetentionIrrigation", retention_irrigation,
+         both(has_rows("bmp-ri.out", std::regex("^ *20[01][0-9] +[0-9]+ "), 1), differs_from("Hourly", "output.rch")),
+         false},
+        {"SedimentationFiltration", sedimentation_filtration,
+         both(has_rows("bmp-sedfil.out", std::regex("^ *20[01][0-9] +[0-9]+ "), 1),
+              differs_from("Hourly", "output.rch"))},
         // Point sources and transfers.
         {"ConstantAndMonthlyRecords", nullptr, differs_from("DailyRecord", "output.rch")},
         {"DailyRecord", daily_record, differs_from("Example", "output.rch")},
