@@ -33,9 +33,12 @@ const Layout& snow_row_layout() {
 }
 
 // Water pumped from the subbasin's retention-irrigation basins, spread over
-// the pervious part of the irrigated HRUs and placed into the soil from the
-// top layer down, each layer up to saturation. Water that no layer can hold
-// is not placed.
+// the pervious part of the irrigated HRUs (irmmdt, mm over that part) and
+// placed into the soil from the top layer down, each layer up to
+// saturation. The soil water is a depth over the whole HRU, so the layers
+// take the pumped volume as a depth over the whole HRU (irmmdt times the
+// pervious share): the soil gains what the basins gave, no more. Water that
+// no layer can hold is not placed.
 void retention_irrigation(Parm& p, int j) {
     const int s = p.hru_sub(j);
     const float fimp = p.urblu(j) > 0 ? p.fimp(p.urblu(j)) : 0.0f;
@@ -45,7 +48,7 @@ void retention_irrigation(Parm& p, int j) {
     for (int k = 1; k <= p.nstep; ++k) {
         const float share = p.ri_totpvol(k) * p.hru_km(j) * (1.0f - fimp) / p.ri_subkm(s);  // m3
         p.irmmdt(k) = share / (pervious * 1000.0f);
-        float left = p.irmmdt(k);
+        float left = p.irmmdt(k) * (1.0f - fimp);
         for (int ly = 1; ly <= p.sol_nly(j) && left > 0.0f; ++ly) {
             const float room = p.sol_ul(ly, j) - p.sol_st(ly, j);
             if (room > left) {

@@ -11,6 +11,7 @@
 // soil stocks; bacteria; septic loads. Everything is printed as writeaa left
 // it; nothing of the record changes.
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "output/headout.h"
@@ -25,6 +26,9 @@ namespace zelk {
 namespace {
 
 constexpr float kMinIrrigation = 0.0001f;  // mm a year: an HRU below it has no row
+
+// Whether v, rounded to one decimal, fits 8 columns (with its sign).
+bool fits_f8_1(float v) { return v < 999999.95f && v > -99999.95f; }
 
 struct SummaryLayouts {
     // Page header: "1" and the program line (the date and time fields get
@@ -104,12 +108,12 @@ struct SummaryLayouts {
         "T20,'P REMOVED IN YIELD =  ',F8.3,' (KG/HA)',/,T20,'AMMONIA VOLATILIZATION =  ',F8.3,"
         "' (KG/HA)',/,T20,'AMMONIA NITRIFICATION = ',F10.3,' (KG/HA)',/,T20,"
         "'NO3 EVAP-LAYER 2 TO 1 = ',F8.3)");
-    Layout bacteria = compile_layout(
-        "(/,T20,'DIE-GRO P Q =  ',F8.1,' (No/HA)',/,T20,'DIE-GRO LP Q =  ',F8.1,' (No/HA)',/,"
-        "T20,'DIE-GRO P SED = ',F8.1,' (No/HA)',/,T20,'DIE-GRO LP SED = ',F8.1,' (No/HA)',/,T20,"
-        "'BACT P RUNOFF = ',F8.1,' (No/HA)',/,T20,'BACT LP RUNOFF = ',F8.1,' (No/HA)',/,T20,"
-        "'BACT P SEDIMENT = ',F8.1,' (No/HA)',/,T20,'BACT LP SEDIMENT = ',F8.1,' (No/HA)',/,T20,"
-        "'BACT P INCORP = ',F8.1,' (No/HA)',/,T20,'BACT LP INCORP = ',F8.1,' (No/HA)',/)");
+    // Bacteria: an empty line, a line per count, an empty line. A count
+    // too wide for F8.1 (counts per ha run into millions) takes the
+    // exponent form of the same width rather than a field of asterisks.
+    Layout bacteria_gap = compile_layout("(A)");
+    Layout bacteria_fixed = compile_layout("(T20,A,F8.1,' (No/HA)')");
+    Layout bacteria_exponent = compile_layout("(T20,A,ES8.1,' (No/HA)')");
     Layout septic = compile_layout(
         "(T20,'NITRATE SEPTIC = ',F12.2,' (kg/ha)',/,T20,'AMMONIA SEPTIC = ',F12.2,' (kg/ha)',/,"
         "T20,'ORG N SEPTIC = ',F12.2,' (kg/ha)',/,T20,'FRESH ORGN SEPTIC = ',F12.2,' (kg/ha)',/,"
@@ -213,8 +217,16 @@ void basin_values(const Parm& p, Unit& u) {
                 p.basminpf, p.basorgpi, p.basorgpf, p.wshd_fno3, p.wshd_fnh3, p.wshd_forgn,
                 p.wshd_fminp, p.wshd_forgp, p.wshd_yldn, p.wshd_yldp, p.wshd_voln, p.wshd_nitn,
                 p.sno3up);
-    u.write_fmt(l.bacteria, p.sdiegropq, p.sdiegrolpq, p.sdiegrops, p.sdiegrolps, p.sbactrop,
-                p.sbactrolp, p.sbactsedp, p.sbactsedlp, p.sbactlchp, p.sbactlchlp);
+    const std::pair<const char*, float> counts[] = {
+        {"DIE-GRO P Q =  ", p.sdiegropq},    {"DIE-GRO LP Q =  ", p.sdiegrolpq},
+        {"DIE-GRO P SED = ", p.sdiegrops},   {"DIE-GRO LP SED = ", p.sdiegrolps},
+        {"BACT P RUNOFF = ", p.sbactrop},    {"BACT LP RUNOFF = ", p.sbactrolp},
+        {"BACT P SEDIMENT = ", p.sbactsedp}, {"BACT LP SEDIMENT = ", p.sbactsedlp},
+        {"BACT P INCORP = ", p.sbactlchp},   {"BACT LP INCORP = ", p.sbactlchlp}};
+    u.write_fmt(l.bacteria_gap, "");
+    for (const auto& [label, v] : counts)
+        u.write_fmt(fits_f8_1(v) ? l.bacteria_fixed : l.bacteria_exponent, label, v);
+    u.write_fmt(l.bacteria_gap, "");
     u.write_fmt(l.septic, p.wshd_sepno3, p.wshd_sepnh3, p.wshd_seporgn, p.wshd_sepfon,
                 p.wshd_seporgp, p.wshd_sepfop, p.wshd_sepsolp, p.wshd_sepbod);
 }

@@ -52,8 +52,10 @@ struct HruStore {
 struct ReachFlows {
     double in = 0, out = 0, evap = 0, loss = 0, to_deep = 0, bank_revap = 0, used = 0;
 };
+// irrigation_sediment: the sediment (t) that left with the water taken for
+// irrigation, at the reservoir's concentration of the time.
 struct ReservoirFlows {
-    double in = 0, out = 0, evap = 0, seep = 0, precip = 0, irrigation = 0;
+    double in = 0, out = 0, evap = 0, seep = 0, precip = 0, irrigation = 0, irrigation_sediment = 0;
 };
 
 struct Budget {

@@ -148,7 +148,11 @@ void day_hook(Parm& q, int step) {
         break;
     case Step::res:
     case Step::reshr:
-        if (printed(q)) g_budget->res[q.inum1].irrigation += g_res_before_irrigation - D(q.res_vol(q.inum1));
+        if (printed(q)) {
+            const double taken = g_res_before_irrigation - D(q.res_vol(q.inum1));
+            g_budget->res[q.inum1].irrigation += taken;
+            g_budget->res[q.inum1].irrigation_sediment += taken * D(q.res_sed(q.inum1));
+        }
         break;
     case Step::sumhyd:
         // After a reservoir day, and the outlet's water once its day is done.

@@ -65,8 +65,11 @@ std::string without_run_time(const std::string& text);
 std::vector<std::string> bad_fields(const std::string& name, const std::vector<std::string>& lines);
 
 // The lines (at most `most`) where the tables of two runs differ outside
-// the columns the two programs compute differently, as failure texts; a
+// the columns the two programs compute differently (and the columns `also`
+// of a setting that reaches another such routine, "*" for a whole table
+// whose titles do not stand over their values), as failure texts; a
 // file missing from `b` or of another length is one text.
-std::vector<std::string> table_differences(const ProgramRun& a, const ProgramRun& b, int most = 5);
+std::vector<std::string> table_differences(const ProgramRun& a, const ProgramRun& b, int most = 5,
+                                           const std::map<std::string, std::set<std::string>>& also = {});
 
 }  // namespace zelk::e2e

@@ -62,13 +62,16 @@ ProgramRun ProgramRun::of(const std::string& exe, const std::string& tag, const 
 
 // The fields in which a value may legitimately not be a number: the
 // outflow water temperature of a reach on a day (or month) of almost no
-// flow, by file and column title.
-const std::map<std::string, std::set<std::string>> kMayBeNaN = {{"output.rch", {"WTMPdegc"}}};
+// flow, by file and column title (the reach table of the second pass of a
+// repeated run too).
+const std::map<std::string, std::set<std::string>> kMayBeNaN = {{"output.rch", {"WTMPdegc"}},
+                                                                {"output2.rch", {"WTMPdegc"}}};
 
 // The fields that the two programs compute differently: water temperatures
 // (the subbasin's from the week's or the day's air temperature, and the
 // reach's lowest values), by file and column title.
-const std::map<std::string, std::set<std::string>> kVariantColumns = {{"output.rch", {"WTMPdegc"}}};
+const std::map<std::string, std::set<std::string>> kVariantColumns = {{"output.rch", {"WTMPdegc"}},
+                                                                      {"output2.rch", {"WTMPdegc"}}};
 
 // Column spans [begin, end) of the titles `names` in the title line of a
 // table (a title line holds all of them), right-aligned fields ending where
@@ -137,7 +140,8 @@ std::vector<std::string> bad_fields(const std::string& name, const std::vector<s
 }
 
 
-std::vector<std::string> table_differences(const ProgramRun& a, const ProgramRun& b, int most) {
+std::vector<std::string> table_differences(const ProgramRun& a, const ProgramRun& b, int most,
+                                           const std::map<std::string, std::set<std::string>>& also) {
     std::vector<std::string> out;
     for (const auto& [name, text] : a.files) {
         if (!b.files.count(name)) {
@@ -150,8 +154,11 @@ std::vector<std::string> table_differences(const ProgramRun& a, const ProgramRun
             out.push_back(name + ": " + std::to_string(x.size()) + " lines against " + std::to_string(y.size()));
             continue;
         }
-        const auto skip = kVariantColumns.count(name) ? spans(x, kVariantColumns.at(name))
-                                                      : std::vector<std::pair<std::size_t, std::size_t>>{};
+        std::set<std::string> titles;
+        if (kVariantColumns.count(name)) titles = kVariantColumns.at(name);
+        if (also.count(name)) titles.insert(also.at(name).begin(), also.at(name).end());
+        if (titles.count("*")) continue;  // the whole table
+        const auto skip = spans(x, titles);
         int shown = 0;
         for (std::size_t n = 0; n < x.size(); ++n) {
             if (x[n] == y[n]) continue;

@@ -197,6 +197,28 @@ TEST(Surface, RetentionIrrigationFillsTheLayersFromTheTop) {
     EXPECT_EQ(q->sol_st(1, 1), 0.0f);
 }
 
+TEST(Surface, RetentionIrrigationOfAnUrbanHruAddsThePumpedVolumeOnly) {
+    // An urban HRU of 0.2 km2, 40 % impervious: its pervious 0.12 km2 are
+    // the whole irrigated land of the subbasin and take all 600 m3 pumped,
+    // 5 mm over the pervious part (600 / (0.12 x 1000)). The soil water is
+    // a depth over the whole HRU: 600 m3 over 0.2 km2 is 3 mm, and the
+    // soil holds 600 m3 more, not 1000.
+    auto p = quiet_hru(2, 2);
+    subdaily(*p, 2, 720);
+    p->urblu(1) = 1;
+    p->fimp(1) = 0.4f;
+    p->ri_luflg(1) = 1;
+    p->hru_km(1) = 0.2f;
+    p->ri_subkm(1) = 0.12f;
+    p->ri_totpvol(1) = 600.0f;
+    p->sol_ul(1, 1) = 100.0f;
+    p->sol_st(1, 1) = 10.0f;
+    surface(*p, 1);
+    EXPECT_FLOAT_EQ(p->irmmdt(1), 5.0f);
+    EXPECT_FLOAT_EQ(p->sol_st(1, 1), 13.0f);
+    EXPECT_NEAR((p->sol_st(1, 1) - 10.0f) * p->hru_km(1) * 1000.0f, 600.0f, 0.01f);
+}
+
 // A scratch folder for the snow-band file.
 class SnowFile : public ::testing::Test {
 protected:

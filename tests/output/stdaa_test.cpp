@@ -122,6 +122,29 @@ TEST(StdAa, SectionsInOrder) {
     EXPECT_EQ(l[162], "                   BOD SEPTIC =         0.00 (kg/ha)");
 }
 
+// Bacteria counts per ha run into millions: a count too wide for F8.1
+// takes the exponent form of the same 8 columns (ES8.1), a count that fits
+// keeps F8.1, whatever its sign.
+TEST(StdAa, BacteriaCountsTooWideForTheirFieldsTakeTheExponentForm) {
+    OutputRecord r;
+    Parm& p = r.p();
+    set_summary(p);
+    p.sdiegropq = 999999.9f;    // the widest that fits
+    p.sdiegrolpq = 12345678.0f;  // 1.2345678E+07
+    p.sdiegrops = -25000000.0f;
+    p.sdiegrolps = -99999.9f;
+    stdaa(p);
+    const auto l = r.lines("output.std");
+    ASSERT_GE(l.size(), 155u);
+    EXPECT_EQ(l[143], "");
+    EXPECT_EQ(l[144], "                   DIE-GRO P Q =  999999.9 (No/HA)");
+    EXPECT_EQ(l[145], "                   DIE-GRO LP Q =   1.2E+07 (No/HA)");
+    EXPECT_EQ(l[146], "                   DIE-GRO P SED = -2.5E+07 (No/HA)");
+    EXPECT_EQ(l[147], "                   DIE-GRO LP SED = -99999.9 (No/HA)");
+    EXPECT_EQ(l[153], "                   BACT LP INCORP =      0.0 (No/HA)");
+    EXPECT_EQ(l[154], "");
+}
+
 TEST(StdAa, NoIrrigationSection) {
     OutputRecord r;
     Parm& p = r.p();
