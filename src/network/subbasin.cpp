@@ -64,7 +64,6 @@ void subbasin(Parm& p) {
     sub_subbasin(p);
     p.iihru = 1;
     for (int n = 1; n <= p.hrutot(s); ++n) {
-        prefetch_hru(p, p.ihru, p.nhru);
         hru_day(p);
         mark_step(p, Step::sumv);
         sumv(p);

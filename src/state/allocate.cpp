@@ -177,7 +177,6 @@ void allocate_parms(Parm& p, std::int64_t memory_limit) {
     zero2(p);
     zeroini(p);
     zero_urbn(p);
-    list_hru_columns(p);
 }
 
 }  // namespace zelk
