@@ -1,4 +1,4 @@
-// Harvest and kill, harvest only, kill, grain harvest, and the distribution
+// Harvest and kill, harvest only, kill, and the distribution
 // of dead roots over the soil layers.
 //
 // Reads, for HRU j = ihru and its plant k: bio_ms (kg/ha), rwt, plantn,
@@ -375,41 +375,6 @@ void rootfr(Parm& p) {
         return;
     }
     for (int ly = 1; ly <= last; ++ly) p.rtfr(ly) /= tot;
-}
-
-void harvgrainop(Parm& p) {
-    const int j = p.ihru;
-    const int k = plant_record(p, j);
-    const float b = p.bio_ms(j);
-    const float rwt = p.rwt(j);
-
-    const float hi = harvest_index(p, j, k);
-    if (p.hvsti(k) <= kRootCrop) {
-        p.yield = p.harveff * std::max(0.0f, hi * (1.0f - rwt) * b);
-    } else {
-        p.yield = p.harveff * (1.0f - 1.0f / (hi + 1.0f)) * b;
-    }
-    if (p.czelk == 2) p.grainc_d(j) += 0.42f * p.yield;
-
-    p.yieldn = std::min(p.cnyld(k) * p.yield, 0.85f * p.plantn(j));
-    p.yieldp = std::min(p.cpyld(k) * p.yield, 0.85f * p.plantp(j));
-    p.plantn(j) = std::max(0.0f, p.plantn(j) - p.yieldn);
-    p.plantp(j) = std::max(0.0f, p.plantp(j) - p.yieldp);
-
-    // The roots keep their mass; their share rises as the grain leaves.
-    const float left = b - p.yield;
-    p.rwt(j) = left > 0.000001f ? rwt * b / left : 0.0f;
-    p.tnyld(j) = (1.0f - rwt) * b * p.pltfr_n(j) * p.auto_eff(j);
-    p.bio_ms(j) = left;
-
-    if (p.curyr > p.nyskip) {
-        const int slot = crop_slot(p, j);
-        add_yield_sums(p, j, slot);
-        p.bio_hv(slot, j) += p.yield;
-        p.bio_yrms(j) += left / 1000.0f;
-    }
-    if (p.cnop > 0.0f) curno(p, p.cnop, j);
-    p.ncut(j) += 1;
 }
 
 }  // namespace zelk

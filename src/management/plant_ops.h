@@ -33,7 +33,4 @@ void killop(Parm& p);
 // from the root depth stsol_rd; the shares sum to 1.
 void rootfr(Parm& p);
 
-// Grain harvest that leaves the plant growing and makes no residue.
-void harvgrainop(Parm& p);
-
 }  // namespace zelk

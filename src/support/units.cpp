@@ -437,8 +437,6 @@ void Unit::write_text(std::string_view line) {
     put(std::string_view("\n", 1));
 }
 
-void Unit::write_record(const UnformattedRecord& rec) { write_record(rec.data(), rec.size()); }
-
 void Unit::write_record(const unsigned char* data, std::size_t n) {
     unsigned char len[4];
     store_le32(len, static_cast<std::uint32_t>(n));

@@ -194,9 +194,8 @@ public:
     void write_list(const V&... values) {
         zelk::write_list(*this, values...);
     }
-    // One unformatted sequential record: length, payload, length.
-    void write_record(const UnformattedRecord& rec);
-    // The same for a payload of n bytes held by the caller.
+    // One unformatted sequential record of a payload of n bytes held by the
+    // caller: length, payload, length.
     void write_record(const unsigned char* data, std::size_t n);
     // Hands the buffered output to the operating system.
     void flush();

@@ -316,19 +316,6 @@ TEST(Killop, WholePlantToTheSoil) {
     EXPECT_EQ(p->bio_ms(1), 0.0f);
 }
 
-TEST(Harvgrainop, GrainLeavesThePlantGrowing) {
-    // hi 0.5 of the shoots (8000) with harveff 1: 4000; N min(56, 0.85 x 100).
-    auto p = ripe_crop();
-    p->harveff = 1.0f;
-    harvgrainop(*p);
-    EXPECT_FLOAT_EQ(p->yield, 4000.0f);
-    EXPECT_FLOAT_EQ(p->plantn(1), 44.0f);
-    EXPECT_FLOAT_EQ(p->bio_ms(1), 6000.0f);
-    EXPECT_NEAR(p->rwt(1), 2000.0f / 6000.0f, 1e-6f);
-    EXPECT_EQ(p->igro(1), 1);
-    EXPECT_EQ(soil(*p).rsd, 0.0f);
-}
-
 TEST(Plantop, StartsTheNewPlant) {
     {
         auto p = one_hru();

@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <bit>
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
@@ -441,13 +442,15 @@ TEST_F(UnitsTest, ListReadsGoOnAcrossLines) {
 TEST_F(UnitsTest, UnformattedRecordBytes) {
     UnitTable t;
     Unit& u = t.open_write(UnitRole::output, 33333, path("outputb.hru"));
-    UnformattedRecord r;
-    const float vals[2] = {-2.0f, 0.1f};
-    r.put(1).put(-2).put(1.0f).put_run(vals, 2);
-    u.write_record(r);
-    r.clear();
-    r.put(258);
-    u.write_record(r);
+    unsigned char r[20];
+    store_le32(r, 1u);
+    store_le32(r + 4, static_cast<std::uint32_t>(-2));
+    store_le32(r + 8, std::bit_cast<std::uint32_t>(1.0f));
+    store_le32(r + 12, std::bit_cast<std::uint32_t>(-2.0f));
+    store_le32(r + 16, std::bit_cast<std::uint32_t>(0.1f));
+    u.write_record(r, sizeof r);
+    store_le32(r, 258u);
+    u.write_record(r, 4);
     t.close_all();
     const std::string got = slurp(path("outputb.hru"));
     const unsigned char expect[] = {
