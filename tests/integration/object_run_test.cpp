@@ -45,18 +45,6 @@ using startup_test::TempProject;
 // ---------------------------------------------------------------------------
 // Editing a copy of the project
 
-std::vector<std::string> file_lines(const std::string& file) {
-    std::vector<std::string> out;
-    std::ifstream in(file);
-    for (std::string l; std::getline(in, l);) out.push_back(l);
-    return out;
-}
-
-void write_lines(const std::string& file, const std::vector<std::string>& lines) {
-    std::ofstream out(file, std::ios::trunc);
-    for (const auto& l : lines) out << l << '\n';
-}
-
 void write_text(const std::string& file, const std::string& text) {
     std::ofstream out(file, std::ios::trunc);
     out << text;
@@ -64,7 +52,7 @@ void write_text(const std::string& file, const std::string& text) {
 
 // Replaces the line after the first line that holds `title`.
 void set_line_after(const std::string& file, const std::string& title, const std::string& line) {
-    auto lines = file_lines(file);
+    auto lines = read_lines(file);
     for (std::size_t n = 0; n + 1 < lines.size(); ++n) {
         if (lines[n].find(title) == std::string::npos) continue;
         lines[n + 1] = line;
@@ -72,22 +60,6 @@ void set_line_after(const std::string& file, const std::string& title, const std
         return;
     }
     ADD_FAILURE() << file << " has no line " << title;
-}
-
-// Sets the file name of the line labelled `label` (13 columns, then the
-// label).
-void set_name(const std::string& file, const std::string& label, const std::string& name) {
-    auto lines = file_lines(file);
-    for (auto& l : lines) {
-        const auto bar = l.find("| " + label);
-        if (bar == std::string::npos) continue;
-        std::string padded = name;
-        padded.resize(13, ' ');
-        l = padded + l.substr(bar);
-        write_lines(file, lines);
-        return;
-    }
-    ADD_FAILURE() << file << " has no line " << label;
 }
 
 // Replaces the first `from` of a file's text with `to`.
