@@ -352,7 +352,9 @@ void open_save_files(Parm& p, const Unit& fig, const std::vector<PendingSave>& s
 }
 
 // The objects and files of command k, by its code.
-void command_files(Parm& p, Unit& u, int k, std::vector<char>& subbasin_seen, std::vector<PendingSave>& saves) {
+// unit_subbasin: the subbasin each routing unit was given to (0: none yet).
+void command_files(Parm& p, Unit& u, int k, std::vector<char>& subbasin_seen, std::vector<int>& unit_subbasin,
+                   std::vector<PendingSave>& saves) {
     const int inum1 = p.inum1s(k);
     switch (p.icodes(k)) {
         case 1: {
@@ -441,6 +443,15 @@ void command_files(Parm& p, Unit& u, int k, std::vector<char>& subbasin_seen, st
             break;
         case 17: {
             const NameLine n = required_names(u, "routing-unit file");
+            // The HRU shares are kept by unit number alone: a unit of two
+            // subbasins would take the shares of the one read last.
+            int& owner = unit_subbasin[static_cast<std::size_t>(inum1)];
+            if (owner != 0 && owner != p.inum2s(k)) {
+                input_error(u, "routing unit " + std::to_string(inum1) + " is given to subbasin " +
+                                   std::to_string(p.inum2s(k)) + " and to subbasin " + std::to_string(owner) +
+                                   " before it: routing units are numbered across the watershed");
+            }
+            owner = p.inum2s(k);
             p.iru = inum1;
             p.isub = p.inum2s(k);
             p.daru_km(p.isub, p.iru) = p.rnum1s(k);
@@ -520,6 +531,7 @@ void readfig(Parm& p) {
     p.mhyd_bsn = 0;
     p.idum = 0;
     std::vector<char> subbasin_seen(static_cast<std::size_t>(p.hrutot.extent(1)) + 1, 0);
+    std::vector<int> unit_subbasin(static_cast<std::size_t>(p.daru_km.extent(2)) + 1, 0);
     std::vector<PendingSave> saves;
 
     for (;;) {
@@ -539,7 +551,7 @@ void readfig(Parm& p) {
         if (p.icodes(k) == 0) break;  // finish, or a blank line
 
         check_command(p, u, k);
-        command_files(p, u, k, subbasin_seen, saves);
+        command_files(p, u, k, subbasin_seen, unit_subbasin, saves);
         drainage_areas(p, u, k);
     }
     open_save_files(p, u, saves);

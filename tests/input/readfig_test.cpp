@@ -363,6 +363,11 @@ TEST(ReadfigDeathTest, NumbersOutsideTheirTables) {
         {{command("routeunit", 17, 3, 3, 1), names("ru1.ru")}, "routing unit number 3 is outside 1..2"},
         {{command("routeunit", 17, 3, 1, 3), names("ru1.ru")}, "subbasin number 3 is outside 1..2"},
         {{command("routels", 18, 3, 1, 1, 0)}, "subbasin number 0 is outside 1..2"},
+        // The HRU shares are kept by unit: one unit number cannot serve two
+        // subbasins.
+        {{command("subbasin", 1, 1, 1), names("sub1.sub"), command("subbasin", 1, 2, 2), names("sub2.sub"),
+          command("routeunit", 17, 3, 1, 1), names("ru1.ru"), command("routeunit", 17, 4, 1, 2), names("ru1.ru")},
+         "line 8: routing unit 1 is given to subbasin 2 and to subbasin 1 before it"},
         // A landscape route before its routing unit has no slope length to
         // divide by.
         {{command("routels", 18, 3, 1, 1, 1)}, "routing unit 1 of subbasin 1 has no overland slope length"},

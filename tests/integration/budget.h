@@ -19,6 +19,9 @@ struct HruFlows {
     double precip = 0;      // subp
     double irrigation = 0;  // irrigation into the soil (aird) and onto the surface (qird)
     double pot_seep = 0;    // seepage of the HRU's pothole into the soil
+    double pumped = 0;      // water pumped from retention-irrigation basins into the soil
+    double bmp_recharge = 0;  // seepage of the subbasin's practices, added to the percolation
+    double run_on = 0;      // water the landscape crossing left in the soil (in less out)
     double et = 0;          // etday: transpiration, soil and snow evaporation, canopy evaporation
     double surfq = 0;       // runoff made (into the runoff lag store)
     // Out of the lag stores, before the HRU's pond, wetland and pothole:

@@ -24,6 +24,17 @@ bool printed(const Parm& q) { return q.curyr > q.nyskip; }
 // irrigation water and the seepage by the percolation.
 double g_irrigation = 0;
 double g_pot_seep = 0;
+// The HRU day's water from the subbasin's urban practices: what the
+// retention-irrigation pumps put into the soil (the change of the soil
+// water over the surface step, which places it) and the practices'
+// seepage that the percolation passes on.
+double g_pumped = 0;
+double g_bmp_recharge = 0;
+double g_soil_before_surface = 0;
+bool g_in_surface = false;
+// The soil water of the subbasin's HRUs before a landscape crossing.
+std::vector<double> g_soil_before_crossing;
+int g_crossing_sub = 0;
 // A reach's outflow and storage before its irrigation, its outflow before
 // its consumptive use; a reservoir's volume before its irrigation.
 double g_before_irrigation = 0;
@@ -44,6 +55,12 @@ double water_at(const Parm& q, int l) {
     return w;
 }
 
+double soil_water(const Parm& q, int j) {
+    double s = 0;
+    for (int ly = 1; ly <= q.sol_nly(j); ++ly) s += D(q.sol_st(ly, j));
+    return s;
+}
+
 void hru_day(Parm& q) {
     const int j = q.ihru;
     if (!printed(q)) {
@@ -54,6 +71,8 @@ void hru_day(Parm& q) {
     s.precip += D(q.subp(j));
     s.irrigation += g_irrigation;
     s.pot_seep += g_pot_seep;
+    s.pumped += g_pumped;
+    s.bmp_recharge += g_bmp_recharge;
     s.et += D(q.etday);
     s.surfq += D(q.surfq(j));
     s.qday += g_left.qday;
@@ -112,18 +131,46 @@ void reservoir_day(Parm& q) {
     spread(q, q.res_sub(r), D(q.ressep), &HruFlows::from_res);
 }
 
+// The first step after a landscape crossing: what it left in each soil.
+void crossing_done(Parm& q) {
+    const int first = q.hru1(g_crossing_sub);
+    for (int k = 1; k <= q.hrutot(g_crossing_sub); ++k) {
+        const int h = first + k - 1;
+        if (printed(q)) g_budget->hru[h].run_on += soil_water(q, h) - g_soil_before_crossing[k];
+    }
+    g_crossing_sub = 0;
+}
+
 void day_hook(Parm& q, int step) {
+    if (g_in_surface && static_cast<Step>(step) != Step::surface) {
+        g_pumped += soil_water(q, q.ihru) - g_soil_before_surface;
+        g_in_surface = false;
+    }
+    if (g_crossing_sub > 0) crossing_done(q);
     switch (static_cast<Step>(step)) {
     case Step::varinit:
         g_irrigation = 0;
         g_pot_seep = 0;
+        g_pumped = 0;
+        g_bmp_recharge = 0;
         break;
     case Step::surface:
         g_irrigation += D(q.qird(q.ihru));
+        if (q.ri_luflg(q.ihru) == 1) {
+            g_soil_before_surface = soil_water(q, q.ihru);
+            g_in_surface = true;
+        }
         break;
     case Step::percmain:
         g_irrigation += D(q.aird(q.ihru));
         g_pot_seep += D(q.pot_seep(q.ihru));
+        if (q.ievent > 0) g_bmp_recharge += D(q.bmp_recharge(q.inum1));
+        break;
+    case Step::routels:
+        g_crossing_sub = q.inum3;
+        g_soil_before_crossing.assign(static_cast<std::size_t>(q.hrutot(q.inum3)) + 1, 0.0);
+        for (int k = 1; k <= q.hrutot(q.inum3); ++k)
+            g_soil_before_crossing[k] = soil_water(q, q.hru1(q.inum3) + k - 1);
         break;
     case Step::wetlan:
         g_left = {D(q.qday), D(q.tloss), D(q.latq(q.ihru)), D(q.qtile)};

@@ -45,18 +45,6 @@ using startup_test::TempProject;
 // ---------------------------------------------------------------------------
 // Editing a copy of the project
 
-std::vector<std::string> file_lines(const std::string& file) {
-    std::vector<std::string> out;
-    std::ifstream in(file);
-    for (std::string l; std::getline(in, l);) out.push_back(l);
-    return out;
-}
-
-void write_lines(const std::string& file, const std::vector<std::string>& lines) {
-    std::ofstream out(file, std::ios::trunc);
-    for (const auto& l : lines) out << l << '\n';
-}
-
 void write_text(const std::string& file, const std::string& text) {
     std::ofstream out(file, std::ios::trunc);
     out << text;
@@ -64,7 +52,7 @@ void write_text(const std::string& file, const std::string& text) {
 
 // Replaces the line after the first line that holds `title`.
 void set_line_after(const std::string& file, const std::string& title, const std::string& line) {
-    auto lines = file_lines(file);
+    auto lines = read_lines(file);
     for (std::size_t n = 0; n + 1 < lines.size(); ++n) {
         if (lines[n].find(title) == std::string::npos) continue;
         lines[n + 1] = line;
@@ -72,22 +60,6 @@ void set_line_after(const std::string& file, const std::string& title, const std
         return;
     }
     ADD_FAILURE() << file << " has no line " << title;
-}
-
-// Sets the file name of the line labelled `label` (13 columns, then the
-// label).
-void set_name(const std::string& file, const std::string& label, const std::string& name) {
-    auto lines = file_lines(file);
-    for (auto& l : lines) {
-        const auto bar = l.find("| " + label);
-        if (bar == std::string::npos) continue;
-        std::string padded = name;
-        padded.resize(13, ' ');
-        l = padded + l.substr(bar);
-        write_lines(file, lines);
-        return;
-    }
-    ADD_FAILURE() << file << " has no line " << label;
 }
 
 // Replaces the first `from` of a file's text with `to`.
@@ -357,6 +329,107 @@ void yearly_record(const std::string& dir) {
     write_text(dir + "/quarry.yr", text);
 }
 
+// The quarry's discharge as an hourly record in an hourly copy (six
+// heading lines, then day, year, hour and the 18 loads of each hour; the
+// pumps run by day, so the flow changes within the day). Fields past the
+// water, sediment and nitrate are zero; a short line is read on into
+// the next one only when it holds fewer values than a record, so every
+// line holds all 21.
+void hourly_record(const std::string& dir) {
+    budget::hourly(dir);
+    replace_text(dir + "/fig.fig", "recmon         7    18     1     0     0 0.000\n          quarry.mon",
+                 "rechour        6    18     1     0     0 0.000\n          quarry.hr ");
+    std::string text = "Bluff Road quarry: hourly discharge\n\n\n\n\n DAY YEAR HR FLOHR SEDHR ...\n";
+    text.reserve(12u * 366u * 24u * 56u);
+    char buf[128];
+    for (int y = kFirstYear; y < kFirstYear + kYears; ++y) {
+        const int days = leap(y) ? 366 : 365;
+        for (int d = 1; d <= days; ++d) {
+            for (int h = 1; h <= 24; ++h) {
+                const double flow = h >= 7 && h <= 18 ? 150.0 : 20.0;  // m3 in the hour
+                std::snprintf(buf, sizeof buf, "%d %d %d %.1f 0.004 0 0 0.2 0 0 0 0 0 0 0 0 0 0 0 0 0\n", d, y, h,
+                              flow);
+                text += buf;
+            }
+        }
+    }
+    write_text(dir + "/quarry.hr", text);
+}
+
+// Landscape routing units (the basin file's IROUTUNIT 1): the areas of the
+// HRUs then come from the routing units alone, so every subbasin has its
+// units. The Upper Cedar Creek (18.4 km2) has two: the upland of its corn
+// and hay fields (HRUs 1 and 2, 0.55 and 0.30 of the subbasin) and the
+// floodplain of HRU 3 (0.15); the upland's water crosses the floodplain,
+// whose soils take the runoff and the lateral flow and whose aquifer the
+// groundwater, and the crossing and the floodplain's own water feed reach
+// 1. The other subbasins are one unit each, of their whole area, and their
+// reaches keep the subbasin's own water. Units are numbered across the
+// watershed (the shares of the HRUs are kept by unit): 1 and 2 in the Upper
+// Cedar Creek, 3 to 6 in the others.
+std::string command(const char* name, int code, int ihout, int inum1, int inum2, int inum3, float rnum1) {
+    char buf[96];
+    std::snprintf(buf, sizeof buf, "%-10s%6d%6d%6d%6d%6d%6.3f\n", name, code, ihout, inum1, inum2, inum3,
+                  static_cast<double>(rnum1));
+    return buf;
+}
+
+std::string file_line(const std::string& name) { return std::string(10, ' ') + name + "\n"; }
+
+// A routing-unit file: the title, a value not used, the slope length (m)
+// and slope, six values not used, then for each HRU of the subbasin a
+// value not used and the share of the unit's area in it.
+void write_unit(const std::string& file, float length, float slope, const std::vector<float>& shares) {
+    std::string text = "Routing unit of the Cedar Creek copy\n0\n";
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.1f\n%.3f\n", static_cast<double>(length), static_cast<double>(slope));
+    text += buf;
+    for (int n = 5; n <= 10; ++n) text += "0\n";
+    for (float f : shares) {
+        std::snprintf(buf, sizeof buf, "0 %.6f\n", static_cast<double>(f));
+        text += buf;
+    }
+    write_text(file, text);
+}
+
+// Landscape routing named by an HRU: the floodplain HRU 3 of the Upper
+// Cedar Creek (the last field of its line in the subbasin file) takes the
+// water of the subbasin's other HRUs across it.
+void landscape_hru(const std::string& dir) {
+    replace_text(dir + "/000010000.sub",
+                 "000010003.hru000010003.mgt000010003.sol000010003.chm000010003.gw" + std::string(44, ' ') + "0",
+                 "000010003.hru000010003.mgt000010003.sol000010003.chm000010003.gw" + std::string(44, ' ') + "1");
+}
+
+void routing_units(const std::string& dir) {
+    budget::set_value(bsn(dir), "IROUTUNIT", "1");
+    const std::string fig = dir + "/fig.fig";
+    const float upland = 0.85f * 18.4f;
+    const float floodplain = 0.15f * 18.4f;
+    write_unit(dir + "/upland1.ru", 30.0f, 0.12f, {0.55f / 0.85f, 0.30f / 0.85f, 0.0f});
+    write_unit(dir + "/flood1.ru", 60.0f, 0.02f, {0.0f, 0.0f, 1.0f});
+    replace_text(fig, "          000010000.sub\n",
+                 "          000010000.sub\n" + command("routeunit", 17, 20, 1, 1, 0, upland) +
+                     file_line("upland1.ru") + command("routeunit", 17, 21, 2, 1, 0, floodplain) +
+                     file_line("flood1.ru") + command("routels", 18, 22, 2, 20, 1, 1.0f) +
+                     command("add", 5, 23, 22, 21, 0, 0.0f));
+    replace_text(fig, "route          2     6     1     1     1\n", "route          2     6     1    23     1\n");
+    // The other subbasins: their HRU fractions as the shares of one unit.
+    const std::vector<std::pair<int, std::vector<float>>> whole = {{2, {0.45f, 0.30f, 0.25f}},
+                                                                    {3, {0.40f, 0.25f, 0.20f, 0.15f}},
+                                                                    {4, {0.30f, 0.10f, 0.35f, 0.25f}},
+                                                                    {5, {0.30f, 0.25f, 0.30f, 0.15f}}};
+    const float km2[] = {0.0f, 18.4f, 14.2f, 21.7f, 12.6f, 16.9f};
+    for (const auto& [sb, shares] : whole) {
+        const std::string unit = "whole" + std::to_string(sb) + ".ru";
+        write_unit(dir + "/" + unit, 0.0f, 0.05f, shares);
+        const std::string sub = "0000" + std::to_string(sb) + "0000.sub";
+        replace_text(fig, "          " + sub + "\n",
+                     "          " + sub + "\n" + command("routeunit", 17, 22 + 2 * sb, sb + 1, sb, 0, km2[sb]) +
+                         file_line(unit));
+    }
+}
+
 // The town's two HRUs (Millers Lake subbasin) with the given urban method.
 void urban(const std::string& dir, int method) {
     for (const char* f : {"/000040001.mgt", "/000040002.mgt"})
@@ -470,18 +543,26 @@ const std::vector<Setting>& settings() {
         {"Hourly", budget::hourly, differs_from("Example", "output.rch")},
         {"DetentionPond", detention_pond, differs_from("Hourly", "output.rch")},
         {"WetPond", wet_pond, differs_from("Hourly", "output.rch")},
-        // (Its closing balances are not checked: the basin soil-water
-        // formula lacks the water pumped onto the town's soil.)
+        // The basin soil-water formula lacks the water the basins pump onto
+        // the town's soil and their seepage, which the percolation passes
+        // on: the balance check adds both (about 103 and 40 mm over the
+        // basin in 12 years, against a residual of -134 mm without them).
         {"RetentionIrrigation", retention_irrigation,
-         both(has_rows("bmp-ri.out", std::regex("^ *20[01][0-9] +[0-9]+ "), 1), differs_from("Hourly", "output.rch")),
-         false},
+         both(has_rows("bmp-ri.out", std::regex("^ *20[01][0-9] +[0-9]+ "), 1), differs_from("Hourly", "output.rch"))},
         {"SedimentationFiltration", sedimentation_filtration,
          both(has_rows("bmp-sedfil.out", std::regex("^ *20[01][0-9] +[0-9]+ "), 1),
               differs_from("Hourly", "output.rch"))},
+        // Landscape routing units: the upland's runoff crossing the
+        // floodplain of the Upper Cedar Creek soaks into its soils.
+        {"RoutingUnits", routing_units, differs_from("Example", "output.rch")},
+        {"LandscapeRoutingHru", landscape_hru, differs_from("Example", "output.rch")},
         // Point sources and transfers.
         {"ConstantAndMonthlyRecords", nullptr, differs_from("DailyRecord", "output.rch")},
         {"DailyRecord", daily_record, differs_from("Example", "output.rch")},
         {"YearlyRecord", yearly_record, differs_from("Example", "output.rch")},
+        // An hourly record in an hourly copy: its water is that of the
+        // example's other record sets and reaches the network.
+        {"HourlyRecord", hourly_record, differs_from("Hourly", "output.rch"), false},
         {"TransferAllYear", transfer_all_year, differs_from("Example", "output.rsv")},
         // The land-use update of 2005 changes the areas of the Middle Cedar
         // Creek's HRUs: HRU 7 prints two areas over the years.
@@ -676,10 +757,23 @@ TEST_P(ObjectRunBalance, TheClosingBalancesHold) {
     // the canopy store, the lag stores of runoff and lateral flow, the
     // seepage of ponds, wetlands and potholes into the soil and the
     // irrigation water that runs off: it stays within 1 % of the
-    // precipitation.
+    // precipitation. Three inputs are added to it from the day sums: the
+    // water that retention-irrigation basins pump onto the soil, the
+    // practices' seepage that the percolation passes on to the aquifer
+    // (counted as percolation, never soil water) and the water that a
+    // landscape crossing leaves in the soils below it.
     const double precip = D(p.wshdaao(1));
     ASSERT_GT(precip, 5000.0);
-    EXPECT_LT(std::fabs(D(p.wshd_sw)), 0.01 * precip) << "soil water residual " << p.wshd_sw << " mm";
+    double pumped = 0, recharge = 0, run_on = 0;
+    for (int j = 1; j <= p.nhru; ++j) {
+        pumped += b.hru[j].pumped * D(p.hru_dafr(j));
+        recharge += b.hru[j].bmp_recharge * D(p.hru_dafr(j));
+        run_on += b.hru[j].run_on * D(p.hru_dafr(j));
+    }
+    const double residual = D(p.wshd_sw) + pumped + recharge + run_on;
+    EXPECT_LT(std::fabs(residual), 0.01 * precip)
+        << "soil water residual " << p.wshd_sw << " mm, with the pumped water " << pumped
+        << " mm, the practices' seepage " << recharge << " mm and the run-on " << run_on << " mm";
 
     // Ponds (mm over the pond area): closes to rounding.
     if (p.wshd_pndha > 1.0e-4f) {

@@ -22,6 +22,13 @@ namespace zelk::e2e {
 std::string slurp(const std::filesystem::path& f);
 std::vector<std::string> lines_of(const std::string& text);
 
+// Editing a copy of a project: the lines of a file, the file written back
+// from its lines, and the file name of the line labelled `label` (13
+// columns, then the label; a test failure when the file has no such line).
+std::vector<std::string> read_lines(const std::filesystem::path& f);
+void write_lines(const std::filesystem::path& f, const std::vector<std::string>& lines);
+void set_name(const std::filesystem::path& f, const std::string& label, const std::string& name);
+
 // The program `name` ("zelk2012" or "zelk2012-static"): of ZELK_E2E_PROGRAMS
 // when it is set, else `built`.
 std::string program(const char* name, const char* built);

@@ -2,9 +2,12 @@
 // tables (see program_run.h).
 #include "integration/program_run.h"
 
+#include <gtest/gtest.h>
+
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <regex>
@@ -26,6 +29,27 @@ std::vector<std::string> lines_of(const std::string& text) {
     std::istringstream in(text);
     for (std::string l; std::getline(in, l);) out.push_back(l);
     return out;
+}
+
+std::vector<std::string> read_lines(const fs::path& f) { return lines_of(slurp(f)); }
+
+void write_lines(const fs::path& f, const std::vector<std::string>& lines) {
+    std::ofstream out(f, std::ios::trunc);
+    for (const auto& l : lines) out << l << '\n';
+}
+
+void set_name(const fs::path& f, const std::string& label, const std::string& name) {
+    auto lines = read_lines(f);
+    for (auto& l : lines) {
+        const auto bar = l.find("| " + label);
+        if (bar == std::string::npos) continue;
+        std::string padded = name;
+        padded.resize(std::max<std::size_t>(13, name.size()), ' ');
+        l = padded + l.substr(bar);
+        write_lines(f, lines);
+        return;
+    }
+    ADD_FAILURE() << f << " has no line " << label;
 }
 
 std::string program(const char* name, const char* built) {

@@ -51,18 +51,6 @@ using budget::set_value;
 
 // ------------------------------------------------------------ editing a copy
 
-std::vector<std::string> read_lines(const fs::path& f) {
-    std::vector<std::string> out;
-    std::ifstream in(f);
-    for (std::string l; std::getline(in, l);) out.push_back(l);
-    return out;
-}
-
-void write_lines(const fs::path& f, const std::vector<std::string>& lines) {
-    std::ofstream out(f, std::ios::trunc);
-    for (const auto& l : lines) out << l << '\n';
-}
-
 // Puts `field` in place of the value before "| label" (a file name, or a
 // value of a fixed-column field).
 void set_field(const fs::path& f, const std::string& label, const std::string& field) {
@@ -75,11 +63,6 @@ void set_field(const fs::path& f, const std::string& label, const std::string& f
         return;
     }
     ADD_FAILURE() << f << " has no line " << label;
-}
-
-// A file name field: 13 columns, left-justified.
-void set_name(const fs::path& f, const std::string& label, const std::string& name) {
-    set_field(f, label, name + std::string(13 - std::min<std::size_t>(13, name.size()), ' '));
 }
 
 void set_line(const fs::path& f, std::size_t n, const std::string& text) {
