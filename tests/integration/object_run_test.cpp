@@ -650,12 +650,7 @@ const std::vector<Setting>& settings() {
     return all;
 }
 
-const Setting& setting(const std::string& name) {
-    for (const Setting& s : settings())
-        if (s.name == name) return s;
-    ADD_FAILURE() << "no setting " << name;
-    return settings().front();
-}
+const Setting& setting(const std::string& name) { return setting_named(settings(), name); }
 
 // ---------------------------------------------------------------------------
 // Runs of the programs, each made once

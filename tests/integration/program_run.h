@@ -8,6 +8,8 @@
 // Release programs in CI.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <cstddef>
 #include <filesystem>
 #include <functional>
@@ -37,6 +39,16 @@ std::string early_program();
 
 // The example project of the source tree.
 std::filesystem::path example_project();
+
+// The setting named `name` of a table of settings (each with a `name`); a
+// test failure, and the first setting, when there is none.
+template <class Setting>
+const Setting& setting_named(const std::vector<Setting>& all, const std::string& name) {
+    for (const Setting& s : all)
+        if (s.name == name) return s;
+    ADD_FAILURE() << "no setting " << name;
+    return all.front();
+}
 
 // One run of a program in a fresh copy of a project.
 struct ProgramRun {
