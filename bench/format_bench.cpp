@@ -1,6 +1,11 @@
 // Formatting a typical daily table row: one A, a few I, 60 F10.3 and 10
 // E10.3 values, through the compiled layout and, as the baseline, through
-// snprintf doing the same work one value at a time.
+// snprintf doing the same work one value at a time. The values are random
+// (-400 .. 1600, their digit counts changing from one field to the next: the
+// hard case for the digit loops) or like those of a daily HRU table (more
+// than half of them zero, most of the rest below 10, a few up to 10^4; each
+// column of one kind).
+// The single-field benchmarks write the table-like values one at a time.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -34,6 +39,9 @@ struct BufferSink : zelk::TextSink {
 struct Rows {
     std::vector<float> f = std::vector<float>(static_cast<std::size_t>(kRows) * kF);
     std::vector<float> e = std::vector<float>(static_cast<std::size_t>(kRows) * kE);
+    // table-like values
+    std::vector<float> tf = std::vector<float>(static_cast<std::size_t>(kRows) * kF);
+    std::vector<float> te = std::vector<float>(static_cast<std::size_t>(kRows) * kE);
     Rows() {
         unsigned s = 12345u;
         auto next = [&s] {
@@ -42,6 +50,24 @@ struct Rows {
         };
         for (auto& v : f) v = (next() - 0.2f) * 2000.0f * next() * next();  // -400 .. 1600, many small
         for (auto& v : e) v = (next() + 0.01f) * 1.0e6f * next() * next();
+        for (std::size_t k = 0; k < tf.size(); ++k) {
+            const std::size_t kind = (k % kF) % 11;
+            const float u = next();
+            if (kind <= 5) {
+                tf[k] = 0.0f;
+            } else if (kind <= 8) {
+                tf[k] = 10.0f * u;
+            } else if (kind == 9) {
+                tf[k] = 1000.0f * u * u;
+            } else {
+                tf[k] = next() < 0.25f ? 0.0f : 10000.0f * u * u;
+            }
+        }
+        for (std::size_t k = 0; k < te.size(); ++k) {
+            const std::size_t kind = (k % kE) % 4;
+            const float u = next();
+            te[k] = kind == 0 ? 0.0f : kind == 1 ? 11.84f : kind == 2 ? 1.0e-2f * u : 1.0e5f * u;
+        }
     }
 };
 
@@ -50,9 +76,8 @@ const Rows& rows() {
     return r;
 }
 
-void BM_LayoutRow(benchmark::State& state) {
+void layout_rows(benchmark::State& state, const std::vector<float>& f, const std::vector<float>& e) {
     const zelk::Layout lay = zelk::compile_layout("(A4,I5,1X,I8,1X,I4,60F10.3,10E10.3)");
-    const Rows& r = rows();
     const zelk::Text<4> name("HRU ");
     BufferSink sink;
     long k = 0;
@@ -60,8 +85,8 @@ void BM_LayoutRow(benchmark::State& state) {
         const int row = static_cast<int>(k % kRows);
         const zelk::OutItem items[] = {
             zelk::out(name), zelk::out(row + 1), zelk::out(123456), zelk::out(2012),
-            zelk::out_run(r.f.data() + static_cast<std::ptrdiff_t>(row) * kF, kF),
-            zelk::out_run(r.e.data() + static_cast<std::ptrdiff_t>(row) * kE, kE)};
+            zelk::out_run(f.data() + static_cast<std::ptrdiff_t>(row) * kF, kF),
+            zelk::out_run(e.data() + static_cast<std::ptrdiff_t>(row) * kE, kE)};
         zelk::write_layout(lay, sink, items, 6);
         ++k;
     }
@@ -69,7 +94,38 @@ void BM_LayoutRow(benchmark::State& state) {
     state.SetBytesProcessed(static_cast<std::int64_t>(sink.total));
     state.counters["rows/s"] = benchmark::Counter(static_cast<double>(k), benchmark::Counter::kIsRate);
 }
+void BM_LayoutRow(benchmark::State& state) { layout_rows(state, rows().f, rows().e); }
 BENCHMARK(BM_LayoutRow);
+
+void BM_TableRow(benchmark::State& state) { layout_rows(state, rows().tf, rows().te); }
+BENCHMARK(BM_TableRow);
+
+// One field at a time, the table-like values in turn: F10.3 and E10.3.
+void BM_FixedField(benchmark::State& state) {
+    const std::vector<float>& v = rows().tf;
+    char out[16];
+    std::size_t k = 0;
+    for (auto _ : state) {
+        zelk::put_fixed(out, 10, 3, v[k]);
+        benchmark::DoNotOptimize(out);
+        if (++k == v.size()) k = 0;
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * 10);
+}
+BENCHMARK(BM_FixedField);
+
+void BM_ExpField(benchmark::State& state) {
+    const std::vector<float>& v = rows().te;
+    char out[16];
+    std::size_t k = 0;
+    for (auto _ : state) {
+        zelk::put_exp(out, 10, 3, 0, false, v[k]);
+        benchmark::DoNotOptimize(out);
+        if (++k == v.size()) k = 0;
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * 10);
+}
+BENCHMARK(BM_ExpField);
 
 void BM_SnprintfRow(benchmark::State& state) {
     const Rows& r = rows();

@@ -1,12 +1,14 @@
 // Formatted writing (see format_write.h for the rules).
 //
 // The hot path: a record is built in a window on the stack and handed to the
-// sink when it ends (or in pieces when it outgrows the window). Integers,
-// Fw.d values (up to 12 decimals) and Ew.d / ESw.d values (up to 9
-// significant digits, 1e-9 < |x| < 8e9) are turned into digits here with
-// exact integer arithmetic on the bits of the float; the rest take their
-// digits from std::to_chars, which rounds the exact binary value the same
-// way (to nearest, ties to even).
+// sink when it ends (or in pieces when it outgrows the window). Fw.d values
+// (up to 9 decimals, below 2^32 once scaled) and Ew.d / ESw.d values (up to
+// 9 significant digits, 1e-9 < |x| < 8e9) are scaled by a power of ten in
+// double, rounded to an integer and written two digits at a time. Where that
+// scaling cannot decide the rounding, and for the other values, the exact
+// path takes over: exact integer arithmetic on the bits of the float, and
+// beyond its range std::to_chars, which rounds the exact binary value the
+// same way (to nearest, ties to even).
 #include "support/format_write.h"
 
 #include <bit>
@@ -23,14 +25,31 @@ namespace {
 
 using Kind = LayoutStep::Kind;
 
-// The line being written: columns [base, base + kWindow) are held in buf.
+constexpr int kShortText = 16;
+
+// Copies n (1 .. 16) characters.
+inline void copy_short(char* out, const char* from, int n) {
+    if (n >= 8) {
+        std::memcpy(out, from, 8);
+        std::memcpy(out + n - 8, from + n - 8, 8);
+    } else if (n >= 4) {
+        std::memcpy(out, from, 4);
+        std::memcpy(out + n - 4, from + n - 4, 4);
+    } else {
+        for (int k = 0; k < n; ++k) out[k] = from[k];
+    }
+}
+
+// The line being written: columns [base, base + kWindow) are held in the
+// window, which is the sink's own buffer where the sink lends it (no copy
+// of the text), else a buffer on the stack.
 class RecordWriter {
 public:
-    explicit RecordWriter(TextSink& sink) : sink_(sink) {}
+    explicit RecordWriter(TextSink& sink) : sink_(sink) { lend(); }
 
     // Room for n columns at the position; returns where they go. Columns
     // between the last written one and the position become blanks.
-    char* reserve(int n) {
+    [[gnu::always_inline]] char* reserve(int n) {
         if (pos_ + n - base_ > kWindow) slide();
         char* p = buf_ + (pos_ - base_);
         if (pos_ > end_) std::memset(buf_ + (end_ - base_), ' ', static_cast<std::size_t>(pos_ - end_));
@@ -40,6 +59,10 @@ public:
         return p;
     }
     void text(const char* s, long n) {
+        if (n > 0 && n <= kShortText) {
+            copy_short(reserve(static_cast<int>(n)), s, static_cast<int>(n));
+            return;
+        }
         while (n > 0) {
             const int k = n > kChunk ? kChunk : static_cast<int>(n);
             std::memcpy(reserve(k), s, static_cast<std::size_t>(k));
@@ -54,8 +77,9 @@ public:
     }
     void end_record() {
         buf_[end_ - base_] = '\n';
-        sink_.put(std::string_view(buf_, static_cast<std::size_t>(end_ - base_ + 1)));
+        hand_on(end_ - base_ + 1);
         base_ = pos_ = end_ = last_ = 0;
+        lend();
     }
     // Forgets moves made since the last text was written.
     void back_to_last_text() { pos_ = last_; }
@@ -65,31 +89,49 @@ private:
     static constexpr int kChunk = 4096;
     static_assert(kMaxFieldWidth <= kChunk && kChunk <= kWindow);
 
+    void lend() {
+        char* b = sink_.room(kWindow + 1);
+        direct_ = b != nullptr;
+        buf_ = direct_ ? b : own_;
+    }
+    // Hands the first n columns of the window to the sink.
+    void hand_on(long n) {
+        if (direct_) {
+            sink_.commit(static_cast<std::size_t>(n));
+        } else {
+            sink_.put(std::string_view(buf_, static_cast<std::size_t>(n)));
+        }
+    }
     // Hands the columns before the position to the sink.
-    void slide() {
+    [[gnu::noinline]] void slide() {
         if (end_ <= pos_) {
-            sink_.put(std::string_view(buf_, static_cast<std::size_t>(end_ - base_)));
+            hand_on(end_ - base_);
+            std::memset(own_, ' ', static_cast<std::size_t>(kChunk));
             for (long gap = pos_ - end_; gap > 0;) {
                 const long k = gap > kChunk ? kChunk : gap;
-                std::memset(buf_, ' ', static_cast<std::size_t>(k));
-                sink_.put(std::string_view(buf_, static_cast<std::size_t>(k)));
+                sink_.put(std::string_view(own_, static_cast<std::size_t>(k)));
                 gap -= k;
             }
             base_ = end_ = pos_;
+            lend();
         } else {
             const long keep = pos_ - base_;
-            sink_.put(std::string_view(buf_, static_cast<std::size_t>(keep)));
-            std::memmove(buf_, buf_ + keep, static_cast<std::size_t>(end_ - pos_));
+            hand_on(keep);
+            char* rest = buf_ + keep;
+            if (direct_) lend();  // the sink may have handed its text on and lend its start
+            if (buf_ != rest) std::memmove(buf_, rest, static_cast<std::size_t>(end_ - pos_));
             base_ = pos_;
         }
     }
 
     TextSink& sink_;
+    char* buf_ = nullptr;
+    bool direct_ = false;
     long base_ = 0;  // column (from 0) of buf_[0]
     long pos_ = 0;   // where the next text goes
     long end_ = 0;   // one past the last column written
     long last_ = 0;  // one past the text written last
-    char buf_[kWindow + 1];
+    char own_[kWindow + 1];
 };
 
 // Walks the values of the item list one by one.
@@ -376,7 +418,7 @@ void put_int(char* out, int w, int m, int v) {
     right(out, w, end - n, n);
 }
 
-void put_fixed(char* out, int w, int d, float x) {
+void put_fixed_exact(char* out, int w, int d, float x) {
     const std::uint32_t bits = std::bit_cast<std::uint32_t>(x);
     const bool neg = (bits >> 31) != 0;
     const int ex = static_cast<int>((bits >> 23) & 0xffu);
@@ -442,7 +484,7 @@ void put_fixed(char* out, int w, int d, float x) {
     while (p > out) *--p = ' ';
 }
 
-void put_exp(char* out, int w, int d, int e, bool sci, float x) {
+void put_exp_exact(char* out, int w, int d, int e, bool sci, float x) {
     const std::uint32_t bits = std::bit_cast<std::uint32_t>(x);
     const bool neg = (bits >> 31) != 0;
     if (((bits >> 23) & 0xffu) == 0xffu) {
@@ -534,6 +576,329 @@ void put_exp(char* out, int w, int d, int e, bool sci, float x) {
 
 namespace {
 
+// The fast fields: the value scaled by a power of ten in double and rounded
+// to an integer there, its digits written two at a time from the right
+// into the blanked field. Fields of 4 to 16 columns.
+constexpr int kFastMin = 4;
+constexpr int kFastMax = 16;
+
+// Powers of ten in double, 10^-10 .. 10^22: kPow10d[10 + p] is 10^p, exact
+// for p >= 0, the nearest double for p < 0.
+constexpr double kPow10d[] = {1e-10, 1e-9, 1e-8, 1e-7, 1e-6, 1e-5, 1e-4, 1e-3, 1e-2, 1e-1, 1e0,
+                              1e1,   1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                              1e12,  1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+constexpr int kPow10dZero = 10;
+// 10^k for k = -9 .. 10.
+constexpr double kDecade[] = {1e-9, 1e-8, 1e-7, 1e-6, 1e-5, 1e-4, 1e-3, 1e-2, 1e-1, 1e0,
+                              1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10};
+
+// y rounded to an integer, to nearest with ties to even, for 0 <= y < 2^52:
+// the sum with 2^52 keeps no fraction bits, so the addition does the
+// rounding (in the default rounding mode, which the program keeps).
+inline std::uint64_t round_even(double y) {
+    return std::bit_cast<std::uint64_t>(y + 0x1p52) - std::bit_cast<std::uint64_t>(0x1p52);
+}
+
+// Blanks the w (4 .. 16) columns at out.
+inline void blank_field(char* out, int w) {
+    if (w >= 8) {
+        std::memcpy(out, "        ", 8);
+        std::memcpy(out + w - 8, "        ", 8);
+    } else {
+        std::memcpy(out, "    ", 4);
+        std::memcpy(out + w - 4, "    ", 4);
+    }
+}
+
+// Copies a field of w (4 .. 16) columns.
+inline void copy_field(char* out, const char* from, int w) {
+    if (w >= 8) {
+        std::memcpy(out, from, 8);
+        std::memcpy(out + w - 8, from + w - 8, 8);
+    } else {
+        std::memcpy(out, from, 4);
+        std::memcpy(out + w - 4, from + w - 4, 4);
+    }
+}
+
+// Writes exactly n digits of v (with leading zeros) ending just before end.
+inline void digits_n(char* end, std::uint32_t v, int n) {
+    for (; n >= 2; n -= 2) {
+        const unsigned two = (v % 100) * 2;
+        v /= 100;
+        end -= 2;
+        std::memcpy(end, kPairs + two, 2);
+    }
+    if (n > 0) end[-1] = static_cast<char>('0' + v % 10);
+}
+
+// Number of decimal digits of v >= 1.
+inline int digit_count(std::uint32_t v) {
+    const int t = (std::bit_width(v) * 1233) >> 12;
+    return t + 1 - (v < kPow10[t] ? 1 : 0);
+}
+
+// Writes the digits of v (0: "0") ending just before end; returns the first.
+inline char* int_digits(char* end, std::uint32_t v) {
+    while (v >= 100) {
+        const unsigned two = (v % 100) * 2;
+        v /= 100;
+        end -= 2;
+        std::memcpy(end, kPairs + two, 2);
+    }
+    if (v >= 10) {
+        end -= 2;
+        std::memcpy(end, kPairs + 2 * v, 2);
+    } else {
+        *--end = static_cast<char>('0' + v);
+    }
+    return end;
+}
+
+// Iw of v in a field of 4 to 16 columns; false when it does not fit.
+inline bool int_fast(char* out, int w, int v) {
+    const int neg = v < 0 ? 1 : 0;
+    const std::uint32_t u = neg ? 0u - static_cast<std::uint32_t>(v) : static_cast<std::uint32_t>(v);
+    if (neg + digit_count(u | 1u) > w) return false;
+    blank_field(out, w);
+    char* p = int_digits(out + w, u);
+    if (neg) p[-1] = '-';
+    return true;
+}
+
+// n values `stride` elements apart in Iw.m, one field after the other.
+void put_int_run(char* o, int w, int m, const int* v, int n, long stride) {
+    const bool fast = m < 0 && w >= kFastMin && w <= kFastMax;
+    for (int k = 0; k < n; ++k, o += w) {
+        const int x = v[k * stride];
+        if (!fast || !int_fast(o, w, x)) put_int(o, w, m, x);
+    }
+}
+
+// Fw.D of x in the common case: |x| * 10^D below 2^32 and the number fits
+// its field with its integer digit. False for everything else (NaN,
+// infinity, too wide, a field that needs the integer 0 left out), which the
+// exact path takes.
+//
+// |x| has at most 24 significant bits and 10^D = 2^D * 5^D with 5^D below
+// 2^21 for D <= 9, so the product in double is exact, and rounding it to
+// nearest with ties to even is the rounding of the exact value.
+//
+// room[0] and room[1]: the smallest round(|x| * 10^D) of a positive and of a
+// negative value that does not fit the field (fixed_room).
+template <int D>
+[[gnu::always_inline]] inline bool fixed_fast(char* out, int w, const std::uint64_t* room, float x) {
+    static_assert(D >= 0 && D <= 9);
+    constexpr std::uint32_t scale = static_cast<std::uint32_t>(kPow10[D]);
+    const std::uint32_t bits = std::bit_cast<std::uint32_t>(x);
+    if ((bits & 0x7f800000u) == 0x7f800000u) return false;  // NaN, infinity
+    const double y = std::fabs(static_cast<double>(x)) * kPow10d[kPow10dZero + D];
+    if (!(y < 4294967295.0)) return false;
+    const std::uint32_t nr = static_cast<std::uint32_t>(round_even(y));
+    const int neg = static_cast<int>(bits >> 31);
+    if (nr >= room[neg]) return false;
+    const std::uint32_t ip = nr / scale;
+    blank_field(out, w);
+    char* p = out + w;
+    if constexpr (D > 0) {
+        digits_n(p, nr - ip * scale, D);
+        p -= D;
+    }
+    *--p = '.';
+    p = int_digits(p, ip);
+    if (neg) p[-1] = '-';
+    return true;
+}
+
+// Runs of at least this many values copy the field of a zero (the most
+// common value of the tables) from one made at the start.
+constexpr int kZeroCopyRun = 4;
+
+// The number fits Fw.D with its integer digits, ni >= 1 of them, when
+// neg + ni + 1 + D <= w, that is when round(|x| * 10^D) < 10^(w - 1 - neg).
+inline std::uint64_t fixed_room(int w, int d, int neg) {
+    if (w - 1 - d - neg < 1) return 0;
+    return kPow10[w - 1 - neg < 19 ? w - 1 - neg : 19];
+}
+
+template <int D>
+void fixed_run(char* o, int w, const float* v, int n, long stride) {
+    if (w < kFastMin || w > kFastMax) {
+        for (int k = 0; k < n; ++k, o += w) put_fixed_exact(o, w, D, v[k * stride]);
+        return;
+    }
+    const std::uint64_t room[2] = {fixed_room(w, D, 0), fixed_room(w, D, 1)};
+    char zero[kFastMax];
+    const bool copy_zero = n >= kZeroCopyRun && fixed_fast<D>(zero, w, room, 0.0f);
+    for (int k = 0; k < n; ++k, o += w) {
+        const float x = v[k * stride];
+        if (copy_zero && std::bit_cast<std::uint32_t>(x) == 0) {
+            copy_field(o, zero, w);
+        } else if (!fixed_fast<D>(o, w, room, x)) {
+            put_fixed_exact(o, w, D, x);
+        }
+    }
+}
+
+// n values `stride` elements apart in Fw.d, one field after the other.
+void put_fixed_run(char* o, int w, int d, const float* v, int n, long stride) {
+    switch (d) {
+    case 0: fixed_run<0>(o, w, v, n, stride); return;
+    case 1: fixed_run<1>(o, w, v, n, stride); return;
+    case 2: fixed_run<2>(o, w, v, n, stride); return;
+    case 3: fixed_run<3>(o, w, v, n, stride); return;
+    case 4: fixed_run<4>(o, w, v, n, stride); return;
+    case 5: fixed_run<5>(o, w, v, n, stride); return;
+    case 6: fixed_run<6>(o, w, v, n, stride); return;
+    case 7: fixed_run<7>(o, w, v, n, stride); return;
+    case 8: fixed_run<8>(o, w, v, n, stride); return;
+    case 9: fixed_run<9>(o, w, v, n, stride); return;
+    default:
+        for (int k = 0; k < n; ++k, o += w) put_fixed_exact(o, w, d, v[k * stride]);
+    }
+}
+
+// The ND (1 .. 9) significant digits of x and its decimal exponent X
+// (10^(X-1) <= |x| < 10^X after rounding; 0 for zero), for zero and
+// 1e-9 < |x| < 8e9; false for other values and for those the scaling
+// cannot decide.
+//
+// The digits are round(|x| * 10^(ND - X)). The scaled value is exact in
+// double when the scale is 10^0 .. 10^12 (24 bits times 5^p below 2^29);
+// otherwise it is within a unit in its last place of the exact value, and a
+// value that close to a rounding tie goes to the exact path.
+template <int ND>
+[[gnu::always_inline]] inline bool exp_digits_double(std::uint32_t bits, std::uint32_t& nr, int& X) {
+    if ((bits & 0x7fffffffu) == 0) {
+        nr = 0;
+        X = 0;
+        return true;
+    }
+    const int ex = static_cast<int>((bits >> 23) & 0xffu);
+    if (ex < 97 || ex > 159) return false;
+    const double ax = static_cast<double>(std::bit_cast<float>(bits & 0x7fffffffu));
+    // X from the binary exponent, floor((ex - 127) * log10(2)) + 1, one more
+    // when |x| reaches the next power of ten
+    const int est = (((ex - 127) * 78913) >> 18) + 1;
+    X = est + (ax >= kDecade[est + 9] ? 1 : 0);
+    for (int tries = 0; tries < 3; ++tries) {
+        const int p = ND - X;
+        const double y = ax * kPow10d[kPow10dZero + p];
+        const std::uint64_t r = round_even(y);
+        // unless exact, y is within a unit in its last place of the exact
+        // value: several times that from a tie decides the rounding
+        const bool exact = static_cast<unsigned>(p) <= 12u;
+        if (!exact && std::fabs(y - static_cast<double>(r)) > 0.5 - y * 0x1p-50) return false;
+        if (r >= kPow10[ND]) {
+            ++X;  // rounded up to the next power of ten
+        } else if (r < kPow10[ND - 1]) {
+            --X;
+        } else {
+            nr = static_cast<std::uint32_t>(r);
+            return true;
+        }
+    }
+    return false;
+}
+
+// One Ew.d / ESw.d field of a run (see exp_run); false where the exact
+// path must take it.
+template <int ND, bool SCI>
+[[gnu::always_inline]] inline bool exp_fast(char* out, int w, const bool* no_room, const bool* lead_zero,
+                                            float x) {
+    const std::uint32_t bits = std::bit_cast<std::uint32_t>(x);
+    const int neg = static_cast<int>(bits >> 31);
+    std::uint32_t nr;
+    int X;
+    if (!exp_digits_double<ND>(bits, nr, X)) return false;
+    if (no_room[neg]) {
+        stars(out, w);
+        return true;
+    }
+    const int xe = (SCI && nr != 0) ? X - 1 : X;
+    blank_field(out, w);
+    char* p = out + w - 4;
+    const int ax = xe < 0 ? -xe : xe;
+    p[0] = 'E';
+    p[1] = xe < 0 ? '-' : '+';
+    std::memcpy(p + 2, kPairs + 2 * ax, 2);
+    digits_n(p, nr, ND);
+    p -= ND;
+    if constexpr (SCI) {
+        p[-1] = p[0];
+        p[0] = '.';
+        --p;
+    } else {
+        *--p = '.';
+        if (lead_zero[neg]) *--p = '0';
+    }
+    if (neg) p[-1] = '-';
+    return true;
+}
+
+// Ew.d (SCI false, ND = d) or ESw.d (SCI true, ND = d + 1) fields with two
+// exponent digits, of 4 to 16 columns.
+template <int ND, bool SCI>
+void exp_run(char* o, int w, const float* v, int n, long stride) {
+    constexpr int d = SCI ? ND - 1 : ND;
+    // the form for a positive and a negative value: asterisks when it does
+    // not fit, the leading 0 of E left out when the field is one column short
+    bool no_room[2];
+    bool lead_zero[2];
+    for (int neg = 0; neg <= 1; ++neg) {
+        const int need = neg + 2 + d + 4;
+        lead_zero[neg] = !SCI && need <= w;
+        no_room[neg] = need > w && (SCI || need - 1 != w);
+    }
+    char zero[kFastMax];
+    const bool copy_zero = n >= kZeroCopyRun && exp_fast<ND, SCI>(zero, w, no_room, lead_zero, 0.0f);
+    for (int k = 0; k < n; ++k, o += w) {
+        const float x = v[k * stride];
+        if (copy_zero && std::bit_cast<std::uint32_t>(x) == 0) {
+            copy_field(o, zero, w);
+        } else if (!exp_fast<ND, SCI>(o, w, no_room, lead_zero, x)) {
+            put_exp_exact(o, w, d, 0, SCI, x);
+        }
+    }
+}
+
+template <bool SCI>
+void exp_run(char* o, int w, int nd, const float* v, int n, long stride) {
+    switch (nd) {
+    case 1: exp_run<1, SCI>(o, w, v, n, stride); return;
+    case 2: exp_run<2, SCI>(o, w, v, n, stride); return;
+    case 3: exp_run<3, SCI>(o, w, v, n, stride); return;
+    case 4: exp_run<4, SCI>(o, w, v, n, stride); return;
+    case 5: exp_run<5, SCI>(o, w, v, n, stride); return;
+    case 6: exp_run<6, SCI>(o, w, v, n, stride); return;
+    case 7: exp_run<7, SCI>(o, w, v, n, stride); return;
+    case 8: exp_run<8, SCI>(o, w, v, n, stride); return;
+    case 9: exp_run<9, SCI>(o, w, v, n, stride); return;
+    default: return;
+    }
+}
+
+// n values `stride` elements apart in Ew.dEe (ESw.dEe with sci), one field
+// after the other.
+void put_exp_run(char* o, int w, int d, int e, bool sci, const float* v, int n, long stride) {
+    const int nd = sci ? d + 1 : d;
+    if (e != 0 || nd < 1 || nd > 9 || w < kFastMin || w > kFastMax) {
+        for (int k = 0; k < n; ++k, o += w) put_exp_exact(o, w, d, e, sci, v[k * stride]);
+    } else if (sci) {
+        exp_run<true>(o, w, nd, v, n, stride);
+    } else {
+        exp_run<false>(o, w, nd, v, n, stride);
+    }
+}
+
+}  // namespace
+
+void put_fixed(char* out, int w, int d, float x) { put_fixed_run(out, w, d, &x, 1, 1); }
+
+void put_exp(char* out, int w, int d, int e, bool sci, float x) { put_exp_run(out, w, d, e, sci, &x, 1, 1); }
+
+namespace {
+
 constexpr int kBatchColumns = 4096;  // at most this many columns reserved at once
 
 [[noreturn]] void wrong_kind(const Layout& fmt, int item) {
@@ -616,15 +981,11 @@ void emit(RecordWriter& rw, const Layout& fmt, const OutItem* items, int nitems)
                 char* o = rw.reserve(n * s.w);
                 const long st = cur.stride();
                 if (s.kind == Kind::Int) {
-                    const int* v = cur.ints();
-                    for (int k = 0; k < n; ++k, o += s.w) put_int(o, s.w, s.d, v[k * st]);
+                    put_int_run(o, s.w, s.d, cur.ints(), n, st);
                 } else if (s.kind == Kind::Fixed) {
-                    const float* v = cur.reals();
-                    for (int k = 0; k < n; ++k, o += s.w) put_fixed(o, s.w, s.d, v[k * st]);
+                    put_fixed_run(o, s.w, s.d, cur.reals(), n, st);
                 } else {
-                    const float* v = cur.reals();
-                    const bool sci = s.kind == Kind::Sci;
-                    for (int k = 0; k < n; ++k, o += s.w) put_exp(o, s.w, s.d, s.e, sci, v[k * st]);
+                    put_exp_run(o, s.w, s.d, s.e, s.kind == Kind::Sci, cur.reals(), n, st);
                 }
                 cur.skip(n);
                 r += n;

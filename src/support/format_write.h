@@ -130,6 +130,12 @@ void put_int(char* out, int w, int m, int v);
 void put_fixed(char* out, int w, int d, float x);
 void put_exp(char* out, int w, int d, int e, bool sci, float x);
 
+// The same fields by exact integer arithmetic on the bits of the float,
+// which put_fixed and put_exp fall back on where their faster scaling in
+// double cannot decide (and which the tests hold them to).
+void put_fixed_exact(char* out, int w, int d, float x);
+void put_exp_exact(char* out, int w, int d, int e, bool sci, float x);
+
 // Formats the items with the layout and hands the records to the sink.
 // No allocation and no look at the layout text.
 void write_layout(const Layout& fmt, TextSink& sink, const OutItem* items, int nitems);

@@ -56,9 +56,21 @@ protected:
 
 // Where formatted output goes: text appended verbatim; each record ends in '\n'.
 // A record may arrive in several pieces; only the '\n' ends it.
+//
+// A sink that buffers its text may also lend its buffer: room(n) gives
+// space for n characters right after the text it holds (nullptr: it lends
+// none, and put() takes the text), and commit(k) appends the first k
+// characters written there. Space lent and not committed is given again by
+// the next room(), with what was written there kept, unless the sink had to
+// hand its text on first.
 class TextSink {
 public:
     virtual void put(std::string_view text) = 0;
+    virtual char* room(std::size_t n) {
+        (void)n;
+        return nullptr;
+    }
+    virtual void commit(std::size_t n) { (void)n; }
 
 protected:
     ~TextSink() = default;

@@ -432,6 +432,13 @@ void Unit::put(std::string_view text) {
     olen_ += text.size();
 }
 
+char* Unit::room(std::size_t n) {
+    if (mode_ != Mode::write) fail_not_writing();
+    if (n > kUnitOutputBuffer) return nullptr;
+    if (n > kUnitOutputBuffer - olen_) flush_buffer();
+    return obuf_.get() + olen_;
+}
+
 void Unit::write_text(std::string_view line) {
     put(line);
     put(std::string_view("\n", 1));

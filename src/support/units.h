@@ -179,6 +179,9 @@ public:
     // ---- writing -------------------------------------------------------
     // Appends text as it is (TextSink for the formatted writer).
     void put(std::string_view text) override;
+    // The unit's buffer lent to the formatted writer (see TextSink).
+    char* room(std::size_t n) override;
+    void commit(std::size_t n) override { olen_ += n; }
     // One line: the text and a line end.
     void write_text(std::string_view line);
     // Formatted write of values with a compiled layout.
