@@ -134,53 +134,48 @@ private:
     char own_[kWindow + 1];
 };
 
-// Walks the values of the item list one by one.
+// Walks the values of the item list one by one. The current item is held
+// in the cursor (the text written cannot change it).
 class ValueCursor {
 public:
     ValueCursor(const OutItem* items, int n) : items_(items), n_(n) { settle(); }
     bool done() const { return k_ >= n_; }
-    const OutItem& item() const { return items_[k_]; }
+    const OutItem& item() const { return it_; }
     int item_number() const { return k_ + 1; }
-    const char* text_value() const {
-        const OutItem& it = items_[k_];
-        return static_cast<const char*>(it.ptr) + static_cast<long>(e_) * it.stride;
-    }
+    const char* text_value() const { return static_cast<const char*>(it_.ptr) + static_cast<long>(e_) * it_.stride; }
     void advance() {
-        if (++e_ >= items_[k_].count) {
-            e_ = 0;
-            ++k_;
-            settle();
-        }
+        if (++e_ >= it_.count) next_item();
     }
     // The values left in the current item, and where they are.
-    int left() const { return items_[k_].count - e_; }
-    long stride() const { return items_[k_].stride; }
+    int left() const { return it_.count - e_; }
+    long stride() const { return it_.stride; }
     const float* reals() const {
-        const OutItem& it = items_[k_];
-        return it.ptr ? static_cast<const float*>(it.ptr) + static_cast<long>(e_) * it.stride : &it.value.f;
+        return it_.ptr ? static_cast<const float*>(it_.ptr) + static_cast<long>(e_) * it_.stride : &it_.value.f;
     }
     const int* ints() const {
-        const OutItem& it = items_[k_];
-        return it.ptr ? static_cast<const int*>(it.ptr) + static_cast<long>(e_) * it.stride : &it.value.i;
+        return it_.ptr ? static_cast<const int*>(it_.ptr) + static_cast<long>(e_) * it_.stride : &it_.value.i;
     }
     // Passes n (at most left()) values.
     void skip(int n) {
         e_ += n;
-        if (e_ >= items_[k_].count) {
-            e_ = 0;
-            ++k_;
-            settle();
-        }
+        if (e_ >= it_.count) next_item();
     }
 
 private:
+    void next_item() {
+        e_ = 0;
+        ++k_;
+        settle();
+    }
     void settle() {
         while (k_ < n_ && items_[k_].count <= 0) ++k_;
+        if (k_ < n_) it_ = items_[k_];
     }
     const OutItem* items_;
     int n_;
     int k_ = 0;
     int e_ = 0;
+    OutItem it_;
 };
 
 __extension__ typedef unsigned __int128 u128;
@@ -787,8 +782,9 @@ template <int ND>
         const std::uint64_t r = round_even(y);
         // unless exact, y is within a unit in its last place of the exact
         // value: several times that from a tie decides the rounding
-        const bool exact = static_cast<unsigned>(p) <= 12u;
-        if (!exact && std::fabs(y - static_cast<double>(r)) > 0.5 - y * 0x1p-50) return false;
+        if (static_cast<unsigned>(p) > 12u) {
+            if (std::fabs(y - static_cast<double>(r)) > 0.5 - y * 0x1p-50) return false;
+        }
         if (r >= kPow10[ND]) {
             ++X;  // rounded up to the next power of ten
         } else if (r < kPow10[ND - 1]) {
@@ -843,13 +839,9 @@ void exp_run(char* o, int w, const float* v, int n, long stride) {
     constexpr int d = SCI ? ND - 1 : ND;
     // the form for a positive and a negative value: asterisks when it does
     // not fit, the leading 0 of E left out when the field is one column short
-    bool no_room[2];
-    bool lead_zero[2];
-    for (int neg = 0; neg <= 1; ++neg) {
-        const int need = neg + 2 + d + 4;
-        lead_zero[neg] = !SCI && need <= w;
-        no_room[neg] = need > w && (SCI || need - 1 != w);
-    }
+    constexpr int need = 2 + d + 4;  // without a sign
+    const bool no_room[2] = {need > w && (SCI || need - 1 != w), need + 1 > w && (SCI || need != w)};
+    const bool lead_zero[2] = {!SCI && need <= w, !SCI && need + 1 <= w};
     char zero[kFastMax];
     const bool copy_zero = n >= kZeroCopyRun && exp_fast<ND, SCI>(zero, w, no_room, lead_zero, 0.0f);
     for (int k = 0; k < n; ++k, o += w) {
@@ -911,7 +903,9 @@ constexpr int kBatchColumns = 4096;  // at most this many columns reserved at on
 }
 
 void write_text_field(RecordWriter& rw, const LayoutStep& s, const char* t, int len) {
-    if (s.w == 0) {
+    if (len >= s.w && s.w > 0 && s.w <= kShortText) {
+        copy_short(rw.reserve(s.w), t, s.w);
+    } else if (s.w == 0) {
         rw.text(t, len);
     } else if (len >= s.w) {
         rw.text(t, s.w);
@@ -971,13 +965,12 @@ void emit(RecordWriter& rw, const Layout& fmt, const OutItem* items, int nitems)
         case Kind::Sci: {
             // runs of values through one repeated field, a batch at a time
             const OutItem::Kind want = s.kind == Kind::Int ? OutItem::Kind::Int : OutItem::Kind::Real;
-            const int per_batch = kBatchColumns / s.w;
             for (int r = 0; r < s.repeat;) {
                 if (cur.done()) return;
                 if (cur.item().kind != want) wrong_kind(fmt, cur.item_number());
                 int n = s.repeat - r;
                 if (n > cur.left()) n = cur.left();
-                if (n > per_batch) n = per_batch;
+                if (n * s.w > kBatchColumns) n = kBatchColumns / s.w;
                 char* o = rw.reserve(n * s.w);
                 const long st = cur.stride();
                 if (s.kind == Kind::Int) {
