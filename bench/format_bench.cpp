@@ -101,29 +101,25 @@ void BM_TableRow(benchmark::State& state) { layout_rows(state, rows().tf, rows()
 BENCHMARK(BM_TableRow);
 
 // One field at a time, the table-like values in turn: F10.3 and E10.3.
-void BM_FixedField(benchmark::State& state) {
-    const std::vector<float>& v = rows().tf;
+template <class Put>
+void one_field(benchmark::State& state, const std::vector<float>& v, Put put) {
     char out[16];
     std::size_t k = 0;
     for (auto _ : state) {
-        zelk::put_fixed(out, 10, 3, v[k]);
+        put(out, v[k]);
         benchmark::DoNotOptimize(out);
         if (++k == v.size()) k = 0;
     }
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * 10);
 }
+
+void BM_FixedField(benchmark::State& state) {
+    one_field(state, rows().tf, [](char* o, float x) { zelk::put_fixed(o, 10, 3, x); });
+}
 BENCHMARK(BM_FixedField);
 
 void BM_ExpField(benchmark::State& state) {
-    const std::vector<float>& v = rows().te;
-    char out[16];
-    std::size_t k = 0;
-    for (auto _ : state) {
-        zelk::put_exp(out, 10, 3, 0, false, v[k]);
-        benchmark::DoNotOptimize(out);
-        if (++k == v.size()) k = 0;
-    }
-    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * 10);
+    one_field(state, rows().te, [](char* o, float x) { zelk::put_exp(o, 10, 3, 0, false, x); });
 }
 BENCHMARK(BM_ExpField);
 

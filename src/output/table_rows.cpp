@@ -28,9 +28,12 @@ Unit* summary_unit(Parm& p) {
 
 int select_values(const float* vec, int nvec, const Array1<int>& list, int count, float* out) {
     const int n = std::clamp<int>(count, 0, static_cast<int>(list.extent(1)));
-    for (int k = 1; k <= n; ++k) {
-        const int v = list(k);
-        out[k - 1] = (v >= 1 && v <= nvec) ? vec[v - 1] : 0.0f;
+    if (n == 0) return 0;
+    const int* sel = &list(1);  // list(1 .. n), n within its extent
+    const unsigned values = nvec > 0 ? static_cast<unsigned>(nvec) : 0u;
+    for (int k = 0; k < n; ++k) {
+        const unsigned v = static_cast<unsigned>(sel[k]) - 1u;  // 0 .. nvec-1 names a value
+        out[k] = v < values ? vec[v] : 0.0f;
     }
     return n;
 }

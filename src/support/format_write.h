@@ -34,6 +34,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "support/format_fields.h"
 #include "support/io_items.h"
 #include "support/layout.h"
 #include "support/text.h"
@@ -122,19 +123,6 @@ inline OutItem out_strided(const int* p, int n, int stride) {
     it.stride = stride;
     return it;
 }
-
-// Single fields, each exactly w characters at `out` (also used by the
-// list-directed writer): Iw.m (m < 0: none given), Fw.d, Ew.dEe (e = 0: two
-// exponent digits, or three without the 'E'), ESw.dEe with sci = true.
-void put_int(char* out, int w, int m, int v);
-void put_fixed(char* out, int w, int d, float x);
-void put_exp(char* out, int w, int d, int e, bool sci, float x);
-
-// The same fields by exact integer arithmetic on the bits of the float,
-// which put_fixed and put_exp fall back on where their faster scaling in
-// double cannot decide (and which the tests hold them to).
-void put_fixed_exact(char* out, int w, int d, float x);
-void put_exp_exact(char* out, int w, int d, int e, bool sci, float x);
 
 // Formats the items with the layout and hands the records to the sink.
 // No allocation and no look at the layout text.

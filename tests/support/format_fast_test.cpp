@@ -101,25 +101,19 @@ std::vector<Field> swept_fields() {
     return f;
 }
 
-std::string exact(const Field& f, float x) {
+// The field of x through the exact path or the fast one.
+std::string field(const Field& f, float x, bool exact_path) {
     std::string s(static_cast<std::size_t>(f.w), '?');
+    const bool sci = f.kind == 'S';
     if (f.kind == 'F') {
-        put_fixed_exact(s.data(), f.w, f.d, x);
+        (exact_path ? put_fixed_exact : put_fixed)(s.data(), f.w, f.d, x);
     } else {
-        put_exp_exact(s.data(), f.w, f.d, 0, f.kind == 'S', x);
+        (exact_path ? put_exp_exact : put_exp)(s.data(), f.w, f.d, 0, sci, x);
     }
     return s;
 }
-
-std::string fast(const Field& f, float x) {
-    std::string s(static_cast<std::size_t>(f.w), '?');
-    if (f.kind == 'F') {
-        put_fixed(s.data(), f.w, f.d, x);
-    } else {
-        put_exp(s.data(), f.w, f.d, 0, f.kind == 'S', x);
-    }
-    return s;
-}
+std::string exact(const Field& f, float x) { return field(f, x, true); }
+std::string fast(const Field& f, float x) { return field(f, x, false); }
 
 std::string descriptor(const Field& f) {
     return std::string(f.kind == 'S' ? "ES" : std::string(1, f.kind)) + std::to_string(f.w) + "." +
