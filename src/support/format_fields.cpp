@@ -28,26 +28,27 @@ constexpr char kPairs[] =
     "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
     "8081828384858687888990919293949596979899";
 
-// Writes the digits of v so that they end just before `end`; returns how many.
-inline int digits_before(char* end, std::uint64_t v) {
-    char* p = end;
+// Writes the digits of v (0: "0") so that they end just before `end`;
+// returns where they start.
+template <class U>
+inline char* digits_ending(char* end, U v) {
     while (v >= 100) {
-        const unsigned k = static_cast<unsigned>(v % 100) * 2;
+        const unsigned two = static_cast<unsigned>(v % 100) * 2;
         v /= 100;
-        p -= 2;
-        p[0] = kPairs[k];
-        p[1] = kPairs[k + 1];
+        end -= 2;
+        std::memcpy(end, kPairs + two, 2);
     }
     if (v >= 10) {
-        const unsigned k = static_cast<unsigned>(v) * 2;
-        p -= 2;
-        p[0] = kPairs[k];
-        p[1] = kPairs[k + 1];
+        end -= 2;
+        std::memcpy(end, kPairs + 2 * static_cast<unsigned>(v), 2);
     } else {
-        *--p = static_cast<char>('0' + v);
+        *--end = static_cast<char>('0' + v);
     }
-    return static_cast<int>(end - p);
+    return end;
 }
+
+// The same, returning how many digits.
+inline int digits_before(char* end, std::uint64_t v) { return static_cast<int>(end - digits_ending(end, v)); }
 
 inline void stars(char* out, int w) { std::memset(out, '*', static_cast<std::size_t>(w)); }
 
@@ -160,22 +161,7 @@ inline char* fixed_digits(char* p, U v, int d, bool zero) {
         if (zero) *--p = '0';
         return p;
     }
-    while (v >= 100) {
-        const unsigned two = static_cast<unsigned>(v % 100) * 2;
-        v /= 100;
-        p -= 2;
-        p[0] = kPairs[two];
-        p[1] = kPairs[two + 1];
-    }
-    if (v >= 10) {
-        const unsigned two = static_cast<unsigned>(v) * 2;
-        p -= 2;
-        p[0] = kPairs[two];
-        p[1] = kPairs[two + 1];
-    } else {
-        *--p = static_cast<char>('0' + v);
-    }
-    return p;
+    return digits_ending(p, v);
 }
 
 // The nd (1 to 9) leading digits of |x|, rounded to nearest (ties to even)
@@ -476,30 +462,13 @@ inline int digit_count(std::uint32_t v) {
     return t + 1 - (v < kPow10[t] ? 1 : 0);
 }
 
-// Writes the digits of v (0: "0") ending just before end; returns the first.
-inline char* int_digits(char* end, std::uint32_t v) {
-    while (v >= 100) {
-        const unsigned two = (v % 100) * 2;
-        v /= 100;
-        end -= 2;
-        std::memcpy(end, kPairs + two, 2);
-    }
-    if (v >= 10) {
-        end -= 2;
-        std::memcpy(end, kPairs + 2 * v, 2);
-    } else {
-        *--end = static_cast<char>('0' + v);
-    }
-    return end;
-}
-
 // Iw of v in a field of 4 to 16 columns; false when it does not fit.
 inline bool int_fast(char* out, int w, int v) {
     const int neg = v < 0 ? 1 : 0;
     const std::uint32_t u = neg ? 0u - static_cast<std::uint32_t>(v) : static_cast<std::uint32_t>(v);
     if (neg + digit_count(u | 1u) > w) return false;
     blank_field(out, w);
-    char* p = int_digits(out + w, u);
+    char* p = digits_ending(out + w, u);
     if (neg) p[-1] = '-';
     return true;
 }
@@ -546,7 +515,7 @@ template <int D>
         p -= D;
     }
     *--p = '.';
-    p = int_digits(p, ip);
+    p = digits_ending(p, ip);
     if (neg) p[-1] = '-';
     return true;
 }
