@@ -26,6 +26,7 @@
 #include <vector>
 
 #include "support/fatal.h"
+#include "support/state_memory.h"
 
 namespace zelk {
 
@@ -74,7 +75,7 @@ public:
         }
         const std::int64_t n = detail::checked_count(name, sizeof(T), R, ext_);
         try {
-            std::vector<T>().swap(v_);
+            Storage().swap(v_);
             v_.assign(static_cast<std::size_t>(n), T{});
         } catch (const std::bad_alloc&) {
             detail::array_no_storage(name);
@@ -90,7 +91,7 @@ public:
     // Gives the storage back; the array is no longer created and has no
     // elements. Its name stays, for the messages of a later access.
     void release() {
-        std::vector<T>().swap(v_);
+        Storage().swap(v_);
         for (int d = 0; d < R; ++d) {
             lo_[d] = 0;
             ext_[d] = 0;
@@ -188,7 +189,9 @@ private:
         return static_cast<std::size_t>(i + stride1_ * j + stride2_ * k - offset_);
     }
 
-    std::vector<T> v_;
+    // The state's own storage: see support/state_memory.h.
+    using Storage = std::vector<T, StateAllocator<T>>;
+    Storage v_;
     const char* name_ = "";
     std::int64_t lo_[R] = {};
     std::int64_t ext_[R] = {};
