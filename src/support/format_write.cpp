@@ -29,6 +29,15 @@ inline void copy_short(char* out, const char* from, int n) {
     }
 }
 
+// Blanks n columns (the gaps that X and T leave, mostly one column).
+inline void blanks(char* out, long n) {
+    if (n <= 4) {
+        for (long k = 0; k < n; ++k) out[k] = ' ';
+    } else {
+        std::memset(out, ' ', static_cast<std::size_t>(n));
+    }
+}
+
 // The line being written: columns [base, base + kWindow) are held in the
 // window, which is the sink's own buffer where the sink lends it (no copy
 // of the text), else a buffer on the stack.
@@ -41,7 +50,7 @@ public:
     [[gnu::always_inline]] char* reserve(int n) {
         if (pos_ + n - base_ > kWindow) slide();
         char* p = buf_ + (pos_ - base_);
-        if (pos_ > end_) std::memset(buf_ + (end_ - base_), ' ', static_cast<std::size_t>(pos_ - end_));
+        if (pos_ > end_) blanks(buf_ + (end_ - base_), pos_ - end_);
         pos_ += n;
         if (pos_ > end_) end_ = pos_;
         last_ = pos_;
