@@ -52,6 +52,22 @@ inline int digits_before(char* end, std::uint64_t v) { return static_cast<int>(e
 
 inline void stars(char* out, int w) { std::memset(out, '*', static_cast<std::size_t>(w)); }
 
+// A number of `need` columns (its optional leading zero counted) in a field
+// of w: one column too many drops the zero where the number may go without
+// it (`optional`); more, or a zero that must stay, turns the field into
+// asterisks. Returns the columns the number takes, or -1 after asterisks;
+// `dropped` tells whether the zero went.
+inline int fit_number(char* out, int w, int need, bool optional, bool& dropped) {
+    dropped = false;
+    if (need <= w) return need;
+    if (optional && need - 1 == w) {
+        dropped = true;
+        return need - 1;
+    }
+    stars(out, w);
+    return -1;
+}
+
 // Right-aligns text of n characters in a field of w.
 inline void right(char* out, int w, const char* t, int n) {
     if (n > w) {
@@ -82,18 +98,13 @@ void put_special(char* out, int w, bool nan, bool neg) {
 // digits (integer part then d decimals, at least one integer digit).
 void lay_fixed(char* out, int w, int d, bool neg, const char* dig, int n) {
     const int ip = n - d;
-    bool zero_int = ip == 1 && dig[0] == '0';
-    int need = (neg ? 1 : 0) + n + 1;
-    if (need > w) {
-        if (zero_int && d > 0 && need - 1 <= w) {
-            ++dig;
-            --n;
-            need -= 1;
-            zero_int = false;
-        } else {
-            stars(out, w);
-            return;
-        }
+    const bool zero_int = ip == 1 && dig[0] == '0';
+    bool dropped = false;
+    const int need = fit_number(out, w, (neg ? 1 : 0) + n + 1, zero_int && d > 0, dropped);
+    if (need < 0) return;
+    if (dropped) {
+        ++dig;
+        --n;
     }
     char* p = out;
     std::memset(p, ' ', static_cast<std::size_t>(w - need));
@@ -287,17 +298,9 @@ void put_fixed_exact(char* out, int w, int d, float x) {
     const int t = static_cast<int>((std::bit_width(nr) * 1233) >> 12);  // nr < 2^63: t <= 18
     int n = t + 1 - (nr < kPow10[t] ? 1 : 0);
     if (n < d + 1) n = d + 1;
-    int need = (neg ? 1 : 0) + n + 1;
-    bool zero = true;  // write the integer digit "0"
-    if (need > w) {
-        if (n == d + 1 && d > 0 && nr < kPow10[d] && need - 1 == w) {
-            zero = false;
-            --need;
-        } else {
-            stars(out, w);
-            return;
-        }
-    }
+    bool dropped = false;
+    if (fit_number(out, w, (neg ? 1 : 0) + n + 1, n == d + 1 && d > 0 && nr < kPow10[d], dropped) < 0) return;
+    const bool zero = !dropped;  // write the integer digit "0"
     char* p = out + w;
     if (nr <= 0xffffffffu) {
         p = fixed_digits<std::uint32_t>(p, static_cast<std::uint32_t>(nr), d, zero);
@@ -306,6 +309,23 @@ void put_fixed_exact(char* out, int w, int d, float x) {
     }
     if (neg) *--p = '-';
     while (p > out) *--p = ' ';
+}
+
+int scientific_digits(float ax, int nd, char* dig) {
+    char buf[80 + kMaxFieldWidth];
+    const auto r = std::to_chars(buf, buf + sizeof buf, ax, std::chars_format::scientific, nd - 1);
+    // buf: D[.DDD]e[+-]XX
+    const char* c = buf;
+    int k = 0;
+    while (c < r.ptr && *c != 'e') {
+        if (*c != '.') dig[k++] = *c;
+        ++c;
+    }
+    ++c;
+    const bool eneg = *c++ == '-';
+    int xp = 0;
+    while (c < r.ptr) xp = xp * 10 + (*c++ - '0');
+    return eneg ? -xp : xp;
 }
 
 void put_exp_exact(char* out, int w, int d, int e, bool sci, float x) {
@@ -324,20 +344,7 @@ void put_exp_exact(char* out, int w, int d, int e, bool sci, float x) {
     } else if (exp_digits_fast(bits, nd, dig, xp)) {
         if (sci) --xp;
     } else {
-        char buf[80 + kMaxFieldWidth];
-        const auto r = std::to_chars(buf, buf + sizeof buf, std::fabs(x), std::chars_format::scientific, nd - 1);
-        // buf: D[.DDD]e[+-]XX
-        const char* c = buf;
-        int k = 0;
-        while (c < r.ptr && *c != 'e') {
-            if (*c != '.') dig[k++] = *c;
-            ++c;
-        }
-        ++c;
-        const bool eneg = *c == '-';
-        ++c;
-        while (c < r.ptr) xp = xp * 10 + (*c++ - '0');
-        if (eneg) xp = -xp;
+        xp = scientific_digits(std::fabs(x), nd, dig);
         if (!sci) ++xp;
     }
     // exponent part
@@ -370,17 +377,10 @@ void put_exp_exact(char* out, int w, int d, int e, bool sci, float x) {
         digits_before(ebuf + en + e, static_cast<std::uint64_t>(ax));
         en += e;
     }
-    int need = (neg ? 1 : 0) + 2 + d + en;
-    bool lead_zero = !sci;
-    if (need > w) {
-        if (!sci && need - 1 == w) {
-            lead_zero = false;
-            need -= 1;
-        } else {
-            stars(out, w);
-            return;
-        }
-    }
+    bool dropped = false;
+    const int need = fit_number(out, w, (neg ? 1 : 0) + 2 + d + en, !sci, dropped);
+    if (need < 0) return;
+    const bool lead_zero = !sci && !dropped;
     char* p = out;
     std::memset(p, ' ', static_cast<std::size_t>(w - need));
     p += w - need;

@@ -16,6 +16,11 @@ void put_exp(char* out, int w, int d, int e, bool sci, float x);
 void put_fixed_exact(char* out, int w, int d, float x);
 void put_exp_exact(char* out, int w, int d, int e, bool sci, float x);
 
+// The nd (1 .. 64) significant digits of ax > 0, correctly rounded, into
+// dig (no point); returns the decimal exponent of the first digit
+// (ax = d.ddd x 10^exponent).
+int scientific_digits(float ax, int nd, char* dig);
+
 // n values `stride` elements apart, one field after the other from `out`
 // (n * w characters).
 void put_int_run(char* out, int w, int m, const int* v, int n, long stride);

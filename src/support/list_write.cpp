@@ -2,7 +2,6 @@
 #include "support/list_write.h"
 
 #include <bit>
-#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -20,24 +19,13 @@ void put_list_real(char* out, float x) {
         put_fixed(out, kField, 0, x);  // NaN / Infinity right-aligned
         return;
     }
-    char buf[32];
     int xp = 0;
     char dig[9];
     if (x == 0.0f) {
         std::memset(dig, '0', sizeof dig);
         xp = -1;  // prints as 0.00000000
     } else {
-        const auto r = std::to_chars(buf, buf + sizeof buf, std::fabs(x), std::chars_format::scientific, 8);
-        const char* c = buf;
-        int k = 0;
-        while (c < r.ptr && *c != 'e') {
-            if (*c != '.') dig[k++] = *c;
-            ++c;
-        }
-        ++c;
-        const bool eneg = *c++ == '-';
-        while (c < r.ptr) xp = xp * 10 + (*c++ - '0');
-        if (eneg) xp = -xp;
+        xp = scientific_digits(std::fabs(x), 9, dig);
     }
     char t[24];
     int n = 0;
