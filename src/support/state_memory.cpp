@@ -35,6 +35,16 @@ Pool& pool() {
     return p;
 }
 
+// The ordinary block new small pieces come from: the last one with room.
+// Called whenever the list of blocks has changed (pointers into it are then
+// stale).
+Block* find_open(Pool& p) {
+    Block* open = nullptr;
+    for (Block& b : p.blocks)
+        if (b.size == kBlock && b.used < b.size) open = &b;
+    return open;
+}
+
 std::size_t round_up(std::size_t n, std::size_t to) { return (n + to - 1) / to * to; }
 
 // A block of `size` bytes (a multiple of kHuge) aligned to kHuge.
@@ -68,9 +78,7 @@ void* take(std::size_t bytes) {
         const std::size_t size = round_up(n, kHuge);
         char* base = map_block(size);
         p.blocks.push_back(Block{base, size, n, 1});
-        p.open = nullptr;  // push_back may have moved the blocks
-        for (Block& b : p.blocks)
-            if (b.size == kBlock && b.used < b.size) p.open = &b;
+        p.open = find_open(p);
         return base;
     }
     if (p.open == nullptr || p.open->size - p.open->used < n) {
@@ -95,14 +103,8 @@ void give_back(void* piece) noexcept {
         if (c < b.base || c >= b.base + b.size) continue;
         if (--b.live > 0) return;
         ::munmap(b.base, b.size);
-        const bool was_open = p.open == &b;
         p.blocks.erase(p.blocks.begin() + static_cast<std::ptrdiff_t>(i));
-        // Pointers into the list are stale after the erase: find the open
-        // block again (the last ordinary block with room).
-        p.open = nullptr;
-        if (!was_open)
-            for (Block& o : p.blocks)
-                if (o.size == kBlock && o.used < o.size) p.open = &o;
+        p.open = find_open(p);
         return;
     }
 }
