@@ -39,18 +39,21 @@ float decay_pool(float& pool, float keep) {
 // Moves dissolved pesticide k out of layer ly of HRU j; layer 1 also loses
 // to surface runoff.
 void leach_layer(Parm& p, int j, int ly, int k, int kk) {
+    float& pool = p.sol_pst(k, j, ly);
+    const float qsurf = ly == 1 ? p.surfq(j) : 0.0f;
+    const float prk = p.sol_prk(ly, j);
+    const float lat = p.flat(ly, j);
+    const float vf = qsurf + prk + lat;
+    const bool stays = pool < kSmallest || vf <= 0.0f;
+    // Below the surface layer the capacity matters only to what moves.
+    if (stays && ly > 1) return;
+
     const float top = ly > 1 ? p.sol_z(ly - 1, j) : 0.0f;
     const float dg = p.sol_z(ly, j) - top;  // layer thickness, mm
     // Water plus the sorbed capacity of the layer, mm.
     const float zdb1 = p.sol_ul(ly, j) + p.sol_kp(k, j, ly) * p.sol_bd(ly, j) * dg;
-    const float qsurf = ly == 1 ? p.surfq(j) : 0.0f;
     if (ly == 1) p.zdb(k, j) = zdb1;
-
-    float& pool = p.sol_pst(k, j, ly);
-    const float prk = p.sol_prk(ly, j);
-    const float lat = p.flat(ly, j);
-    const float vf = qsurf + prk + lat;
-    if (pool < kSmallest || vf <= 0.0f) return;
+    if (stays) return;
 
     // Mobile pesticide and its concentration in the moving water (kg/ha per
     // mm), at most the water solubility (mg/L over 100).
