@@ -20,6 +20,7 @@
 
 #include "channel/hydraulics.h"
 #include "input/initialise.h"
+#include "land/soil_factors.h"
 #include "state/parm.h"
 #include "support/fatal.h"
 
@@ -194,6 +195,7 @@ void readinpt(Parm& p) {
     for (p.i = 1; p.i <= p.nhru; ++p.i) {
         soil_chem(p);
         soil_phys(p);
+        soil_factors(p, p.i);
     }
 
     rteinit(p);

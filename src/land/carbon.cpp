@@ -2,9 +2,9 @@
 //
 // carbon reads, for HRU j and each layer k (temperature, water and
 // porosity from the factor layer, layer 2 for the surface layer): sol_z
-// (mm), sol_bd (Mg/m3), sol_rock, sol_clay (%), sol_tmp (deg C), sol_st,
-// sol_wpmm, sol_ul, sol_fc (mm), sol_por; cf, cfh, cfdec, cdn (through
-// ndenit), hru_dafr, iyr, i. Changes per layer: sol_cbn, sol_n (% of the
+// (mm), sol_bd (Mg/m3), sol_rock, sol_clay (%) with its factor hum_clay,
+// sol_tmp (deg C), sol_st, sol_wpmm, sol_ul, sol_fc (mm), sol_por; cf,
+// cfh, cfdec, cdn (through ndenit), hru_dafr, iyr, i. Changes per layer: sol_cbn, sol_n (% of the
 // soil mass), sol_orgn, sol_orgp, sol_solp, sol_no3, sol_nh3, sol_rsd,
 // sol_fon, sol_fop, sol_mc, sol_mn, sol_mp (kg/ha) and tillagef. Writes
 // cmup_kgh, cmtot_kgh (kg C/ha); adds, every day of the run (warm-up years
@@ -82,15 +82,19 @@ float fof(float voids, float por) {
 
 float fcx(float clay) { return 2.11f + 0.0375f * clay; }
 
-float fhc(float clay, float cbn, float cx) {
+float fhc_clay(float clay) { return 0.09f + 0.09f * (1.0f - std::exp(-5.5f * clay / 100.0f)); }
+
+float fhc_of(float clay_factor, float cbn, float cx) {
     float h = 0.0f;
     if (cbn <= cx) {
         const float x = cbn / cx;
         const float x3 = cube(x);
         h = 1.0f - x3 * x3;
     }
-    return (0.09f + 0.09f * (1.0f - std::exp(-5.5f * clay / 100.0f))) * h;
+    return clay_factor * h;
 }
+
+float fhc(float clay, float cbn, float cx) { return fhc_of(fhc_clay(clay), cbn, cx); }
 
 float fcnnew(float no3, float sol_mass, float cnr, float cnr_ref) {
     const float x = std::min(kRatioCap, cnr / cnr_ref);
@@ -203,7 +207,7 @@ float carbon_layer(Parm& p, int k, int j) {
         const float fon = p.sol_fon(k, j);
         const float fop = p.sol_fop(k, j);
         d.rdc = kResidueRate * cdf * rsd;
-        hx = fhc(clay, cbn, cx) * p.cfh(j);
+        hx = fhc_of(p.hum_clay(k, j), cbn, cx) * p.cfh(j);
         const float cnr = fon < kAbsentPool ? kMinResidueCn : std::max(kMinResidueCn, kResidueCarbon * rsd / fon);
         const float cpr = fop < kAbsentPool ? kMinResidueCp : std::max(kMinResidueCp, kResidueCarbon * rsd / fop);
         rnn = 1.0f / fcnnew(no3, mass, cnr, kResidueCnRef);
@@ -218,7 +222,7 @@ float carbon_layer(Parm& p, int k, int j) {
         const float mn = p.sol_mn(k, j);
         const float mp = p.sol_mp(k, j);
         d.mdc = kManureRate * cdf * mc;
-        hxm = kManureHumification * fhc(clay, cbn, cx);
+        hxm = kManureHumification * fhc_of(p.hum_clay(k, j), cbn, cx);
         const float cnm = mn > 0.0f ? mc / mn : kRatioCap * kManureCnRef;
         rnnm = 1.0f / fcnnew(no3, mass, cnm, kManureCnRef);
         float frac_n, frac_p;

@@ -41,6 +41,10 @@ float fcx(float clay);
 // cbn and saturation cx (%): 0 once the humus is saturated.
 float fhc(float clay, float cbn, float cx);
 
+// The clay factor of fhc, 0.09 at no clay to 0.18, and fhc from it.
+float fhc_clay(float clay);
+float fhc_of(float clay_factor, float cbn, float cx);
+
 // C:N ratio of the new humus made from a pool of C:N cnr (reference
 // cnr_ref: 110 for residue, 55 for manure) in a layer of soil mass
 // sol_mass kg/ha holding no3 kg/ha of nitrate: 8.5 to 14.

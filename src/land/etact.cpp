@@ -3,7 +3,8 @@
 // Reads: pet_day (mm), canstor(j) (mm), laiday(j), ipet, ep_max (mm, from
 // Penman-Monteith), sol_cov(j) (kg/ha), sno_hru(j) (mm), tmpav(j) (deg C),
 // the elevation bands of the subbasin (elevb, elevb_fr) with tavband(., j)
-// and snoeb(., j), esco(j), the layers' sol_z, sol_fc (mm) and hru_dafr(j).
+// and snoeb(., j), esco(j), the layers' sol_z with esd_den, sol_fc (mm)
+// and hru_dafr(j).
 // Writes: canev, ep_max, snoev, es_day (mm); canstor(j), sno_hru(j),
 // snoeb(., j), sol_st(., j), sol_sw(j) (mm); sol_no3(1..2, j) (kg N/ha);
 // sno3up (kg N/ha over the watershed).
@@ -82,8 +83,9 @@ float evaporate_layer(Parm& p, int ly, int j, float s, float& q) {
     return s;
 }
 
-// Cumulative soil evaporation demand down to depth z (mm) of a demand eo.
-float depth_demand(float eo, float z) { return eo * z / (z + std::exp(2.374f - 0.00713f * z)); }
+// Cumulative soil evaporation demand of a demand eo down to the bottom of
+// layer ly: eo z / (z + exp(2.374 - 0.00713 z)) at its depth z (mm).
+float depth_demand(const Parm& p, float eo, int ly, int j) { return eo * p.sol_z(ly, j) / p.esd_den(ly, j); }
 
 // Soil evaporation layer by layer from the top; q is the demand, reduced by
 // what the soil gives.
@@ -94,10 +96,10 @@ void soil_evaporation(Parm& p, int j, float& q) {
     float s2 = 0.0f;
 
     if (p.sol_z(1, j) < kEvapDepth) {
-        float cd = depth_demand(eo, p.sol_z(1, j));
+        float cd = depth_demand(p, eo, 1, j);
         evaporate_layer(p, 1, j, cd, q);
         for (int ly = 2; ly <= nly && p.sol_z(ly - 1, j) < kEvapDepth; ++ly) {
-            const float cdl = depth_demand(eo, p.sol_z(ly, j));
+            const float cdl = depth_demand(p, eo, ly, j);
             const float s = evaporate_layer(p, ly, j, cdl - cd * p.esco(j), q);
             if (ly == 2) s2 = s;
             cd = cdl;

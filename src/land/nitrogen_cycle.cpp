@@ -7,7 +7,7 @@
 // negative sol_st (to 1e-7 mm). Adds, after the warm-up, to the day sums
 // hmntl, rwntl, hmptl, rmn2tl, rmptl, wdntl and to the basin sums wshd_hmn,
 // wshd_rwn, wshd_hmp, wshd_rmn, wshd_rmp, wshd_dnit.
-// nitvol reads: sol_tmp, sol_wpmm, sol_fc, sol_st, sol_z (mm), i_sep,
+// nitvol reads: sol_tmp, sol_wpmm, sol_fc, sol_st, vol_dpf, i_sep,
 // isep_opt; changes sol_nh3, sol_no3; adds to wshd_voln, wshd_nitn.
 // ndenit reads: sol_no3, sol_cbn, cdn; changes sol_no3.
 #include <algorithm>
@@ -167,10 +167,7 @@ void nitvol(Parm& p, int j) {
         if (quarter_fc > 0.0f && st < quarter_fc) swf = st / quarter_fc;
         else if (st < 0.0f) swf = 0.0f;  // no field capacity and below wilting point
 
-        // Depth factor at the middle of the layer.
-        const float top = k > 1 ? p.sol_z(k - 1, j) : 0.0f;
-        const float dmidl = (top + p.sol_z(k, j)) / 2.0f;
-        const float dpf = 1.0f - dmidl / (dmidl + std::exp(4.706f - 0.0305f * dmidl));
+        const float dpf = p.vol_dpf(k, j);  // depth factor at the middle of the layer
 
         const float akn = tf * swf;
         const float akv = 0.15f * tf * dpf;

@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "land/soil_factors.h"
 #include "land/soil_water.h"
 #include "state/parm.h"
 
@@ -23,7 +24,6 @@ namespace zelk {
 
 namespace {
 
-constexpr float kNoPercolation = 1.0e10f;  // travel time of a layer that passes nothing, h
 constexpr float kEffluentKgHa = 0.01f;     // kg/ha per (mg/L x mm)
 
 float layer_top(const Parm& p, int ly, int j) { return ly > 1 ? p.sol_z(ly - 1, j) : 0.0f; }
@@ -254,19 +254,22 @@ void percmicro(Parm& p, int ly) {
     lat = std::clamp(lat, 0.0f, p.sw_excess);
 
     // Percolation travel time; a layer that conducts nothing passes nothing.
-    float tt = k > 0.0f ? ul_fc / k : kNoPercolation;
+    float tt = k > 0.0f ? ul_fc / k : kNoPercolationTime;
     const bool biozone = ly == p.i_sep(j);
     float keff = 0.0f;
     if (biozone && p.isep_opt(j) == 1) {
         keff = ul_fc > 0.0f
                    ? std::min(k, std::max(1.0e-6f, (p.sol_st(ly, j) - p.sol_fc(ly, j)) * k / ul_fc))
                    : k;
-        tt = keff > 0.0f ? ul_fc / keff : kNoPercolation;
+        tt = keff > 0.0f ? ul_fc / keff : kNoPercolationTime;
     } else if (biozone && p.isep_opt(j) == 2) {
-        tt = kNoPercolation;
+        tt = kNoPercolationTime;
     }
     p.sol_hk(ly, j) = std::max(2.0f, tt);
-    float perc = p.sw_excess * (1.0f - std::exp(-24.0f / p.sol_hk(ly, j)));
+    // The biozone's water capacities change as it clogs and recovers; every
+    // other layer's share is fixed for the run.
+    const float share = biozone ? 1.0f - std::exp(-24.0f / p.sol_hk(ly, j)) : p.perc_fr(ly, j);
+    float perc = p.sw_excess * share;
 
     if (biozone && p.isep_opt(j) == 1) {
         perc = std::min(perc, 24.0f * keff);

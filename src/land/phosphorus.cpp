@@ -2,8 +2,9 @@
 //
 // pminrl reads: sol_nly, psp, hru_dafr, curyr, nyskip; changes sol_solp,
 // sol_actp, sol_stap (kg/ha); adds to rmp1tl, roctl, wshd_pal, wshd_pas.
-// pminrl2 reads besides: conv_wt (kg/ha), sol_clay, sol_cbn, sol_cal (%),
-// sol_st, sol_fc (mm), iida; changes psp_store, ssp_store, a_days.
+// pminrl2 reads besides: conv_wt (kg/ha), sol_clay with its term psp_clay,
+// sol_cbn, sol_cal (%), sol_st, sol_fc (mm), iida; changes psp_store,
+// ssp_store, a_days.
 // solp reads: surfq (mm), sol_bd (Mg/m3), sol_z (mm), phoskd, sol_prk (mm),
 // conv_wt, pperco_sub, ldrain, sol_crk, i_sep; changes sol_solp; adds to
 // surqsolp (kg/ha), wshd_plch, wshd_ptile.
@@ -56,8 +57,7 @@ void book_exchange(Parm& p, int j, float rmp1, float roc) {
 // organic carbon, smoothed over about 30 days.
 float sorption_coefficient(Parm& p, int ly, int j, float csolp) {
     float psp = 0.4f;
-    const float clay = p.sol_clay(ly, j);
-    if (clay > 0.0f) psp = -0.045f * std::log(clay) + 0.001f * csolp + 0.43f - 0.035f * p.sol_cbn(ly, j);
+    if (p.sol_clay(ly, j) > 0.0f) psp = p.psp_clay(ly, j) + 0.001f * csolp + 0.43f - 0.035f * p.sol_cbn(ly, j);
     psp = std::min(0.7f, std::max(0.1f, psp));
     if (p.psp_store(ly, j) > 0.0f) psp = (psp + 29.0f * p.psp_store(ly, j)) / 30.0f;
     p.psp_store(ly, j) = psp;

@@ -1,6 +1,6 @@
 // Soil temperature.
 //
-// Reads: sol_avbd (Mg/m3), sol_nly, sol_z (mm), sol_sw (mm), sol_cov
+// Reads: sol_avbd (Mg/m3) with damp_dp, damp_ln, sol_nly, sol_z (mm), sol_sw (mm), sol_cov
 // (kg/ha), sno_hru (mm), tmpav, tmx, tmn (deg C), hru_ra (MJ/m2), albday,
 // tmp_an of the subbasin (deg C), isep_opt, isep_iyr, i_sep, iyr.
 // Writes: sol_tmp(ly, j), deg C.
@@ -14,11 +14,11 @@
 namespace zelk {
 namespace {
 
-// Damping depth of the profile, mm: from 1000 to 3500 mm with the bulk
-// density, shrunk toward 500 mm as the profile dries.
+// Damping depth of the profile, mm: that of the wet profile (from 1000 to
+// 3500 mm with the bulk density), shrunk toward 500 mm as the profile dries.
 float damping_depth(const Parm& p, int j) {
     const float b = p.sol_avbd(j);
-    const float dp = 1000.0f + 2500.0f * b / (b + 686.0f * std::exp(-5.63f * b));
+    const float dp = p.damp_dp(j);
     // Water content relative to what the profile can hold. A bulk density
     // so high that the profile holds nothing counts as wet (no damping
     // change).
@@ -26,7 +26,7 @@ float damping_depth(const Parm& p, int j) {
     if (room <= 0.0f) return dp;
     const float wc = p.sol_sw(j) / room;
     const float f = (1.0f - wc) / (1.0f + wc);
-    return dp * std::exp(std::log(500.0f / dp) * f * f);
+    return dp * std::exp(p.damp_ln(j) * f * f);
 }
 
 // Share of the surface shielded by residue and snow.

@@ -7,13 +7,14 @@
 // sol_aorgn, sol_actp, sol_fon, sol_fop, sol_stap, sol_rsd, sol_mc, sol_mn,
 // sol_mp, sol_pst and, for carbon model 2, its litter, biomass and humus N
 // pools; the blended properties sol_cbn, sol_n, sol_clay, sol_silt,
-// sol_sand (%); bactpq, bactps, bactlpq, bactlps; for a tillage cumei,
+// sol_sand (%) and the factors formed from them (soil_factors); bactpq, bactps, bactlpq, bactlps; for a tillage cumei,
 // cumeira, cumrt, cumrai, ranrns_hru and the curve number (through curno);
 // tillage_days, tillage_depth, tillage_switch (carbon model 2); tillagef
 // (carbon model 1, through tillfactor); sumix.
 #include <algorithm>
 
 #include "land/curno.h"
+#include "land/soil_factors.h"
 #include "management/tillage.h"
 #include "state/parm.h"
 
@@ -114,6 +115,7 @@ void mix_profile(Parm& p, int j, const MixedMass& mm) {
         }
     }
     for (Array2<float>* a : {&p.sol_cbn, &p.sol_n, &p.sol_clay, &p.sol_silt, &p.sol_sand}) blend(mm, nly, *a, j);
+    soil_factors(p, j);  // the clay terms follow the blended clay
 }
 
 }  // namespace

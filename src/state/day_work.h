@@ -14,6 +14,13 @@ namespace zelk {
 struct Extents;
 class ArrayMaker;
 
+// A day's factor of bacteria die-off with what it was formed from.
+struct DieOffFactor {
+    int formed = 0;  // 1 once formed
+    float from1 = 0.0f, from2 = 0.0f;  // the two values it was formed from
+    float value = 0.0f;
+};
+
 struct DayWork {
     // --- HRUs irrigated from each reach: the HRUs whose scheduled or
     // automatic irrigation is armed, with the reach they draw on. An HRU's
@@ -23,6 +30,24 @@ struct DayWork {
     int irr_rch_last = 0;  // last HRU with its irrigation armed (0: none)
     Array1<int> irr_rch_first;  // position in irr_rch_hru of the first HRU of reach n (mch + 1)
     Array1<int> irr_rch_hru;  // HRUs by reach, in HRU order within a reach (mhru)
+
+    // --- factors of the soil layers' fixed properties, (layer, HRU) unless
+    // stated (soil_factors forms them at start-up and again where tillage
+    // blends the clay)
+    Array2<float> psp_clay;  // clay term of the P availability index, -0.045 ln(clay) (0 without clay)
+    Array2<float> hum_clay;  // clay factor of humification, 0.09 + 0.09 (1 - exp(-0.055 clay))
+    Array2<float> vol_dpf;  // depth factor of ammonia volatilisation at the layer's middle
+    Array2<float> esd_den;  // z + exp(2.374 - 0.00713 z) of the bottom depth z (mm) of the layer
+    Array2<float> perc_fr;  // share of the water above field capacity percolating in a day
+    Array1<float> damp_dp;  // damping depth of the wet profile, mm (mhru)
+    Array1<float> damp_ln;  // ln(500 mm / damp_dp) (mhru)
+
+    // --- bacteria die-off factors of the last HRU that formed them (the
+    // HRUs of a subbasin share the day's air temperature): the temperature
+    // correction from (thbact, tmpav), and the share each of the six pools
+    // keeps from (its rate at 20 deg C, the correction)
+    DieOffFactor bact_corr;
+    DieOffFactor bact_keep[6];
 
     // Creates the arrays of this group with their bounds.
     void allocate(ArrayMaker& make, const Extents& e);
@@ -34,6 +59,13 @@ struct DayWork {
     void visit_arrays(V&& v) {
         v("irr_rch_first", irr_rch_first);
         v("irr_rch_hru", irr_rch_hru);
+        v("psp_clay", psp_clay);
+        v("hum_clay", hum_clay);
+        v("vol_dpf", vol_dpf);
+        v("esd_den", esd_den);
+        v("perc_fr", perc_fr);
+        v("damp_dp", damp_dp);
+        v("damp_ln", damp_ln);
     }
 };
 

@@ -122,6 +122,13 @@ TEST(Readinpt, WholeSequenceOnASmallBasin) {
     // The curve number was set up (before the run: sci = 0.9 smx).
     EXPECT_NEAR(q.cn1(2), 56.863f, 2e-3f);
     EXPECT_NEAR(q.sci(2), 0.9f * q.smx(2), 1e-3f);
+    // The day loop's factors of the layers are formed in every HRU: P
+    // sorption's clay term -0.045 ln 25 = -0.144849; the evaporation depth
+    // term 500 + exp(2.374 - 0.00713 x 500) = 500 + 0.303917.
+    for (int j = 1; j <= 2; ++j) {
+        EXPECT_NEAR(q.psp_clay(1, j), -0.144849f, 1e-5f) << j;
+        EXPECT_NEAR(q.esd_den(1, j), 500.303917f, 1e-3f) << j;
+    }
 }
 
 TEST(Readinpt, SecondPassStartsFromTheInitialisedState) {

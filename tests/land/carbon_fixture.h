@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "land/one_hru.h"
+#include "land/soil_factors.h"
 #include "state/parm.h"
 #include "support/units.h"
 #include "waterbodies/res_fixture.h"
@@ -32,7 +33,8 @@ struct Layer {
 
 // One HRU (area 1 ha, the whole watershed) with the given layers, run
 // year 1 after no warm-up, decomposition parameters cf = cfh = 1, cfdec
-// 0.055, denitrification rate cdn 1.4, on day 123 of 2001.
+// 0.055, denitrification rate cdn 1.4, on day 123 of 2001; the layers'
+// factors formed (soil_factors: form them again after changing a layer).
 inline std::unique_ptr<Parm> hru_with(const std::vector<Layer>& layers) {
     auto p = land_test::one_hru(static_cast<int>(layers.size()));
     for (std::size_t n = 0; n < layers.size(); ++n) {
@@ -59,6 +61,7 @@ inline std::unique_ptr<Parm> hru_with(const std::vector<Layer>& layers) {
     p->nyskip = 0;
     p->iyr = 2001;
     p->i = 123;
+    soil_factors(*p, 1);
     return p;
 }
 

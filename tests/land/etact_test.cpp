@@ -9,6 +9,7 @@
 #include "common/test_sizes.h"
 #include "land/evapotranspiration.h"
 #include "land/soil_column.h"
+#include "land/soil_factors.h"
 #include "state/allocate.h"
 #include "state/parm.h"
 
@@ -213,6 +214,7 @@ TEST(Etact, NoEvaporationBelowHalfAMetre) {
     auto p = column();
     p->sol_z(2, 1) = 600.0f;
     p->sol_z(3, 1) = 900.0f;
+    soil_factors(*p, 1);
     p->sol_st(1, 1) = 0.1f;  // a nearly dry top layer
     p->pet_day = 8.0f;
     etact(*p);

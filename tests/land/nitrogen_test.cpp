@@ -8,6 +8,7 @@
 
 #include "land/nitrogen.h"
 #include "land/one_hru.h"
+#include "land/soil_factors.h"
 
 namespace zelk {
 namespace {
@@ -215,6 +216,7 @@ std::unique_ptr<Parm> ammonium_profile() {
     p->sol_fc(2, 1) = 60.0f;
     p->hru_dafr(1) = 1.0f;
     p->curyr = 1;
+    soil_factors(*p, 1);
     return p;
 }
 

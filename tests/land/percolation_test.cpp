@@ -9,6 +9,7 @@
 
 #include "common/test_sizes.h"
 #include "land/soil_column.h"
+#include "land/soil_factors.h"
 #include "land/soil_water.h"
 #include "state/allocate.h"
 #include "state/parm.h"
@@ -255,6 +256,7 @@ TEST(Percmicro, ConductivityAndSlopeLengthOfZeroMoveNothing) {
     // without a slope length there is no lateral flow. No division by zero.
     auto p = three_layers(2.0f, 80.0f, 150.0f);
     p->sol_k(2, 1) = 0.0f;
+    soil_factors(*p, 1);
     p->sw_excess = 20.0f;
     percmicro(*p, 2);
     EXPECT_EQ(p->sepday, 0.0f);
@@ -270,6 +272,7 @@ TEST(Percmicro, ConductivityAndSlopeLengthOfZeroMoveNothing) {
     // A layer of no thickness has no saturated zone for lateral flow.
     auto r = three_layers(2.0f, 80.0f, 150.0f);
     r->sol_z(2, 1) = 10.0f;
+    soil_factors(*r, 1);
     r->sw_excess = 20.0f;
     percmicro(*r, 2);
     EXPECT_EQ(r->latlyr, 0.0f);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "land/one_hru.h"
+#include "land/soil_factors.h"
 #include "land/phosphorus.h"
 
 namespace zelk {
@@ -74,6 +75,7 @@ std::unique_ptr<Parm> dynamic_layers(int layers) {
     p->curyr = 1;
     p->iida = 1;
     p->hru_dafr(1) = 1.0f;
+    soil_factors(*p, 1);
     return p;
 }
 

@@ -16,7 +16,8 @@ struct SoilLayer {
 };
 
 // Gives HRU j the layers from the top down, at 10 deg C, with the profile's
-// sol_sumfc, sol_sumul and sol_sw.
+// sol_sumfc, sol_sumul and sol_sw and the factors formed from the layers
+// (soil_factors: form them again after changing a layer).
 void set_profile(Parm& p, int j, std::initializer_list<SoilLayer> layers);
 
 }  // namespace zelk

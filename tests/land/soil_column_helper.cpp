@@ -1,5 +1,6 @@
 #include "land/soil_column.h"
 
+#include "land/soil_factors.h"
 #include "state/parm.h"
 
 namespace zelk {
@@ -23,6 +24,7 @@ void set_profile(Parm& p, int j, std::initializer_list<SoilLayer> layers) {
     p.sol_sumfc(j) = sumfc;
     p.sol_sumul(j) = sumul;
     p.sol_sw(j) = sw;
+    soil_factors(p, j);
 }
 
 }  // namespace zelk

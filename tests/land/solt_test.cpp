@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "land/one_hru.h"
+#include "land/soil_factors.h"
 #include "land/solt.h"
 
 namespace zelk {
@@ -29,6 +30,7 @@ std::unique_ptr<Parm> profile(float sw, float sno) {
     p->albday = 0.2f;
     p->tmp_an(1) = 12.0f;
     p->iyr = 2001;
+    soil_factors(*p, 1);
     return p;
 }
 

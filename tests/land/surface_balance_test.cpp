@@ -10,6 +10,7 @@
 
 #include "land/curno.h"
 #include "land/one_hru.h"
+#include "land/soil_factors.h"
 #include "land/snom.h"
 #include "land/solt.h"
 #include "land/surface.h"
@@ -66,6 +67,7 @@ std::unique_ptr<Parm> field(const Setup& s) {
     p->crdep(2, 1) = 15.0f;
     p->icrk = 1;
     p->sol_avbd(1) = 1.4f;
+    soil_factors(*p, 1);
     p->sol_alb(1) = 0.15f;
     p->sol_cov(1) = 500.0f;
     p->r2adj(1) = 1.0f;

@@ -9,6 +9,7 @@
 #include "common/result_files.h"
 #include "common/test_sizes.h"
 #include "land/one_hru.h"
+#include "land/soil_factors.h"
 #include "management/tillage.h"
 #include "run/run.h"
 #include "state/allocate.h"
@@ -80,6 +81,22 @@ TEST(Newtillmix, MixingByDepthAndEfficiency) {
         EXPECT_NEAR(p->sol_clay(1, 1), c.clay_1, 1e-4f) << c.what;
         EXPECT_NEAR(p->sol_clay(2, 1), c.clay_2, 1e-4f) << c.what;
         EXPECT_NEAR(p->sol_no3(1, 1) + p->sol_no3(2, 1), 30.0f, 1e-4f) << c.what;
+    }
+}
+
+TEST(Newtillmix, ClayTermsOfTheDayLoopFollowTheBlendedClay) {
+    // Whole profile at full efficiency: clay 29.689737 % in both layers
+    // (worked above). P sorption's term -0.045 ln(29.689737) = -0.045 x
+    // 3.390801 = -0.152586; humification's 0.09 + 0.09 (1 - exp(-0.055 x
+    // 29.689737)) = 0.09 + 0.09 x (1 - 0.195355) = 0.162418. Before the
+    // tillage layer 1 held 20 % clay: -0.045 ln 20 = -0.134809.
+    auto p = two_layers(300.0f, 1.0f);
+    soil_factors(*p, 1);
+    EXPECT_NEAR(p->psp_clay(1, 1), -0.134809f, 1e-5f);
+    newtillmix(*p, 1, 0.0f);
+    for (int ly = 1; ly <= 2; ++ly) {
+        EXPECT_NEAR(p->psp_clay(ly, 1), -0.152586f, 1e-5f) << ly;
+        EXPECT_NEAR(p->hum_clay(ly, 1), 0.162418f, 1e-5f) << ly;
     }
 }
 

@@ -6,6 +6,7 @@
 
 #include <cmath>
 
+#include "land/soil_factors.h"
 #include "network/network_fixture.h"
 #include "network/subbasin.h"
 
@@ -69,6 +70,7 @@ TEST(HruDay, EveryBranchTakenFallsInItsPlace) {
         p->sol_por(ly, j) = 0.45f;
         p->sol_bd(ly, j) = 1.4f;
     }
+    soil_factors(*p, j);
     p->sol_tmp(2, j) = 4.0f;
     p->subp(j) = 10.0f;  // precipday
     p->urblu(j) = 1;
