@@ -271,7 +271,11 @@ void write_period_rows(Parm& p, const PeriodFile& f, const Array2<float>& sums, 
 
 void hruday(Parm& p) {
     const int j = p.ihru;
-    if (p.itoth < 1 || !hru_printed(p, j)) return;
+    if (p.itoth < 1 || !hru_printed(p, j)) {
+        // The yield is this HRU's: the next HRU's row must not show it.
+        p.yield = 0.0f;
+        return;
+    }
 
     float v[kValues];
     day_values(p, j, v);

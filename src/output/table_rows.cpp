@@ -2,6 +2,7 @@
 #include "output/table_rows.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "state/parm.h"
 
@@ -30,6 +31,14 @@ int select_values(const float* vec, int nvec, const Array1<int>& list, int count
     const int n = std::clamp<int>(count, 0, static_cast<int>(list.extent(1)));
     if (n == 0) return 0;
     const int* sel = &list(1);  // list(1 .. n), n within its extent
+    // The list of every value in order (the master file's default) is a
+    // plain copy; the test is a loop without branches.
+    bool in_order = n <= nvec;
+    for (int k = 0; k < n; ++k) in_order &= sel[k] == k + 1;
+    if (in_order) {
+        std::memcpy(out, vec, static_cast<std::size_t>(n) * sizeof(float));
+        return n;
+    }
     const unsigned values = nvec > 0 ? static_cast<unsigned>(nvec) : 0u;
     for (int k = 0; k < n; ++k) {
         const unsigned v = static_cast<unsigned>(sel[k]) - 1u;  // 0 .. nvec-1 names a value

@@ -17,6 +17,9 @@ struct HookEntry {
 HookEntry g_hooks[kMaxShutdownHooks];
 int g_nhooks = 0;
 
+// Set on a thread while a FatalDeferral lives there.
+thread_local bool t_deferred = false;
+
 }  // namespace
 
 void register_shutdown_hook(ShutdownHook hook, void* context) {
@@ -34,7 +37,12 @@ void unregister_shutdown_hook(ShutdownHook hook, void* context) {
     }
 }
 
+FatalDeferral::FatalDeferral() { t_deferred = true; }
+FatalDeferral::~FatalDeferral() { t_deferred = false; }
+bool fatal_deferred() { return t_deferred; }
+
 [[noreturn]] void fatal(std::string_view message) {
+    if (t_deferred) throw DeferredFatal{std::string(message)};
     std::fflush(stdout);
     std::fprintf(stderr, "%.*s\n", static_cast<int>(message.size()), message.data());
     std::fflush(stderr);

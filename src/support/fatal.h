@@ -2,6 +2,7 @@
 // output file flushed and closed, and a non-zero exit status.
 #pragma once
 
+#include <string>
 #include <string_view>
 
 namespace zelk {
@@ -13,6 +14,23 @@ inline constexpr int kFatalExitStatus = 1;
 // shutdown hooks (the unit tables flush and close their files) and exits
 // with kFatalExitStatus. Never returns.
 [[noreturn]] void fatal(std::string_view message);
+
+// A thread that writes output for the run's own thread must not end the
+// process under it: while a FatalDeferral lives on a thread, fatal() there
+// throws DeferredFatal with the message instead, and the thread hands the
+// message to the run's thread, which ends the run with it.
+struct DeferredFatal {
+    std::string message;
+};
+class FatalDeferral {
+public:
+    FatalDeferral();
+    ~FatalDeferral();
+    FatalDeferral(const FatalDeferral&) = delete;
+    FatalDeferral& operator=(const FatalDeferral&) = delete;
+};
+// Whether fatal() on this thread throws instead of ending the run.
+bool fatal_deferred();
 
 // A shutdown hook is called once by fatal(), newest first. Registration
 // takes no storage from the heap; at most kMaxShutdownHooks can be active.

@@ -1,6 +1,8 @@
 // Compiles edit-descriptor text into layout steps (see layout.h).
 #include "support/layout.h"
 
+#include "support/output_queue.h"
+
 #include <string>
 
 #include "support/fatal.h"
@@ -245,6 +247,32 @@ std::string_view strip_outer(std::string_view t) {
 }
 
 }  // namespace
+
+Layout& Layout::operator=(const Layout& other) {
+    if (this != &other) {
+        settle_output_queues();
+        steps_ = other.steps_;
+        literals_ = other.literals_;
+        text_ = other.text_;
+        reversion_ = other.reversion_;
+        reversion_has_value_ = other.reversion_has_value_;
+    }
+    return *this;
+}
+
+Layout& Layout::operator=(Layout&& other) noexcept {
+    if (this != &other) {
+        settle_output_queues();
+        steps_ = std::move(other.steps_);
+        literals_ = std::move(other.literals_);
+        text_ = std::move(other.text_);
+        reversion_ = other.reversion_;
+        reversion_has_value_ = other.reversion_has_value_;
+    }
+    return *this;
+}
+
+Layout::~Layout() { settle_output_queues(); }
 
 Layout compile_layout(std::string_view text) {
     Layout lay;

@@ -54,6 +54,13 @@ struct LayoutStep {
 class Layout {
 public:
     Layout() = default;
+    Layout(const Layout&) = default;
+    Layout(Layout&&) = default;
+    // A layout that goes, or is replaced, may still be named by rows waiting
+    // on an output thread: those rows are written first.
+    Layout& operator=(const Layout& other);
+    Layout& operator=(Layout&& other) noexcept;
+    ~Layout();
 
     const std::vector<LayoutStep>& steps() const { return steps_; }
     // Where output or input goes on after the last step while values remain:

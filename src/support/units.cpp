@@ -244,6 +244,7 @@ void Unit::open_write(std::string_view name) {
 }
 
 void Unit::close() {
+    settle();
     if (mode_ == Mode::write) {
         flush_buffer();
         std::FILE* f = file_;
@@ -261,6 +262,8 @@ void Unit::close() {
 }
 
 void Unit::close_quietly() {
+    // The error path has let the output thread finish (settle_quietly).
+    queued_end_ = 0;
     if (mode_ == Mode::write && file_ != nullptr) {
         if (olen_ > 0) std::fwrite(obuf_.get(), 1, olen_, file_);
         std::fclose(file_);
@@ -271,6 +274,7 @@ void Unit::close_quietly() {
 }
 
 void Unit::rewind() {
+    settle();
     if (mode_ == Mode::write) {
         // The file already open is emptied where it is; the name is not
         // looked up again.
@@ -395,11 +399,14 @@ void Unit::fail_read(ReadStatus st) const {
 }
 
 void Unit::fail_write(const char* what, int err) {
-    // Nothing more goes to this file; the error path closes the others.
+    // Nothing more goes to this file; the error path closes the others. On
+    // the output thread the run's thread does that when it takes the error.
     olen_ = 0;
-    if (file_ != nullptr) std::fclose(file_);
-    file_ = nullptr;
-    mode_ = Mode::closed;
+    if (!fatal_deferred()) {
+        if (file_ != nullptr) std::fclose(file_);
+        file_ = nullptr;
+        mode_ = Mode::closed;
+    }
     fatal(unit_head("output error", number_, name_) + ": " + what + ": " + std::strerror(err));
 }
 
@@ -419,7 +426,34 @@ void Unit::flush_buffer() {
     write_block(obuf_.get(), n);
 }
 
-void Unit::put(std::string_view text) {
+void Unit::settle_queue() {
+    const std::uint64_t end = queued_end_;
+    queued_end_ = 0;
+    queue_->wait_for(end);
+}
+
+void Unit::write_items(const Layout& fmt, const OutItem* items, int nitems) {
+    if (queue_ != nullptr && mode_ == Mode::write) {
+        if (const std::uint64_t end = queue_->queue_layout(*this, fmt, items, nitems, nullptr, nullptr, 0)) {
+            queued_end_ = end;
+            return;
+        }
+    }
+    write_layout(fmt, static_cast<TextSink&>(*this), items, nitems);
+}
+
+void Unit::write_items_then(const Layout& fmt, const OutItem* items, int nitems, const Layout& tail,
+                            const OutItem* tail_items, int ntail) {
+    if (queue_ != nullptr && mode_ == Mode::write) {
+        if (const std::uint64_t end = queue_->queue_layout(*this, fmt, items, nitems, &tail, tail_items, ntail)) {
+            queued_end_ = end;
+            return;
+        }
+    }
+    write_layout_then(fmt, items, nitems, tail, tail_items, ntail, static_cast<TextSink&>(*this));
+}
+
+void Unit::put_raw(std::string_view text) {
     if (mode_ != Mode::write) fail_not_writing();
     if (text.size() > kUnitOutputBuffer - olen_) {
         flush_buffer();
@@ -432,7 +466,7 @@ void Unit::put(std::string_view text) {
     olen_ += text.size();
 }
 
-char* Unit::room(std::size_t n) {
+char* Unit::room_raw(std::size_t n) {
     if (mode_ != Mode::write) fail_not_writing();
     if (n > kUnitOutputBuffer) return nullptr;
     if (n > kUnitOutputBuffer - olen_) flush_buffer();
@@ -445,15 +479,27 @@ void Unit::write_text(std::string_view line) {
 }
 
 void Unit::write_record(const unsigned char* data, std::size_t n) {
+    if (queue_ != nullptr && mode_ == Mode::write) {
+        if (const std::uint64_t end = queue_->queue_record(*this, data, n)) {
+            queued_end_ = end;
+            return;
+        }
+    }
+    settle();
+    write_record_raw(data, n);
+}
+
+void Unit::write_record_raw(const unsigned char* data, std::size_t n) {
     unsigned char len[4];
     store_le32(len, static_cast<std::uint32_t>(n));
     const std::string_view frame(reinterpret_cast<const char*>(len), 4);
-    put(frame);
-    put(std::string_view(reinterpret_cast<const char*>(data), n));
-    put(frame);
+    put_raw(frame);
+    put_raw(std::string_view(reinterpret_cast<const char*>(data), n));
+    put_raw(frame);
 }
 
 void Unit::flush() {
+    settle();
     if (mode_ != Mode::write) return;
     flush_buffer();
     if (std::fflush(file_) != 0) fail_write("cannot write the file", errno);
@@ -463,11 +509,16 @@ void Unit::flush() {
 
 UnitTable::~UnitTable() {
     close_all();
+    queue_.reset();
     hook_off();
 }
 
 UnitTable::UnitTable(UnitTable&& other) noexcept
-    : units_(std::move(other.units_)), read_ids_(std::move(other.read_ids_)), named_(std::move(other.named_)) {
+    : units_(std::move(other.units_)),
+      read_ids_(std::move(other.read_ids_)),
+      named_(std::move(other.named_)),
+      output_thread_(other.output_thread_),
+      queue_(std::move(other.queue_)) {
     if (other.hooked_) {
         other.hook_off();
         hook_on();
@@ -477,9 +528,12 @@ UnitTable::UnitTable(UnitTable&& other) noexcept
 UnitTable& UnitTable::operator=(UnitTable&& other) noexcept {
     if (this == &other) return *this;
     close_all();
+    queue_.reset();
     units_ = std::move(other.units_);
     read_ids_ = std::move(other.read_ids_);
     named_ = std::move(other.named_);
+    output_thread_ = other.output_thread_;
+    queue_ = std::move(other.queue_);
     if (other.hooked_) {
         other.hook_off();
         hook_on();
@@ -488,7 +542,11 @@ UnitTable& UnitTable::operator=(UnitTable&& other) noexcept {
 }
 
 void UnitTable::on_fatal(void* table) {
-    for (auto& u : static_cast<UnitTable*>(table)->units_) u->close_quietly();
+    auto* t = static_cast<UnitTable*>(table);
+    // The rows queued before the error are written first, as they would
+    // have been without the output thread.
+    if (t->queue_) t->queue_->settle_quietly();
+    for (auto& u : t->units_) u->close_quietly();
 }
 
 void UnitTable::hook_on() {
@@ -613,6 +671,11 @@ Unit& UnitTable::open_write(UnitRole role, int number, std::string_view name) {
     }
     hook_on();
     u.open_write(name);
+    u.queue_ = nullptr;
+    if (role == UnitRole::output && output_thread_) {
+        if (!queue_) queue_ = std::make_unique<OutputQueue>();
+        if (queue_->usable()) u.queue_ = queue_.get();
+    }
     return u;
 }
 

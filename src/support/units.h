@@ -13,6 +13,9 @@
 //   destroyed, and on the error path (fatal() flushes and closes every
 //   output file of every live table). An output file is emptied when it is
 //   opened, so a file of this run never shows rows of an earlier run.
+//   Rows written to a unit of the `output` role (a layout and its items,
+//   or an unformatted record) are formatted on the table's output thread
+//   (support/output_queue.h); the file's bytes are the same either way.
 //
 // Units and streams. Most files are opened, read (or written) and closed by
 // one reader, and the next reader may reuse the number: opening an open unit
@@ -50,6 +53,7 @@
 #include "support/layout.h"
 #include "support/list_read.h"
 #include "support/list_write.h"
+#include "support/output_queue.h"
 #include "support/text.h"
 #include "support/unformatted.h"
 
@@ -178,20 +182,34 @@ public:
 
     // ---- writing -------------------------------------------------------
     // Appends text as it is (TextSink for the formatted writer).
-    void put(std::string_view text) override;
+    void put(std::string_view text) override {
+        settle();
+        put_raw(text);
+    }
     // The unit's buffer lent to the formatted writer (see TextSink).
-    char* room(std::size_t n) override;
+    char* room(std::size_t n) override {
+        settle();
+        return room_raw(n);
+    }
     void commit(std::size_t n) override { olen_ += n; }
     // One line: the text and a line end.
     void write_text(std::string_view line);
-    // Formatted write of values with a compiled layout.
+    // Formatted write of values with a compiled layout (a row: see
+    // write_items).
     template <class... V>
     void write_fmt(const Layout& fmt, const V&... values) {
-        write_values(fmt, *this, values...);
+        if constexpr (sizeof...(V) == 0) {
+            write_items(fmt, nullptr, 0);
+        } else {
+            const OutItem items[] = {out(values)...};
+            write_items(fmt, items, static_cast<int>(sizeof...(V)));
+        }
     }
-    void write_items(const Layout& fmt, const OutItem* items, int nitems) {
-        write_layout(fmt, *this, items, nitems);
-    }
+    // A row of items; on an output unit it is queued for the output thread.
+    void write_items(const Layout& fmt, const OutItem* items, int nitems);
+    // The row of write_layout_then (format_write.h), queued the same way.
+    void write_items_then(const Layout& fmt, const OutItem* items, int nitems, const Layout& tail,
+                          const OutItem* tail_items, int ntail);
     // One list-directed (free-format) record.
     template <class... V>
     void write_list(const V&... values) {
@@ -205,6 +223,28 @@ public:
 
 private:
     friend class UnitTable;
+    friend class OutputQueue;
+
+    // The unit's buffer as the output thread writes it: no waiting.
+    class RawSink final : public TextSink {
+    public:
+        explicit RawSink(Unit& u) : u_(u) {}
+        void put(std::string_view text) override { u_.put_raw(text); }
+        char* room(std::size_t n) override { return u_.room_raw(n); }
+        void commit(std::size_t n) override { u_.olen_ += n; }
+
+    private:
+        Unit& u_;
+    };
+
+    // Waits until the rows this unit has queued are written.
+    void settle() {
+        if (queued_end_ != 0) settle_queue();
+    }
+    void settle_queue();
+    void put_raw(std::string_view text);
+    char* room_raw(std::size_t n);
+    void write_record_raw(const unsigned char* data, std::size_t n);
     enum class Mode : std::uint8_t { closed, read, write };
     enum class LastRead : std::uint8_t { line, list, fmt };
 
@@ -252,6 +292,10 @@ private:
     std::FILE* file_ = nullptr;
     std::unique_ptr<char[]> obuf_;
     std::size_t olen_ = 0;
+    // The table's output queue, for a unit of the output role (else null),
+    // and the end of the last row this unit queued there (0: none waiting).
+    OutputQueue* queue_ = nullptr;
+    std::uint64_t queued_end_ = 0;
 };
 
 class UnitTable {
@@ -321,6 +365,10 @@ public:
     void close_all();
     int open_count() const;
 
+    // Whether rows of output units opened from now on are formatted on the
+    // output thread (the default) or where they are written.
+    void set_output_thread(bool on) { output_thread_ = on; }
+
 private:
     static std::uint64_t key(UnitRole role, int number) {
         return (static_cast<std::uint64_t>(role) << 32) | static_cast<std::uint32_t>(number);
@@ -343,6 +391,19 @@ private:
     };
     std::vector<NamedInput> named_;
     bool hooked_ = false;
+    bool output_thread_ = true;
+    // Made with the first output unit; ended (its rows written) before the
+    // units go.
+    std::unique_ptr<OutputQueue> queue_;
 };
+
+// A row written to a unit goes through the unit (and its output queue).
+inline void write_layout(const Layout& fmt, Unit& u, const OutItem* items, int nitems) {
+    u.write_items(fmt, items, nitems);
+}
+inline void write_layout_then(const Layout& fmt, const OutItem* items, int nitems, const Layout& tail,
+                              const OutItem* tail_items, int ntail, Unit& u) {
+    u.write_items_then(fmt, items, nitems, tail, tail_items, ntail);
+}
 
 }  // namespace zelk

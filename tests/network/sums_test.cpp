@@ -143,8 +143,11 @@ TEST(Virtual, MonthSumsAndDailyRowsOnlyAfterTheWarmUp) {
         p->hrupstd(1, 1, 1) = 7.0f;
         p->qdr(1) = 4.0f;
         p->sedyld(1) = 50.0f;
+        p->yield = 3000.0f;  // HRU 1 harvested today
         start_trace(*p);
         sum_hru(*p, 1, 1);
+        // In the warm-up too, HRU 2 does not start with HRU 1's yield.
+        EXPECT_EQ(p->yield, 0.0f);
         sum_hru(*p, 2, 2);
         const bool out = curyr > 1;
         EXPECT_FLOAT_EQ(p->submono(4, 1), out ? 1.0f : 0.0f);   // 0.25 x 4 mm

@@ -271,9 +271,9 @@ TEST(HruDay, HrusOutsideTheListAndBareHrus) {
     set_day(p);
     select(p.ipdvas, p.itots, {66});
     select(p.ipdhru, p.itoth, {2, 3});
-    hruday(p);  // HRU 1 is not listed: no row, the yield stays
+    hruday(p);  // HRU 1 is not listed: no row, and its yield is gone
     EXPECT_TRUE(r.lines("output.hru").empty());
-    EXPECT_EQ(p.yield, 66.125f);
+    EXPECT_EQ(p.yield, 0.0f);
 
     p.ihru = 3;  // listed, no plant, no area
     p.hru_km(3) = 0.0f;
@@ -284,16 +284,16 @@ TEST(HruDay, HrusOutsideTheListAndBareHrus) {
     hruday(p);
     const auto rows = r.lines("output.hru");
     ASSERT_EQ(rows.size(), 1u);
-    // The HRU's row takes the yield left by HRU 1; no area gives no
+    // The HRU's row does not take the yield of HRU 1; no area gives no
     // sediment per hectare. HRU 3 is the third of subbasin 1.
-    EXPECT_EQ(rows[0], "NOCR    3 000010003    1    1   45.00000E+00    66.125     0.000");
+    EXPECT_EQ(rows[0], "NOCR    3 000010003    1    1   45.00000E+00     0.000     0.000");
     EXPECT_EQ(p.yield, 0.0f);
 
     p.itoth = 0;  // no HRU printed
     p.yield = 5.0f;
     hruday(p);
     EXPECT_EQ(r.lines("output.hru").size(), 1u);
-    EXPECT_EQ(p.yield, 5.0f);
+    EXPECT_EQ(p.yield, 0.0f);
 }
 
 // HRU 1's period sums with slot s holding s, and its state.
