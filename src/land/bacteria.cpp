@@ -10,8 +10,7 @@
 // (count/ha). Writes: bactrop, bactrolp, bactsedp, bactsedlp, bactlchp,
 // bactlchlp (count/ha today). Adds to: sbactrop, sbactrolp, sbactsedp,
 // sbactsedlp, sbactlchp, sbactlchlp, sdiegropq, sdiegrolpq, sdiegrops,
-// sdiegrolps. Keeps the die-off factors it formed (bact_corr, bact_keep)
-// for the next HRU of the same temperature.
+// sdiegrolps.
 #include "land/bacteria.h"
 
 #include <algorithm>
@@ -27,26 +26,12 @@ namespace {
 constexpr float kPoolFloor = 1.0e-6f;  // a smaller pool is taken as empty
 constexpr float kRainWashes = 2.54f;   // mm of rain that washes the foliage
 
-// The factor f holds the value of make(a, b), formed again only when a or b
-// differs from what it was formed from.
-template <class Make>
-float reuse(DieOffFactor& f, float a, float b, Make make) {
-    if (f.formed == 0 || f.from1 != a || f.from2 != b) {
-        f.formed = 1;
-        f.from1 = a;
-        f.from2 = b;
-        f.value = make(a, b);
-    }
-    return f.value;
-}
-
-// Die-off and regrowth of pool r for a day: with the net rate w20 at 20
+// Die-off and regrowth of one pool for a day: with the net rate w20 at 20
 // deg C and the day's temperature correction `corr`, the pool keeps
 // exp(-net rate) of itself less the floor bmin; a pool that falls below the
 // floor is emptied.
-void die_off(Parm& p, int r, float& pool, float w20, float corr, float bmin) {
-    const float keep = reuse(p.bact_keep[r], w20, corr, [](float w, float c) { return std::exp(-(w * c)); });
-    float left = keep * pool - bmin;
+void die_off(float& pool, float w20, float corr, float bmin) {
+    float left = std::exp(-(w20 * corr)) * pool - bmin;
     left = std::max(0.0f, left);
     pool = left >= bmin ? left : 0.0f;
 }
@@ -90,16 +75,16 @@ void bacteria(Parm& p, int j) {
     // Die-off and regrowth; the foliage only above freezing.
     // One temperature correction serves the six rates of the day.
     const float t = p.tmpav(j);
-    const float corr = reuse(p.bact_corr, p.thbact, t, [](float thk, float tmp) { return theta(1.0f, thk, tmp); });
+    const float corr = theta(1.0f, p.thbact, t);
     if (t > 1.0e-6f) {
-        die_off(p, 0, p.bactp_plt(j), p.wp20p_plt, corr, p.bactminp);
-        die_off(p, 1, p.bactlp_plt(j), p.wp20lp_plt, corr, p.bactminlp);
+        die_off(p.bactp_plt(j), p.wp20p_plt, corr, p.bactminp);
+        die_off(p.bactlp_plt(j), p.wp20lp_plt, corr, p.bactminlp);
     }
     const float before[4] = {p.bactpq(j), p.bactlpq(j), p.bactps(j), p.bactlps(j)};
-    die_off(p, 2, p.bactpq(j), p.wpq20, corr, p.bactminp);
-    die_off(p, 3, p.bactlpq(j), p.wlpq20, corr, p.bactminlp);
-    die_off(p, 4, p.bactps(j), p.wps20, corr, p.bactminp);
-    die_off(p, 5, p.bactlps(j), p.wlps20, corr, p.bactminlp);
+    die_off(p.bactpq(j), p.wpq20, corr, p.bactminp);
+    die_off(p.bactlpq(j), p.wlpq20, corr, p.bactminlp);
+    die_off(p.bactps(j), p.wps20, corr, p.bactminp);
+    die_off(p.bactlps(j), p.wlps20, corr, p.bactminlp);
 
     // Surface runoff takes the solution bacteria by the partition between
     // the surface soil and the runoff water.

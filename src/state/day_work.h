@@ -14,13 +14,6 @@ namespace zelk {
 struct Extents;
 class ArrayMaker;
 
-// A day's factor of bacteria die-off with what it was formed from.
-struct DieOffFactor {
-    int formed = 0;  // 1 once formed
-    float from1 = 0.0f, from2 = 0.0f;  // the two values it was formed from
-    float value = 0.0f;
-};
-
 struct DayWork {
     // --- HRUs irrigated from each reach: the HRUs whose scheduled or
     // automatic irrigation is armed, with the reach they draw on. An HRU's
@@ -41,13 +34,6 @@ struct DayWork {
     Array2<float> perc_fr;  // share of the water above field capacity percolating in a day
     Array1<float> damp_dp;  // damping depth of the wet profile, mm (mhru)
     Array1<float> damp_ln;  // ln(500 mm / damp_dp) (mhru)
-
-    // --- bacteria die-off factors of the last HRU that formed them (the
-    // HRUs of a subbasin share the day's air temperature): the temperature
-    // correction from (thbact, tmpav), and the share each of the six pools
-    // keeps from (its rate at 20 deg C, the correction)
-    DieOffFactor bact_corr;
-    DieOffFactor bact_keep[6];
 
     // Creates the arrays of this group with their bounds.
     void allocate(ArrayMaker& make, const Extents& e);
