@@ -2,6 +2,7 @@
 #include "output/table_rows.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 
 #include "state/parm.h"
@@ -11,6 +12,14 @@ namespace zelk {
 namespace {
 
 constexpr int kMaxDayValues = 62;  // values of a subbasin or reach row, at most
+
+// 1, 2, 3, ...: a selection of the first values in order.
+constexpr int kCountedMax = 128;
+constexpr std::array<int, kCountedMax> kCounted = [] {
+    std::array<int, kCountedMax> a{};
+    for (int k = 0; k < kCountedMax; ++k) a[static_cast<std::size_t>(k)] = k + 1;
+    return a;
+}();
 
 const Layout& year_tail() {
     static const Layout l = compile_layout("(1X,I4)");
@@ -32,10 +41,9 @@ int select_values(const float* vec, int nvec, const Array1<int>& list, int count
     if (n == 0) return 0;
     const int* sel = &list(1);  // list(1 .. n), n within its extent
     // The list of every value in order (the master file's default) is a
-    // plain copy; the test is a loop without branches.
-    bool in_order = n <= nvec;
-    for (int k = 0; k < n; ++k) in_order &= sel[k] == k + 1;
-    if (in_order) {
+    // plain copy.
+    if (n <= nvec && n <= kCountedMax &&
+        std::memcmp(sel, kCounted.data(), static_cast<std::size_t>(n) * sizeof(int)) == 0) {
         std::memcpy(out, vec, static_cast<std::size_t>(n) * sizeof(float));
         return n;
     }

@@ -65,35 +65,33 @@ std::size_t payload_bytes(const OutItem* items, int n) {
 // Copies the items to `dst` and what they point to to `pay` (advanced),
 // leaving the copies pointing at the copied values.
 void copy_items(const OutItem* items, int n, OutItem* dst, char*& pay) {
+    if (n <= 0) return;
+    std::memcpy(static_cast<void*>(dst), items, static_cast<std::size_t>(n) * sizeof(OutItem));
     for (int k = 0; k < n; ++k) {
-        OutItem c = items[k];
+        OutItem& c = dst[k];
+        if (c.ptr == nullptr || c.count <= 0) continue;
         const std::size_t bytes = payload_bytes(c);
-        if (c.ptr != nullptr && c.count > 0) {
-            const char* src = static_cast<const char*>(c.ptr);
-            if (c.kind == OutItem::Kind::Text) {
-                const std::size_t len = static_cast<std::size_t>(std::max(c.len, 0));
-                if (c.count == 1 || static_cast<std::size_t>(c.stride) == len) {
-                    std::memcpy(pay, src, len * static_cast<std::size_t>(c.count));
-                } else {
-                    for (int e = 0; e < c.count; ++e)
-                        std::memcpy(pay + static_cast<std::size_t>(e) * len,
-                                    src + static_cast<long>(e) * c.stride, len);
-                }
-                c.stride = static_cast<std::int32_t>(len);
+        const char* src = static_cast<const char*>(c.ptr);
+        if (c.kind == OutItem::Kind::Text) {
+            const std::size_t len = static_cast<std::size_t>(std::max(c.len, 0));
+            if (c.count == 1 || static_cast<std::size_t>(c.stride) == len) {
+                std::memcpy(pay, src, len * static_cast<std::size_t>(c.count));
             } else {
-                if (c.stride == 1) {
-                    std::memcpy(pay, src, bytes);
-                } else {
-                    for (int e = 0; e < c.count; ++e)
-                        std::memcpy(pay + 4 * static_cast<std::size_t>(e),
-                                    src + 4 * static_cast<long>(e) * c.stride, 4);
-                }
-                c.stride = 1;
+                for (int e = 0; e < c.count; ++e)
+                    std::memcpy(pay + static_cast<std::size_t>(e) * len, src + static_cast<long>(e) * c.stride, len);
             }
-            c.ptr = pay;
-            pay += bytes;
+            c.stride = static_cast<std::int32_t>(len);
+        } else {
+            if (c.stride == 1) {
+                std::memcpy(pay, src, bytes);
+            } else {
+                for (int e = 0; e < c.count; ++e)
+                    std::memcpy(pay + 4 * static_cast<std::size_t>(e), src + 4 * static_cast<long>(e) * c.stride, 4);
+            }
+            c.stride = 1;
         }
-        dst[k] = c;
+        c.ptr = pay;
+        pay += bytes;
     }
 }
 
