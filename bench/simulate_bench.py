@@ -13,7 +13,10 @@ start-up, over HRUs x simulated days), the peak memory and the growth of
 the cost from the smallest to the largest size. With daily printing
 (IPRINT 1: daily HRU, subbasin and reach rows) it times the run again and
 sets the extra bytes of the daily tables per extra second of run time
-against a raw write of the same number of bytes into the same folder.
+against a raw write of the same number of bytes into the same folder; the
+extra time is the median over pairs of a monthly and a daily run made in
+turn (at least 3 pairs), since one slow spell of a shared machine is
+larger than the difference.
 Daily tables of 10,000 HRUs are about 2.5 GB a simulated year: the daily
 case of each size runs --daily-years years (default: 10 for up to 1,000
 HRUs, 1 above) beside a monthly run of the same length.
@@ -36,6 +39,7 @@ Usage: simulate_bench.py [--sizes N,...] [--years Y] [--daily-sizes N,...]
 import argparse
 import calendar
 import os
+import statistics
 import shutil
 import subprocess
 import sys
@@ -93,6 +97,20 @@ def best_run(program, project, repeat):
         if not os.path.exists(os.path.join(project, 'fin.fin')):
             sys.exit(f'the run in {project} did not end normally (no fin.fin)')
     return min(r[0] for r in runs), max(r[1] for r in runs)
+
+
+def paired_extra(program, base_project, daily_project, repeat):
+    """Median over `repeat` pairs of the daily run's extra wall time over the
+    monthly run's, the two run in turn so that a drift of the machine's speed
+    falls on both."""
+    extra = []
+    for _ in range(max(1, repeat)):
+        times = []
+        for project in (base_project, daily_project):
+            clear_outputs(project)
+            times.append(timed([program], project)[0])
+        extra.append(times[1] - times[0])
+    return statistics.median(extra)
 
 
 def raw_write_speed(folder, nbytes):
@@ -180,15 +198,19 @@ def main():
         daily = measure(program, work, n, years, 1, args.repeat, True, args.whole)
         report(daily)
         extra_bytes = daily['bytes'] - base['bytes']
-        extra_s = daily['run_s'] - base['run_s']
-        raw = raw_write_speed(daily['project'], extra_bytes)
+        # Paired runs: one slow spell of the machine must not make or hide
+        # the extra time of the daily tables.
+        extra_s = paired_extra(program, base['project'], daily['project'], max(3, args.repeat))
+        raw = statistics.median(raw_write_speed(daily['project'], extra_bytes) for _ in range(3))
         if not args.keep:
             clear_outputs(daily['project'])
+            clear_outputs(base['project'])
         if extra_s <= 0:
             print(f'  {n} HRUs: the daily run took no longer than the monthly one')
             continue
         speed = extra_bytes / extra_s
-        print(f'  {n} HRUs: {extra_bytes / 1e6:.0f} MB more in {extra_s:.2f} s more: {speed / 1e6:.0f} MB/s '
+        print(f'  {n} HRUs: {extra_bytes / 1e6:.0f} MB more in {extra_s:.2f} s more (median of paired runs): '
+              f'{speed / 1e6:.0f} MB/s '
               f'against a raw write of {raw / 1e6:.0f} MB/s: {100 * speed / raw:.0f} % (target: 60 % or more)')
 
 
