@@ -64,6 +64,8 @@ void subbasin(Parm& p) {
     sub_subbasin(p);
     p.iihru = 1;
     for (int n = 1; n <= p.hrutot(s); ++n) {
+        // The next HRU's soil layers come from memory while this one computes.
+        if (p.ihru < p.mhru) prefetch_hru_columns(p, p.ihru + 1);
         hru_day(p);
         mark_step(p, Step::sumv);
         sumv(p);

@@ -177,6 +177,22 @@ void allocate_parms(Parm& p, std::int64_t memory_limit) {
     zero2(p);
     zeroini(p);
     zero_urbn(p);
+    collect_hru_columns(p);
+}
+
+void collect_hru_columns(Parm& p) {
+    p.hru_columns.clear();
+    const auto add = [&](const char*, auto& a) {
+        using A = std::decay_t<decltype(a)>;
+        if constexpr (A::rank == 2) {
+            if (a.created() && a.size() > 0 && a.extent(2) == p.mhru && a.extent(1) >= 2 && a.extent(1) <= 32)
+                p.hru_columns.push_back({reinterpret_cast<const char*>(a.data()),
+                                         a.extent(1) * static_cast<std::int64_t>(sizeof(*a.data()))});
+        }
+    };
+    p.visit_arrays(add);
+    p.WeatherWork::visit_arrays(add);
+    p.DayWork::visit_arrays(add);
 }
 
 }  // namespace zelk

@@ -7,12 +7,23 @@
 // working tables).
 #pragma once
 
+#include <cstdint>
+#include <vector>
+
 #include "support/array.h"
 
 namespace zelk {
 
 struct Extents;
 class ArrayMaker;
+struct Parm;
+
+// Where HRU 1's column of a (layer, HRU) array starts, and the bytes from
+// one HRU's column to the next.
+struct HruColumn {
+    const char* base = nullptr;
+    std::int64_t stride = 0;
+};
 
 struct DayWork {
     // --- HRUs irrigated from each reach: the HRUs whose scheduled or
@@ -35,6 +46,12 @@ struct DayWork {
     Array1<float> damp_dp;  // damping depth of the wet profile, mm (mhru)
     Array1<float> damp_ln;  // ln(500 mm / damp_dp) (mhru)
 
+    // --- the columns of every (layer, HRU) array of the record: the HRU
+    // loop asks the memory for the next HRU's columns while it computes
+    // this one, so that its soil layers are at hand when its day begins
+    // (collect_hru_columns forms the list once the arrays exist)
+    std::vector<HruColumn> hru_columns;
+
     // Creates the arrays of this group with their bounds.
     void allocate(ArrayMaker& make, const Extents& e);
 
@@ -54,5 +71,25 @@ struct DayWork {
         v("damp_ln", damp_ln);
     }
 };
+
+// Lists the (layer, HRU) arrays of the record in hru_columns: every created
+// array of two dimensions whose second runs over the HRUs (mhru) and whose
+// first holds from 2 to 32 elements.
+void collect_hru_columns(Parm& p);
+
+// The start of HRU j's column of the k-th listed array.
+inline const char* hru_column(const DayWork& w, std::size_t k, int j) {
+    const HruColumn& c = w.hru_columns[k];
+    return c.base + c.stride * (j - 1);
+}
+
+// Asks the memory for HRU j's columns (a hint: nothing is read or changed).
+inline void prefetch_hru_columns(const DayWork& w, int j) {
+    for (std::size_t k = 0; k < w.hru_columns.size(); ++k) {
+        const char* at = hru_column(w, k, j);
+        __builtin_prefetch(at);
+        if (w.hru_columns[k].stride > 64) __builtin_prefetch(at + 64);
+    }
+}
 
 }  // namespace zelk

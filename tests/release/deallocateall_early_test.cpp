@@ -121,6 +121,7 @@ TEST(Deallocateall, ReleasesEveryCreatedArrayAndSkipsTheNeverReadGroundwaterTemp
     EXPECT_FALSE(p->gwtmp_ann.created());
     EXPECT_FALSE(p->sol_z.created());
     EXPECT_FALSE(p->wgn_rh.created());  // a weather working table
+    EXPECT_TRUE(p->hru_columns.empty());  // it pointed into the released arrays
     // Counts, current objects and fixed tables are untouched.
     EXPECT_EQ(scalars_and_tables(*p), fixed);
     EXPECT_EQ(p->mhru, 40);
