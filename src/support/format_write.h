@@ -138,8 +138,10 @@ void write_layout(const Layout& fmt, TextSink& sink, const OutItem* items, int n
 void write_layout_then(const Layout& fmt, const OutItem* items, int nitems, const Layout& tail,
                        const OutItem* tail_items, int ntail, TextSink& sink);
 
-template <class... V>
-void write_values(const Layout& fmt, TextSink& sink, const V&... values) {
+// The values of a row laid out by `fmt`. The row goes to write_layout of
+// the sink's own type, so a file unit takes it as one of its rows.
+template <class Sink, class... V>
+void write_values(const Layout& fmt, Sink& sink, const V&... values) {
     if constexpr (sizeof...(V) == 0) {
         write_layout(fmt, sink, nullptr, 0);
     } else {

@@ -107,11 +107,8 @@ int g_nqueues = 0;
 
 void settle_output_queues() noexcept {
     std::lock_guard<std::mutex> lk(g_queues_m);
-    for (int n = 0; n < g_nqueues; ++n) {
-        OutputQueue* q = g_queues[n];
-        // Rows are queued and waited for by the run's thread only.
-        if (q->writer_.joinable() && q->taken_.load(std::memory_order_acquire) < q->head_) q->wait_taken(q->head_);
-    }
+    // Rows are queued and waited for by the run's thread only.
+    for (int n = 0; n < g_nqueues; ++n) g_queues[n]->settle_quietly();
 }
 
 OutputQueue::OutputQueue() {
@@ -200,13 +197,11 @@ std::uint64_t OutputQueue::queue_layout(Unit& u, const Layout& fmt, const OutIte
                                       kAlign);
     if (size > kLargestJob) return 0;
     char* at = reserve(size);
-    auto* h = ::new (at) JobHead{{static_cast<std::uint32_t>(size), JobKind::layout}, nitems, ntail, &u, &fmt,
-                                 tail, 0};
+    ::new (at) JobHead{{static_cast<std::uint32_t>(size), JobKind::layout}, nitems, ntail, &u, &fmt, tail, 0};
     auto* dst = reinterpret_cast<OutItem*>(at + sizeof(JobHead));
     char* pay = reinterpret_cast<char*>(dst + nitems + ntail);
     copy_items(items, nitems, dst, pay);
     copy_items(tail_items, ntail, dst + nitems, pay);
-    (void)h;
     return publish(size);
 }
 

@@ -77,8 +77,6 @@ private:
     void run();
     void start();
 
-    friend void settle_output_queues() noexcept;
-
     bool registered_ = false;
     std::unique_ptr<char[]> ring_;
     char* base_ = nullptr;  // ring_ aligned for the jobs

@@ -432,24 +432,20 @@ void Unit::settle_queue() {
     queue_->wait_for(end);
 }
 
+bool Unit::queued(std::uint64_t end) {
+    if (end == 0) return false;
+    queued_end_ = end;
+    return true;
+}
+
 void Unit::write_items(const Layout& fmt, const OutItem* items, int nitems) {
-    if (queue_ != nullptr && mode_ == Mode::write) {
-        if (const std::uint64_t end = queue_->queue_layout(*this, fmt, items, nitems, nullptr, nullptr, 0)) {
-            queued_end_ = end;
-            return;
-        }
-    }
+    if (queueing() && queued(queue_->queue_layout(*this, fmt, items, nitems, nullptr, nullptr, 0))) return;
     write_layout(fmt, static_cast<TextSink&>(*this), items, nitems);
 }
 
 void Unit::write_items_then(const Layout& fmt, const OutItem* items, int nitems, const Layout& tail,
                             const OutItem* tail_items, int ntail) {
-    if (queue_ != nullptr && mode_ == Mode::write) {
-        if (const std::uint64_t end = queue_->queue_layout(*this, fmt, items, nitems, &tail, tail_items, ntail)) {
-            queued_end_ = end;
-            return;
-        }
-    }
+    if (queueing() && queued(queue_->queue_layout(*this, fmt, items, nitems, &tail, tail_items, ntail))) return;
     write_layout_then(fmt, items, nitems, tail, tail_items, ntail, static_cast<TextSink&>(*this));
 }
 
@@ -479,12 +475,7 @@ void Unit::write_text(std::string_view line) {
 }
 
 void Unit::write_record(const unsigned char* data, std::size_t n) {
-    if (queue_ != nullptr && mode_ == Mode::write) {
-        if (const std::uint64_t end = queue_->queue_record(*this, data, n)) {
-            queued_end_ = end;
-            return;
-        }
-    }
+    if (queueing() && queued(queue_->queue_record(*this, data, n))) return;
     settle();
     write_record_raw(data, n);
 }

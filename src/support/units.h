@@ -198,12 +198,7 @@ public:
     // write_items).
     template <class... V>
     void write_fmt(const Layout& fmt, const V&... values) {
-        if constexpr (sizeof...(V) == 0) {
-            write_items(fmt, nullptr, 0);
-        } else {
-            const OutItem items[] = {out(values)...};
-            write_items(fmt, items, static_cast<int>(sizeof...(V)));
-        }
+        write_values(fmt, *this, values...);
     }
     // A row of items; on an output unit it is queued for the output thread.
     void write_items(const Layout& fmt, const OutItem* items, int nitems);
@@ -242,6 +237,10 @@ private:
         if (queued_end_ != 0) settle_queue();
     }
     void settle_queue();
+    // Whether this unit's rows go to the output thread.
+    bool queueing() const { return queue_ != nullptr && mode_ == Mode::write; }
+    // Takes the end of a row just queued; false (0) when it was not queued.
+    bool queued(std::uint64_t end);
     void put_raw(std::string_view text);
     char* room_raw(std::size_t n);
     void write_record_raw(const unsigned char* data, std::size_t n);
