@@ -282,11 +282,12 @@ void virtual_(Parm& p) {
 
     if ((p.iprint == 1 || p.iprint == 3) && p.curyr > p.nyskip) {
         mark_step(p, Step::hruday);
-        hruday(p);
+        hruday(p);  // clears the yield, row or no row
+    } else {
+        // A harvest's yield belongs to the day of its HRU, also when no
+        // daily row shows it (warm-up years, monthly printing).
+        p.yield = 0.0f;
     }
-    // A harvest's yield belongs to the day of its HRU, also when no daily
-    // row shows it (warm-up years, monthly printing).
-    p.yield = 0.0f;
     if ((p.iprint == 1 || p.iprint == 3) && p.curyr > p.nyskip) {
         mark_step(p, Step::impndday);
         impndday(p);

@@ -185,7 +185,7 @@ void collect_hru_columns(Parm& p) {
     const auto add = [&](const char*, auto& a) {
         using A = std::decay_t<decltype(a)>;
         if constexpr (A::rank == 2) {
-            if (a.created() && a.size() > 0 && a.extent(2) == p.mhru && a.extent(1) >= 2 && a.extent(1) <= 32)
+            if (a.created() && a.extent(2) == p.mhru && a.extent(1) >= 2 && a.extent(1) <= 32)
                 p.hru_columns.push_back({reinterpret_cast<const char*>(a.data()),
                                          a.extent(1) * static_cast<std::int64_t>(sizeof(*a.data()))});
         }
