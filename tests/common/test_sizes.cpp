@@ -1,5 +1,6 @@
 #include "common/test_sizes.h"
 
+#include "state/allocate.h"
 #include "state/parm.h"
 
 namespace zelk {
@@ -48,6 +49,13 @@ void set_small_counts(Parm& p, int mhru, int msub, int mch, int mres, int mlyr) 
     c.mres = mres;
     c.mlyr = mlyr;
     set_counts(p, c);
+}
+
+std::unique_ptr<Parm> small_record() {
+    auto p = std::make_unique<Parm>();
+    set_small_counts(*p);
+    allocate_parms(*p);
+    return p;
 }
 
 }  // namespace zelk

@@ -1,6 +1,8 @@
 // Small dimension counts for unit tests that need a sized record.
 #pragma once
 
+#include <memory>
+
 namespace zelk {
 
 struct Parm;
@@ -42,5 +44,8 @@ void set_counts(Parm& p, const SmallCounts& c);
 
 // The same with the most used counts given directly, the rest small.
 void set_small_counts(Parm& p, int mhru = 2, int msub = 1, int mch = 2, int mres = 1, int mlyr = 5);
+
+// A record of the small counts with its arrays created.
+std::unique_ptr<Parm> small_record();
 
 }  // namespace zelk

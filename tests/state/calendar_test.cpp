@@ -5,22 +5,14 @@
 #include <memory>
 
 #include "state/calendar.h"
-#include "state/allocate.h"
 #include "state/parm.h"
 #include "common/test_sizes.h"
 
 namespace zelk {
 namespace {
 
-std::unique_ptr<Parm> sized() {
-    auto p = std::make_unique<Parm>();
-    set_small_counts(*p);
-    allocate_parms(*p);
-    return p;
-}
-
 TEST(Calendar, MonthOfDayOfYear) {
-    auto p = sized();
+    auto p = small_record();
     struct Case {
         bool leap;
         int day;
@@ -42,7 +34,7 @@ TEST(Calendar, MonthOfDayOfYear) {
 }
 
 TEST(Calendar, DayOfYearOfDate) {
-    auto p = sized();  // ndays holds the leap table until the year loop runs
+    auto p = small_record();  // ndays holds the leap table until the year loop runs
     struct Case {
         int day, month, doy;
     };
@@ -56,7 +48,7 @@ TEST(Calendar, DayOfYearOfDate) {
 }
 
 TEST(Calendar, DayOfMonth) {
-    auto p = sized();
+    auto p = small_record();
     p->ndays.copy_from(p->ndays_noleap);
     p->i_mo = 2;
     EXPECT_EQ(icl(*p, 45), 14);

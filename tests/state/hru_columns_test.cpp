@@ -4,19 +4,11 @@
 
 #include <memory>
 
-#include "state/allocate.h"
 #include "state/parm.h"
 #include "common/test_sizes.h"
 
 namespace zelk {
 namespace {
-
-std::unique_ptr<Parm> sized() {
-    auto p = std::make_unique<Parm>();
-    set_small_counts(*p);
-    allocate_parms(*p);
-    return p;
-}
 
 // Position of the array whose storage starts at `data` in the list, or -1.
 template <class A>
@@ -27,7 +19,7 @@ long listed(const Parm& p, const A& a) {
 }
 
 TEST(HruColumns, EveryLayerArrayOfTheHrusIsListedWithItsColumns) {
-    auto p = sized();
+    auto p = small_record();
     ASSERT_GE(p->mhru, 2);
     ASSERT_GE(p->mlyr, 2);
     // Layer arrays of several themes, a day-loop working table among them.
