@@ -171,6 +171,36 @@ class WholeModel:
         return lines
 
 
+# Irrigation sources that name the template's own subbasin (its aquifers,
+# source codes 3 and 4) or its own reach (code 1) name the copy's own: a
+# copy of subbasin 3 draws from its own aquifer, not from subbasin 3's.
+LOCAL_SOURCES = (1, 3, 4)
+
+
+def local_sources(lines, tnum, k):
+    out = lines[:]
+    # Header defaults: IRRSC, then IRRNO.
+    for n, line in enumerate(out[:-1]):
+        if '| IRRSC' in line:
+            code = int(line.split('|')[0])
+            number = out[n + 1].split('|')[0]
+            if code in LOCAL_SOURCES and int(number) == tnum:
+                out[n + 1] = with_value(out[n + 1], str(k))
+            break
+    schedule = False
+    for n, line in enumerate(out):
+        if line.startswith('Operation Schedule'):
+            schedule = True
+            continue
+        f = line.split()
+        if not schedule or len(f) < 14 or f[3] not in ('2', '10'):
+            continue
+        if int(f[5]) in LOCAL_SOURCES and int(f[-1]) == tnum:
+            field = re.search(r'\s+\d+\s*$', line).group().rstrip()
+            out[n] = line[:len(line.rstrip()) - len(field)] + str(k).rjust(len(field))
+    return out
+
+
 def write_subbasin(t, out, k, tsub, nhru, whole=None):
     stem = f'{k:05d}'
     sub = tsub['lines'][:]
@@ -190,6 +220,8 @@ def write_subbasin(t, out, k, tsub, nhru, whole=None):
         for src, dst, ext in zip(hru_t, names, ('hru', 'mgt', 'sol', 'chm', 'gw')):
             lines = read_lines(t.path(src))
             lines[0] = f' .{ext} file Subbasin:{k} HRU:{j}'
+            if ext == 'mgt':
+                lines = local_sources(lines, int(tsub['name'][:5]), k)
             if ext == 'hru':
                 # The HRUs share the subbasin equally; the last one takes
                 # what rounding leaves.
