@@ -1,6 +1,8 @@
 #include "support/output_queue.h"
 
 #include <algorithm>
+#include <atomic>
+#include <mutex>
 #include <cstring>
 #include <new>
 
@@ -103,6 +105,11 @@ std::mutex g_queues_m;
 OutputQueue* g_queues[kMaxQueues];
 int g_nqueues = 0;
 
+// A child process made by fork() (as a test of an error path does) has no
+// writer thread: there its queues take no rows and wait for none.
+std::atomic<bool> g_forked{false};
+void mark_forked() { g_forked.store(true); }
+
 }  // namespace
 
 void settle_output_queues() noexcept {
@@ -112,6 +119,8 @@ void settle_output_queues() noexcept {
 }
 
 OutputQueue::OutputQueue() {
+    static std::once_flag fork_hook;
+    std::call_once(fork_hook, [] { ::pthread_atfork(nullptr, nullptr, mark_forked); });
     std::lock_guard<std::mutex> lk(g_queues_m);
     if (g_nqueues < kMaxQueues) {
         g_queues[g_nqueues++] = this;
@@ -190,7 +199,7 @@ void OutputQueue::wake() {
 
 std::uint64_t OutputQueue::queue_layout(Unit& u, const Layout& fmt, const OutItem* items, int nitems,
                                         const Layout* tail, const OutItem* tail_items, int ntail) {
-    if (nitems < 0 || ntail < 0) return 0;
+    if (nitems < 0 || ntail < 0 || g_forked.load(std::memory_order_relaxed)) return 0;
     const std::size_t size = round_up(sizeof(JobHead) +
                                           static_cast<std::size_t>(nitems + ntail) * sizeof(OutItem) +
                                           payload_bytes(items, nitems) + payload_bytes(tail_items, ntail),
@@ -207,7 +216,7 @@ std::uint64_t OutputQueue::queue_layout(Unit& u, const Layout& fmt, const OutIte
 
 std::uint64_t OutputQueue::queue_record(Unit& u, const unsigned char* data, std::size_t n) {
     const std::size_t size = round_up(sizeof(JobHead) + n, kAlign);
-    if (size > kLargestJob) return 0;
+    if (size > kLargestJob || g_forked.load(std::memory_order_relaxed)) return 0;
     char* at = reserve(size);
     ::new (at) JobHead{{static_cast<std::uint32_t>(size), JobKind::record}, 0, 0, &u, nullptr, nullptr, n};
     if (n > 0) std::memcpy(at + sizeof(JobHead), data, n);
@@ -216,6 +225,7 @@ std::uint64_t OutputQueue::queue_record(Unit& u, const unsigned char* data, std:
 
 void OutputQueue::wait_taken(std::uint64_t end) {
     if (taken_.load(std::memory_order_acquire) >= end) return;
+    if (g_forked.load(std::memory_order_relaxed)) return;
     wake();
     for (int s = 0; s < kSpins; ++s) {
         if (taken_.load(std::memory_order_acquire) >= end) return;
