@@ -31,9 +31,12 @@ Targets: at most 1.5 us per HRU-day with monthly printing at 10,000 HRUs
 (2 us with --whole); the cost at 10,000 HRUs within 1.3 times that at
 1,000; daily tables written at 60 % or more of the raw write speed.
 
+The subbasin commands of a day run on the program's threads (ZELK_THREADS,
+else the processors the run may use, at most 8); --threads sets them.
+
 Usage: simulate_bench.py [--sizes N,...] [--years Y] [--daily-sizes N,...]
                          [--daily-years Y] [--repeat R] [--whole]
-                         [--program PATH] [--work DIR] [--keep]
+                         [--threads T] [--program PATH] [--work DIR] [--keep]
 """
 
 import argparse
@@ -167,7 +170,11 @@ def main():
     p.add_argument('--program', help='zelk2012 to time (default: build Release and use it)')
     p.add_argument('--work', default=os.path.join(ROOT, 'build', 'bench-simulate'))
     p.add_argument('--keep', action='store_true', help='keep the projects and their tables')
+    p.add_argument('--threads', type=int,
+                   help="threads of the day's subbasin commands (ZELK_THREADS; default: the program's own choice)")
     args = p.parse_args()
+    if args.threads is not None:
+        os.environ['ZELK_THREADS'] = str(args.threads)
 
     program = os.path.abspath(args.program) if args.program else build_release()
     work = os.path.abspath(args.work)
@@ -175,6 +182,9 @@ def main():
     sizes = [int(s) for s in args.sizes.split(',') if s]
     daily_sizes = [int(s) for s in args.daily_sizes.split(',') if s]
 
+    threads = os.environ.get('ZELK_THREADS')
+    print(f"Threads of the subbasin commands: {threads or 'the program default (processors, at most 8)'}; "
+          f"{os.cpu_count()} processors")
     print('Monthly printing:' + (' (every process switched on)' if args.whole else ''))
     monthly = {}
     for n in sizes:

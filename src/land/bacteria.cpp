@@ -17,6 +17,7 @@
 #include <cmath>
 
 #include "land/theta.h"
+#include "state/basin_sums.h"
 #include "state/parm.h"
 
 namespace zelk {
@@ -45,17 +46,17 @@ float take(float& pool, float share) {
 
 void add_basin_sums(Parm& p, int j, const float before[4]) {
     const float f = p.hru_dafr(j);
-    p.sbactrop += p.bactrop * f;
-    p.sbactrolp += p.bactrolp * f;
-    p.sbactsedp += p.bactsedp * f;
-    p.sbactsedlp += p.bactsedlp * f;
-    p.sbactlchp += p.bactlchp * f;
-    p.sbactlchlp += p.bactlchlp * f;
+    basin_add(p.sbactrop, p.bactrop * f);
+    basin_add(p.sbactrolp, p.bactrolp * f);
+    basin_add(p.sbactsedp, p.bactsedp * f);
+    basin_add(p.sbactsedlp, p.bactsedlp * f);
+    basin_add(p.sbactlchp, p.bactlchp * f);
+    basin_add(p.sbactlchlp, p.bactlchlp * f);
     // Die-off together with the loads that left each soil pool.
-    p.sdiegropq += (before[0] - p.bactpq(j)) * f;
-    p.sdiegrolpq += (before[1] - p.bactlpq(j)) * f;
-    p.sdiegrops += (before[2] - p.bactps(j)) * f;
-    p.sdiegrolps += (before[3] - p.bactlps(j)) * f;
+    basin_add(p.sdiegropq, (before[0] - p.bactpq(j)) * f);
+    basin_add(p.sdiegrolpq, (before[1] - p.bactlpq(j)) * f);
+    basin_add(p.sdiegrops, (before[2] - p.bactps(j)) * f);
+    basin_add(p.sdiegrolps, (before[3] - p.bactlps(j)) * f);
 }
 
 }  // namespace

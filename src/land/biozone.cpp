@@ -21,6 +21,7 @@
 #include <cmath>
 
 #include "land/septic.h"
+#include "state/basin_sums.h"
 #include "state/parm.h"
 #include "support/format_write.h"
 #include "support/layout.h"
@@ -139,15 +140,15 @@ void septic_row(Parm& p, int j, int ly, const SepticDay& d) {
 // system), with fr the share of the biozone's water held from before.
 void effluent_sums(Parm& p, int j, int t, float fr) {
     const float d = p.hru_dafr(j);
-    p.wshd_sepno3 += (p.sptno3concs(t) + p.sptno2concs(t)) * fr * d;
-    p.wshd_sepnh3 += p.sptnh4concs(t) * fr * d;
-    p.wshd_sepsolp += p.sptminps(t) * fr * d;
-    p.wshd_seporgn += 0.5f * p.sptorgnconcs(t) * fr * d;
-    p.wshd_sepfon += 0.5f * p.sptorgnconcs(t) * fr * d;
-    p.wshd_seporgp += 0.5f * p.sptorgps(t) * fr * d;
-    p.wshd_sepfop += 0.5f * p.sptorgps(t) * fr * d;
-    p.wshd_sepbod += p.sptbodconcs(t) * fr * d;
-    p.wshd_sepmm += p.qstemm(j) * d;
+    basin_add(p.wshd_sepno3, (p.sptno3concs(t) + p.sptno2concs(t)) * fr * d);
+    basin_add(p.wshd_sepnh3, p.sptnh4concs(t) * fr * d);
+    basin_add(p.wshd_sepsolp, p.sptminps(t) * fr * d);
+    basin_add(p.wshd_seporgn, 0.5f * p.sptorgnconcs(t) * fr * d);
+    basin_add(p.wshd_sepfon, 0.5f * p.sptorgnconcs(t) * fr * d);
+    basin_add(p.wshd_seporgp, 0.5f * p.sptorgps(t) * fr * d);
+    basin_add(p.wshd_sepfop, 0.5f * p.sptorgps(t) * fr * d);
+    basin_add(p.wshd_sepbod, p.sptbodconcs(t) * fr * d);
+    basin_add(p.wshd_sepmm, p.qstemm(j) * d);
 }
 
 void active_day(Parm& p, int j, int ly) {
@@ -194,8 +195,8 @@ void active_day(Parm& p, int j, int ly) {
 
     if (p.curyr > p.nyskip) {
         p.wdntl += d.dnit;
-        p.wshd_nitn += d.nitr * p.hru_dafr(j);
-        p.wshd_dnit += d.dnit * p.hru_dafr(j);
+        basin_add(p.wshd_nitn, d.nitr * p.hru_dafr(j));
+        basin_add(p.wshd_dnit, d.dnit * p.hru_dafr(j));
         septic_row(p, j, ly, d);
     }
     effluent_sums(p, j, t, fr);

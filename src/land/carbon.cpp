@@ -18,6 +18,7 @@
 
 #include "land/carbon.h"
 #include "land/nitrogen.h"
+#include "state/basin_sums.h"
 #include "state/parm.h"
 #include "support/format_write.h"
 #include "support/layout.h"
@@ -181,7 +182,7 @@ float carbon_layer(Parm& p, int k, int j) {
     if (tf > 0.0f && voids <= kAirLimit) {
         const float wdn = ndenit(p, k, j, tf, voids);
         p.wdntl += wdn;
-        p.wshd_dnit += wdn * p.hru_dafr(j);
+        basin_add(p.wshd_dnit, wdn * p.hru_dafr(j));
     }
 
     const float tilf = ftilf(p.tillagef(k, j), sw, sat);
@@ -274,8 +275,8 @@ float carbon_layer(Parm& p, int k, int j) {
     p.sol_mn(k, j) = std::max(1.0e-11f, p.sol_mn(k, j) * keep_m);
     p.sol_mp(k, j) = std::max(1.0e-12f, p.sol_mp(k, j) * keep_m);
 
-    p.wshd_rmn += (d.net_n + d.net_nm) * p.hru_dafr(j);
-    p.wshd_rmp += (d.net_p + d.net_pm) * p.hru_dafr(j);
+    basin_add(p.wshd_rmn, (d.net_n + d.net_nm) * p.hru_dafr(j));
+    basin_add(p.wshd_rmp, (d.net_p + d.net_pm) * p.hru_dafr(j));
     return newc;
 }
 

@@ -21,6 +21,7 @@
 
 #include "land/carbon.h"
 #include "land/nitrogen.h"
+#include "state/basin_sums.h"
 #include "state/parm.h"
 
 namespace zelk {
@@ -141,7 +142,7 @@ void kadu2_layer(Parm& p, int l, int j) {
     if (tf > 0.0f && voids <= kAirLimit) {
         const float wdn = ndenit(p, l, j, tf, voids);
         p.wdntl += wdn;
-        p.wshd_dnit += wdn * p.hru_dafr(j);
+        basin_add(p.wshd_dnit, wdn * p.hru_dafr(j));
     }
 
     const LayerConstants k = layer_constants(p, l, j, mass);
@@ -276,11 +277,11 @@ void kadu2_layer(Parm& p, int l, int j) {
         p.hmptl += hmp;
         p.rmn2tl += rmn;
         p.rmptl += rmp;
-        p.wshd_hmn += net * w;
-        p.wshd_rwn += hs.n * w;
-        p.wshd_hmp += hmp * w;
-        p.wshd_rmn += rmn * w;
-        p.wshd_rmp += rmp * w;
+        basin_add(p.wshd_hmn, net * w);
+        basin_add(p.wshd_rwn, hs.n * w);
+        basin_add(p.wshd_hmp, hmp * w);
+        basin_add(p.wshd_rmn, rmn * w);
+        basin_add(p.wshd_rmp, rmp * w);
     }
 }
 

@@ -13,6 +13,7 @@
 
 #include "land/evapotranspiration.h"
 #include "land/random.h"
+#include "state/basin_sums.h"
 #include "state/parm.h"
 
 namespace zelk {
@@ -112,7 +113,7 @@ void soil_evaporation(Parm& p, int j, float& q) {
         const float n = std::min(no3, s2 * 0.1f * no3 / (p.sol_st(2, j) + 1.0e-6f));
         p.sol_no3(2, j) -= n;
         p.sol_no3(1, j) += n;
-        p.sno3up += p.hru_dafr(j) * n;
+        basin_add(p.sno3up, p.hru_dafr(j) * n);
     }
 }
 

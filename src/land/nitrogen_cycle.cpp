@@ -14,6 +14,7 @@
 #include <cmath>
 
 #include "land/nitrogen.h"
+#include "state/basin_sums.h"
 #include "state/parm.h"
 
 namespace zelk {
@@ -141,12 +142,12 @@ void nminrl(Parm& p, int j) {
             p.rmn2tl += f.rmn;
             p.rmptl += f.rmp;
             p.wdntl += f.wdn;
-            p.wshd_hmn += f.hmn * w;
-            p.wshd_rwn += f.rwn * w;
-            p.wshd_hmp += f.hmp * w;
-            p.wshd_rmn += f.rmn * w;
-            p.wshd_rmp += f.rmp * w;
-            p.wshd_dnit += f.wdn * w;
+            basin_add(p.wshd_hmn, f.hmn * w);
+            basin_add(p.wshd_rwn, f.rwn * w);
+            basin_add(p.wshd_hmp, f.hmp * w);
+            basin_add(p.wshd_rmn, f.rmn * w);
+            basin_add(p.wshd_rmp, f.rmp * w);
+            basin_add(p.wshd_dnit, f.wdn * w);
         }
     }
 }
@@ -186,8 +187,8 @@ void nitvol(Parm& p, int j) {
         p.sol_nh3(k, j) = std::max(kPoolFloor, nh3 - rvol);
 
         if (after_warm_up) {
-            p.wshd_voln += rvol * p.hru_dafr(j);
-            p.wshd_nitn += rnit * p.hru_dafr(j);
+            basin_add(p.wshd_voln, rvol * p.hru_dafr(j));
+            basin_add(p.wshd_nitn, rnit * p.hru_dafr(j));
         }
     }
 }

@@ -18,6 +18,7 @@
 #include <cmath>
 
 #include "land/nitrogen.h"
+#include "state/basin_sums.h"
 #include "state/parm.h"
 
 namespace zelk {
@@ -76,7 +77,7 @@ void nrain(Parm& p, int j) {
     }
     p.sol_nh3(layer, j) += nh4;
     p.sol_no3(layer, j) += p.no3pcp + no3_dry;
-    if (p.curyr > p.nyskip) p.wshd_raino3 += p.no3pcp * p.hru_dafr(j);
+    if (p.curyr > p.nyskip) basin_add(p.wshd_raino3, p.no3pcp * p.hru_dafr(j));
 }
 
 void nlch(Parm& p, int j) {

@@ -16,6 +16,7 @@
 #include <cmath>
 
 #include "land/pesticide.h"
+#include "state/basin_sums.h"
 #include "state/parm.h"
 
 namespace zelk {
@@ -110,7 +111,7 @@ void decay(Parm& p, int j) {
         float lost = 0.0f;
         for (int ly = 1; ly <= p.sol_nly(j); ++ly) lost += decay_pool(p.sol_pst(k, j, ly), p.decay_s(kk));
         lost += decay_pool(p.plt_pst(k, j), p.decay_f(kk));
-        if (booked) p.wshd_pstdg(k) += lost * p.hru_dafr(j);
+        if (booked) basin_add(p.wshd_pstdg(k), lost * p.hru_dafr(j));
     }
 }
 

@@ -15,6 +15,7 @@
 #include <cmath>
 
 #include "land/phosphorus.h"
+#include "state/basin_sums.h"
 #include "state/parm.h"
 
 namespace zelk {
@@ -49,8 +50,8 @@ void book_exchange(Parm& p, int j, float rmp1, float roc) {
     if (p.curyr <= p.nyskip) return;
     p.rmp1tl += rmp1;
     p.roctl += roc;
-    p.wshd_pal += rmp1 * p.hru_dafr(j);
-    p.wshd_pas += roc * p.hru_dafr(j);
+    basin_add(p.wshd_pal, rmp1 * p.hru_dafr(j));
+    basin_add(p.wshd_pas, roc * p.hru_dafr(j));
 }
 
 // Sorption coefficient of a layer from its clay, labile P (mg/kg) and
@@ -199,8 +200,8 @@ void solp(Parm& p, int j) {
     }
     // What is left in vap left the bottom of the profile.
     if (after_warm_up) {
-        p.wshd_plch += vap * p.hru_dafr(j);
-        p.wshd_ptile += vap_tile * p.hru_dafr(j);
+        basin_add(p.wshd_plch, vap * p.hru_dafr(j));
+        basin_add(p.wshd_ptile, vap_tile * p.hru_dafr(j));
     }
 }
 

@@ -14,6 +14,7 @@
 #include <algorithm>
 
 #include "management/fertiliser.h"
+#include "state/basin_sums.h"
 #include "state/parm.h"
 #include "support/numeric.h"
 
@@ -105,13 +106,13 @@ void place_fertiliser(Parm& p, int j, int k, float mass, float surface, const Fe
 void book_basin_fertiliser(Parm& p, int j, const FertiliserParts& parts) {
     if (p.curyr <= p.nyskip) return;
     const float w = p.hru_dafr(j);
-    p.wshd_ftotn += parts.totn * w;
-    p.wshd_forgn += parts.orgn * w;
-    p.wshd_fno3 += parts.no3 * w;
-    p.wshd_fnh3 += parts.nh3 * w;
-    p.wshd_ftotp += parts.totp * w;
-    p.wshd_fminp += parts.minp * w;
-    p.wshd_forgp += parts.orgp * w;
+    basin_add(p.wshd_ftotn, parts.totn * w);
+    basin_add(p.wshd_forgn, parts.orgn * w);
+    basin_add(p.wshd_fno3, parts.no3 * w);
+    basin_add(p.wshd_fnh3, parts.nh3 * w);
+    basin_add(p.wshd_ftotp, parts.totp * w);
+    basin_add(p.wshd_fminp, parts.minp * w);
+    basin_add(p.wshd_forgp, parts.orgp * w);
 }
 
 void fert(Parm& p, int j) {

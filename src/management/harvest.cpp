@@ -19,6 +19,7 @@
 #include "management/litter.h"
 #include "management/plant_ops.h"
 #include "management/plantmod.h"
+#include "state/basin_sums.h"
 #include "state/parm.h"
 
 namespace zelk {
@@ -64,8 +65,8 @@ int pesticides_in_use(const Parm& p) { return std::min(p.npmx, static_cast<int>(
 // Yield sums of a harvest after the warm-up years.
 void add_yield_sums(Parm& p, int j, int slot) {
     p.yldkg(slot, j) += p.yield;
-    p.wshd_yldn += p.yieldn * p.hru_dafr(j);
-    p.wshd_yldp += p.yieldp * p.hru_dafr(j);
+    basin_add(p.wshd_yldn, p.yieldn * p.hru_dafr(j));
+    basin_add(p.wshd_yldp, p.yieldp * p.hru_dafr(j));
     p.yldanu(j) += p.yield / 1000.0f;
     p.ncrops(slot, j) += 1;
 }

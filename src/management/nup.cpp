@@ -12,6 +12,7 @@
 #include <cmath>
 
 #include "management/plantmod.h"
+#include "state/basin_sums.h"
 #include "state/parm.h"
 
 namespace zelk {
@@ -116,7 +117,7 @@ void nfix(Parm& p) {
     const float k_all = std::max(0.0f, std::min({1.0f, k_water, k_nitrate}) * k_stage);
     p.fixn = p.fixco * std::min(6.0f, k_all * unmet) + (1.0f - p.fixco) * unmet;
     p.fixn = std::min({p.fixn, unmet, p.nfixmx});
-    if (p.curyr > p.nyskip) p.wshd_fixn += p.fixn * p.hru_dafr(j);
+    if (p.curyr > p.nyskip) basin_add(p.wshd_fixn, p.fixn * p.hru_dafr(j));
 }
 
 void npup(Parm& p) {
@@ -135,7 +136,7 @@ void npup(Parm& p) {
     p.plantp(j) += p.pplnt(j);
 
     nuts(p.plantp(j), p_opt, p.strsp(j));
-    if (p.curyr > p.nyskip) p.wshd_pup += p.pplnt(j) * p.hru_dafr(j);
+    if (p.curyr > p.nyskip) basin_add(p.wshd_pup, p.pplnt(j) * p.hru_dafr(j));
 }
 
 void nuts(float actual, float optimal, float& factor) {

@@ -10,6 +10,7 @@
 
 #include "management/fertiliser.h"
 #include "management/mgt_log.h"
+#include "state/basin_sums.h"
 #include "state/parm.h"
 #include "support/numeric.h"
 
@@ -47,7 +48,7 @@ void surface_application(Parm& p, int j, int kk, float x) {
 }
 
 void book_applied(Parm& p, int j, int kk, float x) {
-    if (p.curyr > p.nyskip) p.wshd_pstap(kk) += x * p.hru_dafr(j);
+    if (p.curyr > p.nyskip) basin_add(p.wshd_pstap(kk), x * p.hru_dafr(j));
 }
 
 void end_period(Parm& p, int j) {

@@ -18,6 +18,7 @@
 #include <string>
 
 #include "management/fertiliser.h"
+#include "state/basin_sums.h"
 #include "state/parm.h"
 #include "support/fatal.h"
 
@@ -43,11 +44,11 @@ void add_stress_days(Parm& p, int j) {
     p.strsa_sum(j) += 1.0f - p.strsa(j);
     if (p.curyr > p.nyskip) {
         const float fr = p.hru_dafr(j);
-        p.wshd_wstrs += (1.0f - p.strsw(j)) * fr;
-        p.wshd_tstrs += (1.0f - p.strstmp(j)) * fr;
-        p.wshd_nstrs += (1.0f - p.strsn(j)) * fr;
-        p.wshd_pstrs += (1.0f - p.strsp(j)) * fr;
-        p.wshd_astrs += (1.0f - p.strsa(j)) * fr;
+        basin_add(p.wshd_wstrs, (1.0f - p.strsw(j)) * fr);
+        basin_add(p.wshd_tstrs, (1.0f - p.strstmp(j)) * fr);
+        basin_add(p.wshd_nstrs, (1.0f - p.strsn(j)) * fr);
+        basin_add(p.wshd_pstrs, (1.0f - p.strsp(j)) * fr);
+        basin_add(p.wshd_astrs, (1.0f - p.strsa(j)) * fr);
     }
 }
 

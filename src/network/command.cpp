@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "network/hydrograph_ops.h"
+#include "network/parallel_walk.h"
 #include "network/records.h"
 #include "network/route.h"
 #include "network/routres.h"
@@ -52,12 +53,13 @@ void command(Parm& p) {
         switch (p.icode) {
         case 0:
             return;
-        case 1:
-            mark_step(p, Step::subbasin);
-            subbasin(p);
-            mark_step(p, Step::print_hyd);
-            print_hyd(p);
+        case 1: {
+            // A run of subbasin commands, each with its hydrograph print.
+            const int last = subbasin_batch_end(p, e);
+            run_subbasin_batch(p, e, last);
+            e = last;
             break;
+        }
         case 2:
             mark_step(p, Step::route);
             route(p);

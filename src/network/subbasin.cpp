@@ -77,8 +77,6 @@ void subbasin(Parm& p) {
     }
     // Tomorrow's prelude refills the abstraction with today's evaporative demand.
     p.sub_petprev(s) = p.sub_pet(s);
-    // The HRU days may have changed irrigation settings and triggers.
-    p.irr_rch_stale = 1;
     if (p.ils2flag(s) > 0) landscape_tail(p);
 }
 

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "network/sums.h"
+#include "state/basin_sums.h"
 #include "state/parm.h"
 #include "support/fatal.h"
 
@@ -24,7 +25,7 @@ public:
 
     void add(int slot, float value, const char* what) {
         if (!std::isfinite(value)) fault(slot, what);
-        p_.wshddayo(slot) += value;
+        basin_add(p_.wshddayo(slot), value);
     }
 
 private:
@@ -198,22 +199,22 @@ void forecast_day(Parm& p, int j) {
     if (j == 1) p.fcstcnt += 1;
     const float f = p.hru_dafr(j);
     auto& s = p.fcstaao;
-    s(1) += p.subp(j) * f;
-    s(2) += p.snofall * f;
-    s(3) += p.snomlt * f;
-    s(4) += p.snoev * f;
-    s(5) += (p.qday + p.tloss) * f;
-    s(6) += p.latq(j) * f;
-    s(7) += p.qtile * f;
-    s(8) += p.gw_q(j) * f;
-    s(9) += p.revapday * f;
-    s(10) += p.gwseep * f;
-    s(11) += p.rchrg(j) * f;
-    s(12) += p.qdr(j) * f;
-    s(13) += p.sepbtm(j) * f;
-    s(14) += p.etday * f;
-    s(15) += p.pet_day * f;
-    s(16) += p.tloss * f;
+    basin_add(s(1), p.subp(j) * f);
+    basin_add(s(2), p.snofall * f);
+    basin_add(s(3), p.snomlt * f);
+    basin_add(s(4), p.snoev * f);
+    basin_add(s(5), (p.qday + p.tloss) * f);
+    basin_add(s(6), p.latq(j) * f);
+    basin_add(s(7), p.qtile * f);
+    basin_add(s(8), p.gw_q(j) * f);
+    basin_add(s(9), p.revapday * f);
+    basin_add(s(10), p.gwseep * f);
+    basin_add(s(11), p.rchrg(j) * f);
+    basin_add(s(12), p.qdr(j) * f);
+    basin_add(s(13), p.sepbtm(j) * f);
+    basin_add(s(14), p.etday * f);
+    basin_add(s(15), p.pet_day * f);
+    basin_add(s(16), p.tloss * f);
 }
 
 // Pesticide loads of the day: basin values (mg per watershed hectare) and
@@ -223,10 +224,10 @@ void pesticide_day(Parm& p, int j) {
     const float f = p.hru_dafr(j);
     const float ha = p.hru_ha(j);
     for (int k = 1; k <= p.npmx; ++k) {
-        p.wpstdayo(k, 1) += p.pst_surq(k, j) * 1.0e6f * f;
-        p.wpstdayo(k, 2) += p.pst_sed(k, j) * 1.0e6f * f;
-        p.wpstdayo(k, 3) += p.pstsol(k) * f;
-        p.wpstdayo(k, 4) += p.lat_pst(k) * f;
+        basin_add(p.wpstdayo(k, 1), p.pst_surq(k, j) * 1.0e6f * f);
+        basin_add(p.wpstdayo(k, 2), p.pst_sed(k, j) * 1.0e6f * f);
+        basin_add(p.wpstdayo(k, 3), p.pstsol(k) * f);
+        basin_add(p.wpstdayo(k, 4), p.lat_pst(k) * f);
         p.hrupstd(k, 1, j) = ha * 1.0e6f * p.pst_surq(k, j);
         p.hrupstd(k, 2, j) = ha * 1.0e6f * p.pst_sed(k, j);
         p.hrupstd(k, 4, j) = ha * 1.0e6f * p.lat_pst(k);

@@ -280,7 +280,6 @@ void hruday(Parm& p) {
     float v[kValues];
     day_values(p, j, v);
     p.yield = 0.0f;
-    xmon(p);
 
     float shown[kValues];
     const int n = select_values(v, kValues, p.ipdvas, printed_values(p), shown);

@@ -154,6 +154,9 @@ void allocate_parms(Parm& p, std::int64_t memory_limit) {
     const std::int64_t limit = memory_limit > 0 ? memory_limit : machine_memory();
     if (plan.bytes() > limit) too_large_for_memory(p, plan.bytes(), limit, memory_limit > 0);
     ArrayMaker make(ArrayMaker::Mode::create);
+    // The walk's worker threads hold copies of the working arrays made
+    // here: they go, and come again with the new arrays at the next walk.
+    p.walk_pool.reset();
     create_arrays(p, make, e);
 
     // Starting values (new arrays are already zero; these say so).

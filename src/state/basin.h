@@ -39,7 +39,7 @@ struct BasinParameters {
     float cn_froz = 0.0f;  // frozen soil coefficient of the curve number
     float r2adj_bsn = 0.0f;  // retention parameter adjustment (HRU default)
     float iabstr = 0.0f;  // initial abstraction of sub-daily rain, mm
-    float abstinit = 0.0f;  // initial abstraction still available, mm
+    static inline thread_local float abstinit = 0.0f;  // initial abstraction still available, mm
     float sstmaxd_bsn = 0.0f;  // largest depressional storage, mm (HRU default)
     int ismax = 0;  // 1: depressional storage computed daily
     float bf_flg = 0.0f;  // baseflow distribution factor of sub-daily runs, 0..1

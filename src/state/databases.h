@@ -115,9 +115,9 @@ struct Databases {
     Array1<float> ranrns;  // surface random roughness after tillage
 
     // --- pesticides in use
-    Array1<float> lat_pst;  // pesticide in lateral flow today, kg/ha
+    static inline thread_local Array1<float> lat_pst;  // pesticide in lateral flow today, kg/ha
     Array1<int> npno;  // database number of each pesticide in use
-    Array1<float> pstsol;  // soluble pesticide leached below the profile today, kg/ha
+    static inline thread_local Array1<float> pstsol;  // soluble pesticide leached below the profile today, kg/ha
 
     // --- plant entries that cannot be used (filled by the plant database
     // reader); not a variable of the model, so the census leaves it out

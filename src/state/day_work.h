@@ -8,6 +8,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "support/array.h"
@@ -23,6 +24,12 @@ struct Parm;
 struct HruColumn {
     const char* base = nullptr;
     std::int64_t stride = 0;
+};
+
+// The worker threads of the day's command walk (network/parallel_walk).
+struct WalkPool;
+struct WalkPoolDeleter {
+    void operator()(WalkPool* pool) const;
 };
 
 struct DayWork {
@@ -51,6 +58,11 @@ struct DayWork {
     // this one, so that its soil layers are at hand when its day begins
     // (collect_hru_columns forms the list once the arrays exist)
     std::vector<HruColumn> hru_columns;
+
+    // --- the walk's threads: how many it may use (0: not chosen yet) and
+    // its worker threads, made at the first batch of subbasin commands
+    int walk_threads = 0;
+    std::unique_ptr<WalkPool, WalkPoolDeleter> walk_pool;
 
     // Creates the arrays of this group with their bounds.
     void allocate(ArrayMaker& make, const Extents& e);

@@ -80,11 +80,11 @@ struct HydrographStore {
     Array2<float> frad;  // share of the day's radiation in each step (HRU, step)
     Array1<float> rstpbsb;  // precipitation per step copied between HRUs, mm
     Array2<float> rainsub;  // precipitation per step, mm (HRU, step)
-    Array1<float> precipdt;  // precipitation of the current HRU per step, mm (index step + 1)
-    Array1<float> hhqday;  // surface runoff of the current HRU per step, mm
+    static inline thread_local Array1<float> precipdt;  // precipitation of the current HRU per step, mm (index step + 1)
+    static inline thread_local Array1<float> hhqday;  // surface runoff of the current HRU per step, mm
     Array3<float> hhsurf_bs;  // surface runoff lag store per step (kind, HRU, step)
-    Array1<float> ubnrunoff;  // impervious runoff of the current HRU per step, mm
-    Array1<float> ubntss;  // impervious wash-off of the current HRU per step, t
+    static inline thread_local Array1<float> ubnrunoff;  // impervious runoff of the current HRU per step, mm
+    static inline thread_local Array1<float> ubntss;  // impervious wash-off of the current HRU per step, t
     Array2<float> hhsedy;  // sediment yield per step, t (HRU, step)
     Array2<float> ovrlnd_dt;  // run-on per step (never set), mm (HRU, step)
 

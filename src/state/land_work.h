@@ -11,22 +11,22 @@ class ArrayMaker;
 
 struct LandPhaseWork {
     // --- command being run
-    int icode = 0;  // code of the command being run (0 ends the walk)
-    int ihout = 0;  // output location of the current command
-    int inum1 = 0;  // first integer argument of the current command (object number)
-    int inum2 = 0;  // second integer argument (often the inflow location)
-    int inum3 = 0;  // third integer argument
-    int inum4 = 0;  // fourth integer argument
-    int inum5 = 0;  // fifth integer argument
-    int inum6 = 0;  // sixth integer argument
-    int inum7 = 0;  // seventh integer argument
-    int inum8 = 0;  // eighth integer argument
-    float rnum1 = 0.0f;  // real argument of the current command
+    static inline thread_local int icode = 0;  // code of the command being run (0 ends the walk)
+    static inline thread_local int ihout = 0;  // output location of the current command
+    static inline thread_local int inum1 = 0;  // first integer argument of the current command (object number)
+    static inline thread_local int inum2 = 0;  // second integer argument (often the inflow location)
+    static inline thread_local int inum3 = 0;  // third integer argument
+    static inline thread_local int inum4 = 0;  // fourth integer argument
+    static inline thread_local int inum5 = 0;  // fifth integer argument
+    static inline thread_local int inum6 = 0;  // sixth integer argument
+    static inline thread_local int inum7 = 0;  // seventh integer argument
+    static inline thread_local int inum8 = 0;  // eighth integer argument
+    static inline thread_local float rnum1 = 0.0f;  // real argument of the current command
 
     // --- counts, current HRU, switches
     int nhru = 0;  // HRUs in the basin
     int subtot = 0;  // subbasin commands read
-    int iihru = 0;  // place of the current HRU within its subbasin
+    static inline thread_local int iihru = 0;  // place of the current HRU within its subbasin
     int ievent = 0;  // 0 daily steps, else sub-daily steps
     int czelk = 0;  // soil carbon model: 0 none, 1 or 2
     int dorm_flag = 0;  // 1 while dormancy or the year-end pass runs a harvest
@@ -43,63 +43,63 @@ struct LandPhaseWork {
     float petmeas = 0.0f;  // measured potential ET of the day, mm
 
     // --- current HRU: water and erosion of the day
-    float precipday = 0.0f;  // water reaching the soil surface today, mm
-    float snofall = 0.0f;  // snowfall today, mm water
-    float snomlt = 0.0f;  // snowmelt today, mm water
-    float snoev = 0.0f;  // sublimation today, mm water
-    float canev = 0.0f;  // canopy evaporation today, mm
-    float al5 = 0.0f;  // share of the day's rain in the wettest half hour
-    float albday = 0.0f;  // albedo today
-    float vpd = 0.0f;  // vapour pressure deficit today, kPa
-    float pet_day = 0.0f;  // potential ET today, mm
-    float ep_max = 0.0f;  // largest plant transpiration today, mm
-    float es_day = 0.0f;  // soil evaporation today, mm
-    float etday = 0.0f;  // actual ET today, mm
-    float qday = 0.0f;  // surface runoff reaching the channel today, mm
-    float inflpcp = 0.0f;  // infiltration today, mm
-    float tloss = 0.0f;  // transmission losses today, mm
-    float qdfr = 0.0f;  // surface runoff share of the water yield
-    float peakr = 0.0f;  // peak runoff rate today, m3/s
-    float usle_ei = 0.0f;  // USLE rainfall erosion index today
-    float usle = 0.0f;  // USLE soil loss today, t/ha
-    float enratio = 0.0f;  // sediment enrichment ratio today
-    float bsprev = 0.0f;  // surface runoff lag store at day start, mm
-    float bssprev = 0.0f;  // lateral flow lag store at day start, mm
-    float sedprev = 0.0f;  // sediment lag store at day start, t
-    float qtile = 0.0f;  // tile flow today, mm
-    float gwseep = 0.0f;  // shallow to deep aquifer today, mm
-    float revapday = 0.0f;  // revap today, mm (bank evaporation during a route command, m3)
+    static inline thread_local float precipday = 0.0f;  // water reaching the soil surface today, mm
+    static inline thread_local float snofall = 0.0f;  // snowfall today, mm water
+    static inline thread_local float snomlt = 0.0f;  // snowmelt today, mm water
+    static inline thread_local float snoev = 0.0f;  // sublimation today, mm water
+    static inline thread_local float canev = 0.0f;  // canopy evaporation today, mm
+    static inline thread_local float al5 = 0.0f;  // share of the day's rain in the wettest half hour
+    static inline thread_local float albday = 0.0f;  // albedo today
+    static inline thread_local float vpd = 0.0f;  // vapour pressure deficit today, kPa
+    static inline thread_local float pet_day = 0.0f;  // potential ET today, mm
+    static inline thread_local float ep_max = 0.0f;  // largest plant transpiration today, mm
+    static inline thread_local float es_day = 0.0f;  // soil evaporation today, mm
+    static inline thread_local float etday = 0.0f;  // actual ET today, mm
+    static inline thread_local float qday = 0.0f;  // surface runoff reaching the channel today, mm
+    static inline thread_local float inflpcp = 0.0f;  // infiltration today, mm
+    static inline thread_local float tloss = 0.0f;  // transmission losses today, mm
+    static inline thread_local float qdfr = 0.0f;  // surface runoff share of the water yield
+    static inline thread_local float peakr = 0.0f;  // peak runoff rate today, m3/s
+    static inline thread_local float usle_ei = 0.0f;  // USLE rainfall erosion index today
+    static inline thread_local float usle = 0.0f;  // USLE soil loss today, t/ha
+    static inline thread_local float enratio = 0.0f;  // sediment enrichment ratio today
+    static inline thread_local float bsprev = 0.0f;  // surface runoff lag store at day start, mm
+    static inline thread_local float bssprev = 0.0f;  // lateral flow lag store at day start, mm
+    static inline thread_local float sedprev = 0.0f;  // sediment lag store at day start, t
+    static inline thread_local float qtile = 0.0f;  // tile flow today, mm
+    static inline thread_local float gwseep = 0.0f;  // shallow to deep aquifer today, mm
+    static inline thread_local float revapday = 0.0f;  // revap today, mm (bank evaporation during a route command, m3)
 
     // --- current HRU: percolation, cracks, tiles
-    float sepday = 0.0f;  // percolation out of the layer at hand, mm
-    float latlyr = 0.0f;  // lateral flow out of the layer at hand, mm
-    float lyrtile = 0.0f;  // tile flow out of the layer at hand, mm
+    static inline thread_local float sepday = 0.0f;  // percolation out of the layer at hand, mm
+    static inline thread_local float latlyr = 0.0f;  // lateral flow out of the layer at hand, mm
+    static inline thread_local float lyrtile = 0.0f;  // tile flow out of the layer at hand, mm
     float lyrtilex = 0.0f;  // per-layer tile value (unused)
-    float sw_excess = 0.0f;  // layer water above field capacity, mm
-    float wt_shall = 0.0f;  // shallow water table, mm
+    static inline thread_local float sw_excess = 0.0f;  // layer water above field capacity, mm
+    static inline thread_local float wt_shall = 0.0f;  // shallow water table, mm
     float wtabelo = 0.0f;  // water table elevation (never set)
-    float crk = 0.0f;  // crack flow taken by the last layer, mm
-    float sepcrk = 0.0f;  // crack flow passed below the profile, mm
-    float sepcrktot = 0.0f;  // water entering cracks today, mm
-    float voltot = 0.0f;  // crack volume of the profile, mm
+    static inline thread_local float crk = 0.0f;  // crack flow taken by the last layer, mm
+    static inline thread_local float sepcrk = 0.0f;  // crack flow passed below the profile, mm
+    static inline thread_local float sepcrktot = 0.0f;  // water entering cracks today, mm
+    static inline thread_local float voltot = 0.0f;  // crack volume of the profile, mm
     float volcrmin = 0.0f;  // smallest crack volume of a layer, mm
 
     // --- current HRU: nutrients and bacteria of the day
-    float hmntl = 0.0f;  // N mineralised from active humus today, kg N/ha
-    float hmptl = 0.0f;  // P mineralised from humus today, kg P/ha
-    float rmn2tl = 0.0f;  // N mineralised from fresh residue today, kg N/ha
-    float rmptl = 0.0f;  // P mineralised from fresh residue today, kg P/ha
-    float rwntl = 0.0f;  // N from active to stable organic pool today, kg N/ha
-    float wdntl = 0.0f;  // N lost by denitrification today, kg N/ha
-    float rmp1tl = 0.0f;  // P from solution to active mineral pool today, kg P/ha
-    float roctl = 0.0f;  // P from active to stable mineral pool today, kg P/ha
-    float no3pcp = 0.0f;  // nitrate added by rain today, kg N/ha
-    float bactlchp = 0.0f;  // persistent bacteria leached today, count/ha
-    float bactlchlp = 0.0f;  // less persistent bacteria leached today, count/ha
-    float bactrop = 0.0f;  // persistent bacteria in runoff solution today, count/ha
-    float bactrolp = 0.0f;  // less persistent bacteria in runoff solution today, count/ha
-    float bactsedp = 0.0f;  // persistent bacteria on runoff sediment today, count/ha
-    float bactsedlp = 0.0f;  // less persistent bacteria on runoff sediment today, count/ha
+    static inline thread_local float hmntl = 0.0f;  // N mineralised from active humus today, kg N/ha
+    static inline thread_local float hmptl = 0.0f;  // P mineralised from humus today, kg P/ha
+    static inline thread_local float rmn2tl = 0.0f;  // N mineralised from fresh residue today, kg N/ha
+    static inline thread_local float rmptl = 0.0f;  // P mineralised from fresh residue today, kg P/ha
+    static inline thread_local float rwntl = 0.0f;  // N from active to stable organic pool today, kg N/ha
+    static inline thread_local float wdntl = 0.0f;  // N lost by denitrification today, kg N/ha
+    static inline thread_local float rmp1tl = 0.0f;  // P from solution to active mineral pool today, kg P/ha
+    static inline thread_local float roctl = 0.0f;  // P from active to stable mineral pool today, kg P/ha
+    static inline thread_local float no3pcp = 0.0f;  // nitrate added by rain today, kg N/ha
+    static inline thread_local float bactlchp = 0.0f;  // persistent bacteria leached today, count/ha
+    static inline thread_local float bactlchlp = 0.0f;  // less persistent bacteria leached today, count/ha
+    static inline thread_local float bactrop = 0.0f;  // persistent bacteria in runoff solution today, count/ha
+    static inline thread_local float bactrolp = 0.0f;  // less persistent bacteria in runoff solution today, count/ha
+    static inline thread_local float bactsedp = 0.0f;  // persistent bacteria on runoff sediment today, count/ha
+    static inline thread_local float bactsedlp = 0.0f;  // less persistent bacteria on runoff sediment today, count/ha
 
     // --- basin sums of the land phase
     float wshd_raino3 = 0.0f;  // basin sum: nitrate in rain, kg N/ha

@@ -70,6 +70,18 @@ struct Parm : DimensionCounts,
     // One record per run: built and torn down out of line, never copied.
     Parm();
     ~Parm();
+    // Zeroes the calling thread's working values of the HRU day (the
+    // members declared thread_local in the theme structs).
+    static void reset_thread_scalars();
+    // The calling thread's working arrays of the HRU day (the thread_local
+    // arrays of the theme structs), and a copy of another thread's into
+    // the calling thread's, dimensions and values.
+    struct ThreadArrays {
+        Array1<float>* a1[9];
+        Array2<float>* a2[1];
+    };
+    static ThreadArrays thread_arrays();
+    static void copy_thread_arrays(const ThreadArrays& from);
     Parm(const Parm&) = delete;
     Parm& operator=(const Parm&) = delete;
 

@@ -89,14 +89,14 @@ struct RunControl {
     int mo = 0;  // month of the update just read; also a month counter of the reach reader
 
     // --- current objects and counts
-    int ihru = 0;  // current HRU
-    int isub = 0;  // current subbasin
+    static inline thread_local int ihru = 0;  // current HRU
+    static inline thread_local int isub = 0;  // current subbasin
     int irch = 0;  // reach whose files are being read
-    int idum = 0;  // current routing command
+    static inline thread_local int idum = 0;  // current routing command
     int iru = 0;  // current routing unit
     int nrch = 0;  // route commands read
     int nres = 0;  // reservoir commands read
-    int iops = 0;  // practice rows of the current HRU, or the row being applied
+    static inline thread_local int iops = 0;  // practice rows of the current HRU, or the row being applied
     int npmx = 0;  // pesticides in use
 
     // Creates the arrays of this group with their bounds.

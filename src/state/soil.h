@@ -102,7 +102,7 @@ struct SoilLayers {
 
     // --- current HRU, by layer
     Array1<float> wnan;  // layer thickness below the water table, mm
-    Array1<float> rtfr;  // share of the roots in each layer
+    static inline thread_local Array1<float> rtfr;  // share of the roots in each layer
 
     // Creates the arrays of this group with their bounds.
     void allocate(ArrayMaker& make, const Extents& e);

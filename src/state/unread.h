@@ -170,10 +170,10 @@ struct UnreadVariables {
     Array3<float> phug;  // heat-unit fraction of a grazing schedule (300)
 
     // --- unread, scalars: copied at the start of each HRU-day
-    float deepstp = 0.0f;  // deep aquifer water at the start of the HRU-day, mm
-    float shallstp = 0.0f;  // shallow aquifer water at the start of the HRU-day, mm
-    float snoprev = 0.0f;  // snow water at the start of the HRU-day, mm
-    float swprev = 0.0f;  // soil water at the start of the HRU-day, mm
+    static inline thread_local float deepstp = 0.0f;  // deep aquifer water at the start of the HRU-day, mm
+    static inline thread_local float shallstp = 0.0f;  // shallow aquifer water at the start of the HRU-day, mm
+    static inline thread_local float snoprev = 0.0f;  // snow water at the start of the HRU-day, mm
+    static inline thread_local float swprev = 0.0f;  // soil water at the start of the HRU-day, mm
 
     // --- unread, scalars: zero from start-up
     int urban_flag = 0;  // urban flag (zero)

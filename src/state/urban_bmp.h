@@ -103,15 +103,15 @@ struct UrbanPractices {
     Array2<float> ri_ndt;  // steps to pump a full basin empty
     Array2<Text<4>> ri_nirr;  // urban land types the basins do not irrigate (subbasin, entry)
     Array1<int> num_noirr;  // land types the basins do not irrigate
-    Array1<float> ri_totpvol;  // water pumped from all basins per step, m3
+    static inline thread_local Array1<float> ri_totpvol;  // water pumped from all basins per step, m3
     Array1<int> ri_luflg;  // 1: the HRU is irrigated by the basins
     Array1<float> ri_subkm;  // pervious area of the irrigated HRUs, km2
     Array2<float> ri_sed_cumul;  // sediment settled in the basin, t
-    Array1<float> irmmdt;  // basin irrigation on the current HRU per step, mm
+    static inline thread_local Array1<float> irmmdt;  // basin irrigation on the current HRU per step, mm
     Array2<float> ri_pumpv;  // basin pump volume per step, m3
     Array2<float> ri_sedi;  // sediment in the basin water, t
     Array1<int> num_ri;  // retention-irrigation basins of the subbasin
-    Array2<float> ri_pmpvol;  // water pumped from each basin per step, m3 (basin, step)
+    static inline thread_local Array2<float> ri_pmpvol;  // water pumped from each basin per step, m3 (basin, step)
     Array3<float> ri_qloss;  // losses of each basin per step, m3 (subbasin, basin, 1 evaporation 2 seepage)
 
     // --- wet ponds

@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include "support/fatal.h"
+#include "support/row_capture.h"
 
 namespace zelk {
 
@@ -244,6 +245,11 @@ void Unit::open_write(std::string_view name) {
 }
 
 void Unit::close() {
+    if (spill_ != nullptr) {
+        // A stand-in has no file; its text stays with its capture.
+        mode_ = Mode::closed;
+        return;
+    }
     settle();
     if (mode_ == Mode::write) {
         flush_buffer();
@@ -274,6 +280,8 @@ void Unit::close_quietly() {
 }
 
 void Unit::rewind() {
+    if (spill_ != nullptr)
+        fatal("internal error: output unit " + std::to_string(number_) + " rewound while its rows are captured");
     settle();
     if (mode_ == Mode::write) {
         // The file already open is emptied where it is; the name is not
@@ -417,6 +425,10 @@ void Unit::fail_not_writing() const {
 }
 
 void Unit::write_block(const char* p, std::size_t n) {
+    if (spill_ != nullptr) {
+        spill_->append(p, n);
+        return;
+    }
     if (n > 0 && std::fwrite(p, 1, n, file_) != n) fail_write("cannot write the file", errno);
 }
 
@@ -451,9 +463,9 @@ void Unit::write_items_then(const Layout& fmt, const OutItem* items, int nitems,
 
 void Unit::put_raw(std::string_view text) {
     if (mode_ != Mode::write) fail_not_writing();
-    if (text.size() > kUnitOutputBuffer - olen_) {
+    if (text.size() > ocap_ - olen_) {
         flush_buffer();
-        if (text.size() >= kUnitOutputBuffer) {
+        if (text.size() >= ocap_) {
             write_block(text.data(), text.size());
             return;
         }
@@ -464,8 +476,8 @@ void Unit::put_raw(std::string_view text) {
 
 char* Unit::room_raw(std::size_t n) {
     if (mode_ != Mode::write) fail_not_writing();
-    if (n > kUnitOutputBuffer) return nullptr;
-    if (n > kUnitOutputBuffer - olen_) flush_buffer();
+    if (n > ocap_) return nullptr;
+    if (n > ocap_ - olen_) flush_buffer();
     return obuf_.get() + olen_;
 }
 
@@ -491,12 +503,14 @@ void Unit::write_record_raw(const unsigned char* data, std::size_t n) {
 
 void Unit::flush() {
     settle();
-    if (mode_ != Mode::write) return;
+    if (mode_ != Mode::write || spill_ != nullptr) return;
     flush_buffer();
     if (std::fflush(file_) != 0) fail_write("cannot write the file", errno);
 }
 
 // ---------------------------------------------------------------- UnitTable
+
+thread_local RowCapture* UnitTable::capture_ = nullptr;
 
 UnitTable::~UnitTable() {
     close_all();
@@ -560,7 +574,31 @@ std::size_t UnitTable::slot(std::uint64_t k) const {
     return static_cast<std::size_t>(it - units_.begin());
 }
 
+bool UnitTable::capturing(UnitRole role) const {
+    return capture_ != nullptr && role == UnitRole::output && &capture_->table() == this;
+}
+
+Unit* UnitTable::captured(UnitRole role, int number) {
+    return capturing(role) ? &capture_->stand_in(number) : nullptr;
+}
+
+// An output unit is opened or closed by the run's thread only: a worker
+// holds stand-ins, and the table it reads must not change under it.
+void UnitTable::check_not_capturing(UnitRole role, int number, const char* what) const {
+    if (capturing(role))
+        fatal("internal error: output unit " + std::to_string(number) + " " + what + " while its rows are captured");
+}
+
+Unit* UnitTable::lookup(std::uint64_t k) const {
+    const std::size_t s = slot(k);
+    if (s < units_.size() && key(units_[s]->role(), units_[s]->number()) == k) return units_[s].get();
+    return nullptr;
+}
+
 Unit& UnitTable::unit(UnitRole role, int number) {
+    if (capture_ != nullptr) [[unlikely]] {
+        if (Unit* u = captured(role, number)) return *u;
+    }
     const std::uint64_t k = key(role, number);
     const std::size_t s = slot(k);
     if (s < units_.size() && key(units_[s]->role(), units_[s]->number()) == k) return *units_[s];
@@ -569,10 +607,10 @@ Unit& UnitTable::unit(UnitRole role, int number) {
 }
 
 const Unit* UnitTable::find(UnitRole role, int number) const {
-    const std::uint64_t k = key(role, number);
-    const std::size_t s = slot(k);
-    if (s < units_.size() && key(units_[s]->role(), units_[s]->number()) == k) return units_[s].get();
-    return nullptr;
+    if (capture_ != nullptr) [[unlikely]] {
+        if (capturing(role)) return capture_->find(number);
+    }
+    return lookup(key(role, number));
 }
 
 bool UnitTable::is_open(UnitRole role, int number) const {
@@ -593,6 +631,7 @@ void UnitTable::check_not_writing(const std::string& name, const Unit& self) con
 }
 
 Unit& UnitTable::open_read(UnitRole role, int number, std::string_view name, std::string_view origin) {
+    check_not_capturing(role, number, "opened");
     Unit& u = unit(role, number);
     u.close();
     if (origin.empty()) {
@@ -651,6 +690,7 @@ std::optional<UnitTable::InputFile> UnitTable::input_file(std::string_view name)
 }
 
 Unit& UnitTable::open_write(UnitRole role, int number, std::string_view name) {
+    check_not_capturing(role, number, "opened");
     Unit& u = unit(role, number);
     u.close();
     check_not_writing(std::string(trim_right(name)), u);
@@ -671,6 +711,7 @@ Unit& UnitTable::open_write(UnitRole role, int number, std::string_view name) {
 }
 
 void UnitTable::close(UnitRole role, int number) {
+    check_not_capturing(role, number, "closed");
     const std::uint64_t k = key(role, number);
     const std::size_t s = slot(k);
     if (s < units_.size() && key(units_[s]->role(), units_[s]->number()) == k) units_[s]->close();

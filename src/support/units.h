@@ -76,6 +76,7 @@ enum class UnitRole : std::uint8_t {
 inline constexpr std::size_t kUnitOutputBuffer = std::size_t{1} << 18;
 
 class UnitTable;
+class RowCapture;
 
 class Unit final : public LineSource, public TextSink {
 public:
@@ -219,6 +220,7 @@ public:
 private:
     friend class UnitTable;
     friend class OutputQueue;
+    friend class RowCapture;
 
     // The unit's buffer as the output thread writes it: no waiting.
     class RawSink final : public TextSink {
@@ -291,6 +293,10 @@ private:
     std::FILE* file_ = nullptr;
     std::unique_ptr<char[]> obuf_;
     std::size_t olen_ = 0;
+    std::size_t ocap_ = kUnitOutputBuffer;  // bytes of obuf_
+    // A stand-in of a row capture (support/row_capture.h): its full buffer
+    // goes here instead of to a file.
+    std::string* spill_ = nullptr;
     // The table's output queue, for a unit of the output role (else null),
     // and the end of the last row this unit queued there (0: none waiting).
     OutputQueue* queue_ = nullptr;
@@ -325,7 +331,9 @@ public:
     Unit& open_write(UnitRole role, int number, std::string_view name);
 
     // The unit of a number (open or not; a unit never opened reads as
-    // closed: end of file, and a required read names the unit).
+    // closed: end of file, and a required read names the unit). On a
+    // thread with a row capture of this table (support/row_capture.h),
+    // output units are the capture's stand-ins, here and in find/is_open.
     Unit& unit(int number) { return unit(UnitRole::plain, number); }
     Unit& unit(UnitRole role, int number);
     // The unit when one was ever made for the number, else nullptr.
@@ -369,10 +377,19 @@ public:
     void set_output_thread(bool on) { output_thread_ = on; }
 
 private:
+    friend class RowCapture;
+    friend class RowCaptureScope;
+
     static std::uint64_t key(UnitRole role, int number) {
         return (static_cast<std::uint64_t>(role) << 32) | static_cast<std::uint32_t>(number);
     }
     std::size_t slot(std::uint64_t k) const;
+    // The table's own unit of a key, never a stand-in; nullptr when none.
+    Unit* lookup(std::uint64_t k) const;
+    // Whether lookups of `role` on this thread go to a row capture.
+    bool capturing(UnitRole role) const;
+    Unit* captured(UnitRole role, int number);
+    void check_not_capturing(UnitRole role, int number, const char* what) const;
     void check_not_writing(const std::string& name, const Unit& self) const;
     void hook_on();
     void hook_off();
@@ -394,6 +411,8 @@ private:
     // Made with the first output unit; ended (its rows written) before the
     // units go.
     std::unique_ptr<OutputQueue> queue_;
+    // The row capture of this thread (RowCaptureScope), if any.
+    static thread_local RowCapture* capture_;
 };
 
 // A row written to a unit goes through the unit (and its output queue).

@@ -24,6 +24,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "state/basin_sums.h"
 #include "state/parm.h"
 #include "support/format_write.h"
 #include "support/layout.h"
@@ -257,12 +258,12 @@ void pothole(Parm& p, int j) {
 
     if (p.curyr > p.nyskip) {
         const float w = p.hru_dafr(j);
-        p.spadyosp += spilled * w;
-        p.spadyev += evap * w;
-        p.spadysp += seep * w;
-        p.spadyo += tile * w;
-        p.spadyrfv += p.precipday * w;
-        p.wshd_pinlet += solp_tile / ha * w;
+        basin_add(p.spadyosp, spilled * w);
+        basin_add(p.spadyev, evap * w);
+        basin_add(p.spadysp, seep * w);
+        basin_add(p.spadyo, tile * w);
+        basin_add(p.spadyrfv, p.precipday * w);
+        basin_add(p.wshd_pinlet, solp_tile / ha * w);
     }
     p.potsa(j) = cone_area(p, j, p.pot_vol(j));
 

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 
+#include "state/basin_sums.h"
 #include "state/parm.h"
 #include "waterbodies/impound_rules.h"
 
@@ -37,10 +38,10 @@ void reduce_bacteria(Parm& p, int j, float runoff, float sediment, bool basin_su
     p.bactsedlp = sedlp * sediment;
     if (!basin_sums || p.curyr <= p.nyskip) return;
     const float f = p.hru_dafr(j);
-    p.sbactrop -= (rop - p.bactrop) * f;
-    p.sbactrolp -= (rolp - p.bactrolp) * f;
-    p.sbactsedp -= (sedp - p.bactsedp) * f;
-    p.sbactsedlp -= (sedlp - p.bactsedlp) * f;
+    basin_add(p.sbactrop, -((rop - p.bactrop) * f));
+    basin_add(p.sbactrolp, -((rolp - p.bactrolp) * f));
+    basin_add(p.sbactsedp, -((sedp - p.bactsedp) * f));
+    basin_add(p.sbactsedlp, -((sedlp - p.bactsedlp) * f));
 }
 
 }  // namespace zelk

@@ -102,6 +102,9 @@ std::unique_ptr<Parm> started_record(bool groundwater_temperature_read) {
 
 TEST(Deallocateall, ReleasesEveryCreatedArrayAndSkipsTheNeverReadGroundwaterTemperatures) {
     auto p = std::make_unique<Parm>();
+    // The thread's working arrays of the HRU day register their clean-up
+    // with the thread at their first use, once: take that before the count.
+    (void)Parm::thread_arrays();
     const std::int64_t empty_record = heap_in_use();
     start(*p, false);
     const ArrayCount before = count_arrays(*p);

@@ -1,0 +1,142 @@
+// The subbasin commands of a day on several threads give the files of a
+// walk on one thread, byte for byte, where it is hardest to keep: subbasins
+// that irrigate from another subbasin's aquifer, and a run that ends on an
+// error in the middle of a day of daily printing. (Every setting of the
+// switch runs compares one thread with four as well.)
+//
+// The programs are those of this build; ZELK_E2E_PROGRAMS (a folder
+// holding zelk2012 and zelk2012-static) runs others, for example the
+// Release programs in CI.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "integration/program_run.h"
+
+namespace zelk {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace e2e;
+
+// Puts `value` in front of the "| label" of the line that has it.
+void set_labelled(const fs::path& f, const std::string& label, const std::string& value) {
+    auto lines = read_lines(f);
+    for (auto& l : lines) {
+        const auto bar = l.find("| " + label);
+        if (bar == std::string::npos) continue;
+        std::string v = value;
+        if (v.size() < 17) v.insert(0, 17 - v.size(), ' ');
+        l = v + "    " + l.substr(bar);
+        write_lines(f, lines);
+        return;
+    }
+    ADD_FAILURE() << f << " has no line " << label;
+}
+
+// Three years, one of them warm-up, with daily printing.
+void short_daily(const std::string& dir) {
+    set_labelled(fs::path(dir) / "file.cio", "NBYR", "3");
+    set_labelled(fs::path(dir) / "file.cio", "NYSKIP", "1");
+    set_labelled(fs::path(dir) / "file.cio", "IPRINT", "1");
+}
+
+ProgramRun run_on(int threads, const std::string& tag, const std::function<void(const std::string&)>& edit) {
+    ::setenv("ZELK_THREADS", std::to_string(threads).c_str(), 1);
+    ProgramRun r = ProgramRun::of(full_program(), "threads" + std::to_string(threads) + "_" + tag, edit);
+    ::unsetenv("ZELK_THREADS");
+    return r;
+}
+
+// Every file of the two runs, compared byte for byte but the date and time
+// of the title blocks.
+void expect_same_files(const ProgramRun& one, const ProgramRun& many) {
+    EXPECT_EQ(one.files.size(), many.files.size());
+    for (const auto& [name, text] : one.files) {
+        const auto f = many.files.find(name);
+        if (f == many.files.end()) {
+            ADD_FAILURE() << name << " only from the run on one thread";
+            continue;
+        }
+        const auto a = lines_of(without_run_time(text));
+        const auto b = lines_of(without_run_time(f->second));
+        if (a == b) continue;
+        std::size_t n = 0;
+        while (n < a.size() && n < b.size() && a[n] == b[n]) ++n;
+        ADD_FAILURE() << name << " differs at line " << n + 1 << ":\n  " << (n < a.size() ? a[n] : "(end)")
+                      << "\n  " << (n < b.size() ? b[n] : "(end)");
+    }
+}
+
+// The irrigated field of subbasin 3 draws on the shallow aquifer of
+// subbasin 5: the two subbasins must take their HRU days in command order.
+TEST(ThreadRun, SubbasinsIrrigatingFromAnotherSubbasinsAquiferKeepTheirOrder) {
+    auto edit = [](const std::string& dir) {
+        short_daily(dir);
+        auto lines = read_lines(fs::path(dir) / "000030001.mgt");
+        int changed = 0;
+        for (auto& l : lines) {
+            // Irrigation rows (operation 2) from the shallow aquifer of
+            // subbasin 3: the last field, the source number, becomes 5.
+            if (l.size() > 20 && l.substr(15, 3) == "  2" && l.back() == '3') {
+                l.back() = '5';
+                ++changed;
+            }
+        }
+        ASSERT_EQ(changed, 2);
+        write_lines(fs::path(dir) / "000030001.mgt", lines);
+    };
+    const ProgramRun one = run_on(1, "irrigation", edit);
+    const ProgramRun many = run_on(4, "irrigation", edit);
+    ASSERT_EQ(one.status, 0) << one.out;
+    EXPECT_EQ(many.status, 0) << many.out;
+    expect_same_files(one, many);
+}
+
+// A practice of subbasin 3's first HRU (contouring) that needs a support
+// practice factor above 0 ends the run on its day: subbasins 4 and 5, which may
+// already have run on other threads, must leave no row of that day.
+TEST(ThreadRun, AnErrorInAnHruDayEndsTheRunWithTheRowsOfOneThread) {
+    auto edit = [](const std::string& dir) {
+        short_daily(dir);
+        set_labelled(fs::path(dir) / "000030001.mgt", "USLE_P", "0.00");
+        // The contouring of the practice file starts in the second year.
+        auto ops = read_lines(fs::path(dir) / "000030001.ops");
+        ASSERT_GE(ops.size(), 2u);
+        ASSERT_EQ(ops[1].substr(0, 18), "  4  1     2004  3");
+        ops[1].replace(11, 4, "2002");
+        write_lines(fs::path(dir) / "000030001.ops", ops);
+    };
+    const ProgramRun one = run_on(1, "error", edit);
+    const ProgramRun many = run_on(4, "error", edit);
+    EXPECT_EQ(one.status, 1) << one.out;
+    EXPECT_EQ(many.status, 1) << many.out;
+    EXPECT_NE(one.out.find("usle_p"), std::string::npos) << one.out;
+    // The same terminal text after the working folder, which differs.
+    const auto from_years = [](const std::string& t) { return t.substr(std::min(t.find("  Executing"), t.size())); };
+    EXPECT_EQ(from_years(one.out), from_years(many.out));
+    EXPECT_EQ(one.files.count("fin.fin"), 0u);
+    ASSERT_TRUE(one.files.count("output.hru"));
+    // The day of the error has rows of subbasins 1 and 2 (printed before
+    // subbasin 3's first HRU), so the comparison below sees them.
+    EXPECT_GT(lines_of(one.files.at("output.hru")).size(), 10u);
+    expect_same_files(one, many);
+}
+
+// A wrong thread count in the environment ends the run with a message.
+TEST(ThreadRun, AThreadCountThatIsNotANumberEndsTheRun) {
+    ::setenv("ZELK_THREADS", "many", 1);
+    const ProgramRun r = ProgramRun::of(full_program(), "threads_bad", short_daily);
+    ::unsetenv("ZELK_THREADS");
+    EXPECT_EQ(r.status, 1) << r.out;
+    EXPECT_NE(r.out.find("ZELK_THREADS: \"many\" is not a number of threads from 1 to 64"), std::string::npos)
+        << r.out;
+}
+
+}  // namespace
+}  // namespace zelk
