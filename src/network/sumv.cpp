@@ -4,6 +4,7 @@
 // Reads ihru and the HRU-day values; curyr, nyskip, ffcst, iscen, npmx,
 // hrupest(j), hru_ha(j) (ha), hru_dafr(j). Writes hrumono(1..71, j),
 // wtrmon(1..21, j), wshddayo, fcstaao, fcstcnt, wpstdayo, hrupstd.
+#include <array>
 #include <cmath>
 #include <string>
 
@@ -16,16 +17,34 @@ namespace zelk {
 
 namespace {
 
-// Adds the values of one HRU into the basin values of the day; a value that
-// is not a finite number would spoil the basin's day for every HRU, so it
-// ends the run where it first appears.
+// The basin values of the day that every HRU adds to, in the order
+// basin_day gives them (slot - 1 of wshddayo).
+constexpr int kBasinDaySlots[] = {1,  3,  4,  5,  6,  7,  8,  9,  12, 13, 14, 15, 16,  17,  18,  19,
+                                  20, 21, 22, 23, 24, 25, 26, 27, 28, 33, 35, 36, 37,  38,  39,  40,
+                                  41, 42, 43, 44, 45, 46, 104, 105, 106, 107, 108, 109, 110, 111, 113};
+constexpr int kBasinDayCount = static_cast<int>(sizeof kBasinDaySlots / sizeof kBasinDaySlots[0]);
+constexpr auto kBasinDayOffsets = [] {
+    std::array<int, kBasinDayCount> o{};
+    for (int k = 0; k < kBasinDayCount; ++k) o[static_cast<std::size_t>(k)] = kBasinDaySlots[k] - 1;
+    return o;
+}();
+
+// Adds the values of one HRU into the basin values of the day (as one row,
+// see basin_add_row); a value that is not a finite number would spoil the
+// basin's day for every HRU, so it ends the run where it first appears.
 class BasinDay {
 public:
     BasinDay(Parm& p, int j) : p_(p), j_(j) {}
+    BasinDay(const BasinDay&) = delete;
+    BasinDay& operator=(const BasinDay&) = delete;
+    // Adds the row once every value is in.
+    void commit() { basin_add_row(p_.wshddayo.ptr(1), kBasinDayOffsets.data(), n_, row_); }
 
     void add(int slot, float value, const char* what) {
         if (!std::isfinite(value)) fault(slot, what);
-        basin_add(p_.wshddayo(slot), value);
+        // The calls follow kBasinDaySlots.
+        if (n_ >= kBasinDayCount || kBasinDaySlots[n_] != slot) fault_order(slot);
+        row_[n_++] = value;
     }
 
 private:
@@ -34,9 +53,14 @@ private:
               "), day " + std::to_string(p_.iida) + " of " + std::to_string(p_.iyr) + ": " + what +
               " (basin value " + std::to_string(slot) + " of the day) is not a finite number");
     }
+    [[noreturn]] static void fault_order(int slot) {
+        fatal("internal error: basin value " + std::to_string(slot) + " of the day out of its order");
+    }
 
     Parm& p_;
     int j_;
+    int n_ = 0;
+    float row_[kBasinDayCount];
 };
 
 void hru_month(Parm& p, int j) {
@@ -193,6 +217,7 @@ void basin_day(Parm& p, int j) {
     b.add(110, p.no3gw(j) * f, "nitrate in groundwater flow");
     b.add(111, p.tileno3(j) * f, "nitrate in tile flow");
     b.add(113, p.gw_qdeep(j) * f, "deep groundwater flow");
+    b.commit();
 }
 
 void forecast_day(Parm& p, int j) {

@@ -88,5 +88,46 @@ TEST(BasinSums, EmptyCommandsReplayNothing) {
     EXPECT_EQ(sum, 6.0f);
 }
 
+// Rows: each HRU's values of the basin's day, one row per HRU. Values go
+// to base[offsets[k]] in the order of the rows; the same rows added at
+// once on the run's thread give the same sums bit for bit. The first
+// target takes 1e8, then 1 from each of four HRUs, then -1e8 (see above).
+TEST(BasinSums, RowsReplayedInCommandOrderGiveTheSumsOfOneThread) {
+    constexpr int kOffsets[] = {2, 0};
+    const float rows[][2] = {{1.0e8f, 3.0f}, {1.0f, 0.5f}, {1.0f, 0.5f}, {1.0f, 0.5f}, {1.0f, 0.5f}, {-1.0e8f, 1.0f}};
+
+    float direct[3] = {0.0f, 7.0f, 0.0f};
+    for (const auto& r : rows) basin_add_row(direct, kOffsets, 2, r);
+    EXPECT_EQ(direct[2], 0.0f);   // the four 1s are lost against 1e8
+    EXPECT_EQ(direct[0], 6.0f);
+    EXPECT_EQ(direct[1], 7.0f);  // not a target
+
+    // Lane a: commands 1 (row 0) and 3 (row 5, and a scalar); lane b:
+    // command 2 (rows 1 to 4).
+    float logged[3] = {0.0f, 7.0f, 0.0f};
+    float scalar = 0.0f;
+    SumLog a;
+    SumLog b;
+    t_sum_log = &a;
+    a.mark(1);
+    basin_add_row(logged, kOffsets, 2, rows[0]);
+    a.mark(3);
+    basin_add(scalar, 2.0f);
+    basin_add_row(logged, kOffsets, 2, rows[5]);
+    t_sum_log = &b;
+    b.mark(2);
+    for (int r = 1; r <= 4; ++r) basin_add_row(logged, kOffsets, 2, rows[r]);
+    t_sum_log = nullptr;
+    EXPECT_EQ(logged[2], 0.0f);
+    EXPECT_EQ(logged[0], 0.0f);
+    EXPECT_EQ(a.size(), 5u);  // a scalar and two rows of two
+    for (int tag = 1; tag <= 3; ++tag) {
+        a.replay(tag);
+        b.replay(tag);
+    }
+    for (int k = 0; k < 3; ++k) EXPECT_EQ(logged[k], direct[k]) << k;
+    EXPECT_EQ(scalar, 2.0f);
+}
+
 }  // namespace
 }  // namespace zelk
