@@ -24,7 +24,7 @@ constexpr std::size_t kLargestJob = OutputQueue::kRingBytes / 8;
 // Turns of a waiting loop before it sleeps.
 constexpr int kSpins = 200;
 
-enum class JobKind : std::uint8_t { wrap, layout, record };
+enum class JobKind : std::uint8_t { wrap, layout, record, text };
 
 struct JobTag {
     std::uint32_t size;  // bytes of the job, its head included; a multiple of kAlign
@@ -223,6 +223,15 @@ std::uint64_t OutputQueue::queue_record(Unit& u, const unsigned char* data, std:
     return publish(size);
 }
 
+std::uint64_t OutputQueue::queue_text(Unit& u, const char* data, std::size_t n) {
+    const std::size_t size = round_up(sizeof(JobHead) + n, kAlign);
+    if (n > kLargestText || size > kLargestJob || g_forked.load(std::memory_order_relaxed)) return 0;
+    char* at = reserve(size);
+    ::new (at) JobHead{{static_cast<std::uint32_t>(size), JobKind::text}, 0, 0, &u, nullptr, nullptr, n};
+    if (n > 0) std::memcpy(at + sizeof(JobHead), data, n);
+    return publish(size);
+}
+
 void OutputQueue::wait_taken(std::uint64_t end) {
     if (taken_.load(std::memory_order_acquire) >= end) return;
     if (g_forked.load(std::memory_order_relaxed)) return;
@@ -279,6 +288,8 @@ void OutputQueue::run() {
                     if (h->tag.kind == JobKind::record) {
                         h->unit->write_record_raw(reinterpret_cast<const unsigned char*>(at + sizeof(JobHead)),
                                                   static_cast<std::size_t>(h->nbytes));
+                    } else if (h->tag.kind == JobKind::text) {
+                        h->unit->put_raw(std::string_view(at + sizeof(JobHead), static_cast<std::size_t>(h->nbytes)));
                     } else {
                         const auto* items = reinterpret_cast<const OutItem*>(at + sizeof(JobHead));
                         if (h->tail == nullptr) {

@@ -53,6 +53,9 @@ public:
                                const Layout* tail, const OutItem* tail_items, int ntail);
     // Queues an unformatted record of n bytes (Unit::write_record).
     std::uint64_t queue_record(Unit& u, const unsigned char* data, std::size_t n);
+    // Queues n bytes of text to append as they are (Unit::write_bytes);
+    // at most kLargestText bytes.
+    std::uint64_t queue_text(Unit& u, const char* data, std::size_t n);
 
     // Waits until every job up to position `end` is written. A failure of
     // the writer ends the run (fatal) with the writer's message.
@@ -67,6 +70,8 @@ public:
 
     // Bytes the ring holds; a larger row is written directly.
     static constexpr std::size_t kRingBytes = std::size_t{1} << 22;
+    // Most bytes of text one job takes.
+    static constexpr std::size_t kLargestText = kRingBytes / 16;
 
 private:
     char* reserve(std::size_t size);

@@ -97,11 +97,11 @@ void RowCapture::append(const StandIn& s, std::size_t begin, std::size_t end) {
     const std::size_t spilled = s.spill.size();
     if (begin < spilled) {
         const std::size_t e = std::min(end, spilled);
-        real->put(std::string_view(s.spill.data() + begin, e - begin));
+        real->write_bytes(std::string_view(s.spill.data() + begin, e - begin));
     }
     if (end > spilled) {
         const std::size_t b = std::max(begin, spilled);
-        real->put(std::string_view(s.unit.obuf_.get() + (b - spilled), end - b));
+        real->write_bytes(std::string_view(s.unit.obuf_.get() + (b - spilled), end - b));
     }
 }
 

@@ -492,6 +492,15 @@ void Unit::write_record(const unsigned char* data, std::size_t n) {
     write_record_raw(data, n);
 }
 
+void Unit::write_bytes(std::string_view text) {
+    while (!text.empty() && queueing()) {
+        const std::size_t n = std::min(text.size(), OutputQueue::kLargestText);
+        if (!queued(queue_->queue_text(*this, text.data(), n))) break;
+        text.remove_prefix(n);
+    }
+    if (!text.empty()) put(text);
+}
+
 void Unit::write_record_raw(const unsigned char* data, std::size_t n) {
     unsigned char len[4];
     store_le32(len, static_cast<std::uint32_t>(n));

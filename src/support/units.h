@@ -214,6 +214,9 @@ public:
     // One unformatted sequential record of a payload of n bytes held by the
     // caller: length, payload, length.
     void write_record(const unsigned char* data, std::size_t n);
+    // Text as it is, after the unit's queued rows; on an output unit it is
+    // queued for the output thread like a row (in pieces).
+    void write_bytes(std::string_view text);
     // Hands the buffered output to the operating system.
     void flush();
 

@@ -112,6 +112,21 @@ const std::vector<Case>& cases() {
              const OutItem items[] = {out_run(names, 3), out_strided(ints, 5, 2), out_strided(reals, 4, 2)};
              for (int k = 0; k < 3; ++k) u.write_items(l, items, 3);
          }},
+        {"text handed on as it is, between rows, in pieces larger than a job",
+         [](UnitTable& t, const std::string& d) {
+             Unit& u = t.open_write(UnitRole::output, 28, d + "/g.txt");
+             std::string text;
+             for (int n = 0; text.size() < 3 * OutputQueue::kLargestText + 17; ++n)
+                 text += "line " + std::to_string(n) + " of the captured text\n";
+             for (int j = 1; j <= 5; ++j) {
+                 hru_row(u, j, 1);
+                 u.write_bytes(std::string_view(text).substr(0, static_cast<std::size_t>(j) * 1000));
+             }
+             u.write_bytes(text);
+             u.write_text("after the text");
+             u.write_bytes("");
+             hru_row(u, 6, 2);
+         }},
         {"more rows than the ring holds, and a row too large to queue",
          [](UnitTable& t, const std::string& d) {
              Unit& u = t.open_write(UnitRole::output, 28, d + "/f.txt");
