@@ -656,7 +656,7 @@ const Setting& setting(const std::string& name) { return setting_named(settings(
 // Runs of the programs, each made once
 
 struct Runs {
-    std::map<std::string, ProgramRun> full, early;
+    std::map<std::string, ProgramRun> full, early, one;
 };
 
 Runs& runs() {
@@ -664,18 +664,26 @@ Runs& runs() {
     return r;
 }
 
+// The full program runs on four threads (`threads`), and once more on one;
+// the earlier variant on the number the program chooses (0).
 const ProgramRun& run_of(std::map<std::string, ProgramRun>& cache, const std::string& exe, const std::string& name,
-                         const char* tag) {
+                         const char* tag, int threads) {
     // Settings that are the example as it stands share its run.
     const std::string key = setting(name).edit ? name : "Example";
     auto it = cache.find(key);
     if (it != cache.end()) return it->second;
     const Setting& s = setting(key);
-    return cache.emplace(key, ProgramRun::of(exe, std::string("object_") + tag + "_" + key, s.edit)).first->second;
+    const std::string run_tag = std::string("object_") + tag + "_" + key;
+    return cache
+        .emplace(key, threads > 0 ? full_run_on_threads(threads, run_tag, s.edit) : ProgramRun::of(exe, run_tag, s.edit))
+        .first->second;
 }
 
-const ProgramRun& full_run(const std::string& name) { return run_of(runs().full, full_program(), name, "full"); }
-const ProgramRun& early_run(const std::string& name) { return run_of(runs().early, early_program(), name, "early"); }
+const ProgramRun& full_run(const std::string& name) { return run_of(runs().full, full_program(), name, "full", 4); }
+const ProgramRun& early_run(const std::string& name) { return run_of(runs().early, early_program(), name, "early", 0); }
+const ProgramRun& one_thread_run(const std::string& name) {
+    return run_of(runs().one, full_program(), name, "one", 1);
+}
 
 std::string setting_name(const ::testing::TestParamInfo<int>& i) { return settings()[i.param].name; }
 
@@ -717,6 +725,10 @@ TEST_P(ObjectRun, BothProgramsEndNormallyWithCleanSameTables) {
         b.files.erase("outputb.rch");
     }
     for (const std::string& d : table_differences(a, b)) ADD_FAILURE() << d;
+    // The subbasin commands on four threads give the bytes of one thread.
+    const ProgramRun& one = one_thread_run(s().name);
+    EXPECT_EQ(one.status, full.status) << one.out;
+    for (const std::string& d : byte_differences(one, full)) ADD_FAILURE() << "one thread against four: " << d;
 }
 
 TEST_P(ObjectRun, TheSettingTakesEffect) {

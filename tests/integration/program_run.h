@@ -62,6 +62,17 @@ struct ProgramRun {
                          const std::filesystem::path& project = example_project());
 };
 
+// A run of the full program with the walk's threads set to `threads`
+// (ZELK_THREADS).
+ProgramRun full_run_on_threads(int threads, const std::string& tag,
+                               const std::function<void(const std::string& dir)>& edit = nullptr,
+                               const std::filesystem::path& project = example_project());
+
+// The files of two runs that are not the same bytes, the date and time of
+// the title blocks aside, as failure texts (the first differing line of
+// each); a file of one run only is one text.
+std::vector<std::string> byte_differences(const ProgramRun& a, const ProgramRun& b);
+
 // The fields in which a value may legitimately not be a number, and the
 // fields that the two programs compute differently, by file and column
 // title.

@@ -84,6 +84,35 @@ ProgramRun ProgramRun::of(const std::string& exe, const std::string& tag, const 
     return r;
 }
 
+ProgramRun full_run_on_threads(int threads, const std::string& tag,
+                               const std::function<void(const std::string& dir)>& edit, const fs::path& project) {
+    ::setenv("ZELK_THREADS", std::to_string(threads).c_str(), 1);
+    ProgramRun r = ProgramRun::of(full_program(), "t" + std::to_string(threads) + "_" + tag, edit, project);
+    ::unsetenv("ZELK_THREADS");
+    return r;
+}
+
+std::vector<std::string> byte_differences(const ProgramRun& a, const ProgramRun& b) {
+    std::vector<std::string> out;
+    for (const auto& [name, text] : a.files) {
+        const auto f = b.files.find(name);
+        if (f == b.files.end()) {
+            out.push_back(name + " only from the first run");
+            continue;
+        }
+        const auto x = lines_of(without_run_time(text));
+        const auto y = lines_of(without_run_time(f->second));
+        if (x == y) continue;
+        std::size_t n = 0;
+        while (n < x.size() && n < y.size() && x[n] == y[n]) ++n;
+        out.push_back(name + " differs at line " + std::to_string(n + 1) + ":\n  " + (n < x.size() ? x[n] : "(end)") +
+                      "\n  " + (n < y.size() ? y[n] : "(end)"));
+    }
+    for (const auto& [name, text] : b.files)
+        if (!a.files.count(name)) out.push_back(name + " only from the second run");
+    return out;
+}
+
 // The fields in which a value may legitimately not be a number: the
 // outflow water temperature of a reach on a day (or month) of almost no
 // flow, by file and column title (the reach table of the second pass of a

@@ -602,36 +602,14 @@ std::vector<std::string> setting_names() {
 
 class SwitchRun : public ::testing::TestWithParam<std::string> {};
 
-// A run of the full program with the walk's threads set to `threads`.
-ProgramRun run_on_threads(const Setting& s, int threads) {
-    ::setenv("ZELK_THREADS", std::to_string(threads).c_str(), 1);
-    ProgramRun r = ProgramRun::of(full_program(), "switch_t" + std::to_string(threads) + "_" + s.name, edit_of(s));
-    ::unsetenv("ZELK_THREADS");
-    return r;
-}
-
 TEST_P(SwitchRun, BothProgramsEndNormallyWithCleanAndEqualTablesAndTheSettingShows) {
     const Setting& s = setting(GetParam());
     // The subbasin commands of a day on four threads; the same run on one
     // thread must give the same bytes in every file.
-    const ProgramRun full = run_on_threads(s, 4);
-    const ProgramRun one = run_on_threads(s, 1);
+    const ProgramRun full = full_run_on_threads(4, "switch_" + s.name, edit_of(s));
+    const ProgramRun one = full_run_on_threads(1, "switch_" + s.name, edit_of(s));
     EXPECT_EQ(one.status, full.status) << one.out;
-    for (const auto& [name, text] : one.files) {
-        const auto f = full.files.find(name);
-        if (f == full.files.end()) {
-            ADD_FAILURE() << name << " only on one thread";
-            continue;
-        }
-        const auto a = lines_of(without_run_time(text));
-        const auto b = lines_of(without_run_time(f->second));
-        if (a == b) continue;
-        std::size_t n = 0;
-        while (n < a.size() && n < b.size() && a[n] == b[n]) ++n;
-        ADD_FAILURE() << name << " differs between one thread and four at line " << n + 1 << ":\n  "
-                      << (n < a.size() ? a[n] : "(end)") << "\n  " << (n < b.size() ? b[n] : "(end)");
-    }
-    EXPECT_EQ(one.files.size(), full.files.size());
+    for (const std::string& d : byte_differences(one, full)) ADD_FAILURE() << "one thread against four: " << d;
     const ProgramRun early = ProgramRun::of(early_program(), "switch_early_" + s.name, edit_of(s));
     for (const ProgramRun* r : {&full, &early}) {
         EXPECT_EQ(r->status, 0) << r->out;

@@ -46,31 +46,10 @@ void short_daily(const std::string& dir) {
     set_labelled(fs::path(dir) / "file.cio", "IPRINT", "1");
 }
 
-ProgramRun run_on(int threads, const std::string& tag, const std::function<void(const std::string&)>& edit) {
-    ::setenv("ZELK_THREADS", std::to_string(threads).c_str(), 1);
-    ProgramRun r = ProgramRun::of(full_program(), "threads" + std::to_string(threads) + "_" + tag, edit);
-    ::unsetenv("ZELK_THREADS");
-    return r;
-}
-
 // Every file of the two runs, compared byte for byte but the date and time
 // of the title blocks.
 void expect_same_files(const ProgramRun& one, const ProgramRun& many) {
-    EXPECT_EQ(one.files.size(), many.files.size());
-    for (const auto& [name, text] : one.files) {
-        const auto f = many.files.find(name);
-        if (f == many.files.end()) {
-            ADD_FAILURE() << name << " only from the run on one thread";
-            continue;
-        }
-        const auto a = lines_of(without_run_time(text));
-        const auto b = lines_of(without_run_time(f->second));
-        if (a == b) continue;
-        std::size_t n = 0;
-        while (n < a.size() && n < b.size() && a[n] == b[n]) ++n;
-        ADD_FAILURE() << name << " differs at line " << n + 1 << ":\n  " << (n < a.size() ? a[n] : "(end)")
-                      << "\n  " << (n < b.size() ? b[n] : "(end)");
-    }
+    for (const std::string& d : byte_differences(one, many)) ADD_FAILURE() << d;
 }
 
 // The irrigated field of subbasin 3 draws on the shallow aquifer of
@@ -91,8 +70,8 @@ TEST(ThreadRun, SubbasinsIrrigatingFromAnotherSubbasinsAquiferKeepTheirOrder) {
         ASSERT_EQ(changed, 2);
         write_lines(fs::path(dir) / "000030001.mgt", lines);
     };
-    const ProgramRun one = run_on(1, "irrigation", edit);
-    const ProgramRun many = run_on(4, "irrigation", edit);
+    const ProgramRun one = full_run_on_threads(1, "irrigation", edit);
+    const ProgramRun many = full_run_on_threads(4, "irrigation", edit);
     ASSERT_EQ(one.status, 0) << one.out;
     EXPECT_EQ(many.status, 0) << many.out;
     expect_same_files(one, many);
@@ -112,8 +91,8 @@ TEST(ThreadRun, AnErrorInAnHruDayEndsTheRunWithTheRowsOfOneThread) {
         ops[1].replace(11, 4, "2002");
         write_lines(fs::path(dir) / "000030001.ops", ops);
     };
-    const ProgramRun one = run_on(1, "error", edit);
-    const ProgramRun many = run_on(4, "error", edit);
+    const ProgramRun one = full_run_on_threads(1, "error", edit);
+    const ProgramRun many = full_run_on_threads(4, "error", edit);
     EXPECT_EQ(one.status, 1) << one.out;
     EXPECT_EQ(many.status, 1) << many.out;
     EXPECT_NE(one.out.find("usle_p"), std::string::npos) << one.out;
