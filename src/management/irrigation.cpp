@@ -30,7 +30,6 @@ constexpr float kM3Per10e4M3 = 10000.0f;   // divmax below 0 is in 10^4 m3
 constexpr float kNoPothole = 0.000001f;    // pot_fr up to this: no pothole
 constexpr float kNoDepth = 0.000001f;      // irramt below this: the profile's fill
 
-enum Source : int { kReach = 1, kReservoir = 2, kShallow = 3, kDeep = 4, kOutside = 5 };
 
 // Irrigation efficiency of HRU j: the share of the water taken from the
 // source that reaches the field (1 when none is set).
@@ -58,8 +57,8 @@ HruRange subbasin_hrus(const Parm& p, int n) {
 
 // Store of aquifer source s (shallow or deep) of HRU k, mm, and what
 // irrigation drew from it today.
-float& aquifer(Parm& p, int s, int k) { return s == kShallow ? p.shallst(k) : p.deepst(k); }
-float& drawn(Parm& p, int s, int k) { return s == kShallow ? p.shallirr(k) : p.deepirr(k); }
+float& aquifer(Parm& p, int s, int k) { return s == kSourceShallow ? p.shallst(k) : p.deepst(k); }
+float& drawn(Parm& p, int s, int k) { return s == kSourceShallow ? p.shallirr(k) : p.deepirr(k); }
 
 // Water the aquifers of source s of subbasin n hold, m3.
 float aquifer_volume(Parm& p, int s, int n) {
@@ -91,10 +90,10 @@ void draw_aquifers(Parm& p, int s, int n, float vs, float w, bool take) {
 // aquifers. 0 for a source that is not an aquifer or outside the basin.
 float available_depth(const Parm& p, int j, int s, float vs, float eff) {
     switch (s) {
-        case kShallow:
-        case kDeep:
+        case kSourceShallow:
+        case kSourceDeep:
             return std::min(p.sol_sumfc(j), eff * vs / m3_per_mm(p, j));
-        case kOutside:
+        case kSourceOutside:
             return p.sol_sumfc(j);
         default:
             return 0.0f;
@@ -137,14 +136,14 @@ void irrsub(Parm& p, int j) {
     if (!(p.hru_ha(j) > 0.0f)) return;  // no field to irrigate
 
     // The shallow aquifers drop the traces they hold before they are counted.
-    if (s == kShallow) {
+    if (s == kSourceShallow) {
         const HruRange r = subbasin_hrus(p, n);
         for (int k = r.first; k <= r.last; ++k)
             if (p.shallst(k) < 0.000001f) p.shallst(k) = 0.0f;
     }
     // The row's efficiency factor: every mm applied takes 1 / irrefm mm.
     const float eff = p.irrefm(j) > 0.0f ? p.irrefm(j) : 1.0f;
-    const float vs = s == kShallow || s == kDeep ? aquifer_volume(p, s, n) : 0.0f;
+    const float vs = s == kSourceShallow || s == kSourceDeep ? aquifer_volume(p, s, n) : 0.0f;
     const float ds = available_depth(p, j, s, vs, eff);
     if (ds <= 0.0f) return;
 
@@ -156,7 +155,7 @@ void irrsub(Parm& p, int j) {
         p.sq_rto = p.auto_wstr(j) > 0.0f ? p.irr_asq(j) : p.irrsq(j);
         irrigate(p, j, depth);
     }
-    if (s == kShallow || s == kDeep) draw_aquifers(p, s, n, vs, v / eff, eff * vs > 0.01f);
+    if (s == kSourceShallow || s == kSourceDeep) draw_aquifers(p, s, n, vs, v / eff, eff * vs > 0.01f);
 }
 
 void autoirr(Parm& p, int j) {
@@ -169,7 +168,7 @@ void autoirr(Parm& p, int j) {
     if (!(p.hru_ha(j) > 0.0f)) return;
 
     const float eff = efficiency(p, j);
-    const float vs = s == kShallow || s == kDeep ? aquifer_volume(p, s, n) : 0.0f;
+    const float vs = s == kSourceShallow || s == kSourceDeep ? aquifer_volume(p, s, n) : 0.0f;
     const float ds = available_depth(p, j, s, vs, eff);
     if (ds <= 0.0f) return;
 
@@ -177,7 +176,7 @@ void autoirr(Parm& p, int j) {
     p.sq_rto = p.irr_asq(j);
     irrigate(p, j, depth);
     // The whole depth applied, runoff part included, came from the source.
-    if (s == kShallow || s == kDeep) draw_aquifers(p, s, n, vs, m3_per_mm(p, j) * depth / eff, vs > 0.0001f);
+    if (s == kSourceShallow || s == kSourceDeep) draw_aquifers(p, s, n, vs, m3_per_mm(p, j) * depth / eff, vs > 0.0001f);
     mgt_log_autoirr(p, j, depth * (1.0f - p.sq_rto), p.irrsc(j), p.irrno(j));
 }
 
@@ -258,7 +257,7 @@ bool irrigation_set(const Parm& p, int k) { return p.irr_flag(k) == 1 || p.auto_
 // nrch reaches).
 int source_reach(const Parm& p, int k, int nrch) {
     const int n = p.irrno(k);
-    return p.irrsc(k) == kReach && n >= 1 && n <= nrch ? n : 0;
+    return p.irrsc(k) == kSourceReach && n >= 1 && n <= nrch ? n : 0;
 }
 
 // Forms the lists of the HRUs irrigated from each reach: every HRU with its
@@ -349,7 +348,7 @@ void irr_rch(Parm& p) {
 void irr_res(Parm& p) {
     const int jres = p.inum1;
     for (int k = 1; k <= p.nhru; ++k) {
-        if (p.irrsc(k) != kReservoir || p.irrno(k) != jres) continue;
+        if (p.irrsc(k) != kSourceReservoir || p.irrno(k) != jres) continue;
         const int flag = irrigation_flag(p, k);
         if (flag == kNone) continue;
 

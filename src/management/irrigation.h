@@ -15,6 +15,15 @@ namespace zelk {
 
 struct Parm;
 
+// The irrigation source codes.
+enum IrrigationSource : int {
+    kSourceReach = 1,
+    kSourceReservoir = 2,
+    kSourceShallow = 3,
+    kSourceDeep = 4,
+    kSourceOutside = 5,
+};
+
 // Applies `depth` mm to HRU j: the share sq_rto runs off (qird), the rest
 // enters the soil (aird); both add to what the HRU received earlier the
 // same day. After the warm-up the soil part is added to aairr and

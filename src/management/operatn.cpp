@@ -55,14 +55,6 @@ float heat_unit_index(const Parm& p, int j) {
     return p.igro(j) != 0 ? p.phuacc(j) : p.phubase(j);
 }
 
-// Source number of an irrigation row: the row's, else the HRU's default,
-// else the HRU's own subbasin.
-int irrigation_source_number(const Parm& p, int j, float p10) {
-    int n = itrunc(p10);
-    if (n < 1) n = p.irrno(j);
-    if (n < 1) n = p.hru_sub(j);
-    return n;
-}
 
 // Name of entry n of a database name table; blank for a number outside it.
 template <class Table>
@@ -302,6 +294,13 @@ void operatn(Parm& p) {
             if (p.yr_skip(j) == 1 || row.heat_units() <= 0.0f) break;
         }
     }
+}
+
+int irrigation_source_number(const Parm& p, int j, float p10) {
+    int n = itrunc(p10);
+    if (n < 1) n = p.irrno(j);
+    if (n < 1) n = p.hru_sub(j);
+    return n;
 }
 
 }  // namespace zelk

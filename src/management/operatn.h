@@ -14,6 +14,10 @@ struct Parm;
 // is 0 and by the day loop at the year rollover.
 void operatn(Parm& p);
 
+// Source number of irrigation row parameter p10 of HRU j: the row's, else
+// the HRU's default irrno, else the HRU's own subbasin.
+int irrigation_source_number(const Parm& p, int j, float p10);
+
 // Executes row nop(ihru) of HRU ihru: sets the state its operation reads
 // (with the defaults of missing parameters), calls the operation, writes
 // its record to "output.mgt" when imgt is 1 and moves the cursor on (an

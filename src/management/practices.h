@@ -10,6 +10,20 @@ namespace zelk {
 
 struct Parm;
 
+// Practice codes of a schedule row (mgt_ops).
+enum Practice : int {
+    kTerrace = 1,
+    kTileDrain = 2,
+    kContour = 3,
+    kFilterStrip = 4,
+    kStripCrop = 5,
+    kFire = 6,
+    kWaterway = 7,
+    kPlantUpdate = 8,
+    kResidue = 9,
+    kFixedRemoval = 10,
+};
+
 // Applies the practice rows of HRU j that are due today (iida of iyr), in
 // file order, from the next pending row ioper(j). A row whose date has
 // passed before it could be reached (a date before the start of the run,

@@ -29,19 +29,6 @@ namespace zelk {
 
 namespace {
 
-enum Practice : int {
-    kTerrace = 1,
-    kTileDrain = 2,
-    kContour = 3,
-    kFilterStrip = 4,
-    kStripCrop = 5,
-    kFire = 6,
-    kWaterway = 7,
-    kPlantUpdate = 8,
-    kResidue = 9,
-    kFixedRemoval = 10,
-};
-
 std::string practice_name(int code) {
     switch (code) {
         case kTerrace: return "terrace";

@@ -26,8 +26,6 @@
 
 namespace zelk {
 
-namespace {
-
 void load_command(Parm& p, int e) {
     p.icode = p.icodes(e);
     p.ihout = p.ihouts(e);
@@ -41,8 +39,6 @@ void load_command(Parm& p, int e) {
     p.inum8 = p.inum8s(e);
     p.rnum1 = p.rnum1s(e);
 }
-
-}  // namespace
 
 void command(Parm& p) {
     p.idum = 0;

@@ -12,6 +12,10 @@ struct Parm;
 // 18, below 0) do nothing.
 void command(Parm& p);
 
+// Copies entry e of the command table into the current-command scalars
+// (icode, ihout, inum1..inum8, rnum1).
+void load_command(Parm& p, int e);
+
 // Start-up check of the command table against the tables the walk indexes:
 // output and input locations within the hydrograph store, subbasin, reach
 // and reservoir numbers within their tables (a reach is numbered like the

@@ -12,13 +12,16 @@
 #include <thread>
 #include <vector>
 
+#include "management/irrigation.h"
+#include "management/operatn.h"
+#include "management/practices.h"
+#include "network/command.h"
 #include "network/saves.h"
 #include "network/step_trace.h"
 #include "network/subbasin.h"
 #include "state/basin_sums.h"
 #include "state/parm.h"
 #include "support/fatal.h"
-#include "support/numeric.h"
 #include "support/row_capture.h"
 #include "support/units.h"
 
@@ -33,27 +36,6 @@ constexpr int kMinParallelHrus = 16;
 // Most neighbouring commands a lane takes at a time (16 subbasins' values
 // of a float array fill one cache line).
 constexpr int kMaxBlock = 16;
-
-// Practice code of a row that changes a crop's entry in the plant database.
-constexpr int kPlantUpdateRow = 8;
-
-// Irrigation source codes that draw on a subbasin's aquifers.
-constexpr int kShallowAquifer = 3;
-constexpr int kDeepAquifer = 4;
-
-void load_command(Parm& p, int e) {
-    p.icode = p.icodes(e);
-    p.ihout = p.ihouts(e);
-    p.inum1 = p.inum1s(e);
-    p.inum2 = p.inum2s(e);
-    p.inum3 = p.inum3s(e);
-    p.inum4 = p.inum4s(e);
-    p.inum5 = p.inum5s(e);
-    p.inum6 = p.inum6s(e);
-    p.inum7 = p.inum7s(e);
-    p.inum8 = p.inum8s(e);
-    p.rnum1 = p.rnum1s(e);
-}
 
 int processors() {
     cpu_set_t set;
@@ -165,10 +147,9 @@ void WalkPool::form_groups() {
     parent.assign(static_cast<std::size_t>(p.msub) + 1, 0);
     for (int s = 0; s <= p.msub; ++s) parent[static_cast<std::size_t>(s)] = s;
     serial_run = false;
-    auto link = [&](int j, int code, int number) {
-        if (code != kShallowAquifer && code != kDeepAquifer) return;
-        if (number < 1) number = p.irrno(j);
-        if (number < 1) number = p.hru_sub(j);
+    auto link = [&](int j, int code, float given) {
+        if (code != kSourceShallow && code != kSourceDeep) return;
+        const int number = irrigation_source_number(p, j, given);
         const int a = root(p.hru_sub(j));
         if (number < 1 || number > p.msub) return;
         const int b = root(number);
@@ -179,17 +160,17 @@ void WalkPool::form_groups() {
     for (int j = 1; j <= p.nhru; ++j) {
         const int s = p.hru_sub(j);
         if (s < 1 || s > p.msub) continue;
-        link(j, p.irrsc(j), p.irrno(j));
-        link(j, p.irr_sc(j), p.irr_no(j));
-        link(j, p.irr_sca(j), p.irr_noa(j));
+        link(j, p.irrsc(j), static_cast<float>(p.irrno(j)));
+        link(j, p.irr_sc(j), static_cast<float>(p.irr_no(j)));
+        link(j, p.irr_sca(j), static_cast<float>(p.irr_noa(j)));
         for (int r = 1; r <= rows; ++r) {
             const int op = p.mgtop(r, j);
             if (op != 2 && op != 10) continue;
             const int code = p.mgt2iop(r, j) < 1 ? p.irrsc(j) : p.mgt2iop(r, j);
-            link(j, code, itrunc(p.mgt10iop(r, j)));
+            link(j, code, p.mgt10iop(r, j));
         }
         for (int r = 1; r <= ops_rows; ++r)
-            if (p.mgt_ops(r, j) == kPlantUpdateRow) serial_run = true;
+            if (p.mgt_ops(r, j) == kPlantUpdate) serial_run = true;
     }
     last_of_group.assign(static_cast<std::size_t>(p.msub) + 1, -1);
     last_of_out.assign(static_cast<std::size_t>(std::max(p.mhyd, 1)) + 1, -1);

@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "integration/budget.h"
 #include "integration/program_run.h"
 
 namespace zelk {
@@ -24,26 +25,11 @@ namespace {
 namespace fs = std::filesystem;
 using namespace e2e;
 
-// Puts `value` in front of the "| label" of the line that has it.
-void set_labelled(const fs::path& f, const std::string& label, const std::string& value) {
-    auto lines = read_lines(f);
-    for (auto& l : lines) {
-        const auto bar = l.find("| " + label);
-        if (bar == std::string::npos) continue;
-        std::string v = value;
-        if (v.size() < 17) v.insert(0, 17 - v.size(), ' ');
-        l = v + "    " + l.substr(bar);
-        write_lines(f, lines);
-        return;
-    }
-    ADD_FAILURE() << f << " has no line " << label;
-}
-
 // Three years, one of them warm-up, with daily printing.
 void short_daily(const std::string& dir) {
-    set_labelled(fs::path(dir) / "file.cio", "NBYR", "3");
-    set_labelled(fs::path(dir) / "file.cio", "NYSKIP", "1");
-    set_labelled(fs::path(dir) / "file.cio", "IPRINT", "1");
+    budget::set_value((fs::path(dir) / "file.cio").string(), "NBYR", "3");
+    budget::set_value((fs::path(dir) / "file.cio").string(), "NYSKIP", "1");
+    budget::set_value((fs::path(dir) / "file.cio").string(), "IPRINT", "1");
 }
 
 // Every file of the two runs, compared byte for byte but the date and time
@@ -83,7 +69,7 @@ TEST(ThreadRun, SubbasinsIrrigatingFromAnotherSubbasinsAquiferKeepTheirOrder) {
 TEST(ThreadRun, AnErrorInAnHruDayEndsTheRunWithTheRowsOfOneThread) {
     auto edit = [](const std::string& dir) {
         short_daily(dir);
-        set_labelled(fs::path(dir) / "000030001.mgt", "USLE_P", "0.00");
+        budget::set_value((fs::path(dir) / "000030001.mgt").string(), "USLE_P", "0.00");
         // The contouring of the practice file starts in the second year.
         auto ops = read_lines(fs::path(dir) / "000030001.ops");
         ASSERT_GE(ops.size(), 2u);
