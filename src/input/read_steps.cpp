@@ -1,5 +1,7 @@
 #include "input/read_steps.h"
 
+#include <charconv>
+#include <cmath>
 #include <cstdio>
 #include <string>
 
@@ -47,6 +49,46 @@ void check_range(const Unit& u, std::string_view what, std::int64_t number, std:
         m += note;
     }
     input_error(u, m);
+}
+
+namespace {
+
+// A bound or value as the message shows it: the shortest text that reads
+// back as the same float.
+std::string shown(float v) {
+    char buf[32];
+    const auto r = std::to_chars(buf, buf + sizeof buf, v);
+    return std::string(buf, r.ptr);
+}
+
+}  // namespace
+
+void check_bound(const Unit& u, const Bound& b, float v, std::string_view where) {
+    if (std::isfinite(v) && v >= b.lo && v <= b.hi) return;
+    std::string m(b.name);
+    if (!where.empty()) {
+        m += " (";
+        m += where;
+        m += ")";
+    }
+    m += " " + shown(v);
+    if (!std::isfinite(v)) {
+        m += " is not a finite number";
+    } else if (b.hi >= kNoBound) {
+        m += " is below " + shown(b.lo);
+    } else if (b.lo <= -kNoBound) {
+        m += " is above " + shown(b.hi);
+    } else {
+        m += " is outside " + shown(b.lo) + " to " + shown(b.hi);
+    }
+    input_error(u, m);
+}
+
+void check_bounds(const Unit& u, const Bound& b, const float* v, int n, std::string_view word) {
+    for (int k = 0; k < n; ++k) {
+        if (std::isfinite(v[k]) && v[k] >= b.lo && v[k] <= b.hi) continue;
+        check_bound(u, b, v[k], std::string(word) + " " + std::to_string(k + 1));
+    }
 }
 
 void check_temperature_lag(const Unit& u, int set, float lag) {

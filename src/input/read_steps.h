@@ -52,6 +52,24 @@ void check_temperature_lag(const Unit& u, int set, float lag);
 // it is outside lo..hi: "<what> <number> is outside lo..hi[, <note>]".
 void check_range(const Unit& u, std::string_view what, std::int64_t number, std::int64_t lo,
                  std::int64_t hi, std::string_view note = {});
+// The admissible values of one real input variable, named as its file
+// labels it. Each reader keeps the bounds of its file family in one table
+// next to it; a bound that has no meaning for the variable is +-kNoBound.
+struct Bound {
+    std::string_view name;  // the file's label of the variable ("RCHRG_DP")
+    float lo;
+    float hi;
+};
+inline constexpr float kNoBound = 3.0e38f;
+
+// Ends the run, naming the file and line of unit u (the line last read),
+// when v is not a finite number or lies outside b.lo..b.hi:
+// "RCHRG_DP 1e+38 is outside 0 to 1". `where` names an element of a line
+// that holds several ("layer 3"), shown after the name.
+void check_bound(const Unit& u, const Bound& b, float v, std::string_view where = {});
+// The same for the n values of a line; element k (from 1) is "<word> k".
+void check_bounds(const Unit& u, const Bound& b, const float* v, int n, std::string_view word);
+
 // The same for a number that indexes a table of `largest` entries from 1.
 inline void check_number(const Unit& u, std::string_view what, std::int64_t number,
                          std::int64_t largest, std::string_view note = {}) {

@@ -30,6 +30,9 @@ namespace {
 
 using startup_io::register_pesticide;
 using startup_io::at_most;
+using startup_io::Bound;
+using startup_io::check_bound;
+using startup_io::kNoBound;
 using startup_io::input_error;
 using startup_io::skip_line;
 using startup_io::skip_line_opt;
@@ -37,6 +40,28 @@ using startup_io::skip_line_opt;
 constexpr int kChmUnit = 106;
 constexpr int kGwUnit = 110;
 constexpr int kSdrUnit = 112;
+
+// Bounds of the groundwater file's values, lines 2 to 17 in order. A value
+// that the reader replaces when it is at or below a threshold has no lower
+// bound; the upper bounds lie far beyond any aquifer.
+constexpr Bound kGwBounds[] = {
+    {"SHALLST", 0.0f, 1.0e6f},         // mm
+    {"DEEPST", -kNoBound, 1.0e6f},     // mm; <= 0 takes 1000
+    {"GW_DELAY", -kNoBound, 1.0e5f},   // days; below 0.1 takes 0.1
+    {"ALPHA_BF", 0.0f, 100.0f},        // 1/days
+    {"GWQMN", 0.0f, 1.0e6f},           // mm
+    {"GW_REVAP", 0.0f, 1.0f},          // share of the potential evapotranspiration
+    {"REVAPMN", 0.0f, 1.0e6f},         // mm
+    {"RCHRG_DP", 0.0f, 1.0f},          // share of the recharge
+    {"GWHT", 0.0f, 1.0e4f},            // m
+    {"GW_SPYLD", 0.0f, 1.0f},          // m3/m3
+    {"SHALLST_N", 0.0f, 1.0e5f},       // mg N/l
+    {"GWMINP", 0.0f, 1.0e5f},          // mg P/l
+    {"HLIFE_NGW", -kNoBound, 1.0e6f},  // days; <= 0 takes the basin's
+    {"LAT_ORGN", -kNoBound, 1.0e5f},   // mg/l; at most 1e-6 takes 0
+    {"LAT_ORGP", -kNoBound, 1.0e5f},   // mg/l; at most 1e-6 takes 0
+    {"ALPHA_BF_D", 0.0f, 100.0f},      // 1/days
+};
 
 // Reads the mlyr values of one layer quantity of HRU j; a quantity of more
 // than ten layers goes on over the next lines in the same columns.
@@ -97,20 +122,20 @@ void readgw(Parm& p) {
     Unit& u = p.units.unit(kGwUnit);
 
     skip_line(u);
-    u.req_list(p.shallst(j));
-    u.req_list(p.deepst(j));
-    u.req_list(p.delay(j));
-    u.req_list(p.alpha_bf(j));
-    u.req_list(p.gwqmn(j));
-    u.req_list(p.gw_revap(j));
-    u.req_list(p.revapmn(j));
-    u.req_list(p.rchrg_dp(j));
+    float* const required[] = {&p.shallst(j), &p.deepst(j),  &p.delay(j),   &p.alpha_bf(j),
+                               &p.gwqmn(j),   &p.gw_revap(j), &p.revapmn(j), &p.rchrg_dp(j)};
+    int k = 0;
+    for (float* v : required) {
+        u.req_list(*v);
+        check_bound(u, kGwBounds[k++], *v);
+    }
 
     float hlife = 0.0f;  // nitrate half-life in the shallow aquifer, days
     float* const lines[] = {&p.gwht(j),     &p.gw_spyld(j), &p.shallst_n(j), &p.gwminp(j),
                             &hlife,         &p.lat_orgn(j), &p.lat_orgp(j),  &p.alpha_bf_d(j)};
     for (float* v : lines) {
         if (!u.keep_list(*v)) break;
+        check_bound(u, kGwBounds[k++], *v);
     }
 
     if (hlife <= 0.0f) hlife = p.hlife_ngw_bsn;

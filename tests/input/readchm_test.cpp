@@ -275,6 +275,45 @@ TEST(ReadgwDeath, RequiredLinesEndTheRun) {
     }
 }
 
+// A value outside its bounds ends the run naming the file, the line, the
+// variable and the value; a value that the reader replaces when it is at or
+// below a threshold keeps that rule.
+TEST(ReadgwDeath, ValuesOutsideTheirBoundsEndTheRun) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    TempProject tp("input/hru");
+    struct Case { int line; const char* text; const char* message; };
+    const Case cases[] = {
+        {9, "1e38", "test\\.gw\", line 9: RCHRG_DP 1e\\+38 is outside 0 to 1"},
+        {9, "-1e38", "line 9: RCHRG_DP -1e\\+38 is outside 0 to 1"},
+        {9, "99999999999999999999", "line 9: RCHRG_DP 1e\\+20 is outside 0 to 1"},
+        {2, "-5", "line 2: SHALLST -5 is outside 0 to 1e\\+06"},
+        {5, "-99999", "line 5: ALPHA_BF -99999 is outside 0 to 100"},
+        {3, "1e30", "line 3: DEEPST 1e\\+30 is above 1e\\+06"},
+        {11, "2", "line 11: GW_SPYLD 2 is outside 0 to 1"},
+        {17, "-1", "line 17: ALPHA_BF_D -1 is outside 0 to 100"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        TempProject::write("test.gw", TempProject::lines("full.gw"));
+        TempProject::set_line("test.gw", c.line, std::string(c.text) + "    | X");
+        auto p = gw_parm();
+        EXPECT_EXIT(read_gw(*p, "test.gw"), ExitedWithCode(1), c.message);
+    }
+}
+
+TEST(Readgw, ValuesThatTakeTheirDefaultsBelowAThresholdAreNotRefused) {
+    TempProject tp("input/hru");
+    TempProject::write("test.gw", TempProject::lines("full.gw"));
+    TempProject::set_line("test.gw", 3, "-1e30");  // DEEPST: <= 0 takes 1000
+    TempProject::set_line("test.gw", 4, "-1e30");  // GW_DELAY: below 0.1 takes 0.1
+    TempProject::set_line("test.gw", 14, "-5");    // HLIFE_NGW: the basin's
+    auto p = gw_parm();
+    read_gw(*p, "test.gw");
+    EXPECT_FLOAT_EQ(p->deepst(2), 1000.0f);
+    EXPECT_FLOAT_EQ(p->delay(2), 0.1f);
+    EXPECT_FLOAT_EQ(p->gw_nloss(2), std::exp(-0.693f / 50.0f));
+}
+
 // ---------------------------------------------------------- subsurface drains
 
 TEST(Readsdr, ReadsWhatTheFileHolds) {
