@@ -1,7 +1,8 @@
 // Lag store of runoff constituents.
 //
-// Reads: brt, ievent, nstep, hhsedy (t per step), hrupest, npmx, chpst_rea,
-// sedpst_rea (1/day) of the current command's reach inum1.
+// Reads: brt, ievent, nstep, hhsedy (t per step), ubntss (urban solids per
+// step, t), hrupest, npmx, chpst_rea, sedpst_rea (1/day) of the current
+// command's reach inum1.
 // Changes: surf_bs(2..17, j), hhsurf_bs(2, j, k), sedprev (t), and the day
 // loads sedyld, sanyld .. lagyld (t), sedorgn, sedorgp, surqno3, surqsolp,
 // sedminpa, sedminps (kg/ha), bactrolp, bactrop, bactsedlp, bactsedp,
@@ -56,6 +57,16 @@ void lag_subdaily_sediment(Parm& p, int j) {
     p.sedyld(j) = sed;
 }
 
+// The urban solids washed off in the steps reach the subbasin's steps
+// unlagged; the day's sediment carries them too, as silt (like the urban
+// solids of daily runs).
+void add_urban_step_solids(Parm& p, int j) {
+    float urban = 0.0f;
+    for (int k = 1; k <= p.nstep; ++k) urban += p.ubntss(k);
+    p.sedyld(j) += urban;
+    p.silyld(j) += urban;
+}
+
 }  // namespace
 
 void surfstor(Parm& p, int j) {
@@ -82,6 +93,7 @@ void surfstor(Parm& p, int j) {
     lag(p, j, kClay, kClassFloor, p.clayld(j));
     lag(p, j, kSmallAgg, kClassFloor, p.sagyld(j));
     lag(p, j, kLargeAgg, kClassFloor, p.lagyld(j));
+    if (p.ievent > 0 && p.nstep > 0) add_urban_step_solids(p, j);
 
     if (p.hrupest(j) != 1) return;
     // The reach's reaction rates decay what waits in the store.

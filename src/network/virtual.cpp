@@ -55,12 +55,14 @@ void water_sums(Parm& p, int s, int j, float f) {
 }
 
 // Sub-daily runoff and sediment of the HRU's steps, to the practices or to
-// the subbasin's outlet; the air temperature of each step.
+// the subbasin's outlet; the air temperature of each step. The runoff is a
+// depth over the HRU (weighted by its share of the subbasin), the sediment
+// the HRU's whole tons, as in the day's sums.
 void step_sums(Parm& p, int s, int j, float f) {
     const bool to_practices = p.bmpdrain(j) == 1;
     for (int k = 1; k <= p.nstep; ++k) {
         const float w = (p.hhqday(k) + p.ubnrunoff(k)) * f;
-        const float g = (p.ubntss(k) + p.hhsedy(j, k)) * f;
+        const float g = p.ubntss(k) + p.hhsedy(j, k);
         if (to_practices) {
             p.sub_ubnrunoff(s, k) = zero_below(p.sub_ubnrunoff(s, k) + w);
             p.sub_ubntss(s, k) = zero_below(p.sub_ubntss(s, k) + g);
