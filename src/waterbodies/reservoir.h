@@ -54,8 +54,9 @@ void res(Parm& p);
 // inflows hhvaroute(2 and 3, inum2, step): fills hhresflwi, hhresflwo,
 // hhressedi, hhressedo and sets the day's resflwi, resflwo, ressedi,
 // ressedo (sums over the steps), respcp, resev, ressep, ressedc, ressa,
-// res_vol and res_sed. The particle classes are not followed step by step;
-// their outflows stay 0.
+// res_vol and res_sed. Each step evaporates 6 / nstep m3 per mm of pet_day
+// and ha of surface (not by evrsv). The particle classes are not followed
+// step by step; their outflows stay 0.
 void reshr(Parm& p);
 
 // Nutrients of reservoir inum1: the day's inflow of organic N and P,

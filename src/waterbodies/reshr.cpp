@@ -4,8 +4,9 @@
 // sub_subp_dt(res_sub, step) (mm), hhvaroute(2 and 3, inum2, step) (m3, t);
 // the reservoir's br1, br2, res_pvol, res_evol, res_rr, res_out, starg,
 // starg_fps, oflowmn_fps, ndtargr, nostep and weir values, oflowmn, oflowmx,
-// wuresn (m3/day), wurtnf, evrsv, res_k (mm/h), res_nsed (t/m3), sed_stlr
-// (per step).
+// wuresn (m3/day), wurtnf, res_k (mm/h), res_nsed (t/m3), sed_stlr (per
+// step). The steps evaporate 6 m3 per mm of pet_day and ha of surface
+// whatever the reservoir's evrsv.
 // Writes: hhresflwi, hhresflwo (m3), hhressedi, hhressedo (t) per step;
 // resflwi, resflwo, resev, ressep, respcp (m3), ressedi, ressedo, ressedc
 // (t), ressa (ha); the reservoir's res_vol (m3) and res_sed (t/m3).
@@ -29,6 +30,8 @@
 namespace zelk {
 
 namespace {
+
+constexpr float kSubdailyEvapPerMmHa = 6.0f;  // m3 per mm and ha
 
 // The release of one step by the reservoir's method, m3, before the
 // month's limits. `v` is the storage at the step's start, `d` after the
@@ -84,7 +87,9 @@ void reshr(Parm& p) {
     const float daily = p.iresco(j) == 3 ? measured_daily_outflow(p, j) : 0.0f;
 
     const int sb = p.res_sub(j);
-    const float ev_per_ha = kM3PerMmHa * p.evrsv(j) * p.pet_day / steps;
+    // Evaporation of the steps: a fixed 6 m3 per mm of potential
+    // evaporation and ha of surface (the daily balance's 10 evrsv).
+    const float ev_per_ha = kSubdailyEvapPerMmHa * p.pet_day / steps;
     const float sep_per_ha = kSeepM3PerDay * p.res_k(j) / steps;
     const float use = p.wuresn(mon, j) / steps;
     const float least = p.oflowmn(mon, j) / steps;
