@@ -6,7 +6,8 @@
 // alpha_bnke, wurch (10^4 m3 per day), and the subbasin of the reach's
 // number (sub_pet, sub_fr, hru1, hrutot). Writes the reach-day scalars,
 // bankst, rchstor (m3), vel_chan, dep_chan, ch_orgn, ch_orgp, rchdy(55..59),
-// deepst of the HRUs of the reach's subbasin (mm), vartran of the reach.
+// deepst of the HRUs of the reach's subbasin (mm), vartran of the reach
+// (taken into the inflow location's day and steps).
 // Calls the flow routing, the channel sediment, the in-stream water
 // quality, pesticide and bacteria, the irrigation from the reach and the
 // publication rtout.
@@ -23,6 +24,7 @@
 #include "channel/water_quality.h"
 #include "management/irrigation.h"
 #include "network/step_trace.h"
+#include "network/transfer.h"
 #include "state/parm.h"
 #include "state/zero_fill.h"
 
@@ -174,10 +176,7 @@ void rchinit(Parm& p) {
     const int in = p.inum2;
     const int o = p.ihout;
 
-    for (int k = 2; k <= p.mvaro; ++k) {
-        p.varoute(k, in) += p.vartran(k, jrch);
-        p.vartran(k, jrch) = 0.0f;
-    }
+    deliver_transfers(p, jrch, in);
 
     for (int k = 1; k <= p.mvaro; ++k) p.varoute(k, o) = 0.0f;
     if (p.ievent > 0) {

@@ -4,14 +4,15 @@
 // location), ievent, nstep, mvaro, iyr, i_mo, curyr, nyskip, iprint,
 // varoute, hhvaroute, vartran(:, j), sub_pet, res_sub(j), da_ha (ha),
 // sub_fr, hru1, hrutot; what the reservoir routines leave.
-// Writes: varoute(:, inum2) (transfers in, small sediment cleared),
-// varoute(:, ihout), hhvaroute(:, ihout, :), vartran(:, j), the
-// reservoir-day values, shallst of the subbasin's HRUs (mm), resoutm(:, j),
-// wshddayo(11, 34); the daily row through rsv_day_row.
+// Writes: varoute(:, inum2) and in sub-daily runs its steps (transfers in;
+// small sediment cleared), varoute(:, ihout), hhvaroute(:, ihout, :),
+// vartran(:, j), the reservoir-day values, shallst of the subbasin's HRUs
+// (mm), resoutm(:, j), wshddayo(11, 34); the daily row through rsv_day_row.
 #include "network/routres.h"
 
 #include "management/irrigation.h"
 #include "network/step_trace.h"
+#include "network/transfer.h"
 #include "output/reservoir_rows.h"
 #include "state/parm.h"
 #include "waterbodies/reservoir.h"
@@ -96,10 +97,7 @@ void resinit(Parm& p) {
     const int in = p.inum2;
     const int out = p.ihout;
 
-    for (int s = 2; s <= p.mvaro; ++s) {
-        p.varoute(s, in) += p.vartran(s, j);
-        p.vartran(s, j) = 0.0f;
-    }
+    deliver_transfers(p, j, in);
     for (int s = 1; s <= p.mvaro; ++s) p.varoute(s, out) = 0.0f;
 
     p.pet_day = p.sub_pet(p.res_sub(j));

@@ -3,9 +3,14 @@
 // transfer reads: the current command (ihout source type, inum1 source,
 // inum3 destination, inum4 rule, inum5 transfer, rnum1 share or m3), i_mo,
 // mo_transb, mo_transe, ih_tran, res_vol (m3), rchdy(2, reach) (m3/s) and
-// the source location varoute(:, ih_tran). Writes: vartran(:, inum3),
-// varoute(:, ih_tran), rchdy and rchmono of a source reach, res_vol of a
+// the source location varoute(:, ih_tran) and in sub-daily runs its steps
+// hhvaroute(:, ih_tran, :). Writes: vartran(:, inum3), varoute(:, ih_tran)
+// and its steps, rchdy, rchhr and rchmono of a source reach, res_vol of a
 // source reservoir.
+//
+// deliver_transfers hands what waits in vartran(:, n) to the inflow
+// location of reach or reservoir n: its day and, in sub-daily runs, its
+// steps, evenly.
 //
 // structure reads: location inum1 (day and steps), rnum1, ievent, nstep,
 // mvaro. Writes: location ihout (day and steps).
@@ -69,7 +74,32 @@ float amount(int rule, float available, float r) {
     return std::min(t, available);
 }
 
+// Sub-daily runs: the steps of location l, which the reaches and
+// reservoirs downstream route, and the source reach's step rows keep the
+// share `kept` of their water and loads, as the day does.
+void cut_steps(Parm& p, int src, int l, float kept) {
+    for (int s = 1; s <= p.nstep; ++s)
+        for (int k = 2; k <= p.mvaro; ++k) p.hhvaroute(k, l, s) *= kept;
+    if (src > p.rchhr.extent(2)) return;
+    for (int s = 1; s <= std::min(p.nstep, static_cast<int>(p.rchhr.extent(3))); ++s) {
+        p.rchhr(2, src, s) *= kept;  // flow out
+        p.rchhr(6, src, s) *= kept;  // sediment out
+    }
+}
+
 }  // namespace
+
+void deliver_transfers(Parm& p, int n, int in) {
+    for (int k = 2; k <= p.mvaro; ++k) {
+        const float v = p.vartran(k, n);
+        p.varoute(k, in) += v;
+        if (p.ievent > 0 && p.nstep > 0) {
+            const float per_step = v / static_cast<float>(p.nstep);
+            for (int s = 1; s <= p.nstep; ++s) p.hhvaroute(k, in, s) += per_step;
+        }
+        p.vartran(k, n) = 0.0f;
+    }
+}
 
 void transfer(Parm& p) {
     const int t = p.inum5;
@@ -112,6 +142,7 @@ void transfer(Parm& p) {
         p.vartran(k, dst) += share * load;
     }
     p.vartran(2, dst) += taken;
+    if (p.ievent > 0) cut_steps(p, src, l, kept);
 }
 
 void structure(Parm& p) {

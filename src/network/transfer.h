@@ -21,8 +21,14 @@ struct Parm;
 // month's sums (rchmono) losing what was moved. The destination's waiting
 // amounts vartran(:, inum3) are added to (two transfers to one destination
 // on a day both arrive) and taken up at the destination's next reach or
-// reservoir day.
+// reservoir day. In sub-daily runs the steps of ih_tran(inum5) and the
+// reach's step rows (rchhr flow and sediment out) keep the same share.
 void transfer(Parm& p);
+
+// What waits in vartran(2 .. mvaro, n) for reach or reservoir n, added to
+// its inflow location `in`: to the day and, in sub-daily runs, spread evenly
+// over the steps; vartran(:, n) is then 0 (its slot 1 is left as it is).
+void deliver_transfers(Parm& p, int n, int in);
 
 // Structure (command code 12): location inum1 copied into location ihout,
 // its dissolved oxygen re-aerated towards saturation at the water's
