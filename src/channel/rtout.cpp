@@ -33,25 +33,21 @@ constexpr int kPairs[][2] = {{8, 4},   {10, 5},  {12, 6},  {14, 14}, {16, 15}, {
 
 // Sub-daily runs: the output location of every step and, in the day's
 // location, the sums of the step loads (slots 4 to 7 and 11 to 17). The
-// organic N and P of the day's channel erosion leave with the water, spread
-// over the steps by their share of the outflow.
+// sub-daily channel methods release no organic N and P of eroded channel
+// material: nothing is added for it.
 void publish_steps(Parm& p, int j, float c) {
     const int in = p.inum2;
     const int out = p.ihout;
 
-    float day_water = 0.0f;
-    for (int k = 1; k <= p.nstep; ++k) day_water += p.hrtwtr(k);
-
     for (int s = 4; s <= 17; ++s) p.varoute(s, out) = 0.0f;
     for (int k = 1; k <= p.nstep; ++k) {
         const float m = p.hrtwtr(k);
-        const float share = day_water > 0.0f ? m / day_water : 1.0f / static_cast<float>(p.nstep);
         const float kg = m / 1000.0f;  // mg/L times m3 / 1000 = kg
         p.hhvaroute(1, out, k) = 0.0f;
         p.hhvaroute(2, out, k) = m;
         p.hhvaroute(3, out, k) = p.hsedyld(k);
-        p.hhvaroute(4, out, k) = p.horgn(k) * kg + share * p.ch_orgn(j);
-        p.hhvaroute(5, out, k) = p.horgp(k) * kg + share * p.ch_orgp(j);
+        p.hhvaroute(4, out, k) = p.horgn(k) * kg;
+        p.hhvaroute(5, out, k) = p.horgp(k) * kg;
         p.hhvaroute(6, out, k) = p.hno3(k) * kg;
         p.hhvaroute(7, out, k) = p.hsolp(k) * kg;
         p.hhvaroute(8, out, k) = 0.0f;

@@ -11,8 +11,8 @@
 // reach parameters above and ch_s(2, j), ch_l2(j) (km); sed_ch, ch_d50 (mm),
 // sig_g.
 // Both write: sedrch, rch_san .. rch_gra (t), sedst(j), depch(j) (t), peakr
-// (m3/s), ch_orgn(j), ch_orgp(j) (kg), rchdy(55..59, j); rthsed also hsedyld,
-// hsedst (t) per step.
+// (m3/s), ch_orgn(j), ch_orgp(j) (kg; 0 from rthsed), rchdy(55..59, j);
+// rthsed also hsedyld, hsedst (t) per step.
 // downcut (ideg 1) reads ch_d, ch_di, ch_si, ch_li, ch_wdr, ch_cov1, rchdep
 // and changes ch_d(j), ch_w(2, j), ch_s(2, j) and phi(:, j).
 #include "channel/sediment.h"
@@ -286,10 +286,10 @@ void rthsed(Parm& p) {
     p.sedrch = day_out;
     p.rchdy(56, j) = day_erosion;
     p.rchdy(57, j) = day_deposition;
-    // The organic N and P of the eroded channel material leave with the
-    // water, as in daily runs.
-    p.ch_orgn(j) = p.ch_onco(j) * day_erosion / 1000.0f;
-    p.ch_orgp(j) = p.ch_opco(j) * day_erosion / 1000.0f;
+    // The sub-daily method releases no organic N and P with the eroded
+    // channel material.
+    p.ch_orgn(j) = 0.0f;
+    p.ch_orgp(j) = 0.0f;
 
     downcut(p, j, reach_water);
 }

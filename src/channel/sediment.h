@@ -4,8 +4,9 @@
 // sediment concentration of the reach water: a surplus settles in the
 // channel deposit depch, a deficit is made up from the deposit first and
 // then by eroding the channel; the load leaves in proportion to the water
-// that leaves. The channel-erosion organic N and P go to ch_orgn, ch_orgp
-// (kg), the day's erosion and deposition to rchdy(56, 57).
+// that leaves. The daily method puts the channel-erosion organic N and P
+// into ch_orgn, ch_orgp (kg; the sub-daily method releases none and sets
+// them to 0), both the day's erosion and deposition into rchdy(56, 57).
 //
 // Sediment that arrives while nothing flows out stays suspended in the
 // reach water (sedst); when the reach holds 0.01 m3 of water or less, the

@@ -220,16 +220,15 @@ TEST(Rtout, SubDailyStepsAndTheirSums) {
     subdaily_reach_day(*p);
     rtout(*p);
 
-    // Step loads: concentration * m3 / 1000; the channel-erosion organic N
-    // and P leave with the water, a quarter in step 1 (10000 of 40000 m3)
-    // and three quarters in step 2.
+    // Step loads: concentration * m3 / 1000; no channel-erosion organic N
+    // and P is added in sub-daily runs (the ch_orgn, ch_orgp set stay out).
     const auto& h = p->hhvaroute;
     EXPECT_EQ(h(1, 2, 1), 0.0f);
     EXPECT_EQ(h(2, 2, 1), 10000.0f);
     EXPECT_EQ(h(3, 2, 2), 1.5f);
-    EXPECT_FLOAT_EQ(h(4, 2, 1), 10.0f + 1.0f);
-    EXPECT_FLOAT_EQ(h(4, 2, 2), 30.0f + 3.0f);
-    EXPECT_FLOAT_EQ(h(5, 2, 1), 1.0f + 0.2f);
+    EXPECT_FLOAT_EQ(h(4, 2, 1), 10.0f);
+    EXPECT_FLOAT_EQ(h(4, 2, 2), 30.0f);
+    EXPECT_FLOAT_EQ(h(5, 2, 1), 1.0f);
     EXPECT_FLOAT_EQ(h(6, 2, 2), 60.0f);
     EXPECT_FLOAT_EQ(h(11, 2, 1), 20.0f);
     EXPECT_FLOAT_EQ(h(17, 2, 2), 240.0f);
@@ -237,10 +236,10 @@ TEST(Rtout, SubDailyStepsAndTheirSums) {
     EXPECT_EQ(h(20, 2, 1), 3.0f);
     for (int s = 23; s <= 28; ++s) EXPECT_EQ(h(s, 2, 1), 0.0f);
 
-    // The day's location: sums of the steps, the erosion N and P included.
+    // The day's location: sums of the steps.
     const auto& v = p->varoute;
-    EXPECT_FLOAT_EQ(v(4, 2), 40.0f + 4.0f);
-    EXPECT_FLOAT_EQ(v(5, 2), 4.0f + 0.8f);
+    EXPECT_FLOAT_EQ(v(4, 2), 40.0f);
+    EXPECT_FLOAT_EQ(v(5, 2), 4.0f);
     EXPECT_FLOAT_EQ(v(6, 2), 80.0f);
     EXPECT_FLOAT_EQ(v(16, 2), 160.0f);
     EXPECT_FLOAT_EQ(v(11, 2), 80.0f);
@@ -266,7 +265,7 @@ TEST(Rtout, SubDailyStepsAndTheirSums) {
     subdaily_reach_day(*q);
     rtout(*q);
     for (int s = 1; s <= 7; ++s) EXPECT_EQ(q->rchhr(s, 1, 1), 0.0f);
-    EXPECT_FLOAT_EQ(q->varoute(4, 2), 44.0f);
+    EXPECT_FLOAT_EQ(q->varoute(4, 2), 40.0f);
 }
 
 }  // namespace

@@ -335,20 +335,22 @@ TEST(Rthsed, DayWithoutWaterSettlesItsSediment) {
 }
 
 TEST(Rthsed, ErosionOrganicMatterAndDowncutting) {
-    // The sub-daily method reports the organic N and P of the eroded
-    // channel material like the daily one, and downcuts with the day's
+    // The sub-daily method releases no organic N and P of the eroded
+    // channel material (unlike the daily one), and downcuts with the day's
     // mean depth when ideg is 1.
     auto p = capacity_step(0, 0.5f, 0.5f);
     p->ch_onco(1) = 100.0f;
     p->ch_opco(1) = 10.0f;
+    p->ch_orgn(1) = 1.0f;  // left from another reach's day
+    p->ch_orgp(1) = 1.0f;
     p->ideg = 1;
     p->ch_si(1) = 0.001f;
     p->rtwtr = 2.0e6f;
     rthsed(*p);
     const float erosion = p->rchdy(56, 1);
     EXPECT_GT(erosion, 0.0f);
-    EXPECT_FLOAT_EQ(p->ch_orgn(1), 100.0f * erosion / 1000.0f);
-    EXPECT_FLOAT_EQ(p->ch_orgp(1), 10.0f * erosion / 1000.0f);
+    EXPECT_EQ(p->ch_orgn(1), 0.0f);
+    EXPECT_EQ(p->ch_orgp(1), 0.0f);
     // cut 358.6 * 1 * 0.5 * 0.001 = 0.1793 m
     EXPECT_NEAR(p->ch_d(1), 1.1793f, 1e-5f);
 }
