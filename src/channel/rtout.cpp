@@ -4,15 +4,19 @@
 // iprint, varoute(:, inum2), hhvaroute(:, inum2, :); the flow results rtwtr,
 // rtevp, rttlc (m3) and per step hrtwtr, hrtevp, hrttlc (m3); the sediment
 // results sedrch, rch_san .. rch_gra (t), hsedyld (t), ch_orgn(j),
-// ch_orgp(j) (kg); the reach concentrations organicn, organicp, nitraten,
-// disolvp, chlora, ammonian, nitriten, rch_cbod, rch_dox (mg/L), wattemp
-// (deg C), rch_bactp, rch_bactlp, and per step horgn .. hdisox, hsolpst,
-// hsorpst, hbactp, hbactlp; the pesticide results solpesto, sorpesto
-// (mg/m3), reactw, volatpst, setlpst, resuspst, difus, reactb, bury (mg);
+// ch_orgp(j) (kg, daily runs only); the reach concentrations organicn,
+// organicp, nitraten, disolvp, chlora, ammonian, nitriten, rch_cbod,
+// rch_dox (mg/L), wattemp (deg C), rch_bactp, rch_bactlp, and per step
+// horgn .. hdisox, hsolpst, hsorpst, hbactp, hbactlp; the pesticide results
+// solpesto, sorpesto (mg/m3), reactw, volatpst, setlpst, resuspst, difus,
+// reactb, bury (mg);
 // ch_w(2, j) (m), ch_l2(j) (km), sedpst_act(j) (m), sedpst_conc(j)
 // (mg/m3), ch_eqn(j), setnan.
 // Writes: varoute(:, ihout), hhvaroute(:, ihout, :), rchdy(1..54, 60; j),
 // rchhr(1..7, j, :), rchmono(:, j), countnan(j).
+//
+// The "in" values of the daily record are what the reach routed: the day
+// of the inflow location, or in sub-daily runs the sums of its steps.
 #include "channel/rtout.h"
 
 #include <algorithm>
@@ -84,23 +88,36 @@ void publish_steps(Parm& p, int j, float c) {
     }
 }
 
+// What the reach took in of store slot `slot` today: the inflow location's
+// day, or in sub-daily runs the sum of its steps, which the sub-daily
+// methods route.
+float inflow(const Parm& p, int slot) {
+    const int in = p.inum2;
+    if (p.ievent == 0) return p.varoute(slot, in);
+    float sum = 0.0f;
+    for (int k = 1; k <= p.nstep; ++k) sum += p.hhvaroute(slot, in, k);
+    return sum;
+}
+
 // The daily record of reach j: slots 1 to 54 (55 to 59 come from the
-// sediment methods; 60 is the temperature rule).
+// sediment methods; 60 is the temperature rule). The "in" values are what
+// the reach routed.
 void daily_record(Parm& p, int j, float c) {
     const int in = p.inum2;
     const int out = p.ihout;
 
-    p.rchdy(1, j) = p.varoute(2, in) * c / kSecondsPerDay;
+    p.rchdy(1, j) = inflow(p, 2) * c / kSecondsPerDay;
     p.rchdy(2, j) = p.rtwtr / kSecondsPerDay;
     p.rchdy(3, j) = p.rtevp / kSecondsPerDay;
     p.rchdy(4, j) = p.rttlc / kSecondsPerDay;
-    p.rchdy(5, j) = p.varoute(3, in) * c;
+    const float sed_in = inflow(p, 3) * c;
+    p.rchdy(5, j) = sed_in;
     p.rchdy(6, j) = p.sedrch;
     const float conc = p.rtwtr > 0.01f ? p.sedrch / p.rtwtr * 1.0e6f : 0.0f;
     p.rchdy(7, j) = std::min(conc, 200000.0f);
 
     for (const auto& pr : kPairs) {
-        p.rchdy(pr[0], j) = p.varoute(pr[1], in) * c;
+        p.rchdy(pr[0], j) = inflow(p, pr[1]) * c;
         p.rchdy(pr[0] + 1, j) = p.varoute(pr[1], out);
     }
 
@@ -116,16 +133,17 @@ void daily_record(Parm& p, int j, float c) {
     p.rchdy(39, j) = p.varoute(19, out);
     for (int s = 0; s < 3; ++s) p.rchdy(40 + s, j) = p.varoute(20 + s, out);
 
-    if (p.ch_eqn(j) != 0) {
+    if (p.ch_eqn(j) != 0 && p.ievent == 0) {
         const float outs[6] = {p.rch_san, p.rch_sil, p.rch_cla, p.rch_sag, p.rch_lag, p.rch_gra};
         for (int s = 0; s < 6; ++s) {
             p.rchdy(43 + 2 * s, j) = p.varoute(23 + s, in) * c;
             p.rchdy(44 + 2 * s, j) = outs[s];
         }
     } else {
-        // The whole load travels as silt.
+        // The whole load travels as silt (in sub-daily runs by every
+        // method: the steps carry no particle classes).
         for (int s = 43; s <= 54; ++s) p.rchdy(s, j) = 0.0f;
-        p.rchdy(45, j) = p.varoute(3, in) * c;
+        p.rchdy(45, j) = sed_in;
         p.rchdy(46, j) = p.sedrch;
     }
 }
