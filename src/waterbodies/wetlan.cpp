@@ -46,18 +46,18 @@ void dry_wetland(Parm& p, int j, float v, float v0, float s0) {
 
 // Balance of the wetland holding v m3 after the day's water in and out:
 // release, sediment, nutrients. `area` is the area of the day's start, y
-// the HRU's class yields before the wetland took its share `sed_share`.
+// the HRU's class yields before the wetland took its share `share`.
 void wetland_day(Parm& p, int j, float v, float v0, float s0, float area, const ClassYields& y,
-                 float sed_share) {
+                 float share) {
     const float ha = p.hru_ha(j);
     ClassConcentrations c = wetland_classes(p, j);
 
     // Mixing: the whole inflow enters suspension.
-    c.san = (c.san * v0 + y.san * sed_share) / v;
-    c.sil = (c.sil * v0 + y.sil * sed_share) / v;
-    c.cla = (c.cla * v0 + y.cla * sed_share) / v;
-    c.sag = (c.sag * v0 + y.sag * sed_share) / v;
-    c.lag = (c.lag * v0 + y.lag * sed_share) / v;
+    c.san = (c.san * v0 + y.san * share) / v;
+    c.sil = (c.sil * v0 + y.sil * share) / v;
+    c.cla = (c.cla * v0 + y.cla * share) / v;
+    c.sag = (c.sag * v0 + y.sag * share) / v;
+    c.lag = (c.lag * v0 + y.lag * share) / v;
     float conc = (p.wetsedi + s0 * v0) / v;
 
     // Release into the HRU's surface runoff.
@@ -118,25 +118,26 @@ void wetlan(Parm& p, int j) {
         const float v0 = p.wet_vol(j);
         const float s0 = p.wet_sed(j);
 
-        // Rain, evaporation and seepage on the area of the day's start.
+        // Rain, evaporation and seepage on the area of the day's start; the
+        // rain beyond the flows that the inflow brings from that surface.
         const float area = power_area(p.bw1(j), p.bw2(j), v0);
+        const float flows = p.qday + p.latq(j);
         p.wetev = kM3PerMmHa * p.evwet(j) * p.pet_day * area;
-        p.wetpcp = kM3PerMmHa * p.subp(j) * area;
+        p.wetpcp = surface_rain(p.subp(j), flows, area);
         p.wetsep = kSeepM3PerDay * p.wet_k(j) * area;
 
-        // Water: the wetland's own water surface does not drain into it.
-        p.wetflwi = (p.qday + p.latq(j)) * std::max(0.0f, fr * ha - area) * kM3PerMmHa;
+        // Water: what the HRU gives up enters the wetland (its water
+        // surface's share included).
+        p.wetflwi = flows * fr * ha * kM3PerMmHa;
         p.wetloss = p.qday * fr;
         p.lwetloss = p.latq(j) * fr;
         p.qdr(j) -= p.wetloss + p.lwetloss;
         p.latq(j) *= 1.0f - fr;
         p.qday *= 1.0f - fr;
 
-        // Sediment, less the share of the wetland's own water surface, and
-        // the nutrient loads.
-        const float sed_share = std::max(0.0f, fr - area / ha);
+        // Sediment and the nutrient loads of the same share.
         const ClassYields y = class_yields(p, j);
-        p.wetsedi = p.sedyld(j) * sed_share;
+        p.wetsedi = p.sedyld(j) * fr;
         for (float* x : {&p.sedyld(j), &p.sanyld(j), &p.silyld(j), &p.clayld(j), &p.sagyld(j), &p.lagyld(j)}) {
             *x -= fr * *x;
         }
@@ -147,7 +148,7 @@ void wetlan(Parm& p, int j) {
         if (v < kWetlandEmpty) {
             dry_wetland(p, j, v, v0, s0);
         } else {
-            wetland_day(p, j, v, v0, s0, area, y, sed_share);
+            wetland_day(p, j, v, v0, s0, area, y, fr);
         }
 
         // Seepage to the shallow aquifer.
