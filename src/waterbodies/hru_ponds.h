@@ -75,7 +75,9 @@ void pondhr(Parm& p, int j, int k);
 // above wet_nvol a day and all above wet_mxvol into the HRU's surface
 // runoff; settling toward wet_nsed, nutrient settling by
 // psetlw, nsetlw (rows by the pond's months ipnd1..ipnd2), chlorophyll a,
-// Secchi depth; the seepage to shallst. For every HRU, wetland or not,
+// Secchi depth; the seepage to shallst. In sub-daily runs the steps'
+// runoff and sediment give up the same share and carry the day's outflow
+// in even shares, so that they stay the day's. For every HRU, wetland or not,
 // ends with qdr at least 0 and a negative sediment yield (with its classes)
 // set to 0.
 void wetlan(Parm& p, int j);

@@ -578,10 +578,12 @@ TEST(Wetland, SmallShareDryingAndClamps) {
 // sediment of the same share; the HRU's land phase covers the water's
 // surface too, so the inflow already holds the flows from that surface and
 // the water body's own rain is only what fell on it beyond them: its
-// surface yields it the rain once. Daily pond, wetland and the steps of
-// the sub-daily pond, on a day of more rain than flows and on a dry day.
+// surface yields it the rain once. Daily pond, wetland (in a daily run and
+// in one of 4 steps, whose steps then still carry the day's runoff and
+// sediment) and the steps of the sub-daily pond, on a day of more rain
+// than flows and on a dry day.
 TEST(HruWaterBodies, TakeWhatTheHruGivesAndTheRainOnTheirSurfaceOnce) {
-    enum class Kind { pond, wetland, pond_steps };
+    enum class Kind { pond, wetland, wetland_steps, pond_steps };
     struct Case {
         const char* what;
         Kind kind;
@@ -591,16 +593,18 @@ TEST(HruWaterBodies, TakeWhatTheHruGivesAndTheRainOnTheirSurfaceOnce) {
         {"daily pond, dry day", Kind::pond, 0.0f},
         {"wetland, rain 10 mm over flows of 3 mm", Kind::wetland, 10.0f},
         {"wetland, dry day", Kind::wetland, 0.0f},
+        {"wetland in a sub-daily run", Kind::wetland_steps, 10.0f},
         {"sub-daily pond, steps of 2.5 mm over runoff of 0.5 mm", Kind::pond_steps, 2.5f},
         {"sub-daily pond, dry steps", Kind::pond_steps, 0.0f},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         const bool steps = c.kind == Kind::pond_steps;
-        auto p = hru_record(steps ? 4 : 0);
+        const bool wetland = c.kind == Kind::wetland || c.kind == Kind::wetland_steps;
+        auto p = hru_record(steps || c.kind == Kind::wetland_steps ? 4 : 0);
         Parm& q = *p;
         double fr = 0, area = 0;  // share and water surface (ha), both fixed by bp2 = bw2 = 0
-        if (c.kind == Kind::wetland) {
+        if (wetland) {
             worked_wetland(q);
             fr = 0.4, area = 3.0;
         } else {
@@ -630,10 +634,16 @@ TEST(HruWaterBodies, TakeWhatTheHruGivesAndTheRainOnTheirSurfaceOnce) {
             own = 3.0 * area * 10.0;
             rain = dbl(c.rain) * area * 10.0;
         }
+        if (c.kind == Kind::wetland_steps) {
+            for (int k = 1; k <= 4; ++k) {
+                q.hhqday(k) = 0.5f;
+                q.hhsedy(1, k) = 2.5f;
+            }
+        }
         const double qdr0 = dbl(q.qdr(1)), sed0 = dbl(q.sedyld(1));
 
         double in = 0, sedin = 0, pcp = 0, out = 0, sedo = 0;
-        if (c.kind == Kind::wetland) {
+        if (wetland) {
             wetlan(q, 1);
             in = q.wetflwi, sedin = q.wetsedi, pcp = q.wetpcp, out = q.wetflwo, sedo = q.wetsedo;
         } else {
@@ -655,6 +665,15 @@ TEST(HruWaterBodies, TakeWhatTheHruGivesAndTheRainOnTheirSurfaceOnce) {
         } else {
             EXPECT_NEAR((qdr0 - dbl(q.qdr(1))) * 1000.0 + out, flows, 1e-2);
             EXPECT_NEAR(sed0 - dbl(q.sedyld(1)) + sedo, sed, 1e-5);
+        }
+        if (c.kind == Kind::wetland_steps) {
+            double runoff = 0, sediment = 0;
+            for (int k = 1; k <= 4; ++k) {
+                runoff += dbl(q.hhqday(k));
+                sediment += dbl(q.hhsedy(1, k));
+            }
+            EXPECT_NEAR(runoff, dbl(q.qday), 1e-5);
+            EXPECT_NEAR(sediment, dbl(q.sedyld(1)), 1e-5);
         }
     }
 }
