@@ -11,8 +11,12 @@
 // Writes: sol_st, sol_sw, sol_prk, flat, latq, sepbtm, qtile, sol_hk, the
 // scratch values sepday, latlyr, sw_excess, sepcrktot, sepcrk, crk,
 // wt_shall; wat_tbl, sol_stpwt, sol_swpwt; the septic loads of the biozone
-// layer (kg/ha), bz_perc, sep_tsincefail; pot_vol; surfq, surqno3, surqsolp,
-// qday and surf_bs(1, j) for a failing septic system.
+// layer (kg/ha), bz_perc, sep_tsincefail; pot_vol (mm) of an HRU with a
+// pothole (pot_fr above 0); surfq, surqno3, surqsolp, qday and surf_bs(1, j)
+// for a failing septic system.
+// surface_excess reads brt(j), ievent, nstep; changes surfq(j), qday and
+// the runoff lag store surf_bs(1, j), in sub-daily runs hhqday and
+// hhsurf_bs(1, j, step) (mm).
 #include <algorithm>
 #include <cmath>
 
@@ -147,32 +151,29 @@ void take_tile_water(Parm& p, int j) {
 }
 
 // Saturation excess of the bottom layer pushed up through the layers above;
-// what the top layer cannot hold goes to the pothole.
-void push_up(Parm& p, int j, int ly) {
+// returns what the top layer cannot hold (mm).
+float push_up(Parm& p, int j, int ly) {
     float carry = p.sol_st(ly, j) - p.sol_ul(ly, j);
     p.sol_st(ly, j) = p.sol_ul(ly, j);
     for (int k = ly - 1; k >= 1; --k) {
         p.sol_st(k, j) += carry;
         carry = p.sol_st(k, j) - p.sol_ul(k, j);
-        if (carry <= 0.0f) return;
+        if (carry <= 0.0f) return 0.0f;
         p.sol_st(k, j) = p.sol_ul(k, j);
     }
-    p.pot_vol(j) += carry;
+    return carry;
 }
 
 // Effluent of a failing septic system that layer 1 cannot hold runs off at
-// the surface with its nitrate and soluble P, through the runoff lag store.
+// the surface with its nitrate and soluble P, through the runoff lag store
+// (by step in sub-daily runs).
 void septic_to_surface(Parm& p, int j) {
     const float e1 = p.sol_st(1, j) - p.sol_ul(1, j);
     p.sol_st(1, j) = p.sol_ul(1, j);
     const EffluentLoads l = effluent_loads(p, p.isep_typ(j), e1);
-    p.surfq(j) += e1;
     p.surqno3(j) += take(p.sol_no3(1, j), l.no3);
     p.surqsolp(j) += take(p.sol_solp(1, j), l.solp);
-    // The store takes the water and releases its day's share of it.
-    const float released = p.brt(j) * e1;
-    p.qday += released;
-    p.surf_bs(1, j) = std::max(1.0e-6f, p.surf_bs(1, j) + e1) - released;
+    surface_excess(p, j, e1);
     if (p.sep_tsincefail(j) == 0) p.sep_tsincefail(j) = 1;
 }
 
@@ -197,9 +198,10 @@ void failing_septic_excess(Parm& p, int j, int ly) {
 
 }  // namespace
 
-void percmain(Parm& p) {
+float percmain(Parm& p) {
     const int j = p.ihru;
     const int nly = p.sol_nly(j);
+    float above = 0.0f;  // what the profile could not hold, mm
 
     p.sepday = p.aird(j) + p.inflpcp + p.pot_seep(j);
     p.pot_seep(j) = 0.0f;
@@ -218,7 +220,7 @@ void percmain(Parm& p) {
         if (p.sw_excess > 1.0e-5f) {
             percmicro(p, ly);
             p.sol_st(ly, j) = std::max(1.0e-6f, p.sol_st(ly, j) - p.sepday - p.latlyr);
-            sat_excess(p, ly);
+            above += sat_excess(p, ly);
         }
         if (ly == nly) p.sepbtm(j) += p.sepday;
 
@@ -234,6 +236,36 @@ void percmain(Parm& p) {
     tile_flow(p, j);
     take_tile_water(p, j);
     sum_profile_water(p, j);
+
+    // A pothole takes what the profile could not hold; without one it is
+    // the caller's to place.
+    if (p.pot_fr(j) > 0.0f) {
+        p.pot_vol(j) += above;
+        return 0.0f;
+    }
+    return above;
+}
+
+void surface_excess(Parm& p, int j, float e) {
+    if (!(e > 0.0f)) return;
+    p.surfq(j) += e;
+    if (p.ievent == 0 || p.nstep <= 0) {
+        const float released = p.brt(j) * e;
+        p.qday += released;
+        p.surf_bs(1, j) += e - released;
+        return;
+    }
+    // Even shares over the steps, each step's store releasing its share brt.
+    const float share = e / static_cast<float>(p.nstep);
+    float kept = 0.0f;  // what the store holds more than before
+    for (int k = 1; k <= p.nstep; ++k) {
+        kept += share;
+        const float released = p.brt(j) * kept;
+        kept -= released;
+        p.hhqday(k) += released;
+        p.hhsurf_bs(1, j, k) += kept;
+        p.qday += released;
+    }
 }
 
 void percmicro(Parm& p, int ly) {
@@ -324,25 +356,24 @@ void percmacro(Parm& p) {
     }
 }
 
-void sat_excess(Parm& p, int ly) {
+float sat_excess(Parm& p, int ly) {
     const int j = p.ihru;
     switch (p.isep_opt(j)) {
     case 0: {
         const float excess = p.sol_st(ly, j) - p.sol_ul(ly, j);
-        if (excess <= 0.0001f) return;
+        if (excess <= 0.0001f) return 0.0f;
         if (ly < p.sol_nly(j)) {
             p.sepday += excess;
             p.sol_st(ly, j) = p.sol_ul(ly, j);
-        } else {
-            push_up(p, j, ly);
+            return 0.0f;
         }
-        return;
+        return push_up(p, j, ly);
     }
     case 2:
         if (ly == p.i_sep(j) && p.sol_st(ly, j) > 0.0f) failing_septic_excess(p, j, ly);
-        return;
+        return 0.0f;
     default:  // an active system keeps its biozone's water
-        return;
+        return 0.0f;
     }
 }
 

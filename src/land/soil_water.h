@@ -14,7 +14,18 @@ struct Parm;
 // effluent to the biozone layer, routes crack flow (icrk 1), handles water
 // above saturation, derives the perched water table (wt_shall) and lets the
 // tile drains take water (qtile). Ends with the profile water sol_sw.
-void percmain(Parm& p);
+// Water that the profile cannot hold (saturation excess pushed up past
+// layer 1) goes to the HRU's pothole (pot_vol) when it has one (pot_fr
+// above 0); otherwise percmain returns it (mm) for the caller to place: the
+// HRU day adds it to the day's surface runoff (surface_excess), the
+// landscape crossing to the runoff it passes on.
+float percmain(Parm& p);
+
+// Adds e mm that left the soil at its surface to the day's surface runoff
+// of HRU j: surfq, and through the runoff lag store (surf_bs(1, j), or in
+// sub-daily runs the step stores hhsurf_bs(1, j, step), e spread evenly
+// over the steps) its share brt released today into qday (and hhqday).
+void surface_excess(Parm& p, int j, float e);
 
 // Percolation (sepday) and lateral flow (latlyr) out of layer ly today from
 // its water above field capacity sw_excess; sets sol_hk(ly, ihru) and, in an
@@ -27,10 +38,10 @@ void percmicro(Parm& p, int ly);
 void percmacro(Parm& p);
 
 // Water above saturation in layer ly after percolation: moved down
-// (sepday), pushed up from the bottom layer (the rest into the pothole,
-// pot_vol), or, in a failing septic biozone, carried up to the surface with
-// its effluent loads.
-void sat_excess(Parm& p, int ly);
+// (sepday), pushed up from the bottom layer, or, in a failing septic
+// biozone, carried up to the surface with its effluent loads. Returns what
+// the bottom layer's push left above layer 1 (mm), else 0.
+float sat_excess(Parm& p, int ly);
 
 // Tile flow qtile by the drain spacing equations (Hooghoudt, or Kirkham
 // under a ponded surface), at most the drainage coefficient drain_co.

@@ -128,8 +128,9 @@ void infiltrate(Parm& p, int iru, int s, int u, float n, int out) {
         p.qtile = 0.0f;
         runoff += (depth - p.inflpcp) * m;
         {
+            // What the soil cannot hold runs off with the crossing's runoff.
             const OwnWaterAside aside(p, h, s);
-            percmain(p);
+            runoff += percmain(p) * m;
         }
         lateral += p.latq(h) * m;
         tile += p.qtile * m;

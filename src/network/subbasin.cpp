@@ -220,7 +220,7 @@ void hru_day(Parm& p) {
 
     // 10-11. Soil water, evapotranspiration, water table; retention index.
     mark_step(p, Step::percmain);
-    percmain(p);
+    surface_excess(p, j, percmain(p));
     mark_step(p, Step::etpot);
     etpot(p, ee(p.tmpav(j)));
     mark_step(p, Step::etact);

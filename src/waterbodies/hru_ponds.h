@@ -12,6 +12,12 @@
 // wetev, wetsep, wetflwo (m3), wetsedi, wetsedo, wetsedc (t), wetloss,
 // lwetloss, twlwet (mm).
 //
+// What the HRU gives up (its share of runoff, lateral flow, sediment and
+// nutrient loads) all enters the water body. The HRU's day of land
+// processes covers the water's surface as well, so that share already
+// holds the flows from the surface, and the rain pcp is only what fell on
+// the surface beyond them: the surface yields its rain once.
+//
 // Water balance of a day: vol(end) = vol(start) + flwi + pcp - ev - sep -
 // flwo; sediment: sed * vol (start) + sedin = sed * vol (end) + sedo +
 // sedc. A water body that runs dry books the rest of its water to seepage
@@ -33,8 +39,7 @@ bool has_pond(const Parm& p, int j);
 bool has_wetland(const Parm& p, int j);
 
 // Daily pond of HRU j: takes the pond's share pnd_fr of qday, latq, qdr,
-// the sediment (less the share of the pond's own water surface) and the
-// nine nutrient loads, runs pond(j), returns the outflow to qdr and the
+// the sediment and its classes and the nine nutrient loads, runs pond(j), returns the outflow to qdr and the
 // sediment and nutrient yields, and adds the seepage to shallst. For every
 // HRU, pond or not, ends with qdr at least 0 and a negative sediment yield
 // (with its classes) set to 0.
@@ -65,12 +70,14 @@ void hrupondhr(Parm& p, int j);
 void pondhr(Parm& p, int j, int k);
 
 // Wetland of HRU j: takes the share wet_fr of qday, latq, qdr, the
-// sediment (less the wetland's own water surface) and the nine nutrient
-// loads; rain, evaporation and seepage on the area bw1 vol^bw2; releases a
-// tenth of the storage above wet_nvol a day and all above wet_mxvol into
-// the HRU's surface runoff; settling toward wet_nsed, nutrient settling by
+// sediment and its classes and the nine nutrient loads; rain, evaporation
+// and seepage on the area bw1 vol^bw2; releases a tenth of the storage
+// above wet_nvol a day and all above wet_mxvol into the HRU's surface
+// runoff; settling toward wet_nsed, nutrient settling by
 // psetlw, nsetlw (rows by the pond's months ipnd1..ipnd2), chlorophyll a,
-// Secchi depth; the seepage to shallst. For every HRU, wetland or not,
+// Secchi depth; the seepage to shallst. In sub-daily runs the steps'
+// runoff and sediment give up the same share and carry the day's outflow
+// in even shares, so that they stay the day's. For every HRU, wetland or not,
 // ends with qdr at least 0 and a negative sediment yield (with its classes)
 // set to 0.
 void wetlan(Parm& p, int j);

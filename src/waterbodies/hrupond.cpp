@@ -67,6 +67,13 @@ void dry_pond(Parm& p, int j, float v, float v0, float s0, bool classes) {
     p.pnd_seci(j) = 0.0f;
 }
 
+// Depth (mm) of the HRU's flows that the day's (or step's) inflow pndflwi
+// brought from each hectare of the pond's share of HRU j.
+float inflow_depth(const Parm& p, int j) {
+    const float share_ha = p.pnd_fr(j) * p.hru_ha(j);
+    return share_ha > 0.0f ? p.pndflwi / (kM3PerMmHa * share_ha) : 0.0f;
+}
+
 // The storage after the release r from v m3; a release larger than the
 // storage is cut to it.
 void store_after_release(Parm& p, int j, float v, float& r) {
@@ -114,11 +121,8 @@ void hrupond(Parm& p, int j) {
         const float fr = p.pnd_fr(j);
         const float ha = p.hru_ha(j);
 
-        // The pond's own water surface yields no sediment.
-        const float a0 = p.hru_fr(j) * power_area(p.bp1(j), p.bp2(j), p.pnd_vol(j));
-        const float sed_share = std::max(0.0f, fr - a0 / ha);
-
-        // Water.
+        // Water: what the HRU gives up enters the pond (its water surface's
+        // share included; the pond's rain is then only what fell beyond it).
         p.pndloss = p.qday * fr;
         p.lpndloss = p.latq(j) * fr;
         p.pndflwi = (p.qday + p.latq(j)) * fr * kM3PerMmHa * ha;
@@ -126,13 +130,13 @@ void hrupond(Parm& p, int j) {
         p.latq(j) *= 1.0f - fr;
         p.qday *= 1.0f - fr;
 
-        // Sediment.
-        p.pndsedin = p.sedyld(j) * sed_share;
-        p.pndsanin = p.sanyld(j) * sed_share;
-        p.pndsilin = p.silyld(j) * sed_share;
-        p.pndclain = p.clayld(j) * sed_share;
-        p.pndsagin = p.sagyld(j) * sed_share;
-        p.pndlagin = p.lagyld(j) * sed_share;
+        // Sediment of the same share.
+        p.pndsedin = p.sedyld(j) * fr;
+        p.pndsanin = p.sanyld(j) * fr;
+        p.pndsilin = p.silyld(j) * fr;
+        p.pndclain = p.clayld(j) * fr;
+        p.pndsagin = p.sagyld(j) * fr;
+        p.pndlagin = p.lagyld(j) * fr;
         for (float* y : {&p.sedyld(j), &p.sanyld(j), &p.silyld(j), &p.clayld(j), &p.sagyld(j), &p.lagyld(j)}) {
             *y -= fr * *y;
         }
@@ -167,11 +171,12 @@ void pond(Parm& p, int j) {
     ClassConcentrations c = pond_classes(p, j);
     const float c0[5] = {c.san, c.sil, c.cla, c.sag, c.lag};
 
-    // Rain, evaporation and seepage on the area of the day's start.
+    // Rain, evaporation and seepage on the area of the day's start; the
+    // rain beyond the flows that the inflow brought from that surface.
     const float area = p.hru_fr(j) * power_area(p.bp1(j), p.bp2(j), v0);
     p.pndsep = kSeepM3PerDay * p.pnd_k(j) * area;
     p.pndev = kM3PerMmHa * p.evpnd(j) * p.pet_day * area;
-    p.pndpcp = kM3PerMmHa * p.subp(j) * area;
+    p.pndpcp = surface_rain(p.subp(j), inflow_depth(p, j), area);
     p.pndflwo = 0.0f;
     p.pndsedo = 0.0f;
     const float v = v0 - p.pndsep - p.pndev + p.pndpcp + p.pndflwi;
@@ -229,9 +234,8 @@ void hrupondhr(Parm& p, int j) {
     float flwi = 0.0f, sedin = 0.0f, pcp = 0.0f, ev = 0.0f, sep = 0.0f, flwo = 0.0f, sedo = 0.0f,
           sedc = 0.0f;
     for (int k = 1; k <= p.nstep; ++k) {
-        const float area = power_area(p.bp1(j), p.bp2(j), p.pnd_vol(j));
-        p.pndflwi = kM3PerMmHa * p.hhqday(k) * std::max(0.0f, fr * ha - area);
-        p.pndsedin = std::max(0.0f, fr - area / ha) * p.hhsedy(j, k);
+        p.pndflwi = kM3PerMmHa * p.hhqday(k) * fr * ha;
+        p.pndsedin = fr * p.hhsedy(j, k);
         p.hhsedy(j, k) *= 1.0f - fr;
         p.hhqday(k) *= 1.0f - fr;
 
@@ -270,7 +274,7 @@ void pondhr(Parm& p, int j, int k) {
     const float area = power_area(p.bp1(j), p.bp2(j), v0);
     p.pndsep = kSeepM3PerDay * p.pnd_k(j) * area / steps;
     p.pndev = 6.0f * p.pet_day * area / steps;
-    p.pndpcp = kM3PerMmHa * p.rainsub(j, k) * area;
+    p.pndpcp = surface_rain(p.rainsub(j, k), inflow_depth(p, j), area);
     p.pndflwo = 0.0f;
     p.pndsedo = 0.0f;
     const float v = v0 - p.pndsep - p.pndev + p.pndpcp + p.pndflwi;

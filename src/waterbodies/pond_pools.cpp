@@ -10,6 +10,7 @@
 
 #include "state/parm.h"
 #include "waterbodies/impound_rules.h"
+#include "waterbodies/reservoir.h"
 
 namespace zelk {
 
@@ -33,6 +34,10 @@ ClassConcentrations wetland_classes(Parm& p, int j) {
 
 ClassYields class_yields(const Parm& p, int j) {
     return {p.sanyld(j), p.silyld(j), p.clayld(j), p.sagyld(j), p.lagyld(j)};
+}
+
+float surface_rain(float rain, float flows, float area) {
+    return kM3PerMmHa * area * std::max(0.0f, rain - flows);
 }
 
 void drop_traces(NutrientPools& n) {

@@ -43,6 +43,14 @@ struct ClassYields {
 };
 ClassYields class_yields(const Parm& p, int j);
 
+// Rain (m3) that falls on `area` ha of a water body's surface beyond the
+// flows it already took in from that surface. The HRU's day of land
+// processes covers the water's surface too: the share of the HRU's runoff
+// and lateral flow that enters the water body holds `flows` mm from every
+// hectare of it, water surface included, so of the `rain` mm only the rest
+// is new water; the surface yields the water body its rain once.
+float surface_rain(float rain, float flows, float area);
+
 // Sets the pools below 1e-6 kg to 0.
 void drop_traces(NutrientPools& n);
 

@@ -159,8 +159,9 @@ void settle(Parm& p, int j, Stocks& s, float v) {
     s.san = 0.0f;
     s.sag = 0.0f;
     s.lag = 0.0f;
-    // The sediment keeps the share of its classes that stays in suspension;
-    // without classes nothing stays.
+    // The sediment keeps the share of its classes that stays in suspension,
+    // measured against the classes it holds now (after a spill), so that it
+    // stays the sum of its classes; without classes nothing stays.
     s.sed = held > 0.0f ? s.sed * (s.cla + s.sil) / held : 0.0f;
     for (float* x : {&s.orgn, &s.orgp, &s.mps, &s.mpa}) *x *= 0.75f * clay;
     s.no3 *= 1.0f - p.pot_no3l(j);

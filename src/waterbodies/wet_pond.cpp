@@ -16,7 +16,9 @@
 // full pond passes straight through. While water leaves by the outlet the
 // solids settle with the overflow rate, particle size and water
 // temperature; while nothing leaves they decay towards the equilibrium
-// concentration.
+// concentration. The equilibrium concentration is where settling stops: a
+// pond holding less keeps what it holds, and the outflow and the pool never
+// carry more solids than the pond held.
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -183,7 +185,8 @@ void wet_pond(Parm& p) {
         double out = 0.0;  // outlet flow, m3
         double co = 0.0;   // its concentration, mg/L
         if (v > 1.0e-6) {
-            const double c = std::max(c0, ms / v * 1.0e6);
+            const double c = ms / v * 1.0e6;  // what the pond holds, mg/L
+            const double least = std::min(c, c0);  // settling stops at the equilibrium
             const double d = wpnd_depth(v, bs.w, bs.s, bs.b);
             const double head = std::max(d - pool, 0.0);
             if (head > 0.0) {
@@ -203,18 +206,19 @@ void wet_pond(Parm& p) {
                 const double nu = (((0.0006 - 0.000003 * t) * t - 0.0469) * t + 1.7517) * 0.01;
                 const double q = out / idt / 60.0 / surface;  // overflow rate, m/s
                 if (eff > 0.0 && nu > 0.0) c1 = c * std::pow(1.0 + 61.040005 / nu * dd / (100.0 * eff * q), -eff);
-                co = std::max(c0, c1);
-            } else {
+                c1 = std::max(c1, least);
+            } else if (c > c0) {
                 c1 = c0 + (c - c0) * decay;
-                co = c1;
             }
-            ms = v * 1.0e-6 * c1;
+            co = c1;
+            // The rain of the step dilutes what stays; nothing is made.
+            ms = std::max(0.0, std::min(v * 1.0e-6 * c1, ms - out * 1.0e-6 * co));
         }
         p.hhvaroute(2, loc, k) = static_cast<float>(std::max(0.0, bypass + out));
         p.hhvaroute(3, loc, k) = static_cast<float>(std::max(0.0, sb + out * 1.0e-6 * co));
     }
     p.wtp_qi(n) = static_cast<float>(v);
-    p.wtp_sedi(n) = static_cast<float>(v > 0.1 && ms > 1.0e-6 ? std::max(c0, ms / v * 1.0e6) : c0);
+    p.wtp_sedi(n) = static_cast<float>(v > 1.0e-6 ? ms / v * 1.0e6 : 0.0);
 }
 
 }  // namespace zelk

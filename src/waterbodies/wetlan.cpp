@@ -4,7 +4,8 @@
 // (mm/h), evwet, wet_nsed (t/m3), sed_stl, ipnd1, ipnd2, psetlw, nsetlw
 // (m/day), chlaw, secciw; i_mo, pet_day, subp(j) (mm); the HRU's day
 // values qday, latq, qdr (mm), sedyld and its classes (t) and its nutrient
-// loads.
+// loads; in sub-daily runs nstep and the steps' hhqday, ubnrunoff (mm) and
+// hhsedy(j, step) (t), which the wetland changes.
 // Writes: wet_vol (m3), wet_sed and the classes wet_san .. wet_lag (t/m3),
 // the pools wet_solp, wet_psed, wet_orgp, wet_solpg, wet_orgn, wet_no3,
 // wet_no3s, wet_no3g, wet_chla (kg), wet_seci (m), sed_stl; the day values
@@ -46,18 +47,18 @@ void dry_wetland(Parm& p, int j, float v, float v0, float s0) {
 
 // Balance of the wetland holding v m3 after the day's water in and out:
 // release, sediment, nutrients. `area` is the area of the day's start, y
-// the HRU's class yields before the wetland took its share `sed_share`.
+// the HRU's class yields before the wetland took its share `share`.
 void wetland_day(Parm& p, int j, float v, float v0, float s0, float area, const ClassYields& y,
-                 float sed_share) {
+                 float share) {
     const float ha = p.hru_ha(j);
     ClassConcentrations c = wetland_classes(p, j);
 
     // Mixing: the whole inflow enters suspension.
-    c.san = (c.san * v0 + y.san * sed_share) / v;
-    c.sil = (c.sil * v0 + y.sil * sed_share) / v;
-    c.cla = (c.cla * v0 + y.cla * sed_share) / v;
-    c.sag = (c.sag * v0 + y.sag * sed_share) / v;
-    c.lag = (c.lag * v0 + y.lag * sed_share) / v;
+    c.san = (c.san * v0 + y.san * share) / v;
+    c.sil = (c.sil * v0 + y.sil * share) / v;
+    c.cla = (c.cla * v0 + y.cla * share) / v;
+    c.sag = (c.sag * v0 + y.sag * share) / v;
+    c.lag = (c.lag * v0 + y.lag * share) / v;
     float conc = (p.wetsedi + s0 * v0) / v;
 
     // Release into the HRU's surface runoff.
@@ -107,6 +108,26 @@ void wetland_day(Parm& p, int j, float v, float v0, float s0, float area, const 
     p.wet_chla(j) = chla_mass * (1.0f - x);
 }
 
+// In sub-daily runs the steps carry the day's surface runoff and sediment
+// to the routing: they give up the wetland's share too (the runoff of the
+// impervious area, ubnrunoff, with the rest) ...
+void take_from_steps(Parm& p, int j, float fr) {
+    for (int k = 1; k <= p.nstep; ++k) {
+        p.hhqday(k) *= 1.0f - fr;
+        p.ubnrunoff(k) *= 1.0f - fr;
+        p.hhsedy(j, k) *= 1.0f - fr;
+    }
+}
+
+// ... and take the day's outflow, q mm with sed t, in even shares.
+void spread_over_steps(Parm& p, int j, float q, float sed) {
+    const float n = static_cast<float>(p.nstep);
+    for (int k = 1; k <= p.nstep; ++k) {
+        p.hhqday(k) += q / n;
+        p.hhsedy(j, k) += sed / n;
+    }
+}
+
 }  // namespace
 
 void wetlan(Parm& p, int j) {
@@ -118,37 +139,41 @@ void wetlan(Parm& p, int j) {
         const float v0 = p.wet_vol(j);
         const float s0 = p.wet_sed(j);
 
-        // Rain, evaporation and seepage on the area of the day's start.
+        // Rain, evaporation and seepage on the area of the day's start; the
+        // rain beyond the flows that the inflow brings from that surface.
         const float area = power_area(p.bw1(j), p.bw2(j), v0);
+        const float flows = p.qday + p.latq(j);
         p.wetev = kM3PerMmHa * p.evwet(j) * p.pet_day * area;
-        p.wetpcp = kM3PerMmHa * p.subp(j) * area;
+        p.wetpcp = surface_rain(p.subp(j), flows, area);
         p.wetsep = kSeepM3PerDay * p.wet_k(j) * area;
 
-        // Water: the wetland's own water surface does not drain into it.
-        p.wetflwi = (p.qday + p.latq(j)) * std::max(0.0f, fr * ha - area) * kM3PerMmHa;
+        // Water: what the HRU gives up enters the wetland (its water
+        // surface's share included).
+        p.wetflwi = flows * fr * ha * kM3PerMmHa;
         p.wetloss = p.qday * fr;
         p.lwetloss = p.latq(j) * fr;
         p.qdr(j) -= p.wetloss + p.lwetloss;
         p.latq(j) *= 1.0f - fr;
         p.qday *= 1.0f - fr;
 
-        // Sediment, less the share of the wetland's own water surface, and
-        // the nutrient loads.
-        const float sed_share = std::max(0.0f, fr - area / ha);
+        // Sediment and the nutrient loads of the same share.
         const ClassYields y = class_yields(p, j);
-        p.wetsedi = p.sedyld(j) * sed_share;
+        p.wetsedi = p.sedyld(j) * fr;
         for (float* x : {&p.sedyld(j), &p.sanyld(j), &p.silyld(j), &p.clayld(j), &p.sagyld(j), &p.lagyld(j)}) {
             *x -= fr * *x;
         }
         NutrientPools n = wetland_pools(p, j);
         divert_loads(p, j, n, fr);
+        const bool steps = p.ievent > 0 && p.nstep > 0;
+        if (steps) take_from_steps(p, j, fr);
 
         const float v = v0 - p.wetsep - p.wetev + p.wetpcp + p.wetflwi;
         if (v < kWetlandEmpty) {
             dry_wetland(p, j, v, v0, s0);
         } else {
-            wetland_day(p, j, v, v0, s0, area, y, sed_share);
+            wetland_day(p, j, v, v0, s0, area, y, fr);
         }
+        if (steps) spread_over_steps(p, j, p.wetflwo / (kM3PerMmHa * ha), p.wetsedo);
 
         // Seepage to the shallow aquifer.
         p.twlwet = p.wetsep / (kM3PerMmHa * ha);

@@ -229,19 +229,80 @@ TEST(Percmain, SaturationExcess) {
     percmain(*p);
     EXPECT_FLOAT_EQ(p->sol_st(1, 1), 4.0f);
     EXPECT_NEAR(p->sol_prk(1, 1) + p->flat(1, 1), 22.0f - 4.0f, 1e-4f);
+}
 
-    // A bottom layer on the impervious layer over-fills: its water above
-    // saturation climbs back up, and what the top layer cannot hold goes to
-    // the pothole.
-    auto q = profile({{10.0f, 2.0f, 4.0f, 20.0f, 2.0f}, {100.0f, 20.0f, 30.0f, 10.0f, 29.5f}});
-    q->dep_imp(1) = 100.0f;
-    q->inflpcp = 20.0f;
-    percmain(*q);
-    EXPECT_FLOAT_EQ(q->sol_st(2, 1), 30.0f);
-    EXPECT_FLOAT_EQ(q->sol_st(1, 1), 4.0f);
-    EXPECT_EQ(q->sepbtm(1), 0.0f);
-    EXPECT_GT(q->pot_vol(1), 10.0f);
-    EXPECT_NEAR(20.0f + 31.5f, q->sol_sw(1) + q->latq(1) + q->pot_vol(1), 1e-4f);
+// A bottom layer on the impervious layer over-fills: its water above
+// saturation climbs back up, and what the top layer cannot hold leaves the
+// soil: into the pothole of an HRU that has one, else into the day's
+// surface runoff through the runoff lag store (half released today), in a
+// daily run or over the steps of a sub-daily one. Either way the water
+// balances: what came in is in the soil, the lateral flow, the pothole or
+// the runoff.
+TEST(Percmain, SaturationExcessOfTheProfileLeavesAtTheSurface) {
+    struct Case {
+        const char* what;
+        float pot_fr;
+        int steps;
+    } cases[] = {
+        {"no pothole, daily run", 0.0f, 0},
+        {"no pothole, 4 steps", 0.0f, 4},
+        {"a pothole takes it", 0.3f, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto q = std::make_unique<Parm>();
+        SmallCounts n;
+        n.mhru = 1;
+        n.mlyr = 6;
+        n.nstep = c.steps + 1;
+        set_counts(*q, n);
+        allocate_parms(*q);
+        q->ihru = 1;
+        q->inum1 = 1;
+        q->hru_slp(1) = 0.05f;
+        q->slsoil(1) = 50.0f;
+        q->dep_imp(1) = 100.0f;
+        set_profile(*q, 1, {{10.0f, 2.0f, 4.0f, 20.0f, 2.0f}, {100.0f, 20.0f, 30.0f, 10.0f, 29.5f}});
+        q->ievent = c.steps > 0 ? 1 : 0;
+        q->nstep = c.steps;
+        q->pot_fr(1) = c.pot_fr;
+        q->brt(1) = 0.5f;
+        // 5 mm of runoff already released today, 10 mm left in the store.
+        q->qday = 5.0f;
+        q->surf_bs(1, 1) = 10.0f;
+        for (int k = 1; k <= c.steps; ++k) {
+            q->hhqday(k) = 1.25f;
+            q->hhsurf_bs(1, 1, k) = 10.0f;
+        }
+        q->inflpcp = 20.0f;
+        surface_excess(*q, 1, percmain(*q));  // as the HRU day places it
+
+        EXPECT_FLOAT_EQ(q->sol_st(2, 1), 30.0f);
+        EXPECT_FLOAT_EQ(q->sol_st(1, 1), 4.0f);
+        EXPECT_EQ(q->sepbtm(1), 0.0f);
+        const float excess = q->pot_vol(1) + q->surfq(1);
+        EXPECT_GT(excess, 10.0f);
+        EXPECT_NEAR(20.0f + 31.5f, q->sol_sw(1) + q->latq(1) + excess, 1e-4f);
+        if (c.pot_fr > 0.0f) {
+            EXPECT_EQ(q->surfq(1), 0.0f);
+            EXPECT_FLOAT_EQ(q->qday, 5.0f);
+            continue;
+        }
+        EXPECT_EQ(q->pot_vol(1), 0.0f);
+        const float store = c.steps > 0 ? q->hhsurf_bs(1, 1, c.steps) : q->surf_bs(1, 1);
+        EXPECT_NEAR(q->qday - 5.0f + store - 10.0f, excess, 1e-4f);
+        if (c.steps == 0) {
+            EXPECT_NEAR(q->qday - 5.0f, 0.5f * excess, 1e-4f);
+        } else {
+            float steps = 0.0f;
+            for (int k = 1; k <= c.steps; ++k) steps += q->hhqday(k);
+            EXPECT_NEAR(steps - 5.0f, q->qday - 5.0f, 1e-4f);
+            // Each step brings its share to the store and releases half of it.
+            EXPECT_GT(q->hhqday(1), 1.25f);
+            EXPECT_GT(q->hhqday(c.steps), q->hhqday(1));
+            EXPECT_GT(q->qday, 5.0f);
+        }
+    }
 }
 
 TEST(Percmain, NoLayersNoWater) {
@@ -352,6 +413,23 @@ TEST(Percmain, FailingBiozoneSendsItsWaterToTheSurface) {
     EXPECT_NEAR(p->sol_no3(1, 1) + p->sol_no3(2, 1) + p->sol_no3(3, 1) + p->surqno3(1), n_before,
                 1e-4f);
     EXPECT_NEAR(p->sol_no3(1, 1), 10.0f + 0.21f * 5.334519f - 0.21f * e1, 1e-4f);
+
+    // In a sub-daily run of one step the step's store takes the water and
+    // the step's runoff carries what it releases, as the day's runoff does.
+    auto q = three_layers(3.5f, 98.0f, 150.0f);
+    septic(*q, 2);
+    q->ievent = 1;
+    q->nstep = 1;
+    q->brt(1) = 0.5f;
+    q->hhsurf_bs(1, 1, 1) = 10.0f;
+    q->hhqday(1) = 5.0f;
+    q->qday = 5.0f;
+    percmain(*q);
+    EXPECT_NEAR(q->surfq(1), e1, 2e-4f);
+    EXPECT_NEAR(q->qday, 5.0f + 0.5f * e1, 2e-4f);
+    EXPECT_NEAR(q->hhqday(1), 5.0f + 0.5f * e1, 2e-4f);
+    EXPECT_NEAR(q->hhsurf_bs(1, 1, 1), 10.0f + 0.5f * e1, 2e-4f);
+    EXPECT_EQ(q->surf_bs(1, 1), 0.0f);
 }
 
 }  // namespace

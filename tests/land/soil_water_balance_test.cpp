@@ -1,6 +1,6 @@
 // Water balance of one HRU column over a year of made-up days: the soil
 // profile (infiltration = soil evaporation + seepage + lateral flow + tile
-// flow + water pushed to the surface store + change of soil water) and the
+// flow + water pushed out at the surface + change of soil water) and the
 // aquifers (recharge = baseflow + revap + deep baseflow + change of storage;
 // seepage = recharge + change of the water in transit), with every store
 // kept at or above 0 on every day.
@@ -141,7 +141,7 @@ void new_day(Parm& p, int d) {
 double dbl(float x) { return static_cast<double>(x); }
 
 struct Sums {
-    double infl = 0, soil_evap = 0, seep = 0, lat = 0, tile = 0;
+    double infl = 0, soil_evap = 0, seep = 0, lat = 0, tile = 0, above = 0;
     double rchrg = 0, gw_q = 0, revap = 0, gw_qdeep = 0;
 };
 
@@ -150,7 +150,7 @@ Sums run_year(Parm& p) {
     Sums s;
     for (int d = 1; d <= kDays; ++d) {
         new_day(p, d);
-        percmain(p);
+        s.above += dbl(percmain(p));
         etpot(p, saturation_pressure(p.tmpav(1)));
         etact(p);
         wattable(p);
@@ -197,7 +197,7 @@ void expect_balances(const Options& o) {
     EXPECT_GT(s.lat, 1.0);
     EXPECT_GT(s.tile, 1.0);
 
-    const double out = s.soil_evap + s.seep + s.lat + s.tile + dbl(p->pot_vol(1));
+    const double out = s.soil_evap + s.seep + s.lat + s.tile + s.above + dbl(p->pot_vol(1));
     EXPECT_NEAR(s.infl, out + (dbl(p->sol_sw(1)) - sw0), 0.02);
 
     const double aq = dbl(p->shallst(1)) + dbl(p->deepst(1));

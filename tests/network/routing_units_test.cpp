@@ -294,6 +294,27 @@ TEST(RouteLs, TwoUnitsOfASubbasinRunOnFromTheUpperToTheLowerWithWaterAndSediment
     EXPECT_FLOAT_EQ(p->shyd(1, 3), 25.0f * 250.0f);
 }
 
+// Run-on soaking into a saturated soil over an impervious layer at its
+// bottom, in an HRU without a pothole: what the soil cannot hold leaves
+// with the crossing's runoff, and the water that came across is in the
+// soil or in location 5.
+TEST(RouteLs, WhatASaturatedSoilCannotHoldRunsOnWithTheCrossing) {
+    auto p = crossing_basin();
+    set_soil(*p, 2);
+    p->sol_st(1, 2) = 60.0f;
+    p->sol_st(2, 2) = 140.0f;
+    p->sol_sw(2) = 200.0f;
+    p->dep_imp(2) = 1000.0f;
+    p->ov_n(2) = 0.0f;  // all of it soaks in
+    p->varoute(29, 3) = 1500.0f;  // 2 mm over 75 ha
+    const float soil_before = soil_water(*p, 2);
+    routels(*p, 1);
+    EXPECT_EQ(p->pot_vol(2), 0.0f);
+    EXPECT_NEAR(p->varoute(2, 5) + (soil_water(*p, 2) - soil_before) * 750.0f, 1500.0f, 0.05f);
+    EXPECT_GT(p->varoute(29, 5), 1000.0f);
+    EXPECT_NEAR(p->varoute(2, 5), p->varoute(29, 5) + p->varoute(30, 5), 0.01f);
+}
+
 TEST(LandscapeUnits, EachHruWholeInTheUnitOfItsKind) {
     test::BasinSize z;
     z.hrus = 3;

@@ -4,6 +4,7 @@
 // phosphorus balance (with the closing pond balance of the run).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 
 #include "output/finalbal.h"
@@ -62,30 +63,34 @@ void worked_pond(Parm& p) {
 
 // One day of the worked pond with the loads of impound_fixture.h (runoff 2
 // mm, lateral flow 1 mm, yield 5 mm, 10 t of sediment), in October:
-//   A0 = 2 ha, sediment share D = 0.5 - 2/100 = 0.48;
-//   pndloss 1 mm, lpndloss 0.5 mm, pndflwi = 3 * 0.5 * 10 * 100 = 1500 m3;
-//   pndsedin = 4.8 t, silt in 1.92, clay in 1.44, the others 0.48 t;
+//   A0 = 2 ha; pndloss 1 mm, lpndloss 0.5 mm, pndflwi = 3 * 0.5 * 10 * 100
+//   = 1500 m3 (of which 3 mm from the pond's 2 ha); the pond takes the
+//   share 0.5 of the sediment: pndsedin = 5 t, silt in 2, clay in 1.5, the
+//   others 0.5 t;
 //   seepage 240 * 0.5 * 2 = 240, evaporation 10 * 0.5 * 4 * 2 = 40, rain
-//   10 * 10 * 2 = 200 m3: V = 12000 - 240 - 40 + 200 + 1500 = 13420;
+//   beyond the 3 mm that the inflow brought from the pond's surface
+//   10 * (10 - 3) * 2 = 140 m3: V = 12000 - 240 - 40 + 140 + 1500 = 13360;
 //   target = principal storage (soil at field capacity, not flood season):
-//   R = (13420 - 10000) / 10 = 342 m3, pnd_vol 13078;
-//   overflow rate 342 / 2 / 10000 = 0.0171 m/day: half of the inflow stays
-//   in suspension: C = (2.4 + 1.2) / 13420 = 2.682563e-4;
-//   settled to (C - 1e-4) * 0.5 + 1e-4 = 1.841282e-4, the 8.41282e-5 taken
-//   from large aggregates (3.5768e-5), sand (3.5768e-5) and small
-//   aggregates (1.2592e-5 of 3.5768e-5): small aggregates 2.317437e-5;
-//   silt (1.2 + 1.92) / 13420 = 2.324888e-4, clay 1.44 / 13420;
-//   pndsedo = 1.841282e-4 * 342 = 0.0629718 t, settled
-//   4.8 - 0.0629718 - 1.841282e-4 * 13078 + 1.2 = 3.529 t;
-//   qdr = 5 - 1.5 + 342 / 1000 = 3.842 mm, qday 1, latq 0.5;
-//   nutrients: a = 50 ha; kP = 0.05 * 2e4 / 13078 = 0.0764643, kN =
-//   0.0305857; soluble P (10 + 0.3 * 50) (1 - kP) = 23.0884, and x =
-//   342 / 13420 of it returns: the pool keeps 22.5 kg, surqsolp =
-//   0.1 + 0.5884 / 100 = 0.1058839; total P 1e6 * 57.7180 / 13420 =
-//   4301.12 mg/m3, chlorophyll a 0.551 * 4301.12^0.76 = 318.180 mg/m3
-//   (13420 * 318.180e-6 = 4.26997 kg, of which 1 - x is kept: 4.16116 kg),
-//   Secchi depth 6.35 * 318.180^-0.473 =
-//   0.415919 m; seepage to the aquifer 240 / 1000 = 0.24 mm.
+//   R = (13360 - 10000) / 10 = 336 m3, pnd_vol 13024;
+//   overflow rate 336 / 2 / 10000 = 0.0168 m/day: 1 - 0.00855 / 0.0168 =
+//   0.4910714 of the inflow stays in suspension:
+//   C = (2.455357 + 1.2) / 13360 = 2.736046e-4;
+//   settled to (C - 1e-4) * 0.5 + 1e-4 = 1.868023e-4, the 8.680229e-5 taken
+//   from large aggregates (0.5 / 13360 = 3.742515e-5), sand (the same) and
+//   small aggregates (1.195199e-5 of 3.742515e-5): small aggregates
+//   2.547316e-5; silt (1.2 + 2) / 13360 = 2.395210e-4, clay 1.5 / 13360;
+//   pndsedo = 1.868023e-4 * 336 = 0.06276557 t, settled
+//   5 - 0.06276557 - 1.868023e-4 * 13024 + 1.2 = 3.704321 t;
+//   qdr = 5 - 1.5 + 336 / 1000 = 3.836 mm, qday 1, latq 0.5;
+//   nutrients: a = 50 ha; kP = 0.05 * 2e4 / 13024 = 0.07678133, kN =
+//   0.03071253; soluble P (10 + 0.3 * 50) (1 - kP) = 23.08047, and x =
+//   336 / 13360 of it returns: the pool keeps 22.5 kg, surqsolp =
+//   0.1 + 0.5804668 / 100 = 0.1058047; organic N 50 (1 - kN) (1 - x) =
+//   47.24551 kg kept, sedorgn 0.5 + 1.218864 / 100 = 0.5121886; total P
+//   1e6 * 62.5 (1 - kP) / 13360 = 4318.950 mg/m3, chlorophyll a 0.551 *
+//   4318.950^0.76 = 319.1824 mg/m3 (13360 * 319.1824e-6 = 4.264277 kg, of
+//   which 1 - x is kept: 4.157032 kg), Secchi depth 6.35 * 319.1824^-0.473
+//   = 0.4153013 m; seepage to the aquifer 240 / 1000 = 0.24 mm.
 TEST(Pond, WorkedDay) {
     auto p = hru_record();
     worked_pond(*p);
@@ -98,29 +103,29 @@ TEST(Pond, WorkedDay) {
     EXPECT_FLOAT_EQ(p->pndflwi, 1500.0f);
     EXPECT_FLOAT_EQ(p->pndsep, 240.0f);
     EXPECT_FLOAT_EQ(p->pndev, 40.0f);
-    EXPECT_FLOAT_EQ(p->pndpcp, 200.0f);
-    EXPECT_FLOAT_EQ(p->pndflwo, 342.0f);
-    EXPECT_FLOAT_EQ(p->pnd_vol(1), 13078.0f);
-    EXPECT_FLOAT_EQ(p->pndsedin, 4.8f);
-    expect_rel(p->pnd_sed(1), 1.841282e-4, 1e-5, "pond sediment");
-    expect_rel(p->pnd_sil(1), 2.324888e-4, 1e-5, "silt");
-    expect_rel(p->pnd_cla(1), 1.44 / 13420.0, 1e-5, "clay");
-    expect_rel(p->pnd_sag(1), 2.317437e-5, 1e-4, "small aggregates");
+    EXPECT_FLOAT_EQ(p->pndpcp, 140.0f);
+    EXPECT_FLOAT_EQ(p->pndflwo, 336.0f);
+    EXPECT_FLOAT_EQ(p->pnd_vol(1), 13024.0f);
+    EXPECT_FLOAT_EQ(p->pndsedin, 5.0f);
+    expect_rel(p->pnd_sed(1), 1.868023e-4, 1e-5, "pond sediment");
+    expect_rel(p->pnd_sil(1), 2.395210e-4, 1e-5, "silt");
+    expect_rel(p->pnd_cla(1), 1.5 / 13360.0, 1e-5, "clay");
+    expect_rel(p->pnd_sag(1), 2.547316e-5, 1e-4, "small aggregates");
     EXPECT_FLOAT_EQ(p->pnd_lag(1), 0.0f);
     EXPECT_FLOAT_EQ(p->pnd_san(1), 0.0f);
-    expect_rel(p->pndsedo, 0.0629718, 1e-5, "sediment out");
-    expect_rel(p->pndsedc, 3.529, 1e-5, "sediment settled");
-    expect_rel(p->qdr(1), 3.842, 1e-6, "water yield");
+    expect_rel(p->pndsedo, 0.06276557, 1e-5, "sediment out");
+    expect_rel(p->pndsedc, 3.704321, 1e-5, "sediment settled");
+    expect_rel(p->qdr(1), 3.836, 1e-6, "water yield");
     EXPECT_FLOAT_EQ(p->qday, 1.0f);
     EXPECT_FLOAT_EQ(p->latq(1), 0.5f);
-    expect_rel(p->sedyld(1), 5.0629718, 1e-6, "sediment yield");
-    expect_rel(p->silyld(1), 2.0 + 2.324888e-4 * 342.0, 1e-6, "silt yield");
+    expect_rel(p->sedyld(1), 5.06276557, 1e-6, "sediment yield");
+    expect_rel(p->silyld(1), 2.0 + 2.395210e-4 * 336.0, 1e-6, "silt yield");
     expect_rel(p->pnd_solp(1), 22.5, 1e-5, "soluble P kept");
-    expect_rel(p->surqsolp(1), 0.1058839, 1e-5, "soluble P in runoff");
-    expect_rel(p->pnd_orgn(1), 47.23547, 1e-5, "organic N kept");
-    expect_rel(p->sedorgn(1), 0.5123524, 1e-5, "organic N on sediment");
-    expect_rel(p->pnd_chla(1), 4.161162, 1e-4, "chlorophyll a");
-    expect_rel(p->pnd_seci(1), 0.4159195, 1e-4, "Secchi depth");
+    expect_rel(p->surqsolp(1), 0.1058047, 1e-5, "soluble P in runoff");
+    expect_rel(p->pnd_orgn(1), 47.24551, 1e-5, "organic N kept");
+    expect_rel(p->sedorgn(1), 0.5121886, 1e-5, "organic N on sediment");
+    expect_rel(p->pnd_chla(1), 4.157032, 1e-4, "chlorophyll a");
+    expect_rel(p->pnd_seci(1), 0.4153013, 1e-4, "Secchi depth");
     EXPECT_FLOAT_EQ(p->twlpnd, 0.24f);
     EXPECT_FLOAT_EQ(p->shallst(1), 50.24f);
 }
@@ -217,8 +222,8 @@ TEST(Pond, RunsDry) {
         EXPECT_FLOAT_EQ(p->pndsep, c.sep);
         EXPECT_FLOAT_EQ(p->pndev, c.ev);
         EXPECT_FLOAT_EQ(p->pndflwo, 0.0f);
-        // 10 t * 0.48 in, 0.01 * v0 held: all settled.
-        expect_rel(p->pndsedc, 4.8 + 0.01 * dbl(c.v0), 1e-6, "settled");
+        // 10 t * 0.5 in, 0.01 * v0 held: all settled.
+        expect_rel(p->pndsedc, 5.0 + 0.01 * dbl(c.v0), 1e-6, "settled");
         EXPECT_FLOAT_EQ(p->pnd_sed(1), 0.0f);
         EXPECT_FLOAT_EQ(p->pnd_chla(1), 0.0f);
         const double pools = dbl(p->pnd_orgn(1)) + dbl(p->pnd_no3(1)) + dbl(p->pnd_no3s(1)) + dbl(p->pnd_no3g(1));
@@ -412,21 +417,22 @@ TEST(Pond, SubDailyDivertsOnceAndSumsTheSteps) {
     EXPECT_FLOAT_EQ(p->latno3(1), 0.25f);
     EXPECT_FLOAT_EQ(p->qdr(1), 5.0f);  // the day's yield is left alone
     EXPECT_FLOAT_EQ(p->qday, 2.0f);
-    // Each step: inflow 10 * 0.5 * (0.5 * 100 - 2) = 240 m3, sediment
-    // (0.5 - 0.02) * 1 t; runoff and sediment keep half.
-    EXPECT_FLOAT_EQ(p->pndflwi, 960.0f);
-    EXPECT_FLOAT_EQ(p->pndsedin, 1.92f);
+    // Each step: inflow 10 * 0.5 * 0.5 * 100 = 250 m3, sediment 0.5 * 1 t;
+    // runoff and sediment keep half.
+    EXPECT_FLOAT_EQ(p->pndflwi, 1000.0f);
+    EXPECT_FLOAT_EQ(p->pndsedin, 2.0f);
     for (int k = 1; k <= 4; ++k) {
         EXPECT_FLOAT_EQ(p->hhqday(k), 0.25f);
         EXPECT_FLOAT_EQ(p->hhsedy(1, k), 0.5f);
     }
     // Per step: seepage 240 * 0.5 * 2 / 4 = 60, evaporation 6 * 4 * 2 / 4 =
-    // 12, rain 10 * 2.5 * 2 = 50 m3.
+    // 12, rain beyond the step's 0.5 mm of runoff 10 * (2.5 - 0.5) * 2 = 40
+    // m3.
     EXPECT_FLOAT_EQ(p->pndsep, 240.0f);
     EXPECT_FLOAT_EQ(p->pndev, 48.0f);
-    EXPECT_FLOAT_EQ(p->pndpcp, 200.0f);
+    EXPECT_FLOAT_EQ(p->pndpcp, 160.0f);
     EXPECT_FLOAT_EQ(p->pndflwo, 0.0f);
-    EXPECT_NEAR(p->pnd_vol(1), v0 + 960.0 + 200.0 - 48.0 - 240.0, 1e-2);
+    EXPECT_NEAR(p->pnd_vol(1), v0 + 1000.0 + 160.0 - 48.0 - 240.0, 1e-2);
     EXPECT_FLOAT_EQ(p->twlpnd, 0.24f);
 }
 
@@ -460,18 +466,19 @@ void worked_wetland(Parm& p) {
 }
 
 // One day of the worked wetland with the fixture's loads:
-//   evaporation 10 * 0.6 * 4 * 3 = 72, rain 300, seepage 240 * 0.2 * 3 =
-//   144 m3; inflow (2 + 1) * (0.4 * 100 - 3) * 10 = 1110 m3; sediment
-//   share 0.4 - 0.03 = 0.37: 3.7 t in;
-//   V = 25000 - 144 - 72 + 300 + 1110 = 26194: a tenth of the 6194 m3
+//   evaporation 10 * 0.6 * 4 * 3 = 72, seepage 240 * 0.2 * 3 = 144 m3;
+//   inflow (2 + 1) * 0.4 * 100 * 10 = 1200 m3, of which 3 mm from the
+//   wetland's own 3 ha, so its rain is 10 * (10 - 3) * 3 = 210 m3; the
+//   sediment of the same share: 4 t in;
+//   V = 25000 - 144 - 72 + 210 + 1200 = 26194: a tenth of the 6194 m3
 //   above the normal storage leaves, 619.4 m3 (0.6194 mm into the runoff),
 //   25574.6 m3 stay;
-//   C = (3.7 + 5) / 26194 = 3.321371e-4, settled to 2.160686e-4, the
-//   1.160686e-4 taken from the large aggregates (0.37 / 26194), sand (the
-//   same), small aggregates (the same) and silt: silt (5 + 1.48) / 26194 -
-//   7.36853e-5 = 1.736924e-4, clay 1.11 / 26194 = 4.237612e-5;
-//   wetsedo = 2.160686e-4 * 619.4 = 0.1338329 t, settled 3.7 - 0.1338329 -
-//   2.160686e-4 * 25574.6 + 5 = 3.0403 t;
+//   C = (4 + 5) / 26194 = 3.435901e-4, settled to 2.217951e-4, the
+//   1.217951e-4 taken from the large aggregates (0.4 / 26194), sand (the
+//   same), small aggregates (the same) and silt: silt (5 + 1.6) / 26194 -
+//   7.598305e-5 = 1.759830e-4, clay 1.2 / 26194 = 4.581202e-5;
+//   wetsedo = 2.217951e-4 * 619.4 = 0.1373799 t, settled 4 - 0.1373799 -
+//   2.217951e-4 * 25574.6 + 5 = 3.1903 t;
 //   qdr 5 - 0.8 - 0.4 + 0.6194 = 4.4194, qday 1.2 + 0.6194 = 1.8194;
 //   nutrients, a = 40 ha: organic N (5 + 40) (1 - kN), kN = 0.01 * 3e4 /
 //   25574.6 = 0.01173039, 44.47212 kg, of which x = 619.4 / 26194 =
@@ -483,18 +490,18 @@ TEST(Wetland, WorkedDay) {
     set_loads(*p, Loads{});
     wetlan(*p, 1);
     EXPECT_FLOAT_EQ(p->wetev, 72.0f);
-    EXPECT_FLOAT_EQ(p->wetpcp, 300.0f);
+    EXPECT_FLOAT_EQ(p->wetpcp, 210.0f);
     EXPECT_FLOAT_EQ(p->wetsep, 144.0f);
-    EXPECT_FLOAT_EQ(p->wetflwi, 1110.0f);
-    EXPECT_FLOAT_EQ(p->wetsedi, 3.7f);
+    EXPECT_FLOAT_EQ(p->wetflwi, 1200.0f);
+    EXPECT_FLOAT_EQ(p->wetsedi, 4.0f);
     expect_rel(p->wetflwo, 619.4, 1e-6, "outflow");
     expect_rel(p->wet_vol(1), 25574.6, 1e-6, "storage");
-    expect_rel(p->wet_sed(1), 2.160686e-4, 1e-5, "sediment");
-    expect_rel(p->wet_sil(1), 1.736924e-4, 1e-4, "silt");
-    expect_rel(p->wet_cla(1), 4.237612e-5, 1e-5, "clay");
+    expect_rel(p->wet_sed(1), 2.217951e-4, 1e-5, "sediment");
+    expect_rel(p->wet_sil(1), 1.759830e-4, 1e-4, "silt");
+    expect_rel(p->wet_cla(1), 4.581202e-5, 1e-5, "clay");
     EXPECT_FLOAT_EQ(p->wet_sag(1), 0.0f);
-    expect_rel(p->wetsedo, 0.1338329, 1e-5, "sediment out");
-    expect_rel(p->wetsedc, 3.0403, 1e-4, "settled");
+    expect_rel(p->wetsedo, 0.1373799, 1e-5, "sediment out");
+    expect_rel(p->wetsedc, 3.1903, 1e-4, "settled");
     expect_rel(p->qdr(1), 4.4194, 1e-6, "water yield");
     expect_rel(p->qday, 1.8194, 1e-6, "runoff with the outflow");
     expect_rel(p->wet_orgn(1), 43.42052, 1e-5, "organic N kept");
@@ -552,7 +559,7 @@ TEST(Wetland, SmallShareDryingAndClamps) {
     EXPECT_FLOAT_EQ(q->wetsep, 28.0f);  // 144 - 116
     EXPECT_FLOAT_EQ(q->wetev, 72.0f);
     EXPECT_FLOAT_EQ(q->wetflwo, 0.0f);
-    expect_rel(q->wetsedc, 3.7 + 100 * 2e-4, 1e-6, "settled");
+    expect_rel(q->wetsedc, 4.0 + 100 * 2e-4, 1e-6, "settled");
     const double pools = dbl(q->wet_orgn(1)) + dbl(q->wet_no3(1)) + dbl(q->wet_no3s(1)) + dbl(q->wet_no3g(1));
     expect_rel(pools + loads_n(*q), n0, 1e-6, "nitrogen kept");
     EXPECT_FLOAT_EQ(q->shallst(1), 0.028f);
@@ -565,6 +572,110 @@ TEST(Wetland, SmallShareDryingAndClamps) {
     EXPECT_FLOAT_EQ(r->qdr(1), 0.0f);
     EXPECT_FLOAT_EQ(r->sedyld(1), 0.0f);
     EXPECT_FLOAT_EQ(r->clayld(1), 0.0f);
+}
+
+// What the HRU gives up to its pond or wetland arrives there, with the
+// sediment of the same share; the HRU's land phase covers the water's
+// surface too, so the inflow already holds the flows from that surface and
+// the water body's own rain is only what fell on it beyond them: its
+// surface yields it the rain once. Daily pond, wetland (in a daily run and
+// in one of 4 steps, whose steps then still carry the day's runoff and
+// sediment) and the steps of the sub-daily pond, on a day of more rain
+// than flows and on a dry day.
+TEST(HruWaterBodies, TakeWhatTheHruGivesAndTheRainOnTheirSurfaceOnce) {
+    enum class Kind { pond, wetland, wetland_steps, pond_steps };
+    struct Case {
+        const char* what;
+        Kind kind;
+        float rain;  // mm, the day's or each step's
+    } cases[] = {
+        {"daily pond, rain 10 mm over flows of 3 mm", Kind::pond, 10.0f},
+        {"daily pond, dry day", Kind::pond, 0.0f},
+        {"wetland, rain 10 mm over flows of 3 mm", Kind::wetland, 10.0f},
+        {"wetland, dry day", Kind::wetland, 0.0f},
+        {"wetland in a sub-daily run", Kind::wetland_steps, 10.0f},
+        {"sub-daily pond, steps of 2.5 mm over runoff of 0.5 mm", Kind::pond_steps, 2.5f},
+        {"sub-daily pond, dry steps", Kind::pond_steps, 0.0f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const bool steps = c.kind == Kind::pond_steps;
+        const bool wetland = c.kind == Kind::wetland || c.kind == Kind::wetland_steps;
+        auto p = hru_record(steps || c.kind == Kind::wetland_steps ? 4 : 0);
+        Parm& q = *p;
+        double fr = 0, area = 0;  // share and water surface (ha), both fixed by bp2 = bw2 = 0
+        if (wetland) {
+            worked_wetland(q);
+            fr = 0.4, area = 3.0;
+        } else {
+            worked_pond(q);
+            fr = 0.5, area = 2.0;
+        }
+        set_loads(q, Loads{});
+        q.subp(1) = c.rain;
+        // What the HRU gives up: its share of the flows (m3) and of the
+        // sediment (t); the flows from the water's surface (m3) and the
+        // rain on it (m3).
+        double flows = 0, sed = 0, own = 0, rain = 0;
+        if (steps) {
+            q.pnd_vol(1) = 5000.0f;  // below the principal storage: no release
+            for (int k = 1; k <= 4; ++k) {
+                q.hhqday(k) = 0.5f;
+                q.hhsedy(1, k) = 1.0f;
+                q.rainsub(1, k) = c.rain;
+                flows += 0.5 * fr * 1000.0;
+                sed += fr;
+                own += 0.5 * area * 10.0;
+                rain += dbl(c.rain) * area * 10.0;
+            }
+        } else {
+            flows = 3.0 * fr * 1000.0;
+            sed = 10.0 * fr;
+            own = 3.0 * area * 10.0;
+            rain = dbl(c.rain) * area * 10.0;
+        }
+        if (c.kind == Kind::wetland_steps) {
+            for (int k = 1; k <= 4; ++k) {
+                q.hhqday(k) = 0.5f;
+                q.hhsedy(1, k) = 2.5f;
+            }
+        }
+        const double qdr0 = dbl(q.qdr(1)), sed0 = dbl(q.sedyld(1));
+
+        double in = 0, sedin = 0, pcp = 0, out = 0, sedo = 0;
+        if (wetland) {
+            wetlan(q, 1);
+            in = q.wetflwi, sedin = q.wetsedi, pcp = q.wetpcp, out = q.wetflwo, sedo = q.wetsedo;
+        } else {
+            (steps ? hrupondhr : hrupond)(q, 1);
+            in = q.pndflwi, sedin = q.pndsedin, pcp = q.pndpcp, out = q.pndflwo, sedo = q.pndsedo;
+        }
+
+        expect_rel(in, flows, 1e-6, "water in");
+        expect_rel(sedin, sed, 1e-6, "sediment in");
+        expect_rel(pcp + own, std::max(rain, own), 1e-6, "the water surface's water");
+        if (steps) {
+            double left = 0, sed_left = 0;
+            for (int k = 1; k <= 4; ++k) {
+                left += dbl(q.hhqday(k)) * 1000.0;
+                sed_left += dbl(q.hhsedy(1, k));
+            }
+            EXPECT_NEAR(2.0 * 1000.0 - left + out, flows, 1e-3);
+            EXPECT_NEAR(4.0 - sed_left + sedo, sed, 1e-6);
+        } else {
+            EXPECT_NEAR((qdr0 - dbl(q.qdr(1))) * 1000.0 + out, flows, 1e-2);
+            EXPECT_NEAR(sed0 - dbl(q.sedyld(1)) + sedo, sed, 1e-5);
+        }
+        if (c.kind == Kind::wetland_steps) {
+            double runoff = 0, sediment = 0;
+            for (int k = 1; k <= 4; ++k) {
+                runoff += dbl(q.hhqday(k));
+                sediment += dbl(q.hhsedy(1, k));
+            }
+            EXPECT_NEAR(runoff, dbl(q.qday), 1e-5);
+            EXPECT_NEAR(sediment, dbl(q.sedyld(1)), 1e-5);
+        }
+    }
 }
 
 TEST(Wetland, SeasonBalances) {

@@ -316,6 +316,48 @@ TEST(WetPond, OverfillAndStillPool) {
     EXPECT_FLOAT_EQ(r->wtp_qi(1), 2000.0f);
 }
 
+// The equilibrium concentration is where settling stops, not a source of
+// solids: over a day the solids that leave with the water and those left
+// in the pond are never more than the pond held and took in, and with
+// nothing flowing out the pond keeps its solids. The storm brings 25 mg/L
+// (or clear water) into a pond above, at or below the equilibrium.
+TEST(WetPond, TheEquilibriumReleasesNoSolidsThePondDoesNotHold) {
+    struct Case {
+        const char* what;
+        float held, equilibrium;  // mg/L
+        float solids;             // share of the storm's solids that comes in
+        bool storm;
+    } cases[] = {
+        {"clean pond, clear water, equilibrium 10 mg/L", 0.0f, 10.0f, 0.0f, true},
+        {"5 mg/L held, equilibrium 100 mg/L above the storm's 25", 5.0f, 100.0f, 1.0f, true},
+        {"50 mg/L held, equilibrium 10 mg/L", 50.0f, 10.0f, 1.0f, true},
+        {"still pool of 5 mg/L below its equilibrium of 10", 5.0f, 10.0f, 0.0f, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto p = outlet_day();
+        wet(*p);
+        p->wtp_sedi(1) = c.held;
+        p->wtp_sede(1) = c.equilibrium;
+        double in = dbl(p->wtp_qi(1)) * dbl(c.held) * 1.0e-6;  // t
+        for (int t = 1; t <= kSteps; ++t) {
+            if (!c.storm) p->hhvaroute(2, kLoc, t) = 0.0f;
+            p->hhvaroute(3, kLoc, t) *= c.storm ? c.solids : 0.0f;
+            in += dbl(p->hhvaroute(3, kLoc, t));
+        }
+        wet_pond(*p);
+        const double kept = dbl(p->wtp_qi(1)) * dbl(p->wtp_sedi(1)) * 1.0e-6;
+        double out = 0.0;
+        for (int t = 1; t <= kSteps; ++t) out += dbl(p->hhvaroute(3, kLoc, t));
+        EXPECT_GE(out, 0.0);
+        EXPECT_GE(kept, 0.0);
+        EXPECT_LE(out + kept, in * (1.0 + 1e-5) + 1e-12) << "out " << out << " kept " << kept << " in " << in;
+        if (!c.storm) {
+            EXPECT_NEAR(kept, in, 1e-5 * in);
+        }
+    }
+}
+
 TEST(WetPond, EvaporationIsTheDaysOverTheSteps) {
     // 5 mm of potential evaporation at 0.5 over a day take 2.5 mm from the
     // pool's surface, (2 x 22.40401 + 6 x 1.5)(22.40401 + 6 x 1.5) =

@@ -158,6 +158,32 @@ TEST(Pothole, SpillReturnsItsShare) {
     EXPECT_FLOAT_EQ(p->spadyosp, 10.0f);  // 20 mm * 0.5
 }
 
+// After a spill the sediment stock settles with its classes: from 0.5 t
+// (all clay) and 3 t in (sand 0.3, silt 1.2, clay 0.9, small and large
+// aggregates 0.3), a sixth spills, and at 100 mm clay keeps 0.95 and silt
+// 0.05 of the rest: clay 1.4 * 5/6 * 0.95 = 1.108333, silt 1.2 * 5/6 *
+// 0.05 = 0.05 t. The stock keeps its classes' share, measured against the
+// classes left after the spill: 2.916667 * 1.158333 / 2.916667 = 1.158333
+// t, the sum of its classes. Measured against the classes before the spill
+// (3.5 t) it would keep 0.965278 t, less than its own classes hold.
+TEST(Pothole, SedimentAfterASpillStaysTheSumOfItsClasses) {
+    auto p = hru_record();
+    worked_pothole(*p);
+    p->pot_vol(1) = 90.0f;
+    p->pot_tilemm(1) = 0.0f;
+    p->sol_k(1, 1) = 0.0f;
+    p->laiday(1) = 3.0f;
+    set_loads(*p, Loads{100.0f, 1.0f, 110.0f});
+    pothole(*p, 1);
+    EXPECT_FLOAT_EQ(p->pot_vol(1), 100.0f);
+    const double classes = dbl(p->pot_san(1)) + dbl(p->pot_sil(1)) + dbl(p->pot_cla(1)) + dbl(p->pot_sag(1)) +
+                           dbl(p->pot_lag(1));
+    expect_rel(p->pot_cla(1), 1.108333, 1e-5, "clay");
+    expect_rel(p->pot_sil(1), 0.05, 1e-5, "silt");
+    expect_rel(p->pot_sed(1), classes, 1e-6, "sediment and its classes");
+    EXPECT_GT(dbl(p->pot_sed(1)), 0.965278 + 0.1);
+}
+
 // Clay and silt kept in suspension by the storage (no inflow, tile,
 // seepage or evaporation): 10 mm keeps half of the clay, 100 mm 95 %, 2 mm
 // 10 %; 1000 mm half of the silt; sand and aggregates never stay.
