@@ -760,24 +760,27 @@ TEST_P(ObjectRunBalance, TheClosingBalancesHold) {
     finalbal(p);
     const auto D = [](float v) { return static_cast<double>(v); };
 
-    // Soil water (mm over the basin): the residual lacks the tile flow,
-    // the canopy store, the lag stores of runoff and lateral flow, the
-    // seepage of ponds, wetlands and potholes into the soil and the
-    // irrigation water that runs off: it stays within 1 % of the
-    // precipitation. Three inputs are added to it from the day sums: the
+    // Soil water (mm over the basin): the residual lacks the canopy
+    // store, the lag stores of runoff and lateral flow, the seepage of
+    // ponds, wetlands and potholes into the soil and the irrigation water
+    // that runs off: it stays within 1 % of the precipitation. Three inputs
+    // are added to it from the day sums and one output taken from it: the
     // water that retention-irrigation basins pump onto the soil, the
     // practices' seepage that the percolation passes on to the aquifer
-    // (counted as percolation, never soil water) and the water that a
-    // landscape crossing leaves in the soils below it.
+    // (counted as percolation, never soil water), the water that a
+    // landscape crossing leaves in the soils below it, and the tile flow
+    // (which the example's drained fields make several times that 1 % in
+    // sub-daily runs).
     const double precip = D(p.wshdaao(1));
     ASSERT_GT(precip, 5000.0);
-    double pumped = 0, recharge = 0, run_on = 0;
+    double pumped = 0, recharge = 0, run_on = 0, tile = 0;
     for (int j = 1; j <= p.nhru; ++j) {
         pumped += b.hru[j].pumped * D(p.hru_dafr(j));
         recharge += b.hru[j].bmp_recharge * D(p.hru_dafr(j));
         run_on += b.hru[j].run_on * D(p.hru_dafr(j));
+        tile += b.hru[j].qtile * D(p.hru_dafr(j));
     }
-    const double residual = D(p.wshd_sw) + pumped + recharge + run_on;
+    const double residual = D(p.wshd_sw) + pumped + recharge + run_on - tile;
     EXPECT_LT(std::fabs(residual), 0.01 * precip)
         << "soil water residual " << p.wshd_sw << " mm, with the pumped water " << pumped
         << " mm, the practices' seepage " << recharge << " mm and the run-on " << run_on << " mm";
