@@ -10,7 +10,7 @@
 // source subbasin n: hru1, hrutot, hru_ha of its HRUs; the clock (curyr,
 // nyskip, ievent, nstep); for a reach: inum1, rtwtr, hrtwtr, rchstor (m3),
 // sedrch and its classes, hsedyld (t); for a reservoir: inum1, res_vol (m3).
-// Writes: aird, qird (mm), aairr, irn, hrumono(23, .), irrsc, irrno,
+// Writes: aird, qird (mm), aairr, irn, hrumono(22, .), irrsc, irrno,
 // irramt (reservoir), sq_rto, pot_vol (mm over the HRU), shallst, deepst,
 // shallirr, deepirr (mm over the source HRU), rchstor, rtwtr, hrtwtr (m3),
 // the reach sediment (t), res_vol (m3) and the " AUTOIRR" records.
@@ -124,7 +124,9 @@ void irrigate(Parm& p, int j, float depth) {
     if (p.curyr > p.nyskip) {
         p.aairr(j) += soil;
         p.irn(j) += 1;
-        p.hrumono(23, j) += soil;
+        // Slot 22 of the HRU period sums is the irrigation applied (IRRmm);
+        // slot 23 holds what the shallow aquifer gave (SA_IRRmm).
+        p.hrumono(22, j) += soil;
     }
 }
 

@@ -54,7 +54,8 @@ TEST(Irrigate, SplitsTheDepthAndKeepsTheRunSums) {
     EXPECT_FLOAT_EQ(p->qird(1), 10.0f);
     EXPECT_FLOAT_EQ(p->aairr(1), 40.0f);
     EXPECT_EQ(p->irn(1), 1);
-    EXPECT_FLOAT_EQ(p->hrumono(23, 1), 40.0f);
+    EXPECT_FLOAT_EQ(p->hrumono(22, 1), 40.0f);  // IRRmm
+    EXPECT_EQ(p->hrumono(23, 1), 0.0f);         // SA_IRRmm: no aquifer gave it
     // A second application the same day adds to the first: both were taken
     // from their sources.
     p->sq_rto = 0.0f;
@@ -70,7 +71,7 @@ TEST(Irrigate, SplitsTheDepthAndKeepsTheRunSums) {
     EXPECT_FLOAT_EQ(q->aird(1), 50.0f);
     EXPECT_EQ(q->aairr(1), 0.0f);
     EXPECT_EQ(q->irn(1), 0);
-    EXPECT_EQ(q->hrumono(23, 1), 0.0f);
+    EXPECT_EQ(q->hrumono(22, 1), 0.0f);
 }
 
 // A scheduled irrigation row of HRU 1 from source s of subbasin 2.
