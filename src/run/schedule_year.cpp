@@ -43,11 +43,19 @@ int into_management_year(const Parm& p, int j, int day) {
     return day >= first ? day - first : day + 366 - first;
 }
 
+// The next row of HRU j's schedule, the first after the last.
+void advance(Parm& p, int j) {
+    p.nop(j) += 1;
+    if (p.nop(j) > p.nopmx(j)) p.nop(j) = 1;
+}
+
 // Rollover of HRU j at the end of its management year: the heat-unit rows
 // still pending run at once, the cursor moves to the next row (passing
 // over a dated row still waiting for its day) and the year is open again;
 // a cursor then on an end-of-year row moves past it, and a second such row
-// right behind it closes that year at once.
+// right behind it closes that year at once. Past the last row the cursor
+// returns to the first, so that the next year runs the rotation's first
+// year.
 void rollover(Parm& p, int j) {
     if (row_operation(p, p.nop(j), j) != kYearEndMarker) {
         p.ihru = j;
@@ -55,12 +63,11 @@ void rollover(Parm& p, int j) {
         operatn(p);
         p.dorm_flag = 0;
     }
-    p.nop(j) += 1;
-    if (p.nop(j) > p.nopmx(j)) p.nop(j) = 1;
+    advance(p, j);
     p.yr_skip(j) = 0;
     p.phubase(j) = 0.0f;
     if (row_operation(p, p.nop(j), j) == kYearEndMarker) {
-        p.nop(j) += 1;
+        advance(p, j);
         if (row_operation(p, p.nop(j), j) == kYearEndMarker) p.yr_skip(j) = 1;
     }
 }

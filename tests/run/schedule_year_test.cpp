@@ -108,6 +108,9 @@ TEST(ScheduleYear, LateFirstYearsAndEveryLaterYear) {
     const std::vector<Row> within = {{220, 0, 220}, {330, 0, 330}, kEnd, {240, 0, 240}, {350, 0, 350}, kEnd};
     // A year with heat-unit rows ahead of and behind a dated row.
     const std::vector<Row> heat = {{0, 0.1f, 901}, {100, 0, 100}, {0, 0.5f, 902}, kEnd, {120, 0, 120}, kEnd};
+    // A last year whose dated row, behind a late heat-unit row, still waits
+    // at the year end, right before the rotation's last end-of-year row.
+    const std::vector<Row> waiting = {{100, 0, 100}, {250, 0, 250}, kEnd, {0, 0.9f, 903}, {280, 0, 280}, kEnd};
     struct Case {
         const char* what;
         const std::vector<Row>* rows;
@@ -142,6 +145,9 @@ TEST(ScheduleYear, LateFirstYearsAndEveryLaterYear) {
         // rollover, its fraction not reached in the short first year.
         {"north, day 200, heat units", &heat, 39.0f, 200,
          {{2001, 366, 902}, {2002, 120, 120}, {2003, 37, 901}, {2003, 100, 100}, {2003, 183, 902}}},
+        // The waiting row is passed over and the rotation starts again.
+        {"north, day 1, a row waiting at the end of the rotation", &waiting, 39.0f, 1,
+         {{2001, 100, 100}, {2001, 250, 250}, {2002, 329, 903}, {2003, 100, 100}, {2003, 250, 250}}},
         {"north, day 1, heat units", &heat, 39.0f, 1,
          {{2001, 37, 901}, {2001, 100, 100}, {2001, 183, 902}, {2002, 120, 120}, {2003, 37, 901}, {2003, 100, 100},
           {2003, 183, 902}}},
