@@ -40,7 +40,6 @@ constexpr float kMinResidueCn = 15.0f;    // residue C:N, at least, and when its
 constexpr float kMinResidueCp = 400.0f;   // residue C:P, at least, and when its P is absent
 constexpr float kAbsentPool = 0.01f;      // less N or P than this is an absent pool, kg/ha
 constexpr float kHumusNp = 25.0f;         // humus N:P when its organic P is absent
-constexpr float kHumusPCap = 25.0f;       // humus organic P is held at most at this, kg/ha
 constexpr float kActivePool = 1.0e-5f;    // less residue or manure than this does not decompose, kg/ha
 constexpr float kAirLimit = 0.1f;         // air-filled pores at or below which nitrate denitrifies
 constexpr float kRatioCap = 1.0e4f;       // ratios beyond this act as infinite in fcnnew
@@ -254,9 +253,12 @@ float carbon_layer(Parm& p, int k, int j) {
     p.sol_orgn(k, j) = newn;
     p.rspc_d(j) += humdec + (kResidueCarbon * d.rdc - resc) + (d.mdc - manc);
 
-    // Phosphorus: the humus stock is held at 25 kg/ha.
-    p.sol_orgp(k, j) = std::min(orgp, kHumusPCap) - humdec * pch + (resc + manc) * pch;
-    p.sol_solp(k, j) = solp + humdec * pch + d.net_p + d.net_pm;
+    // Phosphorus: the humus decomposed frees its P into the soluble pool,
+    // never more than the humus holds; the new humus takes its P from the
+    // soluble pool (through the net mineralisation of residue and manure).
+    const float humus_p = std::min(orgp, humdec * pch);
+    p.sol_orgp(k, j) = orgp - humus_p + (resc + manc) * pch;
+    p.sol_solp(k, j) = solp + humus_p + d.net_p + d.net_pm;
 
     // Mineral N: what is freed goes to ammonium, what is immobilised comes
     // from ammonium and then nitrate.

@@ -45,19 +45,22 @@ void fertiliser_organics(Parm& p, int ly, int j, int k, float mass) {
             p.sol_mp(ly, j) += phos;
             break;
         case 2: {
-            // Half the organic N joins the slow humus; the litter pools
-            // receive the whole of it besides, as the model has it.
+            // Half the organic N joins the slow humus, the other half the
+            // litter, shared between metabolic and structural litter as
+            // their masses; a product with no organic N or P is no litter.
             p.sol_fop(ly, j) += 0.5f * phos;
             p.sol_orgp(ly, j) += 0.5f * phos;
             p.sol_hsn(ly, j) += 0.5f * n;
             p.sol_aorgn(ly, j) = p.sol_hsn(ly, j);
-            const float mf = metabolic_share(0.0f, p.fminn(k), p.forgn(k));
-            const float metabolic = mass * mf;
-            p.sol_lm(ly, j) += metabolic;
-            p.sol_ls(ly, j) += mass - metabolic;
-            p.sol_lsl(ly, j) += 0.175f * (mass - metabolic);
-            p.sol_lmn(ly, j) += 0.5f * p.forgn(k) * metabolic;
-            p.sol_lsn(ly, j) += p.forgn(k) * mass - 0.5f * p.forgn(k) * metabolic;
+            if (p.forgn(k) > 0.0f || p.forgp(k) > 0.0f) {
+                const float mf = metabolic_share(0.0f, p.fminn(k), p.forgn(k));
+                const float metabolic = mass * mf;
+                p.sol_lm(ly, j) += metabolic;
+                p.sol_ls(ly, j) += mass - metabolic;
+                p.sol_lsl(ly, j) += 0.175f * (mass - metabolic);
+                p.sol_lmn(ly, j) += 0.5f * n * mf;
+                p.sol_lsn(ly, j) += 0.5f * n * (1.0f - mf);
+            }
             p.sol_fon(ly, j) = p.sol_lmn(ly, j) + p.sol_lsn(ly, j);
             break;
         }

@@ -10,7 +10,7 @@
 // source subbasin n: hru1, hrutot, hru_ha of its HRUs; the clock (curyr,
 // nyskip, ievent, nstep); for a reach: inum1, rtwtr, hrtwtr, rchstor (m3),
 // sedrch and its classes, hsedyld (t); for a reservoir: inum1, res_vol (m3).
-// Writes: aird, qird (mm), aairr, irn, hrumono(23, .), irrsc, irrno,
+// Writes: aird, qird (mm), aairr, irn, hrumono(22, .), irrsc, irrno,
 // irramt (reservoir), sq_rto, pot_vol (mm over the HRU), shallst, deepst,
 // shallirr, deepirr (mm over the source HRU), rchstor, rtwtr, hrtwtr (m3),
 // the reach sediment (t), res_vol (m3) and the " AUTOIRR" records.
@@ -124,7 +124,9 @@ void irrigate(Parm& p, int j, float depth) {
     if (p.curyr > p.nyskip) {
         p.aairr(j) += soil;
         p.irn(j) += 1;
-        p.hrumono(23, j) += soil;
+        // Slot 22 of the HRU period sums is the irrigation applied (IRRmm);
+        // slot 23 holds what the shallow aquifer gave (SA_IRRmm).
+        p.hrumono(22, j) += soil;
     }
 }
 
@@ -320,13 +322,16 @@ void irr_rch(Parm& p) {
         const float eff = efficiency(p, k);
         const float dmax = p.divmax(k) < 0.0f ? -p.divmax(k) * kM3Per10e4M3 / c : p.divmax(k);
         const float allowed = (q + p.rchstor(jrch) - keep) * p.flowfr(k);  // m3 that may be diverted
-        // Every mm applied diverts 1 / eff mm.
-        const float da = eff * std::min(allowed / c, dmax);
-        const float depth = asked_depth(p, k, flag, da);
+        // The depth asked, within divmax and what may be diverted; every mm
+        // applied diverts 1 / eff mm. When the diversion that allows is
+        // short of that, the field gets eff times what is diverted.
+        const float asked = asked_depth(p, k, flag, std::min(allowed / c, dmax));
+        const float d = std::min(asked * c / eff, allowed);  // the diversion, m3
+        const float depth = asked * c / eff <= allowed ? asked : eff * d / c;
         float soil = 0.0f;
         if (depth > 0.0f) {
             soil = soil_part(p, k, depth);
-            const float d = apply(p, k, depth) / eff;  // the diversion, m3
+            apply(p, k, depth);
             if (d <= p.rchstor(jrch)) {
                 p.rchstor(jrch) -= d;
             } else {
@@ -355,6 +360,8 @@ void irr_res(Parm& p) {
         const float c = m3_per_mm(p, k);
         if (!(c > 0.0f)) continue;  // no field to irrigate
         const float eff = efficiency(p, k);
+        // Every mm applied takes 1 / eff mm from the reservoir; one that
+        // holds less gives all it holds, and the field gets eff times that.
         const float depth = asked_depth(p, k, flag, eff * p.res_vol(jres) / c);
         if (!(depth > 0.0f)) continue;
         const float soil = soil_part(p, k, depth);

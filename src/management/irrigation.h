@@ -27,7 +27,7 @@ enum IrrigationSource : int {
 // Applies `depth` mm to HRU j: the share sq_rto runs off (qird), the rest
 // enters the soil (aird); both add to what the HRU received earlier the
 // same day. After the warm-up the soil part is added to aairr and
-// hrumono(23, j) and irn(j) counts the application.
+// hrumono(22, j) and irn(j) counts the application.
 void irrigate(Parm& p, int j, float depth);
 
 // Scheduled irrigation of HRU j from source irr_sc(j) above 2: at most the

@@ -16,7 +16,6 @@
 #include "land/random.h"
 #include "land/weather.h"
 #include "management/landuse.h"
-#include "management/operatn.h"
 #include "output/std_pages.h"
 #include "management/tillage.h"
 #include "network/command.h"
@@ -35,30 +34,7 @@ namespace zelk {
 
 namespace {
 
-constexpr int kYearEndMarker = 17;  // schedule row that ends a management year
 constexpr int kDepositionUnit = 127;
-
-// Operation of schedule row `row` of HRU j; a row past the schedule table
-// holds no operation.
-int row_operation(const Parm& p, int row, int j) {
-    if (row < 1 || row > p.mgtop.extent(1)) return 0;
-    return p.mgtop(row, j);
-}
-
-// Dormancy step of HRU j: the pending heat-unit rows run at once, then the
-// schedule moves to its next row.
-void dormancy_step(Parm& p, int j) {
-    if (row_operation(p, p.nop(j), j) != kYearEndMarker) {
-        p.ihru = j;
-        p.dorm_flag = 1;
-        operatn(p);
-        p.dorm_flag = 0;
-    }
-    p.nop(j) += 1;
-    if (p.nop(j) > p.nopmx(j)) p.nop(j) = 1;
-    p.yr_skip(j) = 0;
-    p.phubase(j) = 0.0f;
-}
 
 void forecast_switch_over(Parm& p) {
     p.pcpsim = 2;
@@ -186,11 +162,7 @@ void year_end_rollover(Parm& p) {
             p.curyr_mat(j) = std::min(p.curyr_mat(j) + 1, p.mat_yrs(plant));
         p.tnylda(j) = (p.tnylda(j) * static_cast<float>(p.curyr) + p.tnyld(j)) /
                       static_cast<float>(p.curyr + 1);
-        if (p.idaf <= 180) dormancy_step(p, j);
-        if (row_operation(p, p.nop(j), j) == kYearEndMarker) {
-            p.nop(j) += 1;
-            if (row_operation(p, p.nop(j), j) == kYearEndMarker) p.yr_skip(j) = 1;
-        }
+        schedule_year_end(p, j);
     }
 }
 
@@ -237,6 +209,7 @@ void simulate(Parm& p) {
         p.iida = p.id1;
         xmon(p);
         start_monthly_deposition(p);
+        if (p.curyr == 1) schedule_first_day(p);
 
         for (p.i = p.id1; p.i <= last_day; ++p.i) {
             if (p.ievent > 0 && p.idt < 60) write_values(day_line, terminal, p.iyr, "  day:", p.iida);
@@ -261,10 +234,7 @@ void simulate(Parm& p) {
 
             command(p);
 
-            if (p.i == 180 && p.idaf > 180) {
-                for (int j = 1; j <= p.nhru; ++j)
-                    if (p.sub_lat(p.hru_sub(j)) < 0.0f) dormancy_step(p, j);
-            }
+            schedule_day_end(p);
 
             if (p.curyr > p.nyskip) {
                 writed(p);

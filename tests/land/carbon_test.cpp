@@ -105,8 +105,7 @@ std::unique_ptr<Parm> worked_profile() {
 }
 
 // The residue case of layer k: residue 2000 kg/ha with 20 N (C:N 43) and
-// 2 P (C:P 430); nitrate 20, ammonium 2, soluble P 10; humus organic P 500
-// (over the cap).
+// 2 P (C:P 430); nitrate 20, ammonium 2, soluble P 10; humus organic P 500.
 void residue_case(Parm& p, int k) {
     p.sol_orgp(k, 1) = 500.0f;
     p.sol_rsd(k, 1) = 2000.0f;
@@ -125,8 +124,8 @@ TEST(Carbon, ResidueAndHumusOfALayerWorkedByHand) {
     // = 97.44, netP = 0.43 rdc (1/430 - hx/97.44) = 0.016258; frac =
     // 0.0238051. resC = 0.43 hx rdc = 3.054871: new humus C 48720 -
     // 2.264043 + 3.054871 = 48720.79 (1.200019 %), N 4872 - 0.2264043 +
-    // 3.054871/8.780681 = 4872.122 (0.1200030 %). Organic P: min(500, 25) -
-    // 2.264043/97.44 + 3.054871/97.44 = 25.00812; soluble P 10 + 0.023235 +
+    // 3.054871/8.780681 = 4872.122 (0.1200030 %). Organic P: 500 -
+    // 2.264043/97.44 + 3.054871/97.44 = 500.00812; soluble P 10 + 0.023235 +
     // 0.016258 = 10.03949. Ammonium 2 + 0.128185 + 0.2264043 = 2.354589.
     // Residue keeps 1 - frac: 1952.390, 19.52390, 1.952390.
     TempDir dir;
@@ -138,7 +137,7 @@ TEST(Carbon, ResidueAndHumusOfALayerWorkedByHand) {
     EXPECT_NEAR(p->sol_cbn(2, 1), 1.200019f, 2e-6f);
     EXPECT_NEAR(p->sol_n(2, 1), 0.1200030f, 3e-7f);
     EXPECT_NEAR(p->sol_orgn(2, 1), 4872.122f, 2e-3f);
-    EXPECT_NEAR(p->sol_orgp(2, 1), 25.00812f, 2e-5f);  // the 500 kg/ha fell to 25
+    EXPECT_NEAR(p->sol_orgp(2, 1), 500.00812f, 1e-4f);  // the humus keeps its P
     EXPECT_NEAR(p->sol_solp(2, 1), 10.03949f, 2e-5f);
     EXPECT_NEAR(p->sol_nh3(2, 1), 2.354589f, 2e-6f);
     EXPECT_FLOAT_EQ(p->sol_no3(2, 1), 20.0f);
@@ -178,7 +177,7 @@ TEST(Carbon, ResidueWithoutMineralNDecomposesOnlyAsFarAsItsNAllows) {
 }
 
 TEST(Carbon, ManureOfALayerWorkedByHand) {
-    // Manure 200 C, 20 N, 4 P; humus organic P 20 (under the cap, C:P
+    // Manure 200 C, 20 N, 4 P; humus organic P 20 (C:P
     // 2436); no residue. mdc = 0.025 cdf 200 = 2.380510; hxm = 1.6 x
     // 0.149223 = 0.238757; cnnm = fcnnew(20, 4.06e6, 10, 55) = 8.529750.
     // netNm = mdc (0.1 - hxm/cnnm) = 0.171418; netPm = mdc (0.02 -
@@ -386,7 +385,7 @@ void seed_year_profile(Parm& p) {
         p.sol_no3(k, 1) = 15.0f;
         p.sol_nh3(k, 1) = 1.0f;
         p.sol_solp(k, 1) = 8.0f;
-        p.sol_orgp(k, 1) = 20.0f;  // under the 25 kg/ha cap: P is kept
+        p.sol_orgp(k, 1) = 20.0f;
     }
 }
 

@@ -65,16 +65,16 @@ TEST(Fert, PartsAndPlacementByCarbonModel) {
          {20, 0}, {2, 0}, {1, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0}, 2, 1},
         // Carbon model 2, the worked case: 100 kg/ha with organic N 0.1 at
         // the surface: meta_frac 0.7; litter 70 and 30, lignin 0.175 x 30 =
-        // 5.25, litter N 0.5 x 0.1 x 70 = 3.5 and 10 - 3.5 = 6.5, slow humus
-        // 5; fon = 3.5 + 6.5, aorgn = hsn = 5.
+        // 5.25; half the 10 kg/ha of organic N to the slow humus, the other
+        // half to the litter: 0.5 x 10 x 0.7 = 3.5 and 0.5 x 10 x 0.3 = 1.5;
+        // fon = 3.5 + 1.5, aorgn = hsn = 5.
         {"model 2", 2, {0.0f, 0.0f, 0.1f, 0.0f, 0.0f}, 1.0f,
-         {0, 0}, {0, 0}, {0, 0}, {10, 0}, {5, 0}, {0, 0}, {0, 0},
-         {0, 0}, {0, 0}, {0, 0}, {5, 0}, {70, 0}, {30, 0}, {5.25f, 0}, {3.5f, 0}, {6.5f, 0}, 10, 0},
-        // Carbon model 2, a purely mineral product: its whole mass still
-        // enters the litter pools, 70 : 30, without litter N.
+         {0, 0}, {0, 0}, {0, 0}, {5, 0}, {5, 0}, {0, 0}, {0, 0},
+         {0, 0}, {0, 0}, {0, 0}, {5, 0}, {70, 0}, {30, 0}, {5.25f, 0}, {3.5f, 0}, {1.5f, 0}, 10, 0},
+        // Carbon model 2, a purely mineral product: no litter.
         {"model 2, mineral", 2, {1.0f, 0.0f, 0.0f, 0.0f, 0.0f}, 1.0f,
          {100, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0},
-         {0, 0}, {0, 0}, {0, 0}, {0, 0}, {70, 0}, {30, 0}, {5.25f, 0}, {0, 0}, {0, 0}, 100, 0},
+         {0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0}, 100, 0},
     };
     for (const Case& c : cases) {
         auto p = fertilised(c.f, c.czelk);

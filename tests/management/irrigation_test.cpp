@@ -54,7 +54,8 @@ TEST(Irrigate, SplitsTheDepthAndKeepsTheRunSums) {
     EXPECT_FLOAT_EQ(p->qird(1), 10.0f);
     EXPECT_FLOAT_EQ(p->aairr(1), 40.0f);
     EXPECT_EQ(p->irn(1), 1);
-    EXPECT_FLOAT_EQ(p->hrumono(23, 1), 40.0f);
+    EXPECT_FLOAT_EQ(p->hrumono(22, 1), 40.0f);  // IRRmm
+    EXPECT_EQ(p->hrumono(23, 1), 0.0f);         // SA_IRRmm: no aquifer gave it
     // A second application the same day adds to the first: both were taken
     // from their sources.
     p->sq_rto = 0.0f;
@@ -70,7 +71,7 @@ TEST(Irrigate, SplitsTheDepthAndKeepsTheRunSums) {
     EXPECT_FLOAT_EQ(q->aird(1), 50.0f);
     EXPECT_EQ(q->aairr(1), 0.0f);
     EXPECT_EQ(q->irn(1), 0);
-    EXPECT_EQ(q->hrumono(23, 1), 0.0f);
+    EXPECT_EQ(q->hrumono(22, 1), 0.0f);
 }
 
 // A scheduled irrigation row of HRU 1 from source s of subbasin 2.
@@ -369,15 +370,19 @@ TEST(IrrRch, LimitsOfTheDiversion) {
         float divmax, most, eff, applied, withdrawn;
     };
     // The reach can spare (864000 - 172800) x 0.5 = 345600 m3, 345.6 mm;
-    // divmax limits the diversion (a depth, or 10^4 m3 when negative); at
-    // efficiency 0.5 the field gets half of what is diverted.
+    // divmax limits the depth applied (a depth, or 10^4 m3 when negative);
+    // at efficiency 0.5 every mm applied diverts 2 mm, and when the reach
+    // cannot spare that the field gets half of what is diverted.
     const Case cases[] = {
         {50.0f, 80.0f, 1.0f, 50.0f, 50000.0f},
         {500.0f, 80.0f, 1.0f, 80.0f, 80000.0f},
         {500.0f, 400.0f, 1.0f, 345.6f, 345600.0f},
         {-20.0f, 300.0f, 1.0f, 200.0f, 200000.0f},  // 200000 m3 over 100 ha
-        {50.0f, 80.0f, 0.5f, 25.0f, 50000.0f},
+        {50.0f, 80.0f, 0.5f, 50.0f, 100000.0f},
         {500.0f, 80.0f, 0.5f, 80.0f, 160000.0f},
+        {500.0f, 300.0f, 0.5f, 172.8f, 345600.0f},  // 600000 m3 asked
+        {-20.0f, 300.0f, 0.5f, 172.8f, 345600.0f},  // 200 mm asked, 400000 m3
+        {-20.0f, 300.0f, 0.25f, 86.4f, 345600.0f},
     };
     for (const Case& c : cases) {
         auto p = reach_day();
@@ -387,6 +392,8 @@ TEST(IrrRch, LimitsOfTheDiversion) {
         irr_rch(*p);
         EXPECT_NEAR(p->aird(1), c.applied, 1e-3f) << c.divmax << " " << c.most << " " << c.eff;
         EXPECT_NEAR(p->rtwtr, 864000.0f - c.withdrawn, 0.1f) << c.divmax << " " << c.most << " " << c.eff;
+        // The field gets the efficiency's share of what left the reach.
+        EXPECT_NEAR(p->aird(1) * 1000.0f, c.eff * (864000.0f - p->rtwtr), 1.0f) << c.divmax << " " << c.eff;
         EXPECT_EQ(p->irrsc(1), 1);
     }
 }

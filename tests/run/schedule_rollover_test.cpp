@@ -68,9 +68,9 @@ TEST(ScheduleRollover, PendingHeatUnitRowsRunAtTheYearEnd) {
 }
 
 TEST(ScheduleRollover, DatedRowStillWaitingIsPassedOver) {
-    // The run starts on day 150; the row of day 100 waits all year and the
+    // The row of day 100 waits all year (no HRU day runs it here) and the
     // rollover passes over it.
-    auto p = one_hru_year(150);
+    auto p = one_hru_year(1);
     p->mgtop(1, 1) = 13;
     p->idop(1, 1) = 100;
     p->mgt1iop(1, 1) = 4;

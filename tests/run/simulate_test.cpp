@@ -291,7 +291,7 @@ TEST(Simulate, MidYearDormancyForSouthernSubbasins) {
     auto p = sized();
     p->iyr = 2001;
     p->nbyr = 1;
-    p->idaf = 200;  // no year-end dormancy; day 180 never reached in year 1
+    p->idaf = 200;  // day 180 never reached in year 1
     p->sub_lat(2) = -30.0f;
     for (int j = 1; j <= 3; ++j) {
         p->nopmx(j) = 3;
@@ -299,7 +299,11 @@ TEST(Simulate, MidYearDormancyForSouthernSubbasins) {
         p->phubase(j) = 5.0f;
     }
     run_pass(*p);
-    for (int j = 1; j <= 3; ++j) EXPECT_EQ(p->nop(j), 1) << j;
+    // The northern HRUs roll over at the year end, the southern one not yet.
+    EXPECT_EQ(p->nop(1), 2);
+    EXPECT_EQ(p->nop(2), 2);
+    EXPECT_EQ(p->nop(3), 1);
+    EXPECT_EQ(p->phubase(3), 5.0f);
 
     auto q = sized();
     q->iyr = 2001;
@@ -312,9 +316,9 @@ TEST(Simulate, MidYearDormancyForSouthernSubbasins) {
         q->phubase(j) = 5.0f;
     }
     run_pass(*q);
-    EXPECT_EQ(q->nop(1), 1);
-    EXPECT_EQ(q->phubase(1), 5.0f);
-    EXPECT_EQ(q->nop(3), 2);  // southern HRU: day 180 of year 2
+    EXPECT_EQ(q->nop(1), 3);  // northern HRU: both year ends
+    EXPECT_EQ(q->phubase(1), 0.0f);
+    EXPECT_EQ(q->nop(3), 2);  // southern HRU: day 180 of year 2 only
     EXPECT_EQ(q->phubase(3), 0.0f);
 }
 
