@@ -33,16 +33,21 @@ using namespace e2e;
 // shows as the status of `timeout` (124, or 137 after the kill).
 constexpr int kTimeLimitSeconds = 180;
 
-// A script that runs the full program under the time limit.
-std::string limited_program() {
-    const fs::path script = fs::temp_directory_path() / ("zelk_limited_" + std::to_string(::getpid()) + ".sh");
-    {
+// A script that runs the full program under the time limit, removed with
+// the object.
+struct LimitedProgram {
+    LimitedProgram() {
         std::ofstream out(script, std::ios::trunc);
         out << "#!/bin/sh\nexec timeout -k 10 " << kTimeLimitSeconds << " '" << full_program() << "' \"$@\"\n";
+        out.close();
+        ::chmod(script.c_str(), 0755);
     }
-    ::chmod(script.c_str(), 0755);
-    return script.string();
-}
+    ~LimitedProgram() { fs::remove(script); }
+    LimitedProgram(const LimitedProgram&) = delete;
+    LimitedProgram& operator=(const LimitedProgram&) = delete;
+
+    const fs::path script = fs::temp_directory_path() / ("zelk_limited_" + std::to_string(::getpid()) + ".sh");
+};
 
 ProgramRun limited_run_on_threads(const std::string& exe, int threads, const std::string& tag,
                                   const std::function<void(const std::string& dir)>& edit) {
@@ -112,14 +117,15 @@ TEST(ThreadRun, AnErrorInsideAWaitingBatchEndsEveryRun) {
         ops[1].replace(11, 4, "2001");
         write_lines(fs::path(dir) / "000030001.ops", ops);
     };
-    const std::string exe = limited_program();
+    const LimitedProgram limited;
+    const std::string exe = limited.script.string();
     const ProgramRun one = limited_run_on_threads(exe, 1, "wait_error", edit);
     ASSERT_EQ(one.status, 1) << one.out;
     ASSERT_NE(one.out.find("contouring of day 91 of 2001"), std::string::npos) << one.out;
     ASSERT_TRUE(one.files.count("output.hru"));
     const auto from_years = [](const std::string& t) { return t.substr(std::min(t.find("  Executing"), t.size())); };
-    // Runs repeated, so that a lane that leaves a command of the chain
-    // unmarked shows on every thread count.
+    // Whether a thread is already waiting for a command that another
+    // gives up depends on how the threads meet: each count runs 3 times.
     for (int threads : {2, 3, 4, 8}) {
         for (int run = 1; run <= 3; ++run) {
             const std::string what = std::to_string(threads) + " threads, run " + std::to_string(run);
@@ -129,7 +135,6 @@ TEST(ThreadRun, AnErrorInsideAWaitingBatchEndsEveryRun) {
             expect_same_files(one, many, what);
         }
     }
-    fs::remove(exe);
 }
 
 // Subbasin 2's command writes location 1, as subbasin 1's does: with the
