@@ -75,6 +75,7 @@ struct WalkPool {
     void run(int first, int last);
     void work(int lane);
     int take_next(int& at, int& end);
+    void give_up(int from, int end);
     void worker(int lane);
 
     Parm& p;
@@ -201,6 +202,16 @@ int WalkPool::take_next(int& at, int& end) {
     return at++;
 }
 
+// Marks the commands from..end - 1 of the lane's block done without
+// running them, once the run is stopping: a later command of another lane
+// may wait for one of them.
+void WalkPool::give_up(int from, int end) {
+    for (int pos = from; pos < end; ++pos) {
+        done[pos].store(1, std::memory_order_release);
+        done[pos].notify_all();
+    }
+}
+
 void WalkPool::work(int lane) {
     Lane& me = *lanes[static_cast<std::size_t>(lane)];
     t_sum_log = &me.log;
@@ -210,14 +221,17 @@ void WalkPool::work(int lane) {
     int end = 0;
     for (;;) {
         const int pos = take_next(at, end);
-        if (pos >= count || pos >= stop_at.load()) break;
+        if (pos >= count) break;
+        if (pos >= stop_at.load()) {
+            give_up(pos, end);
+            break;
+        }
         for (int w : {pred_group[static_cast<std::size_t>(pos)], pred_out[static_cast<std::size_t>(pos)]}) {
             if (w < 0) continue;
             while (done[w].load(std::memory_order_acquire) == 0) done[w].wait(0, std::memory_order_acquire);
         }
         if (pos >= stop_at.load()) {
-            done[pos].store(1, std::memory_order_release);
-            done[pos].notify_all();
+            give_up(pos, end);
             break;
         }
         const int e = first + pos;
@@ -228,6 +242,10 @@ void WalkPool::work(int lane) {
         load_command(p, e);
         try {
             subbasin(p);
+            // The command's hydrograph print, of the location as this
+            // command leaves it: a later command with the same location
+            // waits for this one.
+            print_hyd(p);
         } catch (const DeferredFatal& f) {
             me.message = f.message;
             int seen = stop_at.load();
@@ -297,8 +315,8 @@ void WalkPool::run(int from, int to) {
     work(0);
     for (int b = busy.load(); b != 0; b = busy.load()) busy.wait(b);
 
-    // Hand on the rows and the sums of each command in command order, with
-    // the command's hydrograph print, as the walk on one thread makes them.
+    // Hand on the rows (with the hydrograph print) and the sums of each
+    // command in command order, as the walk on one thread makes them.
     const int failed = stop_at.load();
     for (int pos = 0; pos < count && pos <= failed; ++pos) {
         const int e = from + pos;
@@ -313,11 +331,10 @@ void WalkPool::run(int from, int to) {
             fatal(message);
         }
         lane.log.replay(e);
-        p.idum = e;
-        load_command(p, e);
-        mark_step(p, Step::print_hyd);
-        print_hyd(p);
     }
+    // The command values that the walk on one thread leaves.
+    p.idum = to;
+    load_command(p, to);
     for (auto& l : lanes) {
         l->capture.clear();
         l->log.clear();

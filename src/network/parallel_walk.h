@@ -9,7 +9,8 @@
 //   - the working values of the HRU day under way are kept per thread;
 //   - the additions to the basin's sums and the rows written to the output
 //     tables are kept per command and handed on by the run's thread in
-//     command order once the batch is done;
+//     command order once the batch is done; a command's hydrograph print
+//     is among its rows, taken of its location as the command left it;
 //   - subbasins that irrigate from each other's aquifers, or that share an
 //     output location, run in command order (a command waits for the one
 //     before it in its group);
@@ -18,7 +19,9 @@
 //     one thread.
 // An error in a command ends the run as a walk on one thread would: the
 // rows of the commands before it and of the failing command up to the
-// error are written, then the run ends with that command's message.
+// error are written, then the run ends with that command's message. A
+// thread that finds the run stopping marks the commands it took and has
+// not run as done, so that no thread waits for them.
 #pragma once
 
 namespace zelk {
