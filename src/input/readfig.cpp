@@ -20,7 +20,12 @@
 // code 0) or at the end of the file. Numbers that index tables are checked
 // before they are used: subbasin, reach, reservoir, routing-unit, transfer
 // and record numbers against their tables, hydrograph locations against the
-// command table's size. A required file name that is blank or a lone "*"
+// command table's size. The day's water moves through the table in file
+// order, so a command that reads a location (a route's or reservoir's
+// inflow, the inputs of an add, a structure or a landscape route, the
+// location a save, saveconc or transfer works on) must come after a command
+// that writes it. The real argument of each command is held to the bounds
+// its meaning gives. A required file name that is blank or a lone "*"
 // ends the run; so does a save or saveconc file name that is not a plain
 // name in the project folder, that names an input file of the project or a
 // file this run already writes.
@@ -45,9 +50,12 @@ namespace zelk {
 
 namespace {
 
+using startup_io::Bound;
+using startup_io::check_bound;
 using startup_io::check_number;
 using startup_io::check_range;
 using startup_io::input_error;
+using startup_io::kNoBound;
 using startup_io::open_named;
 
 constexpr int kFigUnit = 102;
@@ -66,6 +74,34 @@ constexpr int kRecordHeading = 6;    // heading lines of the hourly and daily re
 constexpr int kQuibHeading = 9;      // heading lines of a quib input file
 constexpr float kHaPerKm2 = 100.0f;
 constexpr const char* kFigKind = "routing command file";
+
+// Bounds of the real argument of a command line (columns 41-46), by what it
+// means for the command's code. The upper bounds of amounts and areas lie
+// far beyond any watershed; a structure's aeration coefficient below 1
+// counts as 1.
+constexpr Bound kBypassShare{"share of the inflow that passes by the reach", 0.0f, 1.0f};
+constexpr Bound kTransferShare{"share of the water transferred", 0.0f, 1.0f};
+constexpr Bound kTransferAmount{"water transferred or kept, m3 a day", 0.0f, 1.0e12f};
+constexpr Bound kRecordArea{"drainage area, km2", 0.0f, 1.0e8f};
+constexpr Bound kAeration{"aeration coefficient", -kNoBound, 1.0e3f};
+constexpr Bound kUnitArea{"drainage area of the routing unit, km2", 0.0f, 1.0e8f};
+constexpr Bound kRoutedShare{"share of the inflow routed", 0.0f, 1.0f};
+constexpr Bound kUnused{"real argument", -kNoBound, kNoBound};
+
+const Bound& real_argument_bound(int code, int rule) {
+    switch (code) {
+        case 2: return kBypassShare;
+        case 4:
+            if (rule == 1) return kTransferShare;
+            if (rule == 2 || rule == 3) return kTransferAmount;
+            return kUnused;
+        case 6: case 7: case 8: case 10: case 11: return kRecordArea;
+        case 12: return kAeration;
+        case 17: return kUnitArea;
+        case 18: return kRoutedShare;
+        default: return kUnused;  // a value the command does not use is still a number
+    }
+}
 
 struct FigLayouts {
     Layout command = compile_layout("(a1,9x,5i6,f6.3,i9,i3,3a3)");
@@ -183,12 +219,14 @@ std::int64_t record_table(const Parm& p, int code, const char*& what) {
     }
 }
 
-// The numbers of command k that index tables, by its code.
+// The numbers of command k that index tables, by its code, and its real
+// argument.
 void check_command(const Parm& p, const Unit& u, int k) {
     const int code = p.icodes(k);
     const int inum1 = p.inum1s(k);
     const int inum2 = p.inum2s(k);
     const int inum3 = p.inum3s(k);
+    check_bound(u, real_argument_bound(code, p.inum4s(k)), p.rnum1s(k));
     // Every command but the transfer and the codes without a command writes
     // (or saves) a location.
     if (code >= 1 && code <= 18 && code != 4 && code != 15 && code != 16) {
@@ -246,6 +284,81 @@ void check_command(const Parm& p, const Unit& u, int k) {
         default:  // records and saves: checked above; finish, codes without a command
             break;
     }
+}
+
+// ---------------------------------------------------------------- network order
+
+// The hydrograph locations that the commands read so far write (by
+// location; 1 once written).
+using Written = std::vector<char>;
+
+const char* command_word(int code) {
+    switch (code) {
+        case 2: return "route";
+        case 3: return "routres";
+        case 4: return "transfer";
+        case 5: return "add";
+        case 9: return "save";
+        case 12: return "structure";
+        case 14: return "saveconc";
+        case 18: return "routels";
+        default: return "command";
+    }
+}
+
+// Whether command code `code` writes its output location: every command
+// but the transfer (whose first field is the source type), the save
+// commands (which read it) and the codes without a command.
+bool writes_location(int code) {
+    return code >= 1 && code <= 18 && code != 4 && code != 9 && code != 14 && code != 15 && code != 16;
+}
+
+// Ends the run, naming `line` of the routing command file, when location
+// loc has not been written by an earlier command: on the day it would read
+// yesterday's values (fed back from downstream when a later command writes
+// it) or nothing at all.
+void require_written(const Unit& fig, int line, const Written& w, int code, int loc) {
+    if (w[static_cast<std::size_t>(loc)] != 0) return;
+    fig_error(fig, line,
+              std::string(command_word(code)) + " reads location " + std::to_string(loc) +
+                  ", which no earlier command writes");
+}
+
+// The locations command k (read from `line`) reads must have been written
+// before it; the location it writes is noted. The transfer reads the
+// location of its transfer line, the line last read.
+void follow_locations(const Parm& p, const Unit& fig, int line, int k, Written& w) {
+    const int code = p.icodes(k);
+    const int ihout = p.ihouts(k);
+    switch (code) {
+        case 2:
+        case 3:
+        case 18:
+            require_written(fig, line, w, code, p.inum2s(k));
+            break;
+        case 4:
+            if (const int t = p.inum5s(k); t >= 1 && t <= p.ih_tran.extent(1)) {
+                require_written(fig, fig.line_number(), w, code, p.ih_tran(t));
+            }
+            break;
+        case 5:
+            require_written(fig, line, w, code, p.inum1s(k));
+            require_written(fig, line, w, code, p.inum2s(k));
+            break;
+        case 12:
+            require_written(fig, line, w, code, p.inum1s(k));
+            break;
+        case 9:
+        case 14:
+            // A save number without a file saves nothing and reads nothing.
+            if (const int n = p.inum1s(k); n >= 1 && n <= (code == 9 ? kSaveFiles : kSaveconcFiles)) {
+                require_written(fig, line, w, code, ihout);
+            }
+            break;
+        default:
+            break;
+    }
+    if (writes_location(code)) w[static_cast<std::size_t>(ihout)] = 1;
 }
 
 // ---------------------------------------------------------------- headings
@@ -533,6 +646,7 @@ void readfig(Parm& p) {
     std::vector<char> subbasin_seen(static_cast<std::size_t>(p.hrutot.extent(1)) + 1, 0);
     std::vector<int> unit_subbasin(static_cast<std::size_t>(p.daru_km.extent(2)) + 1, 0);
     std::vector<PendingSave> saves;
+    Written written(static_cast<std::size_t>(locations(p)) + 1, 0);
 
     for (;;) {
         std::string_view line;
@@ -550,8 +664,10 @@ void readfig(Parm& p) {
         read_command(p, u, k);
         if (p.icodes(k) == 0) break;  // finish, or a blank line
 
+        const int command_line = u.line_number();
         check_command(p, u, k);
         command_files(p, u, k, subbasin_seen, unit_subbasin, saves);
+        follow_locations(p, u, command_line, k, written);
         drainage_areas(p, u, k);
     }
     open_save_files(p, u, saves);
