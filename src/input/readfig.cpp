@@ -192,12 +192,16 @@ void check_subbasin(const Parm& p, const Unit& u, int n) {
     check_number(u, "subbasin number", n, p.hrutot.extent(1), "the subbasins of the project");
 }
 
+// A reach reads the subbasin values of the subbasin with its number, and
+// reaches and reservoirs share the table of transferred water.
 void check_reach(const Parm& p, const Unit& u, int n) {
-    check_number(u, "reach number", n, p.ch_eqn.extent(1), "the reaches of the project");
+    check_number(u, "reach number", n, std::min({p.ch_eqn.extent(1), p.hru1.extent(1), p.vartran.extent(2)}),
+                 "a reach takes the number of its subbasin; the reaches and subbasins of the project");
 }
 
 void check_reservoir(const Parm& p, const Unit& u, int n) {
-    check_number(u, "reservoir number", n, p.res_sub.extent(1), "the reservoirs of the project");
+    check_number(u, "reservoir number", n, std::min(p.res_sub.extent(1), p.vartran.extent(2)),
+                 "the reservoirs of the project");
 }
 
 void check_routing_unit(const Parm& p, const Unit& u, int n) {
@@ -514,6 +518,10 @@ void command_files(Parm& p, Unit& u, int k, std::vector<char>& subbasin_seen, st
         case 4: {
             int b = 0, e = 0, ih = 0;
             u.req_fmt(layouts().transfer, b, e, ih);
+            // Months of the window: 0 .. 0 (like any two equal months) runs
+            // in every month.
+            check_range(u, "first month of the transfer", b, 0, 12);
+            check_range(u, "last month of the transfer", e, 0, 12);
             const int t = p.inum5s(k);
             if (t >= 1 && t <= p.mo_transb.extent(1)) {
                 check_location(p, u, "location of the transfer", ih);
