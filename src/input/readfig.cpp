@@ -470,16 +470,17 @@ void open_save_files(Parm& p, const Unit& fig, const std::vector<PendingSave>& s
 
 // The objects and files of command k, by its code.
 // unit_subbasin: the subbasin each routing unit was given to (0: none yet).
-void command_files(Parm& p, Unit& u, int k, std::vector<char>& subbasin_seen, std::vector<int>& unit_subbasin,
+// subbasin_line: the line of each subbasin's command (0: none yet).
+void command_files(Parm& p, Unit& u, int k, std::vector<int>& subbasin_line, std::vector<int>& unit_subbasin,
                    std::vector<PendingSave>& saves) {
     const int inum1 = p.inum1s(k);
     switch (p.icodes(k)) {
         case 1: {
             const NameLine n = required_names(u, "subbasin file");
-            if (subbasin_seen[static_cast<std::size_t>(inum1)] != 0) {
+            if (subbasin_line[static_cast<std::size_t>(inum1)] != 0) {
                 input_error(u, "subbasin " + std::to_string(inum1) + " has a subbasin command already");
             }
-            subbasin_seen[static_cast<std::size_t>(inum1)] = 1;
+            subbasin_line[static_cast<std::size_t>(inum1)] = u.line_number() - 1;  // before its file name
             p.subgis(inum1) = p.inum4s(k);
             p.subtot += 1;
             p.subed(p.ihouts(k)) = p.inum4s(k);
@@ -651,7 +652,7 @@ void readfig(Parm& p) {
     Unit& u = p.units.unit(kFigUnit);
     p.mhyd_bsn = 0;
     p.idum = 0;
-    std::vector<char> subbasin_seen(static_cast<std::size_t>(p.hrutot.extent(1)) + 1, 0);
+    std::vector<int> subbasin_line(static_cast<std::size_t>(p.hrutot.extent(1)) + 1, 0);
     std::vector<int> unit_subbasin(static_cast<std::size_t>(p.daru_km.extent(2)) + 1, 0);
     std::vector<PendingSave> saves;
     Written written(static_cast<std::size_t>(locations(p)) + 1, 0);
@@ -674,9 +675,17 @@ void readfig(Parm& p) {
 
         const int command_line = u.line_number();
         check_command(p, u, k);
-        command_files(p, u, k, subbasin_seen, unit_subbasin, saves);
+        command_files(p, u, k, subbasin_line, unit_subbasin, saves);
         follow_locations(p, u, command_line, k, written);
         drainage_areas(p, u, k);
+    }
+    // The watershed's shares are those of subbasins 1 .. subtot: a subbasin
+    // numbered beyond the count of subbasin commands would have none.
+    for (std::size_t s = static_cast<std::size_t>(std::max(p.subtot, 0)) + 1; s < subbasin_line.size(); ++s) {
+        if (subbasin_line[s] == 0) continue;
+        fig_error(u, subbasin_line[s],
+                  "subbasin " + std::to_string(s) + " is numbered beyond the " + std::to_string(p.subtot) +
+                      " subbasin commands of the file: subbasins are numbered 1 to " + std::to_string(p.subtot));
     }
     open_save_files(p, u, saves);
     p.units.close(kFigUnit);

@@ -365,6 +365,10 @@ TEST(ReadfigDeathTest, NumbersOutsideTheirTables) {
         {{command("subbasin", 1, 31, 1), names("sub1.sub")}, "output location 31 is outside 1..30"},
         {{command("subbasin", 1, 1, 1), names("sub1.sub"), command("subbasin", 1, 2, 1), names("sub1.sub")},
          "line 4: subbasin 1 has a subbasin command already"},
+        // Subbasins take the shares of the watershed by their numbers 1 .. the
+        // number of subbasin commands.
+        {{command("subbasin", 1, 1, 2), names("sub2.sub"), command("finish", 0, 0)},
+         "line 1: subbasin 2 is numbered beyond the 1 subbasin commands of the file"},
         {{command("route", 2, 3, 0, 1), names("r1.rte")}, "reach number 0 is outside 1..2"},
         // Reach 3 has reach tables, but no subbasin 3 to take the values of.
         {{command("route", 2, 3, 3, 1), names("r1.rte")},
