@@ -20,7 +20,12 @@
 // code 0) or at the end of the file. Numbers that index tables are checked
 // before they are used: subbasin, reach, reservoir, routing-unit, transfer
 // and record numbers against their tables, hydrograph locations against the
-// command table's size. A required file name that is blank or a lone "*"
+// command table's size. The day's water moves through the table in file
+// order, so a command that reads a location (a route's or reservoir's
+// inflow, the inputs of an add, a structure or a landscape route, the
+// location a save, saveconc or transfer works on) must come after a command
+// that writes it. The real argument of each command is held to the bounds
+// its meaning gives. A required file name that is blank or a lone "*"
 // ends the run; so does a save or saveconc file name that is not a plain
 // name in the project folder, that names an input file of the project or a
 // file this run already writes.
@@ -45,9 +50,12 @@ namespace zelk {
 
 namespace {
 
+using startup_io::Bound;
+using startup_io::check_bound;
 using startup_io::check_number;
 using startup_io::check_range;
 using startup_io::input_error;
+using startup_io::kNoBound;
 using startup_io::open_named;
 
 constexpr int kFigUnit = 102;
@@ -66,6 +74,34 @@ constexpr int kRecordHeading = 6;    // heading lines of the hourly and daily re
 constexpr int kQuibHeading = 9;      // heading lines of a quib input file
 constexpr float kHaPerKm2 = 100.0f;
 constexpr const char* kFigKind = "routing command file";
+
+// Bounds of the real argument of a command line (columns 41-46), by what it
+// means for the command's code. The upper bounds of amounts and areas lie
+// far beyond any watershed; a structure's aeration coefficient below 1
+// counts as 1.
+constexpr Bound kBypassShare{"share of the inflow that passes by the reach", 0.0f, 1.0f};
+constexpr Bound kTransferShare{"share of the water transferred", 0.0f, 1.0f};
+constexpr Bound kTransferAmount{"water transferred or kept, m3 a day", 0.0f, 1.0e12f};
+constexpr Bound kRecordArea{"drainage area, km2", 0.0f, 1.0e8f};
+constexpr Bound kAeration{"aeration coefficient", -kNoBound, 1.0e3f};
+constexpr Bound kUnitArea{"drainage area of the routing unit, km2", 0.0f, 1.0e8f};
+constexpr Bound kRoutedShare{"share of the inflow routed", 0.0f, 1.0f};
+constexpr Bound kUnused{"real argument", -kNoBound, kNoBound};
+
+const Bound& real_argument_bound(int code, int rule) {
+    switch (code) {
+        case 2: return kBypassShare;
+        case 4:
+            if (rule == 1) return kTransferShare;
+            if (rule == 2 || rule == 3) return kTransferAmount;
+            return kUnused;
+        case 6: case 7: case 8: case 10: case 11: return kRecordArea;
+        case 12: return kAeration;
+        case 17: return kUnitArea;
+        case 18: return kRoutedShare;
+        default: return kUnused;  // a value the command does not use is still a number
+    }
+}
 
 struct FigLayouts {
     Layout command = compile_layout("(a1,9x,5i6,f6.3,i9,i3,3a3)");
@@ -156,12 +192,16 @@ void check_subbasin(const Parm& p, const Unit& u, int n) {
     check_number(u, "subbasin number", n, p.hrutot.extent(1), "the subbasins of the project");
 }
 
+// A reach reads the subbasin values of the subbasin with its number, and
+// reaches and reservoirs share the table of transferred water.
 void check_reach(const Parm& p, const Unit& u, int n) {
-    check_number(u, "reach number", n, p.ch_eqn.extent(1), "the reaches of the project");
+    check_number(u, "reach number", n, std::min({p.ch_eqn.extent(1), p.hru1.extent(1), p.vartran.extent(2)}),
+                 "a reach takes the number of its subbasin; the reaches and subbasins of the project");
 }
 
 void check_reservoir(const Parm& p, const Unit& u, int n) {
-    check_number(u, "reservoir number", n, p.res_sub.extent(1), "the reservoirs of the project");
+    check_number(u, "reservoir number", n, std::min(p.res_sub.extent(1), p.vartran.extent(2)),
+                 "the reservoirs of the project");
 }
 
 void check_routing_unit(const Parm& p, const Unit& u, int n) {
@@ -183,12 +223,14 @@ std::int64_t record_table(const Parm& p, int code, const char*& what) {
     }
 }
 
-// The numbers of command k that index tables, by its code.
+// The numbers of command k that index tables, by its code, and its real
+// argument.
 void check_command(const Parm& p, const Unit& u, int k) {
     const int code = p.icodes(k);
     const int inum1 = p.inum1s(k);
     const int inum2 = p.inum2s(k);
     const int inum3 = p.inum3s(k);
+    check_bound(u, real_argument_bound(code, p.inum4s(k)), p.rnum1s(k));
     // Every command but the transfer and the codes without a command writes
     // (or saves) a location.
     if (code >= 1 && code <= 18 && code != 4 && code != 15 && code != 16) {
@@ -246,6 +288,81 @@ void check_command(const Parm& p, const Unit& u, int k) {
         default:  // records and saves: checked above; finish, codes without a command
             break;
     }
+}
+
+// ---------------------------------------------------------------- network order
+
+// The hydrograph locations that the commands read so far write (by
+// location; 1 once written).
+using Written = std::vector<char>;
+
+const char* command_word(int code) {
+    switch (code) {
+        case 2: return "route";
+        case 3: return "routres";
+        case 4: return "transfer";
+        case 5: return "add";
+        case 9: return "save";
+        case 12: return "structure";
+        case 14: return "saveconc";
+        case 18: return "routels";
+        default: return "command";
+    }
+}
+
+// Whether command code `code` writes its output location: every command
+// but the transfer (whose first field is the source type), the save
+// commands (which read it) and the codes without a command.
+bool writes_location(int code) {
+    return code >= 1 && code <= 18 && code != 4 && code != 9 && code != 14 && code != 15 && code != 16;
+}
+
+// Ends the run, naming `line` of the routing command file, when location
+// loc has not been written by an earlier command: on the day it would read
+// yesterday's values (fed back from downstream when a later command writes
+// it) or nothing at all.
+void require_written(const Unit& fig, int line, const Written& w, int code, int loc) {
+    if (w[static_cast<std::size_t>(loc)] != 0) return;
+    fig_error(fig, line,
+              std::string(command_word(code)) + " reads location " + std::to_string(loc) +
+                  ", which no earlier command writes");
+}
+
+// The locations command k (read from `line`) reads must have been written
+// before it; the location it writes is noted. The transfer reads the
+// location of its transfer line, the line last read.
+void follow_locations(const Parm& p, const Unit& fig, int line, int k, Written& w) {
+    const int code = p.icodes(k);
+    const int ihout = p.ihouts(k);
+    switch (code) {
+        case 2:
+        case 3:
+        case 18:
+            require_written(fig, line, w, code, p.inum2s(k));
+            break;
+        case 4:
+            if (const int t = p.inum5s(k); t >= 1 && t <= p.ih_tran.extent(1)) {
+                require_written(fig, fig.line_number(), w, code, p.ih_tran(t));
+            }
+            break;
+        case 5:
+            require_written(fig, line, w, code, p.inum1s(k));
+            require_written(fig, line, w, code, p.inum2s(k));
+            break;
+        case 12:
+            require_written(fig, line, w, code, p.inum1s(k));
+            break;
+        case 9:
+        case 14:
+            // A save number without a file saves nothing and reads nothing.
+            if (const int n = p.inum1s(k); n >= 1 && n <= (code == 9 ? kSaveFiles : kSaveconcFiles)) {
+                require_written(fig, line, w, code, ihout);
+            }
+            break;
+        default:
+            break;
+    }
+    if (writes_location(code)) w[static_cast<std::size_t>(ihout)] = 1;
 }
 
 // ---------------------------------------------------------------- headings
@@ -353,16 +470,17 @@ void open_save_files(Parm& p, const Unit& fig, const std::vector<PendingSave>& s
 
 // The objects and files of command k, by its code.
 // unit_subbasin: the subbasin each routing unit was given to (0: none yet).
-void command_files(Parm& p, Unit& u, int k, std::vector<char>& subbasin_seen, std::vector<int>& unit_subbasin,
+// subbasin_line: the line of each subbasin's command (0: none yet).
+void command_files(Parm& p, Unit& u, int k, std::vector<int>& subbasin_line, std::vector<int>& unit_subbasin,
                    std::vector<PendingSave>& saves) {
     const int inum1 = p.inum1s(k);
     switch (p.icodes(k)) {
         case 1: {
             const NameLine n = required_names(u, "subbasin file");
-            if (subbasin_seen[static_cast<std::size_t>(inum1)] != 0) {
+            if (subbasin_line[static_cast<std::size_t>(inum1)] != 0) {
                 input_error(u, "subbasin " + std::to_string(inum1) + " has a subbasin command already");
             }
-            subbasin_seen[static_cast<std::size_t>(inum1)] = 1;
+            subbasin_line[static_cast<std::size_t>(inum1)] = u.line_number() - 1;  // before its file name
             p.subgis(inum1) = p.inum4s(k);
             p.subtot += 1;
             p.subed(p.ihouts(k)) = p.inum4s(k);
@@ -401,6 +519,10 @@ void command_files(Parm& p, Unit& u, int k, std::vector<char>& subbasin_seen, st
         case 4: {
             int b = 0, e = 0, ih = 0;
             u.req_fmt(layouts().transfer, b, e, ih);
+            // Months of the window: 0 .. 0 (like any two equal months) runs
+            // in every month.
+            check_range(u, "first month of the transfer", b, 0, 12);
+            check_range(u, "last month of the transfer", e, 0, 12);
             const int t = p.inum5s(k);
             if (t >= 1 && t <= p.mo_transb.extent(1)) {
                 check_location(p, u, "location of the transfer", ih);
@@ -530,9 +652,10 @@ void readfig(Parm& p) {
     Unit& u = p.units.unit(kFigUnit);
     p.mhyd_bsn = 0;
     p.idum = 0;
-    std::vector<char> subbasin_seen(static_cast<std::size_t>(p.hrutot.extent(1)) + 1, 0);
+    std::vector<int> subbasin_line(static_cast<std::size_t>(p.hrutot.extent(1)) + 1, 0);
     std::vector<int> unit_subbasin(static_cast<std::size_t>(p.daru_km.extent(2)) + 1, 0);
     std::vector<PendingSave> saves;
+    Written written(static_cast<std::size_t>(locations(p)) + 1, 0);
 
     for (;;) {
         std::string_view line;
@@ -550,9 +673,19 @@ void readfig(Parm& p) {
         read_command(p, u, k);
         if (p.icodes(k) == 0) break;  // finish, or a blank line
 
+        const int command_line = u.line_number();
         check_command(p, u, k);
-        command_files(p, u, k, subbasin_seen, unit_subbasin, saves);
+        command_files(p, u, k, subbasin_line, unit_subbasin, saves);
+        follow_locations(p, u, command_line, k, written);
         drainage_areas(p, u, k);
+    }
+    // The watershed's shares are those of subbasins 1 .. subtot: a subbasin
+    // numbered beyond the count of subbasin commands would have none.
+    for (std::size_t s = static_cast<std::size_t>(std::max(p.subtot, 0)) + 1; s < subbasin_line.size(); ++s) {
+        if (subbasin_line[s] == 0) continue;
+        fig_error(u, subbasin_line[s],
+                  "subbasin " + std::to_string(s) + " is numbered beyond the " + std::to_string(p.subtot) +
+                      " subbasin commands of the file: subbasins are numbered 1 to " + std::to_string(p.subtot));
     }
     open_save_files(p, u, saves);
     p.units.close(kFigUnit);

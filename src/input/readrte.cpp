@@ -14,8 +14,12 @@
 //
 // Each closes its unit. The first 8 lines of the reach file are required;
 // past them, and anywhere in the water-quality file, the end of the file
-// stops reading and a value that cannot be read keeps what it held.
+// stops reading and a value that cannot be read keeps what it held. Every
+// value read is a finite number inside the bounds of its table below,
+// checked as it is read, so that the message names its line; a main
+// channel without width or depth ends the run.
 
+#include <charconv>
 #include <cmath>
 #include <iterator>
 #include <string>
@@ -33,13 +37,113 @@ namespace zelk {
 namespace {
 
 using startup_io::at_most;
+using startup_io::Bound;
+using startup_io::check_bound;
 using startup_io::input_error;
+using startup_io::kNoBound;
 
 constexpr int kReachUnit = 103;
 constexpr int kQualityUnit = 104;
 constexpr int kMonths = 12;
 constexpr int kFileTempParams = 8;  // parameters of a set given in a reach file
 constexpr float kTiny = 1.0e-6f;
+
+// Bounds of the reach file's real values, lines 2 to 11 and 13 to 23 in
+// order (line 12, the canal code, is a whole number). A value that the
+// reader replaces when it is at or below a threshold, or clamps, has no
+// bound on that side; the upper bounds lie far beyond any channel.
+constexpr Bound kReachBounds[] = {
+    {"CH_W2", 0.0f, 1.0e5f},              // m; must be above 0
+    {"CH_D", 0.0f, 1.0e4f},               // m; must be above 0
+    {"CH_S2", -kNoBound, 10.0f},          // m/m; <= 0 takes 0.0001
+    {"CH_L2", -kNoBound, 1.0e4f},         // km; <= 0 takes 0.001
+    {"CH_N2", -kNoBound, kNoBound},       // clamped to 0.01 .. 0.70
+    {"CH_K2", 0.0f, 1.0e5f},              // mm/h
+    {"CH_COV1", -kNoBound, kNoBound},     // held to 0 .. 1 or 0 .. 25 by the cover rule
+    {"CH_COV2", -kNoBound, kNoBound},
+    {"CH_WDR", -kNoBound, 1.0e4f},        // m/m; <= 0 takes 3.5
+    {"ALPHA_BNK", -kNoBound, 100.0f},     // 1/days; <= 0 takes the aquifer's
+    {"CH_ONCO", -kNoBound, 1.0e6f},       // mg/kg; <= 0 takes the basin's
+    {"CH_OPCO", -kNoBound, 1.0e6f},
+    {"CHSIDE", -kNoBound, 1.0e3f},        // horizontal per vertical; <= 1e-6 takes 2
+    {"CH_BNK_BD", -kNoBound, 10.0f},      // g/cm3; <= 1e-6 takes 1.4
+    {"CH_BED_BD", -kNoBound, 10.0f},      // g/cm3; <= 1e-6 takes 1.5
+    {"CH_BNK_KD", -kNoBound, 1.0e3f},     // cm3/N-s; <= 1e-6 is computed
+    {"CH_BED_KD", -kNoBound, 1.0e3f},
+    {"CH_BNK_D50", -kNoBound, kNoBound},  // um; <= 1e-6 takes 50, at most 10000
+    {"CH_BED_D50", -kNoBound, kNoBound},  // um; <= 1e-6 takes 500, at most 10000
+    {"CH_BNK_TC", -kNoBound, 1.0e4f},     // N/m2; <= 1e-6 is computed
+    {"CH_BED_TC", -kNoBound, 1.0e4f},
+};
+constexpr int kRequiredReals = 7;   // lines 2 to 8
+constexpr int kBeforeCanal = 3;     // lines 9 to 11
+
+// Monthly erodibility (line 24): a factor that stands in for the cover
+// factor, whose largest value is 25.
+constexpr Bound kMonthlyErodibility{"CH_ERODMO", 0.0f, 25.0f};
+
+// The eight values of a stream temperature parameter set: the season's
+// first and last day of the year, the coefficients of the subbasin's
+// snowmelt, groundwater and other water, the channel's coefficient per
+// hour and its offset below freezing (deg C), and the days of air
+// temperature averaged (a whole number of days checked on its own).
+constexpr Bound kTemperatureSetBounds[kFileTempParams] = {
+    {"first day of the season", 0.0f, 366.0f},
+    {"last day of the season", 0.0f, 366.0f},
+    {"snowmelt coefficient", -1.0e3f, 1.0e3f},
+    {"groundwater coefficient", -100.0f, 100.0f},
+    {"coefficient of the other water", -100.0f, 100.0f},
+    {"channel coefficient", -100.0f, 100.0f},
+    {"temperature offset below freezing", -100.0f, 100.0f},
+    {"air temperature lag", -1.0e6f, 1.0e6f},
+};
+
+// Bounds of the stream water-quality file's values, lines 3 to 19 and 21
+// to 30 in order. Rates that take a default when at or below 0 (or 1e-6)
+// have no lower bound; rk3 (CBOD settling) has no default and may be
+// negative (resuspension). The upper bounds keep the rates, corrected for
+// the water temperature, far from overflowing.
+constexpr Bound kQualityBounds[] = {
+    {"RS1", -kNoBound, 1.0e3f},  // m/day
+    {"RS2", -kNoBound, 1.0e3f},  // mg P/(m2 day)
+    {"RS3", -kNoBound, 1.0e3f},  // mg N/(m2 day)
+    {"RS4", -kNoBound, 1.0e3f},  // 1/day
+    {"RS5", -kNoBound, 1.0e3f},
+    {"RS6", -kNoBound, 1.0e3f},
+    {"RS7", -kNoBound, 1.0e3f},
+    {"RK1", -kNoBound, 1.0e3f},
+    {"RK2", -kNoBound, 1.0e3f},
+    {"RK3", -10.0f, 1.0e3f},
+    {"RK4", -kNoBound, 1.0e3f},
+    {"RK5", -kNoBound, 1.0e3f},
+    {"RK6", -kNoBound, 1.0e3f},
+    {"BC1", -kNoBound, 1.0e3f},
+    {"BC2", -kNoBound, 1.0e3f},
+    {"BC3", -kNoBound, 1.0e3f},
+    {"BC4", -kNoBound, 1.0e3f},
+    {"CHPST_REA", -kNoBound, 1.0e3f},   // 1/day
+    {"CHPST_VOL", -kNoBound, 1.0e3f},   // m/day
+    {"CHPST_KOC", -kNoBound, 1.0e3f},   // m3/g
+    {"CHPST_STL", -kNoBound, 1.0e3f},   // m/day
+    {"CHPST_RSP", -kNoBound, 1.0e3f},   // m/day
+    {"CHPST_MIX", -kNoBound, 1.0e3f},   // m/day
+    {"SEDPST_CONC", -kNoBound, 1.0e9f}, // mg/m3
+    {"SEDPST_REA", -kNoBound, 1.0e3f},  // 1/day
+    {"SEDPST_BRY", -kNoBound, 1.0e3f},  // m/day
+    {"SEDPST_ACT", -kNoBound, 100.0f},  // m
+};
+
+// A main channel dimension: above 0, since the channel's cross-section,
+// flow capacity and travel times all need it, and inside its bounds.
+void check_dimension(const Unit& u, const Bound& b, float v) {
+    if (std::isfinite(v) && v <= 0.0f) {
+        char text[32];
+        const auto r = std::to_chars(text, text + sizeof text, v);
+        input_error(u, std::string(b.name) + " " + std::string(text, r.ptr) +
+                           " is not above 0: a main channel needs a width and a depth");
+    }
+    check_bound(u, b, v);
+}
 
 // Ends the run when reach number irch is outside the reach tables.
 void check_reach(const Unit& u, int irch, int limit) {
@@ -105,6 +209,9 @@ void read_temperature_sets(Parm& p, Unit& u, int j) {
     for (int k = 1; k <= count; ++k) {
         u.req_list(in_strided(p.wtmppara.ptr(j, k, 1), kFileTempParams,
                               static_cast<int>(p.wtmppara.ptr(j, k, 2) - p.wtmppara.ptr(j, k, 1))));
+        for (int m = 1; m <= kFileTempParams; ++m) {
+            check_bound(u, kTemperatureSetBounds[m - 1], p.wtmppara(j, k, m), "set " + std::to_string(k));
+        }
         startup_io::check_temperature_lag(u, k, p.wtmppara(j, k, 8));
     }
 }
@@ -112,18 +219,29 @@ void read_temperature_sets(Parm& p, Unit& u, int j) {
 // Lines 9 to 26 of the reach file, up to the end of the file.
 void read_optional_lines(Parm& p, Unit& u, int j) {
     static const Layout monthly = compile_layout("(12f6.2)");
-    InItem items[] = {
-        in(p.ch_cov2(j)),   in(p.ch_wdr(j)),     in(p.alpha_bnk(j)),  in(p.icanal(j)),
-        in(p.ch_onco(j)),   in(p.ch_opco(j)),    in(p.chside(j)),     in(p.ch_bnk_bd(j)),
-        in(p.ch_bed_bd(j)), in(p.ch_bnk_kd(j)),  in(p.ch_bed_kd(j)),  in(p.ch_bnk_d50(j)),
-        in(p.ch_bed_d50(j)), in(p.tc_bnk(j)),    in(p.tc_bed(j)),
+    float* const before_canal[kBeforeCanal] = {&p.ch_cov2(j), &p.ch_wdr(j), &p.alpha_bnk(j)};
+    float* const after_canal[] = {
+        &p.ch_onco(j),    &p.ch_opco(j),    &p.chside(j),     &p.ch_bnk_bd(j), &p.ch_bed_bd(j),
+        &p.ch_bnk_kd(j),  &p.ch_bed_kd(j),  &p.ch_bnk_d50(j), &p.ch_bed_d50(j), &p.tc_bnk(j),
+        &p.tc_bed(j),
     };
-    for (const InItem& item : items) {
-        if (!u.keep_list(item)) return;
+    static_assert(kRequiredReals + kBeforeCanal + std::size(after_canal) == std::size(kReachBounds));
+    const Bound* b = kReachBounds + kRequiredReals;
+    for (float* v : before_canal) {
+        if (!u.keep_list(*v)) return;
+        check_bound(u, *b++, *v);
+    }
+    if (!u.keep_list(p.icanal(j))) return;
+    for (float* v : after_canal) {
+        if (!u.keep_list(*v)) return;
+        check_bound(u, *b++, *v);
     }
     if (!u.keep_fmt(monthly, in_strided(p.ch_erodmo.ptr(j, 1), kMonths,
                                         static_cast<int>(p.ch_erodmo.ptr(j, 2) - p.ch_erodmo.ptr(j, 1))))) {
         return;
+    }
+    for (int m = 1; m <= kMonths; ++m) {
+        check_bound(u, kMonthlyErodibility, p.ch_erodmo(j, m), "month " + std::to_string(m));
     }
     if (!u.keep_list(in(p.ch_eqn(j)))) return;
     if (p.basinlevelcheck != 1) read_temperature_sets(p, u, j);
@@ -200,13 +318,16 @@ void readrte(Parm& p) {
     check_reach(u, j, static_cast<int>(p.ch_eqn.ubound(1)));
 
     u.req_skip(1);
-    u.req_list(in(p.ch_w(2, j)));
-    u.req_list(in(p.ch_d(j)));
-    u.req_list(in(p.ch_s(2, j)));
-    u.req_list(in(p.ch_l2(j)));
-    u.req_list(in(p.ch_n(2, j)));
-    u.req_list(in(p.ch_k(2, j)));
-    u.req_list(in(p.ch_cov1(j)));
+    float* const required[kRequiredReals] = {&p.ch_w(2, j), &p.ch_d(j),    &p.ch_s(2, j),   &p.ch_l2(j),
+                                             &p.ch_n(2, j), &p.ch_k(2, j), &p.ch_cov1(j)};
+    for (int k = 0; k < kRequiredReals; ++k) {
+        u.req_list(in(*required[k]));
+        if (k < 2) {
+            check_dimension(u, kReachBounds[k], *required[k]);  // width and depth
+        } else {
+            check_bound(u, kReachBounds[k], *required[k]);
+        }
+    }
     read_optional_lines(p, u, j);
 
     reach_defaults(p, j);
@@ -218,20 +339,21 @@ void readswq(Parm& p) {
     Unit& u = p.units.unit(kQualityUnit);
     check_reach(u, j, static_cast<int>(p.rs1.ubound(1)));
 
-    InItem items[] = {
-        in(p.rs1(j)),         in(p.rs2(j)),        in(p.rs3(j)),        in(p.rs4(j)),
-        in(p.rs5(j)),         in(p.rs6(j)),        in(p.rs7(j)),        in(p.rk1(j)),
-        in(p.rk2(j)),         in(p.rk3(j)),        in(p.rk4(j)),        in(p.rk5(j)),
-        in(p.rk6(j)),         in(p.bc1(j)),        in(p.bc2(j)),        in(p.bc3(j)),
-        in(p.bc4(j)),         in(p.chpst_rea(j)),  in(p.chpst_vol(j)),  in(p.chpst_koc(j)),
-        in(p.chpst_stl(j)),   in(p.chpst_rsp(j)),  in(p.chpst_mix(j)),  in(p.sedpst_conc(j)),
-        in(p.sedpst_rea(j)),  in(p.sedpst_bry(j)), in(p.sedpst_act(j)),
+    float* const items[] = {
+        &p.rs1(j),        &p.rs2(j),        &p.rs3(j),        &p.rs4(j),         &p.rs5(j),
+        &p.rs6(j),        &p.rs7(j),        &p.rk1(j),        &p.rk2(j),         &p.rk3(j),
+        &p.rk4(j),        &p.rk5(j),        &p.rk6(j),        &p.bc1(j),         &p.bc2(j),
+        &p.bc3(j),        &p.bc4(j),        &p.chpst_rea(j),  &p.chpst_vol(j),   &p.chpst_koc(j),
+        &p.chpst_stl(j),  &p.chpst_rsp(j),  &p.chpst_mix(j),  &p.sedpst_conc(j), &p.sedpst_rea(j),
+        &p.sedpst_bry(j), &p.sedpst_act(j),
     };
+    static_assert(std::size(items) == std::size(kQualityBounds));
     constexpr int kBeforePesticides = 17;  // rate constants before the title of line 20
     bool more = startup_io::skip_line_opt(u) && startup_io::skip_line_opt(u);
     for (int k = 0; more && k < static_cast<int>(std::size(items)); ++k) {
         if (k == kBeforePesticides && !startup_io::skip_line_opt(u)) break;
-        more = u.keep_list(items[k]);
+        more = u.keep_list(*items[k]);
+        if (more) check_bound(u, kQualityBounds[k], *items[k]);
     }
 
     default_if_not_positive(p.rs1(j), 1.0f);

@@ -62,6 +62,14 @@ std::string command(const std::string& name, int code, int ihout, int inum1 = 0,
     return b;
 }
 
+// A command line with its real argument (columns 41-46, as written),
+// fourth and fifth numbers.
+std::string command_with(const std::string& line, const std::string& rnum1, int inum4 = 0, int inum5 = 0) {
+    char b[96];
+    std::snprintf(b, sizeof b, "%s%6s%9d%3d", line.c_str(), rnum1.c_str(), inum4, inum5);
+    return b;
+}
+
 std::string names(const std::string& a, const std::string& b = "") {
     char l[64];
     std::snprintf(l, sizeof l, "          %-13s%s", a.c_str(), b.c_str());
@@ -217,6 +225,10 @@ TEST(Readfig, EveryCommandCodeIntoTheTable) {
 TEST(Readfig, SecondPassLayout) {
     TempProject tp("input/fig");
     TempProject::write("p2.fig", {
+        command("subbasin", 1, 3, 1),
+        names("sub1.sub"),
+        command("subbasin", 1, 2, 2),
+        names("sub2.sub"),
         "add            5     4     3     2    1    12.5      77  1  1  1  0",
         "transfer       4     1     1     0    2     0.4       3",
         "             3  10   6",
@@ -225,18 +237,18 @@ TEST(Readfig, SecondPassLayout) {
     auto p = fig_parm();
     p->isproj = 2;
     read_fig(*p, "p2.fig");
-    ASSERT_EQ(p->mhyd_bsn, 3);
-    EXPECT_EQ(p->inum3s(1), 1);
-    EXPECT_FLOAT_EQ(p->rnum1s(1), 12.5f);
-    EXPECT_EQ(p->inum4s(1), 77);
-    for (int k = 1; k <= 2; ++k) {
+    ASSERT_EQ(p->mhyd_bsn, 5);
+    EXPECT_EQ(p->inum3s(3), 1);
+    EXPECT_FLOAT_EQ(p->rnum1s(3), 12.5f);
+    EXPECT_EQ(p->inum4s(3), 77);
+    for (int k = 1; k <= 4; ++k) {
         EXPECT_EQ(p->inum5s(k), 0);
         EXPECT_EQ(p->inum6s(k), 0);
         EXPECT_EQ(p->inum7s(k), 0);
         EXPECT_EQ(p->inum8s(k), 1);
     }
     // The transfer line is read, but there is no transfer number to keep it at.
-    EXPECT_EQ(p->inum3s(2), 2);
+    EXPECT_EQ(p->inum3s(4), 2);
     for (int t = 1; t <= p->mo_transb.extent(1); ++t) EXPECT_EQ(p->mo_transb(t), 0);
 }
 
@@ -245,27 +257,34 @@ TEST(Readfig, SecondPassLayout) {
 TEST(Readfig, FlagsCommentsAndTheEndsOfTheList) {
     TempProject tp("input/fig");
     auto p = fig_parm();
+    // The two subbasins write the locations that the adds read.
+    const std::vector<std::string> subbasins = {command("subbasin", 1, 1, 1), names("sub1.sub"),
+                                                command("subbasin", 1, 2, 2), names("sub2.sub")};
     const std::string add = command("add", 5, 4, 1, 2);
-    TempProject::write("t.fig", {"* first", add + "                  " + " 1 1    ", "*", add + "                  " + "  1  1   ",
-                                 add, "", add});
+    std::vector<std::string> lines = subbasins;
+    lines.insert(lines.end(), {"* first", add + "                  " + " 1 1    ", "*",
+                               add + "                  " + "  1  1   ", add, "", add});
+    TempProject::write("t.fig", lines);
     read_fig(*p, "t.fig");
-    ASSERT_EQ(p->mhyd_bsn, 4);  // three commands and the blank line, read as code 0
-    EXPECT_EQ(p->inum6s(1), 0);
-    EXPECT_EQ(p->inum7s(1), 0);
-    EXPECT_EQ(p->inum8s(1), 1);
-    EXPECT_EQ(p->inum6s(2), 1);
-    EXPECT_EQ(p->inum7s(2), 1);
-    EXPECT_EQ(p->inum8s(2), 1);  // blank third flag
-    EXPECT_EQ(p->icodes(4), 0);
-    EXPECT_FLOAT_EQ(p->subdr_km(4), 0.0f);
+    ASSERT_EQ(p->mhyd_bsn, 6);  // five commands and the blank line, read as code 0
+    EXPECT_EQ(p->inum6s(3), 0);
+    EXPECT_EQ(p->inum7s(3), 0);
+    EXPECT_EQ(p->inum8s(3), 1);
+    EXPECT_EQ(p->inum6s(4), 1);
+    EXPECT_EQ(p->inum7s(4), 1);
+    EXPECT_EQ(p->inum8s(4), 1);  // blank third flag
+    EXPECT_EQ(p->icodes(6), 0);
+    EXPECT_FLOAT_EQ(p->subdr_km(6), 0.0f);
 
     // The file ends before a finish line: the table holds what was read and
     // no finish entry.
     auto e = fig_parm();
-    TempProject::write("end.fig", {add, "* last"});
+    lines = subbasins;
+    lines.insert(lines.end(), {add, "* last"});
+    TempProject::write("end.fig", lines);
     read_fig(*e, "end.fig");
-    EXPECT_EQ(e->mhyd_bsn, 1);
-    EXPECT_EQ(e->icodes(1), 5);
+    EXPECT_EQ(e->mhyd_bsn, 3);
+    EXPECT_EQ(e->icodes(3), 5);
     EXPECT_FALSE(e->units.is_open(102));
 }
 
@@ -278,18 +297,21 @@ TEST(ReadfigDeathTest, FileNames) {
         std::vector<std::string> lines;
         const char* message;
     };
+    // The saves save location 1, which the subbasin command before them writes.
+    const std::string sub1 = command("subbasin", 1, 1, 1);
     const std::string save = command("save", 9, 1, 1);
     const Case cases[] = {
         {{command("subbasin", 1, 1, 1), names("*")}, "line 2: \"\\*\" is not a file name; the subbasin file must be named here"},
         {{command("route", 2, 3, 1, 1), names("", "r1.swq")}, "line 2: no reach file is named"},
         {{command("recday", 10, 3, 1), "*"}, "line 2: no daily record file is named"},
-        {{save, names("out/s.out")}, "line 2: save file \"out/s.out\" is not a plain file name in the project folder"},
-        {{save, names("/tmp/s.out")}, "save file \"/tmp/s.out\" is not a plain file name"},
-        {{save, names("..")}, "save file \"..\" is not a plain file name"},
-        {{save, names("T.FIG")}, "line 2: save file \"t.fig\" is an input file of the project"},
-        {{save, names("file.cio")}, "save file \"file.cio\" is an input file of the project"},
-        {{save, names("s.out"), command("saveconc", 14, 1, 2), names("S.out")},
-         "line 4: saveconc file \"s.out\" is already written by this run \\(unit 41\\)"},
+        {{sub1, names("sub1.sub"), save, names("out/s.out")},
+         "line 4: save file \"out/s.out\" is not a plain file name in the project folder"},
+        {{sub1, names("sub1.sub"), save, names("/tmp/s.out")}, "save file \"/tmp/s.out\" is not a plain file name"},
+        {{sub1, names("sub1.sub"), save, names("..")}, "save file \"..\" is not a plain file name"},
+        {{sub1, names("sub1.sub"), save, names("T.FIG")}, "line 4: save file \"t.fig\" is an input file of the project"},
+        {{sub1, names("sub1.sub"), save, names("file.cio")}, "save file \"file.cio\" is an input file of the project"},
+        {{sub1, names("sub1.sub"), save, names("s.out"), command("saveconc", 14, 1, 2), names("S.out")},
+         "line 6: saveconc file \"s.out\" is already written by this run \\(unit 41\\)"},
         {{command("subbasin", 1, 1, 1), names("sub1.sub"), save, names("sta1.wgn")},
          "save file \"sta1.wgn\" is an input file of the project"},
     };
@@ -310,7 +332,7 @@ TEST(ReadfigDeathTest, FileNames) {
                     "t.fig\", line 4: save file \"sub2.sub\" is an input file of the project");
         EXPECT_EQ(TempProject::text("sub2.sub"), before);
         TempProject::write("pcp1.pcp", {"measured precipitation"});
-        TempProject::write("t.fig", {command("save", 9, 1, 1), names("Pcp1.pcp")});
+        TempProject::write("t.fig", {sub1, names("sub1.sub"), command("save", 9, 1, 1), names("Pcp1.pcp")});
         EXPECT_EXIT(
             {
                 auto p = fig_parm();
@@ -318,7 +340,7 @@ TEST(ReadfigDeathTest, FileNames) {
                 read_fig(*p, "t.fig");
             },
             ExitedWithCode(1),
-            "line 2: save file \"pcp1.pcp\" is an input file of the project \\(named in file.cio line 35\\)");
+            "line 4: save file \"pcp1.pcp\" is an input file of the project \\(named in file.cio line 35\\)");
         EXPECT_EQ(TempProject::text("pcp1.pcp"), "measured precipitation\n");
     }
     // A comment line in place of a file-name line is that line: its columns
@@ -343,7 +365,14 @@ TEST(ReadfigDeathTest, NumbersOutsideTheirTables) {
         {{command("subbasin", 1, 31, 1), names("sub1.sub")}, "output location 31 is outside 1..30"},
         {{command("subbasin", 1, 1, 1), names("sub1.sub"), command("subbasin", 1, 2, 1), names("sub1.sub")},
          "line 4: subbasin 1 has a subbasin command already"},
-        {{command("route", 2, 3, 0, 1), names("r1.rte")}, "reach number 0 is outside 1..3"},
+        // Subbasins take the shares of the watershed by their numbers 1 .. the
+        // number of subbasin commands.
+        {{command("subbasin", 1, 1, 2), names("sub2.sub"), command("finish", 0, 0)},
+         "line 1: subbasin 2 is numbered beyond the 1 subbasin commands of the file"},
+        {{command("route", 2, 3, 0, 1), names("r1.rte")}, "reach number 0 is outside 1..2"},
+        // Reach 3 has reach tables, but no subbasin 3 to take the values of.
+        {{command("route", 2, 3, 3, 1), names("r1.rte")},
+         "line 1: reach number 3 is outside 1..2, a reach takes the number of its subbasin"},
         {{command("route", 2, 3, 1, 0), names("r1.rte")}, "inflow location 0 is outside 1..30"},
         {{command("route", 2, 3, 1, 1, -2), names("r1.rte")}, "subbasin number of the reach -2 is outside 1..3"},
         {{command("routres", 3, 3, 2, 1), names("res1.res")}, "reservoir number 2 is outside 1..1"},
@@ -353,6 +382,8 @@ TEST(ReadfigDeathTest, NumbersOutsideTheirTables) {
         {{command("transfer", 4, 2, 2, 0, 1) + "                 1", "             1  12   2"},
          "reservoir number 2 is outside 1..1"},
         {{transfer + "                 1", "             1  12  31"}, "line 2: location of the transfer 31 is outside 1..30"},
+        {{transfer + "                 1", "            13  12   2"}, "line 2: first month of the transfer 13 is outside 0..12"},
+        {{transfer + "                 1", "             1  -1   2"}, "line 2: last month of the transfer -1 is outside 0..12"},
         {{command("rechour", 6, 3, 3), names("hour2.dat")}, "hourly record file number 3 is outside 1..2"},
         {{command("recmon", 7, 3, 2), names("pointsource.m")}, "monthly record number 2 is outside 1..1"},
         {{command("recyear", 8, 3, 0), names("yr1.dat")}, "yearly record number 0 is outside 1..1"},
@@ -370,7 +401,118 @@ TEST(ReadfigDeathTest, NumbersOutsideTheirTables) {
          "line 8: routing unit 1 is given to subbasin 2 and to subbasin 1 before it"},
         // A landscape route before its routing unit has no slope length to
         // divide by.
-        {{command("routels", 18, 3, 1, 1, 1)}, "routing unit 1 of subbasin 1 has no overland slope length"},
+        {{command("subbasin", 1, 1, 1), names("sub1.sub"), command("routels", 18, 3, 1, 1, 1)},
+         "line 3: routing unit 1 of subbasin 1 has no overland slope length"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.message);
+        TempProject tp("input/fig");
+        TempProject::write("t.fig", c.lines);
+        EXPECT_EXIT(read_fig(*fig_parm(), "t.fig"), ExitedWithCode(1), std::string("unit 102.*t.fig.*") + c.message);
+    }
+}
+
+// The water of a day moves through the table in file order: a command that
+// reads a location no earlier command writes is refused at its line. (Before,
+// such a table ran: an add reading a location that a later command writes
+// fed yesterday's water back downstream, and a route reading a location
+// nothing writes routed nothing.)
+TEST(ReadfigDeathTest, ReadingALocationBeforeItIsWritten) {
+    struct Case {
+        std::vector<std::string> lines;
+        const char* message;
+    };
+    const std::vector<std::string> sub1 = {command("subbasin", 1, 1, 1), names("sub1.sub")};
+    const auto after_sub1 = [&](std::vector<std::string> more) {
+        std::vector<std::string> l = sub1;
+        l.insert(l.end(), more.begin(), more.end());
+        return l;
+    };
+    const std::string transfer = command_with(command("transfer", 4, 1, 1, 0, 1), " 0.500", 1, 1);
+    const Case cases[] = {
+        // An add before the add that writes its input.
+        {after_sub1({command("add", 5, 3, 1, 4), command("add", 5, 4, 1, 1)}),
+         "line 3: add reads location 4, which no earlier command writes"},
+        // A route whose inflow location nothing writes.
+        {after_sub1({command("route", 2, 3, 1, 9), names("r1.rte", "r1.swq")}),
+         "line 3: route reads location 9, which no earlier command writes"},
+        // A record command after the route that reads it.
+        {after_sub1({command("route", 2, 3, 1, 7), names("r1.rte"), command("reccnst", 11, 7, 1), names("const.dat")}),
+         "line 3: route reads location 7"},
+        // An add whose input is its own output, written by nothing before it.
+        {after_sub1({command("add", 5, 3, 3, 1)}), "line 3: add reads location 3"},
+        {after_sub1({command("routres", 3, 3, 1, 2), names("res1.res")}), "line 3: routres reads location 2"},
+        {after_sub1({command("structure", 12, 3, 2)}), "line 3: structure reads location 2"},
+        {after_sub1({command("routels", 18, 3, 1, 2, 1)}), "line 3: routels reads location 2"},
+        // The save commands save what a location holds.
+        {after_sub1({command("save", 9, 2, 1), names("s.out")}), "line 3: save reads location 2"},
+        {after_sub1({command("saveconc", 14, 2, 1), names("c.out")}), "line 3: saveconc reads location 2"},
+        // A transfer draws from the location of its transfer line.
+        {after_sub1({transfer, "             5   9   2"}),
+         "line 4: transfer reads location 2, which no earlier command writes"},
+        // Neither a transfer (its first number is the source type) nor a
+        // save writes a location.
+        {after_sub1({command_with(command("transfer", 4, 2, 1, 0, 1), " 0.500", 1, 1), "             5   9   1",
+                     command("add", 5, 3, 1, 2)}),
+         "line 5: add reads location 2"},
+        {after_sub1({command("save", 9, 1, 1), names("s.out"), command("add", 5, 3, 1, 1),
+                     command("save", 9, 4, 2), names("t.out"), command("add", 5, 5, 4, 1)}),
+         "line 6: save reads location 4"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.message);
+        TempProject tp("input/fig");
+        TempProject::write("t.fig", c.lines);
+        EXPECT_EXIT(read_fig(*fig_parm(), "t.fig"), ExitedWithCode(1), std::string("unit 102.*t.fig.*") + c.message);
+    }
+}
+
+// What the order allows: inputs written before by any kind of writer, a
+// transfer whose destination reach came before it (it receives the water on
+// its next day), a location read twice, and save numbers without a file,
+// which save nothing.
+TEST(Readfig, CommandsReadingWhatEarlierCommandsWrote) {
+    TempProject tp("input/fig");
+    TempProject::write(
+        "t.fig",
+        {command("reccnst", 11, 7, 1), names("const.dat"), command("subbasin", 1, 1, 1), names("sub1.sub"),
+         command("route", 2, 3, 1, 7), names("r1.rte"), command("add", 5, 4, 3, 1), command("add", 5, 5, 4, 4),
+         command_with(command("transfer", 4, 1, 1, 0, 1), "5000.0", 2, 1), "             5   9   3",
+         command("structure", 12, 6, 5), command("save", 9, 8, 11), names("s.out"),
+         command("saveconc", 14, 8, 0), names("c.out"), command("save", 9, 6, 1), names("s.out"),
+         command("finish", 0, 0)});
+    auto p = fig_parm();
+    read_fig(*p, "t.fig");
+    EXPECT_EQ(p->mhyd_bsn, 11);
+    EXPECT_EQ(p->ih_tran(1), 3);
+    EXPECT_FLOAT_EQ(p->rnum1s(6), 5000.0f);  // an amount in m3 a day for rule 2, not a share
+    EXPECT_TRUE(p->units.is_open(UnitRole::save, 41));
+}
+
+// The real argument of a command line, by what it means for the command.
+TEST(ReadfigDeathTest, RealArgumentOutsideItsBounds) {
+    struct Case {
+        std::vector<std::string> lines;
+        const char* message;
+    };
+    const std::string sub1 = command("subbasin", 1, 1, 1);
+    const Case cases[] = {
+        {{sub1, names("sub1.sub"), command_with(command("route", 2, 3, 1, 1), " 1.500"), names("r1.rte")},
+         "line 3: share of the inflow that passes by the reach 1.5 is outside 0 to 1"},
+        {{sub1, names("sub1.sub"), command_with(command("route", 2, 3, 1, 1), "-0.200"), names("r1.rte")},
+         "line 3: share of the inflow that passes by the reach -0.2 is outside 0 to 1"},
+        {{command_with(command("transfer", 4, 1, 1, 0, 1), " 1.500", 1, 1), "             5   9   1"},
+         "line 1: share of the water transferred 1.5 is outside 0 to 1"},
+        {{command_with(command("transfer", 4, 1, 1, 0, 1), "-5.000", 3, 1), "             5   9   1"},
+         "line 1: water transferred or kept, m3 a day -5 is outside 0 to 1e\\+12"},
+        {{command_with(command("recday", 10, 3, 1), "-1.000"), names("day1.dat")},
+         "line 1: drainage area, km2 -1 is outside 0 to 1e\\+08"},
+        {{sub1, names("sub1.sub"), command_with(command("structure", 12, 3, 1), "2000.0")},
+         "line 3: aeration coefficient 2000 is above 1000"},
+        {{command_with(command("routeunit", 17, 3, 1, 1), "-2.500"), names("ru1.ru")},
+         "line 1: drainage area of the routing unit, km2 -2.5 is outside 0 to 1e\\+08"},
+        {{sub1, names("sub1.sub"), command_with(command("routels", 18, 3, 1, 1, 1), " 2.500")},
+         "line 3: share of the inflow routed 2.5 is outside 0 to 1"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.message);
@@ -382,13 +524,13 @@ TEST(ReadfigDeathTest, NumbersOutsideTheirTables) {
 
 TEST(ReadfigDeathTest, MoreCommandsThanTheTableHolds) {
     TempProject tp("input/fig");
-    std::vector<std::string> l;
-    for (int k = 0; k < 5; ++k) l.push_back(command("add", 5, 1, 1, 1));
+    std::vector<std::string> l = {command("subbasin", 1, 1, 1), names("sub1.sub")};
+    for (int k = 0; k < 4; ++k) l.push_back(command("add", 5, 2, 1, 1));
     TempProject::write("t.fig", l);
     SmallCounts c = fig_counts();
     c.mhyd = 4;
     EXPECT_EXIT(read_fig(*fig_parm(c), "t.fig"), ExitedWithCode(1),
-                "unit 102.*t.fig.*line 5: more commands than the 4 entries of the command table");
+                "unit 102.*t.fig.*line 6: more commands than the 4 entries of the command table");
 }
 
 }  // namespace

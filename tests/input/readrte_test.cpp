@@ -289,6 +289,101 @@ TEST(ReadrteDeath, FatalCases) {
     }
 }
 
+// A main channel without width or depth: refused on its line. (Before,
+// such a reach had no cross-section to route through and kept all its
+// inflow for good while the run ended normally.)
+TEST(ReadrteDeath, ChannelWithoutWidthOrDepth) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    struct Case { int line; const char* text; const char* message; };
+    const Case cases[] = {
+        {2, "0", "reach\\.rte\", line 2: CH_W2 0 is not above 0: a main channel needs a width and a depth"},
+        {2, "-12.5", "line 2: CH_W2 -12.5 is not above 0"},
+        {3, "-1", "line 3: CH_D -1 is not above 0: a main channel needs a width and a depth"},
+        {3, "0.000", "line 3: CH_D 0 is not above 0"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        TempProject tp("input/rte");
+        TempProject::set_line(kRte, c.line, std::string(c.text) + "    | X");
+        EXPECT_EXIT(read_rte(), ::testing::ExitedWithCode(1), std::string("unit 103.*") + c.message);
+    }
+}
+
+// Values that are not numbers or lie outside what their meaning allows, in
+// the reach file and in the stream water-quality file.
+TEST(ReadrteDeath, ValuesOutsideTheirBoundsEndTheRun) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    struct Case { const char* file; int line; const char* text; const char* message; };
+    const Case cases[] = {
+        {kRte, 2, "1e38", "reach\\.rte\", line 2: CH_W2 1e\\+38 is outside 0 to 1e\\+05"},
+        {kRte, 3, "99999999999999999999", "line 3: CH_D 1e\\+20 is outside 0 to 10000"},
+        {kRte, 4, "1e38", "line 4: CH_S2 1e\\+38 is above 10"},
+        {kRte, 5, "99999999999999999999", "line 5: CH_L2 1e\\+20 is above 10000"},
+        {kRte, 7, "-99999", "line 7: CH_K2 -99999 is outside 0 to 1e\\+05"},
+        {kRte, 10, "1e38", "line 10: CH_WDR 1e\\+38 is above 10000"},
+        {kRte, 11, "99999", "line 11: ALPHA_BNK 99999 is above 100"},
+        {kRte, 15, "1e38", "line 15: CHSIDE 1e\\+38 is above 1000"},
+        {kRte, 16, "99999", "line 16: CH_BNK_BD 99999 is above 10"},
+        {kRte, 19, "1e38", "line 19: CH_BED_KD 1e\\+38 is above 1000"},
+        {kRte, 22, "1e38", "line 22: CH_BNK_TC 1e\\+38 is above 10000"},
+        {kRte, 24, "  0.10  0.20 -1.00", "line 24: CH_ERODMO \\(month 3\\) -1 is outside 0 to 25"},
+        {kRte, 28, "  400.0 12.0 13.0 14.0 15.0 16.0 17.0 18.0",
+         "line 28: first day of the season \\(set 2\\) 400 is outside 0 to 366"},
+        {kRte, 27, "  1.0 2.0 3.0 1e38 5.0 6.0 7.0 8.0", "line 27: groundwater coefficient \\(set 1\\) 1e\\+38"},
+        {kRte, 27, "  1.0 2.0 3.0 4.0 5.0 6.0 7.0 1e38", "line 27: air temperature lag \\(set 1\\) 1e\\+38"},
+        {kSwq, 3, "1e38", "reach\\.swq\", line 3: RS1 1e\\+38 is above 1000"},
+        {kSwq, 12, "-99999", "line 12: RK3 -99999 is outside -10 to 1000"},
+        {kSwq, 17, "99999", "line 17: BC2 99999 is above 1000"},
+        {kSwq, 23, "99999999999999999999", "line 23: CHPST_KOC 1e\\+20 is above 1000"},
+        {kSwq, 27, "1e38", "line 27: SEDPST_CONC 1e\\+38 is above 1e\\+09"},
+        {kSwq, 30, "1e38", "line 30: SEDPST_ACT 1e\\+38 is above 100"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.file) + " line " + std::to_string(c.line) + ": " + c.text);
+        TempProject tp("input/rte");
+        TempProject::set_line(c.file, c.line, std::string(c.text) + "    | X");
+        const bool reach = std::string(c.file) == kRte;
+        EXPECT_EXIT(
+            {
+                auto p = sized();
+                if (reach) {
+                    read_rte(*p);
+                } else {
+                    read_swq(*p);
+                }
+            },
+            ::testing::ExitedWithCode(1), std::string(reach ? "unit 103.*" : "unit 104.*") + c.message);
+    }
+}
+
+// Values far out that the readers replace or clamp by their rules are not
+// refused: each takes its default.
+TEST(Readrte, ValuesThatTakeTheirDefaultsAreNotRefused) {
+    TempProject tp("input/rte");
+    TempProject::set_line(kRte, 4, "-1e38");   // CH_S2: <= 0 takes 0.0001
+    TempProject::set_line(kRte, 5, "-1e38");   // CH_L2: <= 0 takes 0.001
+    TempProject::set_line(kRte, 6, "1e38");    // CH_N2: at most 0.70
+    TempProject::set_line(kRte, 8, "1e38");    // CH_COV1: at most 25 (sediment method 2)
+    TempProject::set_line(kRte, 14, "-1e38");  // CH_OPCO: the basin's
+    TempProject::set_line(kRte, 20, "1e38");   // CH_BNK_D50: at most 10000
+    TempProject::set_line(kRte, 23, "-1e38");  // CH_BED_TC: computed
+    TempProject::set_line(kSwq, 3, "-1e38");   // RS1: 1.0
+    TempProject::set_line(kSwq, 21, "-1e38");  // CHPST_REA: 0.007
+    auto p = read_rte();
+    read_swq(*p);
+    const Parm& q = *p;
+    EXPECT_FLOAT_EQ(q.ch_s(2, kR), 0.0001f);
+    EXPECT_FLOAT_EQ(q.ch_l2(kR), 0.001f);
+    EXPECT_FLOAT_EQ(q.ch_n(2, kR), 0.70f);
+    EXPECT_FLOAT_EQ(q.ch_cov1(kR), 25.0f);
+    EXPECT_FLOAT_EQ(q.ch_opco(kR), 0.8f);
+    EXPECT_FLOAT_EQ(q.ch_bnk_d50(kR), 10000.0f);
+    EXPECT_GT(q.tc_bed(kR), 0.0f);
+    EXPECT_TRUE(std::isfinite(q.tc_bed(kR)));
+    EXPECT_FLOAT_EQ(q.rs1(kR), 1.0f);
+    EXPECT_FLOAT_EQ(q.chpst_rea(kR), 0.007f);
+}
+
 // ---------------------------------------------------------------- water quality
 
 TEST(Readswq, CompleteFile) {
