@@ -189,6 +189,12 @@ void readsepticbz(Parm& p) {
         }
     }
 
+    // A system in operation draws on the septic database through its type:
+    // without a type read from line 2 it has no entry there.
+    if (!typed && p.isep_opt(j) != 0) {
+        fatal("septic file \"" + u.name() + "\": the septic system is in operation (state " +
+              std::to_string(p.isep_opt(j)) + ", line 4) but line 2 gives no septic system type");
+    }
     if (typed) {
         // The effluent spread over the biozone; an area of 0 would give an
         // endless depth.

@@ -231,6 +231,21 @@ TEST(ReadsepticbzDeath, ValuesOutsideTheirBoundsEndTheRun) {
     }
 }
 
+// A system in operation needs its type, which names its database entry; an
+// unreadable type of a system not in operation is passed over.
+TEST(ReadsepticbzDeath, SystemInOperationWithoutAType) {
+    TempProject tp("input/subfiles");
+    TempProject::set_line(kSep, 2, "   1e38   | ISEP_TYP");
+    EXPECT_EXIT(read_sep(), ::testing::ExitedWithCode(1),
+                "septic file \"hru\\.sep\": the septic system is in operation \\(state 1, line 4\\) but line 2 "
+                "gives no septic system type");
+    TempProject::set_line(kSep, 4, "   0   | ISEP_OPT");
+    auto p = read_sep();
+    EXPECT_EQ(p->isep_typ(kJ), 0);
+    EXPECT_EQ(p->isep_opt(kJ), 0);
+    EXPECT_EQ(p->qstemm(kJ), 0.0f);
+}
+
 // Values that take their defaults when at or below 1e-6 are not refused,
 // however far below they lie.
 TEST(Readsepticbz, ValuesBelowTheirThresholdsTakeTheirDefaults) {
