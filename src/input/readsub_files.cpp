@@ -76,8 +76,8 @@ constexpr Bound kSepticBounds[] = {
     {"COEFF_DENITR", -kNoBound, 1.0e4f},       // per 100 days
     {"COEFF_PDISTRB", 0.0f, 1.0e6f},           // sorption per concentration
     {"COEFF_PSORPMAX", 0.0f, 1.0e6f},          // mg P/kg
-    {"COEFF_SOLPSLP", -1.0e6f, 1.0e6f},        // slope
-    {"COEFF_SOLPINTC", -1.0e6f, 1.0e6f},       // intercept
+    {"COEFF_SOLPSLP", 0.0f, 1.0e6f},           // slope; below 0 the soluble P goes negative
+    {"COEFF_SOLPINTC", 0.0f, 1.0e6f},          // intercept; the same
 };
 
 // Bounds of the elevation-band snow file's values, lines 2 to 6. A melt or

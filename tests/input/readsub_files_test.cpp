@@ -221,6 +221,7 @@ TEST(ReadsepticbzDeath, ValuesOutsideTheirBoundsEndTheRun) {
         {16, "99999999999999999999", "line 16: COEFF_FC2 1e\\+20 is above 10"},
         {19, "1e38", "line 19: COEFF_MRT 1e\\+38 is above 10000"},
         {25, "-99999", "line 25: COEFF_PDISTRB -99999 is outside 0 to 1e\\+06"},
+        {27, "-0.02", "line 27: COEFF_SOLPSLP -0\\.02 is outside 0 to 1e\\+06"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
