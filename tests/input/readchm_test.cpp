@@ -193,6 +193,7 @@ TEST(ReadchmDeath, ValuesOutsideTheirBoundsEndTheRun) {
         {4, 2, "NaN", "test\\.chm\", line 4: SOL_NO3 \\(layer 2\\) nan is not a finite number"},
         {6, 1, "1.0e38", "line 6: SOL_SOLP \\(layer 1\\) 1e\\+38 is above 1e\\+06"},
         {8, 3, "1.0e20", "line 8: PPERCO_SUB \\(layer 3\\) 1e\\+20 is above 10000"},
+        {8, 10, "NaN", "line 8: PPERCO_SUB \\(layer 10\\) nan is not a finite number"},
         {12, 0, "   2      -1.0     2.5     3.5", "line 12: PLT_PST -1 is outside 0 to 1e\\+06"},
         {14, 0, "   3       0.5     0.7    1e38", "line 14: PST_ENR 1e\\+38 is outside 0 to 1000"},
     };
@@ -336,6 +337,7 @@ TEST(ReadgwDeath, ValuesOutsideTheirBoundsEndTheRun) {
         {3, "1e30", "line 3: DEEPST 1e\\+30 is above 1e\\+06"},
         {11, "2", "line 11: GW_SPYLD 2 is outside 0 to 1"},
         {17, "-1", "line 17: ALPHA_BF_D -1 is outside 0 to 100"},
+        {7, "1e38", "line 7: GW_REVAP 1e\\+38 is outside 0 to 1"},  // the bank storage's revap
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
