@@ -32,6 +32,7 @@ using startup_io::register_pesticide;
 using startup_io::at_most;
 using startup_io::Bound;
 using startup_io::check_bound;
+using startup_io::check_bounds;
 using startup_io::kNoBound;
 using startup_io::input_error;
 using startup_io::skip_line;
@@ -63,6 +64,34 @@ constexpr Bound kGwBounds[] = {
     {"ALPHA_BF_D", 0.0f, 100.0f},      // 1/days
 };
 
+// Bounds of the soil chemistry file's values: the layer lines 4 to 8 in
+// order (concentrations in mg/kg, which the reader's defaults replace when
+// at or below a threshold, so they have no lower bound), then the three
+// values of a pesticide line (kg/ha and a ratio).
+constexpr Bound kChmLayerBounds[] = {
+    {"SOL_NO3", -kNoBound, 1.0e6f},     // <= 0: from the depth
+    {"SOL_ORGN", -kNoBound, 1.0e6f},    // at most 1e-4: from the carbon
+    {"SOL_SOLP", -kNoBound, 1.0e6f},    // at most 1e-4 takes 5
+    {"SOL_ORGP", -kNoBound, 1.0e6f},    // at most 1e-4: from the organic N
+    {"PPERCO_SUB", -kNoBound, 1.0e4f},  // 10 m3/Mg; at most 1e-6 takes the basin's
+};
+constexpr Bound kChmPesticideBounds[] = {
+    {"PLT_PST", 0.0f, 1.0e6f},  // kg/ha on the plants
+    {"SOL_PST", 0.0f, 1.0e6f},  // mg/kg in the first layer
+    {"PST_ENR", 0.0f, 1.0e3f},  // enrichment ratio
+};
+
+// Bounds of the subsurface drainage file's values, lines 2 to 7; a value of
+// 0 or below takes the basin's.
+constexpr Bound kSdrBounds[] = {
+    {"RE", -kNoBound, 1.0e4f},        // mm
+    {"SDRAIN", -kNoBound, 1.0e6f},    // mm
+    {"DRAIN_CO", -kNoBound, 1.0e4f},  // mm/day
+    {"PC", -kNoBound, 1.0e4f},        // mm/h
+    {"LATKSATF", -kNoBound, 1.0e3f},  // multiplier of the conductivity
+    {"SSTMAXD", -kNoBound, 1.0e4f},   // mm
+};
+
 // Reads the mlyr values of one layer quantity of HRU j; a quantity of more
 // than ten layers goes on over the next lines in the same columns.
 bool read_layers(Parm& p, Unit& u, Array2<float>& a, int j) {
@@ -81,6 +110,8 @@ void read_pesticides(Parm& p, Unit& u, int j) {
         float enr = 0.0f;
         if (!u.keep_list(number, plant, soil, enr)) return;
         if (number <= 0) continue;
+        const float values[] = {plant, soil, enr};
+        for (int k = 0; k < 3; ++k) check_bound(u, kChmPesticideBounds[k], values[k]);
         startup_io::check_number(u, "pesticide number", number, p.nope.extent(1));
         p.hrupest(j) = 1;
         const int s = register_pesticide(p, u, number);
@@ -96,8 +127,10 @@ void read_chm_lines(Parm& p, Unit& u, int j) {
     }
     Array2<float>* const layers[] = {&p.sol_no3, &p.sol_orgn, &p.sol_solp, &p.sol_orgp,
                                      &p.pperco_sub};
+    const Bound* b = kChmLayerBounds;
     for (Array2<float>* a : layers) {
         if (!read_layers(p, u, *a, j)) return;
+        check_bounds(u, *b++, a->ptr(1, j), p.mlyr, "layer");
     }
     for (int t = 0; t < 3; ++t) {
         if (!skip_line_opt(u)) return;
@@ -161,8 +194,10 @@ void readsdr(Parm& p) {
     if (skip_line_opt(u)) {
         float* const lines[] = {&p.re(j), &p.sdrain(j), &p.drain_co(j),
                                 &p.pc(j), &p.latksatf(j), &p.sstmaxd(j)};
+        const Bound* b = kSdrBounds;
         for (float* v : lines) {
             if (!u.keep_list(*v)) break;
+            check_bound(u, *b++, *v);
         }
     }
     p.units.close(kSdrUnit);

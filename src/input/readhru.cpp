@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 #include "input/input.h"
 #include "input/read_steps.h"
@@ -24,14 +25,75 @@ namespace zelk {
 namespace {
 
 using startup_io::at_most;
+using startup_io::Bound;
+using startup_io::check_bound;
+using startup_io::kNoBound;
 using startup_io::skip_line;
 using startup_io::skip_line_opt;
 
 constexpr int kHruUnit = 108;
 
+// Bounds of the file's values, lines 2 to 51 in order (a title line has an
+// empty name). A value that a default replaces when it is at or below a
+// threshold, or that a limit takes to its range, has that side open; the
+// upper bounds lie far beyond any HRU.
+constexpr Bound kTitle = {{}, 0.0f, 0.0f};
+constexpr Bound kHruBounds[] = {
+    {"HRU_FR", -kNoBound, 1.0f},         // share of the subbasin; <= 0 takes 1e-7
+    {"SLSUBBSN", -kNoBound, 1.0e5f},     // m; <= 0 takes 50
+    {"HRU_SLP", -kNoBound, kNoBound},    // m/m; limited to 0.0001 .. 1
+    {"OV_N", 0.0f, 100.0f},              // Manning n
+    {"LAT_TTIME", -kNoBound, 1.0e5f},    // days; <= 0: formed from the soil
+    {"LAT_SED", 0.0f, 1.0e6f},           // mg/l
+    {"SLSOIL", -kNoBound, 1.0e5f},       // m; <= 0 takes SLSUBBSN
+    {"CANMX", 0.0f, 1.0e3f},             // mm
+    {"ESCO", -kNoBound, 1.0f},           // at most 0.0001 keeps the basin value
+    {"EPCO", -kNoBound, kNoBound},       // at most 0.0001 keeps the basin value; above 1 takes 1
+    {"RSDIN", -kNoBound, 1.0e6f},        // kg/ha; 0 or below: none given
+    {"ERORGN", -kNoBound, 1.0e3f},       // at most 0.001: the basin's
+    {"ERORGP", -kNoBound, 1.0e3f},       // at most 0.001: the basin's
+    {"POT_FR", 0.0f, 1.0f},              // share of the HRU
+    {"FLD_FR", 0.0f, 1.0f},              // share of the HRU
+    {"RIP_FR", 0.0f, 1.0f},              // share of the HRU
+    kTitle,
+    {"POT_TILE", 0.0f, 1.0e5f},          // mm/day
+    {"POT_VOLX", 0.0f, 1.0e5f},          // mm
+    {"POT_VOL", 0.0f, 1.0e5f},           // mm
+    {"POT_NSED", 0.0f, 1.0e6f},          // mg/l
+    {"POT_NO3L", 0.0f, 1.0f},            // share lost a day
+    {"DEP_IMP", -kNoBound, 1.0e6f},      // mm; <= 0 takes the basin's
+    kTitle,
+    kTitle,
+    kTitle,
+    {"EVPOT", -kNoBound, 100.0f},        // <= 0 takes 0.5
+    {"DIS_STREAM", -kNoBound, 1.0e6f},   // m; <= 0 takes 35
+    {"CF", -kNoBound, 100.0f},           // <= 0 takes 1
+    {"CFH", -kNoBound, 100.0f},          // <= 0 takes 1
+    {"CFDEC", -kNoBound, 10.0f},         // per year; <= 0 takes 0.055
+    {"SED_CON", 0.0f, 1.0e6f},           // mg/l
+    {"ORGN_CON", 0.0f, 1.0e6f},          // mg/l
+    {"ORGP_CON", 0.0f, 1.0e6f},          // mg/l
+    {"SOLN_CON", 0.0f, 1.0e6f},          // mg/l
+    {"SOLP_CON", 0.0f, 1.0e6f},          // mg/l
+    {"POT_SOLP", 0.0f, 1.0f},            // share lost a day
+    {"POT_K", -kNoBound, 1.0e5f},        // mm/h; <= 0: the soil's
+    {"N_REDUC", -kNoBound, 1.0e6f},      // <= 0 takes 300
+    {"N_LAG", -kNoBound, 1.0e3f},        // <= 0 takes 0.25
+    {"N_LN", -kNoBound, 1.0e3f},         // <= 0 takes 2
+    {"N_LNCO", -kNoBound, 1.0e3f},       // <= 0 takes 2
+    {"SURLAG", -kNoBound, 1.0e4f},       // days; <= 0 takes the basin's
+    {"R2ADJ", -kNoBound, 100.0f},        // <= 0 takes the basin's
+    {"CMN", -kNoBound, 1.0f},            // share a day; <= 0 takes the basin's
+    {"CDN", -kNoBound, 100.0f},          // <= 0 takes the basin's
+    {"NPERCO", -kNoBound, 1.0f},         // <= 0 takes the basin's
+    {"PHOSKD", -kNoBound, 1.0e6f},       // m3/Mg; <= 0 takes the basin's
+    {"PSP", -kNoBound, 1.0f},            // share; <= 0 takes the basin's
+    {"SDNCO", -kNoBound, 100.0f},        // share of field capacity; <= 0 takes the basin's
+};
+
 // Lines 9 on, in file order; nullptr marks a title line. esco and epco come
 // in through scratch values (lines 10 and 11), which stay 0 when absent.
-// Returns at the end of the file.
+// Returns at the end of the file; each value read is held to its bounds.
 void read_tolerant_lines(Parm& p, Unit& u, int j, float& esco_in, float& epco_in) {
     float* const lines[] = {
         &p.canmx(j),      &esco_in,         &epco_in,         &p.rsdin(j),     &p.erorgn(j),
@@ -44,12 +106,16 @@ void read_tolerant_lines(Parm& p, Unit& u, int j, float& esco_in, float& epco_in
         &p.surlag(j),     &p.r2adj(j),      &p.cmn(j),        &p.cdn(j),       &p.nperco(j),
         &p.phoskd(j),     &p.psp(j),        &p.sdnco(j),
     };
+    static_assert(std::size(lines) + 7 == std::size(kHruBounds));
+    const Bound* b = kHruBounds + 7;
     for (float* v : lines) {
         if (v == nullptr) {
             if (!skip_line_opt(u)) return;
-        } else if (!u.keep_list(*v)) {
-            return;
+        } else {
+            if (!u.keep_list(*v)) return;
+            check_bound(u, *b, *v);
         }
+        ++b;
     }
 }
 
@@ -104,13 +170,13 @@ void readhru(Parm& p) {
     Unit& u = p.units.unit(kHruUnit);
 
     skip_line(u);
-    u.req_list(p.hru_fr(j));
-    u.req_list(p.slsubbsn(j));
-    u.req_list(p.hru_slp(j));
-    u.req_list(p.ov_n(j));
-    u.req_list(p.lat_ttime(j));
-    u.req_list(p.lat_sed(j));
-    u.req_list(p.slsoil(j));
+    float* const required[] = {&p.hru_fr(j),    &p.slsubbsn(j), &p.hru_slp(j), &p.ov_n(j),
+                               &p.lat_ttime(j), &p.lat_sed(j),  &p.slsoil(j)};
+    const Bound* b = kHruBounds;
+    for (float* v : required) {
+        u.req_list(*v);
+        check_bound(u, *b++, *v);
+    }
 
     float esco_in = 0.0f;
     float epco_in = 0.0f;

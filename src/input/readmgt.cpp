@@ -38,14 +38,74 @@ namespace {
 using startup_io::register_pesticide;
 using startup_io::at_most;
 using startup_io::below;
+using startup_io::Bound;
+using startup_io::check_bound;
 using startup_io::check_number;
 using startup_io::check_plant;
 using startup_io::check_range;
 using startup_io::input_error;
+using startup_io::kNoBound;
 
 constexpr int kMgtUnit = 109;
 constexpr int kEndOfYear = 17;  // operation code that ends a year of the rotation
 constexpr int kSourceCodes = 5;  // irrigation sources: reach, reservoir, two aquifers, outside
+
+// Bounds of the header's real values, in the order of the file. A value
+// that a default replaces when it is at or below a threshold, or that a
+// limit takes to its range, has that side open; the upper bounds lie far
+// beyond any field.
+struct HeaderBounds {
+    Bound lai{"LAI_INIT", 0.0f, 100.0f};              // m2/m2
+    Bound bio{"BIO_INIT", 0.0f, 1.0e8f};              // kg/ha
+    Bound phu{"PHU_PLT", 0.0f, 1.0e6f};               // heat units
+    Bound biomix{"BIOMIX", -kNoBound, 1.0f};          // <= 0 takes 0.2
+    Bound cn2{"CN2", -kNoBound, kNoBound};            // limited to 35 .. 98
+    Bound usle_p{"USLE_P", -kNoBound, kNoBound};      // limited to 0 .. 1
+    Bound bio_min{"BIO_MIN", 0.0f, 1.0e8f};           // kg/ha
+    Bound filterw{"FILTERW", -kNoBound, 1.0e4f};      // m; <= 0: no strip
+    Bound flowmin{"FLOWMIN", 0.0f, 1.0e6f};           // m3/s
+    Bound divmax{"DIVMAX", -1.0e6f, 1.0e6f};          // mm, or 10^4 m3 when negative
+    Bound flowfr{"FLOWFR", -kNoBound, 1.0f};          // share of the flow; <= 0 takes 1
+    Bound ddrain{"DDRAIN", -kNoBound, 1.0e5f};        // mm; below 1e-6 takes the basin's
+    Bound tdrain{"TDRAIN", -kNoBound, 1.0e5f};        // h; at most 0.001 takes 24 under a drain
+    Bound gdrain{"GDRAIN", -kNoBound, 1.0e5f};        // h; at most 0.001 takes 96 under a drain
+};
+constexpr HeaderBounds kHeaderBounds;
+
+// Bounds of the real fields of a schedule line: the heat-unit fraction
+// (field 3) and the parameters of fields 8 to 13, by operation code. A
+// field that the operation does not use need only be a finite number, and
+// so need a curve number (the curve-number set-up limits it to 1 .. 99); a
+// field whose default replaces a value at or below a threshold has no
+// lower bound.
+constexpr Bound kAny = {{}, -kNoBound, kNoBound};  // named by its field
+constexpr std::string_view kFieldNames[] = {"MGT4", "MGT5", "MGT6", "MGT7", "MGT8", "MGT9"};
+constexpr Bound kHusc = {"HUSC", 0.0f, 100.0f};  // share of the heat units
+struct OperationBounds {
+    int code;
+    Bound field[6];  // fields 8 to 13 (mgt4op .. mgt9op)
+};
+constexpr OperationBounds kOperationBounds[] = {
+    {1, {{"PHU_PLT", -kNoBound, 1.0e6f}, {"LAI_INIT", 0.0f, 100.0f}, {"BIO_INIT", 0.0f, 1.0e8f},
+         {"HI_TARG", 0.0f, 100.0f}, {"BIO_TARG", 0.0f, 1.0e5f}, {"CNOP", -kNoBound, kNoBound}}},
+    {2, {{"IRR_AMT", 0.0f, 1.0e4f}, {"IRR_SALT", 0.0f, 1.0e6f}, {"IRR_EFM", -kNoBound, 100.0f},
+         {"IRR_SQ", 0.0f, 1.0f}, kAny, kAny}},
+    {3, {{"FRT_KG", 0.0f, 1.0e6f}, {"FRT_SURFACE", -kNoBound, 1.0f}, kAny, kAny, kAny, kAny}},
+    {4, {{"PST_KG", 0.0f, 1.0e6f}, {"PST_DEP", 0.0f, 1.0e4f}, kAny, kAny, kAny, kAny}},
+    {5, {{"CNOP", -kNoBound, kNoBound}, {"HI_OVR", 0.0f, 100.0f}, {"FRAC_HARVK", 0.0f, 1.0f}, kAny, kAny, kAny}},
+    {6, {{"CNOP", -kNoBound, kNoBound}, kAny, kAny, kAny, kAny, kAny}},
+    {7, {{"HARVEFF", -kNoBound, 1.0f}, {"HI_BMS", 0.0f, 100.0f}, {"HI_RSD", 0.0f, 100.0f}, kAny, kAny, kAny}},
+    {9, {{"BIO_EAT", 0.0f, 1.0e6f}, {"BIO_TRMP", 0.0f, 1.0e6f}, {"MANURE_KG", -kNoBound, 1.0e6f}, kAny, kAny,
+         kAny}},
+    {10, {{"AUTO_WSTR", -kNoBound, 1.0e4f}, {"IRR_EFF", -kNoBound, kNoBound}, {"IRR_MX", -kNoBound, 1.0e4f},
+          {"IRR_ASQ", 0.0f, 1.0f}, kAny, kAny}},
+    {11, {{"AUTO_NSTRS", 0.0f, 1.0f}, {"AUTO_NAPP", -kNoBound, 1.0e6f}, {"AUTO_NYR", -kNoBound, 1.0e6f},
+          {"AUTO_EFF", -kNoBound, 100.0f}, {"AFRT_SURFACE", -kNoBound, 1.0f}, kAny}},
+    {12, {{"SWEEPEFF", 0.0f, 1.0f}, kAny, kAny, kAny, kAny, kAny}},
+    {14, {{"CFRT_KG", 0.0f, 1.0e6f}, kAny, kAny, kAny, kAny, kAny}},
+    {15, {{"CPST_KG", 0.0f, 1.0e6f}, kAny, kAny, kAny, kAny, kAny}},
+    {16, {{"BURN_FRLB", 0.0f, 1.0f}, kAny, kAny, kAny, kAny, kAny}},
+};
 
 // The 14 fields of one schedule line.
 struct ScheduleLine {
@@ -96,21 +156,26 @@ void check_irrigation_number(const Parm& p, const Unit& u, int code, int number)
 // Lines 1-30: one value per line, titles passed over. Returns the plant
 // number of the initial land cover (line 5).
 int read_header(Parm& p, Unit& u, int j) {
+    const HeaderBounds& b = kHeaderBounds;
+    auto real = [&u](float& v, const Bound& bound) {
+        u.req_list(v);
+        check_bound(u, bound, v);
+    };
     int plant = 0;
     title(u);
     u.req_list(p.nmgt(j));
     title(u);
     u.req_list(p.igro(j));
     u.req_list(plant);
-    u.req_list(p.laiday(j));
-    u.req_list(p.bio_ms(j));
-    u.req_list(p.phu_plt(j));
+    real(p.laiday(j), b.lai);
+    real(p.bio_ms(j), b.bio);
+    real(p.phu_plt(j), b.phu);
     title(u);
-    u.req_list(p.biomix(j));
-    u.req_list(p.cn2(j));
-    u.req_list(p.usle_p(j));
-    u.req_list(p.bio_min(j));
-    u.req_list(p.filterw(j));
+    real(p.biomix(j), b.biomix);
+    real(p.cn2(j), b.cn2);
+    real(p.usle_p(j), b.usle_p);
+    real(p.bio_min(j), b.bio_min);
+    real(p.filterw(j), b.filterw);
     title(u);
     u.req_list(p.iurban(j));
     u.req_list(p.urblu(j));
@@ -119,13 +184,13 @@ int read_header(Parm& p, Unit& u, int j) {
     if (p.irrsc(j) > 0) check_range(u, "irrigation source code", p.irrsc(j), 1, kSourceCodes);
     u.req_list(p.irrno(j));
     check_irrigation_number(p, u, p.irrsc(j), p.irrno(j));
-    u.req_list(p.flowmin(j));
-    u.req_list(p.divmax(j));
-    u.req_list(p.flowfr(j));
+    real(p.flowmin(j), b.flowmin);
+    real(p.divmax(j), b.divmax);
+    real(p.flowfr(j), b.flowfr);
     title(u);
-    u.req_list(p.ddrain(j));
-    u.req_list(p.tdrain(j));
-    u.req_list(p.gdrain(j));
+    real(p.ddrain(j), b.ddrain);
+    real(p.tdrain(j), b.tdrain);
+    real(p.gdrain(j), b.gdrain);
     u.req_skip(3);
     return plant;
 }
@@ -240,9 +305,25 @@ void check_row_numbers(const Parm& p, const Unit& u, const ScheduleLine& s) {
     }
 }
 
+// The real fields of a schedule line within the bounds of its operation.
+void check_row_values(const Unit& u, const ScheduleLine& s) {
+    check_bound(u, kHusc, s.husc);
+    const Bound* bounds = nullptr;
+    for (const OperationBounds& o : kOperationBounds) {
+        if (o.code == s.mgt_op) bounds = o.field;
+    }
+    const float v[] = {s.mgt4, s.mgt5, s.mgt6, s.mgt7, s.mgt8, s.mgt9};
+    for (int k = 0; k < 6; ++k) {
+        Bound b = bounds != nullptr ? bounds[k] : kAny;
+        if (b.name.empty()) b.name = kFieldNames[k];
+        check_bound(u, b, v[k]);
+    }
+}
+
 void store_row(Parm& p, const Unit& u, int j, int n, const ScheduleLine& s) {
     check_row(p, u, n);
     check_row_numbers(p, u, s);
+    check_row_values(u, s);
     check_range(u, "month", s.month, 0, 12);
     p.idop(n, j) = jdt(p.ndays, s.day, s.month);
     p.phu_op(n, j) = s.husc;

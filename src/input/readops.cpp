@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <string_view>
 
 #include "input/input.h"
 #include "input/read_steps.h"
@@ -25,9 +26,41 @@ namespace {
 
 using startup_io::at_most;
 using startup_io::below;
+using startup_io::Bound;
+using startup_io::check_bound;
 using startup_io::input_error;
+using startup_io::kNoBound;
 
 constexpr int kOpsUnit = 111;
+
+// Bounds of the real fields 7 to 13 of a practice line, by practice code.
+// A field that the practice does not use need only be a finite number; a
+// field that a default or a limit replaces when it is out of range has that
+// side open. A curve number is any finite number (the curve-number set-up
+// limits it to 1 .. 99); support practice and cover factors are shares,
+// fixed removals percent.
+constexpr Bound kAny = {{}, -kNoBound, kNoBound};  // named by its field
+constexpr std::string_view kFieldNames[] = {"R7", "R8", "R9", "R10", "R11", "R12", "R13"};
+struct PracticeBounds {
+    int code;
+    Bound field[7];  // fields 7 to 13
+};
+constexpr PracticeBounds kPracticeBounds[] = {
+    {1, {kAny, {"TERR_P", 0.0f, 1.0f}, {"TERR_CN", -kNoBound, kNoBound}, {"TERR_SL", 0.0f, 1.0e5f}, kAny, kAny, kAny}},
+    {2, {kAny, {"DRAIN_D", -kNoBound, 1.0e5f}, {"DRAIN_T", 0.0f, 1.0e5f}, {"DRAIN_G", 0.0f, 1.0e5f},
+         {"DRAIN_IDEP", -kNoBound, 1.0e6f}, kAny, kAny}},
+    {3, {kAny, {"CONT_CN", -kNoBound, kNoBound}, {"CONT_P", 0.0f, 1.0f}, kAny, kAny, kAny, kAny}},
+    {4, {{"FILTER_RATIO", -kNoBound, kNoBound}, {"FILTER_CON", -kNoBound, kNoBound},
+         {"FILTER_CH", -kNoBound, kNoBound}, kAny, kAny, kAny, kAny}},
+    {5, {kAny, {"STRIP_N", 0.0f, 100.0f}, {"STRIP_CN", -kNoBound, kNoBound}, {"STRIP_C", 0.0f, 1.0f},
+         {"STRIP_P", 0.0f, 1.0f}, kAny, kAny}},
+    {6, {kAny, {"FIRE_CN", -kNoBound, kNoBound}, kAny, kAny, kAny, kAny, kAny}},
+    {7, {{"GWATN", -kNoBound, 100.0f}, {"GWATSPCON", -kNoBound, 1.0e3f}, {"GWATD", -kNoBound, 1.0e3f},
+         {"GWATW", 0.0f, 1.0e4f}, {"GWATL", -kNoBound, 1.0e4f}, {"GWATS", -kNoBound, 10.0f}, kAny}},
+    {8, {kAny, {"HI_UPD", 0.0f, 100.0f}, {"LAIMX_UPD", 0.0f, 100.0f}, kAny, kAny, kAny, kAny}},
+    {10, {{"RO_BMP_SED", 0.0f, 100.0f}, {"RO_BMP_PP", 0.0f, 100.0f}, {"RO_BMP_SP", 0.0f, 100.0f}, kAny,
+          {"RO_BMP_PN", 0.0f, 100.0f}, {"RO_BMP_SN", 0.0f, 100.0f}, {"RO_BMP_BAC", 0.0f, 100.0f}}},
+};
 
 // The 13 fields of one practice line.
 struct PracticeLine {
@@ -64,6 +97,20 @@ bool read_practice_line(Unit& u, PracticeLine& s) {
 std::int64_t row_limit(const Parm& p) {
     return std::min({p.iopday.extent(1), p.iopyr.extent(1), p.mgt_ops.extent(1),
                      p.terr_p.extent(1)});
+}
+
+// The real fields of a practice line within the bounds of its practice.
+void check_values(const Unit& u, const PracticeLine& s) {
+    const Bound* bounds = nullptr;
+    for (const PracticeBounds& b : kPracticeBounds) {
+        if (b.code == s.code) bounds = b.field;
+    }
+    const float v[] = {s.r7, s.r8, s.r9, s.r10, s.r11, s.r12, s.r13};
+    for (int k = 0; k < 7; ++k) {
+        Bound b = bounds != nullptr ? bounds[k] : kAny;
+        if (b.name.empty()) b.name = kFieldNames[k];
+        check_bound(u, b, v[k]);
+    }
 }
 
 void store_parameters(Parm& p, int k, int j, const PracticeLine& s) {
@@ -154,6 +201,7 @@ void readops(Parm& p) {
         // database are refused, as in a management line.
         startup_io::check_range(u, "month", s.month, 0, 12);
         if (s.code == 8) startup_io::check_number(u, "plant number", s.i5, p.bio_e.extent(1));
+        check_values(u, s);
         p.iops += 1;
         const int k = p.iops;
         p.iopday(k, j) = jdt(p.ndays, s.day, s.month);

@@ -38,6 +38,36 @@ constexpr int kPondUnit = 104;
 constexpr float kDaysPerYear = 365.0f;
 constexpr float kKgPerMgL = 10.0f;  // mg/L x 10^4 m3 -> kg
 
+using startup_io::Bound;
+using startup_io::kNoBound;
+
+// Bounds of the file's values, in the order of the file; a whole number
+// (its name empty) is not bounded here. A coefficient that takes its
+// default when 0 or below has no lower bound; the upper bounds lie far
+// beyond any pond or wetland. Areas in ha, volumes in 10^4 m3,
+// concentrations in mg/L, settling rates in m/year.
+constexpr Bound kWhole = {{}, 0.0f, 0.0f};
+constexpr Bound kPondBounds[] = {
+    {"PND_FR", 0.0f, 1.0f},        {"PND_PSA", 0.0f, 1.0e7f},     {"PND_PVOL", 0.0f, 1.0e7f},
+    {"PND_ESA", 0.0f, 1.0e7f},     {"PND_EVOL", 0.0f, 1.0e7f},    {"PND_VOL", 0.0f, 1.0e7f},
+    {"PND_SED", 0.0f, 1.0e6f},     {"PND_NSED", 0.0f, 1.0e6f},    {"PND_K", 0.0f, 1.0e5f},
+    kWhole,                        kWhole,                        kWhole,
+    {"PSETLP1", 0.0f, 1.0e5f},     {"PSETLP2", 0.0f, 1.0e5f},     {"NSETLP1", 0.0f, 1.0e5f},
+    {"NSETLP2", 0.0f, 1.0e5f},     {"CHLAP", -kNoBound, 100.0f},  {"SECCIP", -kNoBound, 100.0f},
+    {"PND_NO3", 0.0f, 1.0e6f},     {"PND_SOLP", 0.0f, 1.0e6f},    {"PND_ORGN", 0.0f, 1.0e6f},
+    {"PND_ORGP", 0.0f, 1.0e6f},
+};
+constexpr Bound kD50Bound = {"PND_D50", 0.0f, 1.0e5f};  // um
+constexpr Bound kWetlandBounds[] = {
+    {"WET_FR", 0.0f, 1.0f},        {"WET_NSA", 0.0f, 1.0e7f},     {"WET_NVOL", 0.0f, 1.0e7f},
+    {"WET_MXSA", 0.0f, 1.0e7f},    {"WET_MXVOL", 0.0f, 1.0e7f},   {"WET_VOL", 0.0f, 1.0e7f},
+    {"WET_SED", 0.0f, 1.0e6f},     {"WET_NSED", 0.0f, 1.0e6f},    {"WET_K", 0.0f, 1.0e5f},
+    {"PSETLW1", 0.0f, 1.0e5f},     {"PSETLW2", 0.0f, 1.0e5f},     {"NSETLW1", 0.0f, 1.0e5f},
+    {"NSETLW2", 0.0f, 1.0e5f},     {"CHLAW", -kNoBound, 100.0f},  {"SECCIW", -kNoBound, 100.0f},
+    {"WET_NO3", 0.0f, 1.0e6f},     {"WET_SOLP", 0.0f, 1.0e6f},    {"WET_ORGN", 0.0f, 1.0e6f},
+    {"WET_ORGP", 0.0f, 1.0e6f},    {"PNDEVCOEFF", -kNoBound, 100.0f}, {"WETEVCOEFF", -kNoBound, 100.0f},
+};
+
 // Everything the file gives, as read; all 0 at the start of every call.
 struct PondInput {
     // pond, lines 3-24 and 26-27
@@ -62,10 +92,14 @@ struct PondInput {
     std::string name_origin[4];
 };
 
-// Reads one value per line from each item in turn; false once the file ends.
-bool read_values(Unit& u, const InItem* items, int n) {
+// Reads one value per line from each item in turn, a real one held to its
+// bound; false once the file ends.
+bool read_values(Unit& u, const InItem* items, const Bound* bounds, int n) {
     for (int k = 0; k < n; ++k) {
         if (!u.opt_list(items[k])) return false;
+        if (items[k].kind == InItem::Kind::Real) {
+            startup_io::check_bound(u, bounds[k], *static_cast<const float*>(items[k].ptr));
+        }
     }
     return true;
 }
@@ -86,6 +120,7 @@ bool read_d50(Unit& u, PondInput& v) {
     if (st == ReadStatus::end_of_file) return false;
     v.d50_read = (st == ReadStatus::ok);
     if (!v.d50_read) v.d50 = 0.0f;
+    startup_io::check_bound(u, kD50Bound, v.d50);
     return true;
 }
 
@@ -102,10 +137,12 @@ void read_file(Parm& p, Unit& u, PondInput& v) {
         in(v.psetlp1), in(v.psetlp2),  in(v.nsetlp1),  in(v.nsetlp2),  in(v.chlap),    in(v.seccip),
         in(v.pnd_no3), in(v.pnd_solp), in(v.pnd_orgn), in(v.pnd_orgp),
     };
-    if (!read_values(u, pond, static_cast<int>(std::size(pond)))) return;
+    static_assert(std::size(pond) == std::size(kPondBounds));
+    if (!read_values(u, pond, kPondBounds, static_cast<int>(std::size(pond)))) return;
     if (!read_d50(u, v)) return;
     const InItem months[] = {in(v.ipnd1), in(v.ipnd2)};
-    if (!read_values(u, months, 2)) return;
+    const Bound whole[] = {kWhole, kWhole};
+    if (!read_values(u, months, whole, 2)) return;
     if (!skip_line_opt(u)) return;
     const InItem wetland[] = {
         in(v.wet_fr),  in(v.wet_nsa),  in(v.wet_nvol), in(v.wet_mxsa), in(v.wet_mxvol), in(v.wet_vol),
@@ -113,7 +150,8 @@ void read_file(Parm& p, Unit& u, PondInput& v) {
         in(v.nsetlw2), in(v.chlaw),    in(v.secciw),   in(v.wet_no3),  in(v.wet_solp),  in(v.wet_orgn),
         in(v.wet_orgp), in(v.evpnd),   in(v.evwet),
     };
-    if (!read_values(u, wetland, static_cast<int>(std::size(wetland)))) return;
+    static_assert(std::size(wetland) == std::size(kWetlandBounds));
+    if (!read_values(u, wetland, kWetlandBounds, static_cast<int>(std::size(wetland)))) return;
 
     Text<80> label;
     Text<13>* const names[] = {&p.dpd_file, &p.wpd_file, &p.rib_file, &p.sfb_file};

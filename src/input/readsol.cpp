@@ -36,7 +36,11 @@ namespace zelk {
 namespace {
 
 using startup_io::at_most;
+using startup_io::Bound;
+using startup_io::check_bound;
+using startup_io::check_bounds;
 using startup_io::input_error;
+using startup_io::kNoBound;
 using startup_io::skip_line;
 
 constexpr int kSoilUnit = 107;
@@ -47,6 +51,35 @@ constexpr float kSurfaceLayer = 10.0f;     // mm
 constexpr float kSurfaceLimit = 10.1f;     // thicker first layers get a surface layer
 constexpr float kNearBoundary = 10.0f;     // mm: a boundary this near is moved
 constexpr float kEps = 1.0e-6f;
+
+// Bounds of the soil file's values, in the order of the file. A value that
+// a default replaces when it is at or below a threshold, or that a limit
+// takes to its range, has that side open; the upper bounds lie far beyond
+// any soil.
+struct SoilBounds {
+    Bound zmx{"SOL_ZMX", -kNoBound, 1.0e6f};          // mm; at most 0.001: the profile's depth
+    Bound anion{"ANION_EXCL", -kNoBound, kNoBound};   // at most 1e-6: the basin's; 1 or above: 0.99
+    Bound crk{"SOL_CRK", 0.0f, 1.0f};                 // share of the soil volume
+    Bound z{"SOL_Z", 0.0f, 1.0e6f};                   // mm; at most 0.001 ends the profile
+    Bound layers[8] = {
+        {"SOL_BD", -kNoBound, kNoBound},   // Mg/m3; at most 1e-6 takes 1.3, above 2 takes 2
+        {"SOL_AWC", -kNoBound, kNoBound},  // mm/mm; limited to 0.01 .. 0.8
+        {"SOL_K", -kNoBound, 1.0e5f},      // mm/h; <= 0: the hydrologic group's
+        {"SOL_CBN", -kNoBound, 100.0f},    // %; below 1e-6 takes 0.1
+        {"SOL_CLAY", 0.0f, 100.0f},        // %
+        {"SOL_SILT", 0.0f, 100.0f},        // %
+        {"SOL_SAND", 0.0f, 100.0f},        // %
+        {"SOL_ROCK", 0.0f, kNoBound},      // %; above 98 takes 98
+    };
+    Bound alb{"SOL_ALB", -kNoBound, 1.0f};   // below 0.1 takes 0.1
+    Bound usle_k{"USLE_K", 0.0f, 10.0f};     // erodibility
+    Bound optional[3] = {
+        {"SOL_EC", 0.0f, 1.0e4f},          // dS/m
+        {"SOL_CAL", -kNoBound, 100.0f},    // %; at most 1e-6 takes 2.8
+        {"SOL_PH", -kNoBound, 14.0f},      // at most 1e-6 takes 6.5
+    };
+};
+constexpr SoilBounds kSoilBounds;
 
 struct SoilLayouts {
     Layout name = compile_layout("(12x,a16)");
@@ -96,10 +129,15 @@ void require_room(const Parm& p, int j, int layers, std::string_view why) {
 // 0.001 mm; a list whose first depth is at or below 0.001, or that holds
 // no such depth, counts 10 layers, except a line whose 25 fields are all
 // depths, which holds 25 layers. The sizing pre-scan counts the same way.
+// The depths counted are held to their bounds and, in a list that ends
+// with a depth at or below 0.001, must go down layer by layer.
 int read_depths(Parm& p, Unit& u, int j) {
     float depth[kMaxLineLayers] = {};
     const int nread = std::min(p.mlyr, kMaxLineLayers);
     u.req_fmt(layouts().layers, in_run(depth, nread));
+    // Every depth of the line is a number before any is compared.
+    constexpr Bound kAnyDepth = {"SOL_Z", -kNoBound, kNoBound};
+    check_bounds(u, kAnyDepth, depth, nread, "layer");
     int n = -1;
     for (int k = 0; k < nread; ++k) {
         if (depth[k] <= kNoDepth) {
@@ -107,11 +145,20 @@ int read_depths(Parm& p, Unit& u, int j) {
             break;
         }
     }
+    const bool ended = n > 0;
     if (n < 0 && nread == kMaxLineLayers) n = kMaxLineLayers;
     if (n <= 0) n = kBlankProfileLayers;
     if (n > p.mlyr) {
         input_error(u, "the depth line gives " + std::to_string(n) +
                            " soil layers; the layer tables hold " + std::to_string(p.mlyr));
+    }
+    check_bounds(u, kSoilBounds.z, depth, n, "layer");
+    for (int k = 1; ended && k < n; ++k) {
+        if (depth[k] > depth[k - 1]) continue;
+        char m[96];
+        std::snprintf(m, sizeof m, "SOL_Z (layer %d) %g mm is not below the layer above (%g mm)", k + 1,
+                      static_cast<double>(depth[k]), static_cast<double>(depth[k - 1]));
+        input_error(u, m);
     }
     for (int k = 1; k <= nread; ++k) p.sol_z(k, j) = depth[k - 1];
     return n;
@@ -120,16 +167,25 @@ int read_depths(Parm& p, Unit& u, int j) {
 // Lines 9 to 21: n layer values each (the albedo and erodibility lines one).
 void read_layer_lines(Parm& p, Unit& u, int j, int n) {
     const SoilLayouts& f = layouts();
+    const SoilBounds& b = kSoilBounds;
     Array2<float>* const required[] = {&p.sol_bd,   &p.sol_awc,  &p.sol_k,    &p.sol_cbn, &p.sol_clay,
                                        &p.sol_silt, &p.sol_sand, &p.sol_rock};
-    for (Array2<float>* a : required) u.req_fmt(f.layers, in_run(a->ptr(1, j), n));
+    const Bound* rb = b.layers;
+    for (Array2<float>* a : required) {
+        u.req_fmt(f.layers, in_run(a->ptr(1, j), n));
+        check_bounds(u, *rb++, a->ptr(1, j), n, "layer");
+    }
     u.req_fmt(f.first, p.sol_alb(j));
+    check_bound(u, b.alb, p.sol_alb(j));
     u.req_fmt(f.first, p.usle_k(j));
+    check_bound(u, b.usle_k, p.usle_k(j));
     // Optional lines: the file may end before any of them, and an
     // unreadable value leaves it and the rest of its line as they were.
     Array2<float>* const optional[] = {&p.sol_ec, &p.sol_cal, &p.sol_ph};
+    const Bound* ob = b.optional;
     for (Array2<float>* a : optional) {
         if (!u.keep_fmt(f.layers, in_run(a->ptr(1, j), n))) break;
+        check_bounds(u, *ob++, a->ptr(1, j), n, "layer");
     }
 }
 
@@ -212,9 +268,13 @@ void readsol(Parm& p) {
     skip_line(u);
     u.req_fmt(f.name, p.snam(j));
     u.req_fmt(f.group, p.hydgrp(j));
+    const SoilBounds& b = kSoilBounds;
     u.req_fmt(f.zmx, p.sol_zmx(j));
+    check_bound(u, b.zmx, p.sol_zmx(j));
     u.req_fmt(f.anion, p.anion_excl(j));
+    check_bound(u, b.anion, p.anion_excl(j));
     u.req_fmt(f.crack, p.sol_crk(j));
+    check_bound(u, b.crk, p.sol_crk(j));
     skip_line(u);
     int n = read_depths(p, u, j);
     p.sol_nly(j) = n;

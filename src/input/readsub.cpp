@@ -26,6 +26,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
 
 #include "input/input.h"
 #include "input/read_steps.h"
@@ -42,8 +43,12 @@ namespace {
 
 using startup_io::at_most;
 using startup_io::below;
+using startup_io::Bound;
+using startup_io::check_bound;
+using startup_io::check_bounds;
 using startup_io::check_hru_range;
 using startup_io::input_error;
+using startup_io::kNoBound;
 using startup_io::open_named;
 
 constexpr int kSubUnit = 101;
@@ -63,6 +68,40 @@ constexpr int kMonths = 12;
 constexpr float kTiny = 1.0e-6f;
 constexpr float kHaPerKm2 = 100.0f;
 constexpr const char* kSubKind = "subbasin file";
+
+// Bounds of the subbasin file's values, in the order of the file. A value
+// that a default replaces when it is at or below a threshold, or that a
+// limit takes to its range, has that side open; the upper bounds lie far
+// beyond any subbasin.
+struct SubBounds {
+    Bound sub_km{"SUB_KM", -kNoBound, 1.0e8f};         // km2; <= 0 takes 1
+    Bound harg_petco{"HARG_PETCO", -kNoBound, 1.0f};   // below 1e-6 takes 0.0023
+    Bound cncoef{"CNCOEF", -kNoBound, 100.0f};         // at most 1e-6 takes the basin's
+    Bound smfmx{"SUB_SMFMX", -kNoBound, 100.0f};       // mm/deg C/day; below 1e-6: the basin's
+    Bound smfmn{"SUB_SMFMN", -kNoBound, 100.0f};       // mm/deg C/day; below 1e-6: the basin's
+    Bound sftmp{"SUB_SFTMP", -100.0f, 100.0f};         // deg C
+    Bound smtmp{"SUB_SMTMP", -100.0f, 100.0f};         // deg C
+    Bound timp{"SUB_TIMP", -kNoBound, 1.0f};           // weight of the day; below 1e-6: the basin's
+    Bound lat{"LATITUDE", -90.0f, 90.0f};              // degrees
+    Bound elev{"ELEV", -1.0e4f, 1.0e4f};               // m
+    Bound elevb{"ELEVB", -1.0e4f, 1.0e4f};             // m
+    Bound elevb_fr{"ELEVB_FR", 0.0f, 1.0f};            // share of the subbasin
+    Bound ssnoeb{"SNOEB", 0.0f, 1.0e5f};               // mm
+    Bound plaps{"PLAPS", -1.0e4f, 1.0e4f};             // mm/km
+    Bound tlaps{"TLAPS", -100.0f, 100.0f};             // deg C/km
+    Bound sno_sub{"SNO_SUB", 0.0f, 1.0e5f};            // mm
+    Bound ch_l1{"CH_L1", 0.0f, 1.0e4f};                // km
+    Bound ch_s{"CH_S1", -kNoBound, 10.0f};             // m/m; <= 0 takes 0.0001
+    Bound ch_w{"CH_W1", 0.0f, 1.0e4f};                 // m
+    Bound ch_k{"CH_K1", 0.0f, 1.0e5f};                 // mm/h
+    Bound ch_n{"CH_N1", -kNoBound, kNoBound};          // limited to 0.005 .. 0.7
+    Bound co2{"CO2", -kNoBound, 1.0e6f};               // ppmv; <= 0 takes 330
+    Bound rfinc{"RFINC", -100.0f, 1.0e4f};             // % of the rainfall
+    Bound tmpinc{"TMPINC", -100.0f, 100.0f};           // deg C
+    Bound radinc{"RADINC", -1.0e3f, 1.0e3f};           // MJ/m2
+    Bound huminc{"HUMINC", -1.0f, 1.0f};               // share of saturation
+};
+constexpr SubBounds kSubBounds;
 
 struct SubLayouts {
     Layout proj2_snow = compile_layout("(f8.4,f4.2,5f8.3)");
@@ -88,10 +127,17 @@ struct SubHeader {
 void title(Unit& u) { u.req_skip(1); }
 
 // Six monthly values of a subbasin's climate-change table, from month
-// `first`, after their title line.
-void read_half_year(Unit& u, Array2<float>& a, int i, int first) {
+// `first`, after their title line, each held to bound b.
+void read_half_year(Unit& u, Array2<float>& a, int i, int first, const Bound& b) {
     title(u);
     u.req_fmt(layouts().bands, in_strided(&a(i, first), 6, static_cast<int>(a.extent(1))));
+    for (int m = first; m < first + 6; ++m) check_bound(u, b, a(i, m), "month " + std::to_string(m));
+}
+
+// A free-format value of one line, held to its bound.
+void read_value(Unit& u, float& v, const Bound& b) {
+    u.req_list(v);
+    check_bound(u, b, v);
 }
 
 // Line 3 of a second-pass project: the Hargreaves and curve-number
@@ -99,6 +145,14 @@ void read_half_year(Unit& u, Array2<float>& a, int i, int first) {
 void read_project_snow(Parm& p, Unit& u, int i) {
     u.req_fmt(layouts().proj2_snow, p.harg_petco(i), p.cncoef_sub(i), p.sub_smfmx(1, i), p.sub_smfmn(1, i),
               p.sub_sftmp(1, i), p.sub_smtmp(1, i), p.sub_timp(1, i));
+    const SubBounds& b = kSubBounds;
+    check_bound(u, b.harg_petco, p.harg_petco(i));
+    check_bound(u, b.cncoef, p.cncoef_sub(i));
+    check_bound(u, b.smfmx, p.sub_smfmx(1, i));
+    check_bound(u, b.smfmn, p.sub_smfmn(1, i));
+    check_bound(u, b.sftmp, p.sub_sftmp(1, i));
+    check_bound(u, b.smtmp, p.sub_smtmp(1, i));
+    check_bound(u, b.timp, p.sub_timp(1, i));
     for (int b = 2; b <= kBands; ++b) {
         p.sub_smfmx(b, i) = p.sub_smfmx(1, i);
         p.sub_smfmn(b, i) = p.sub_smfmn(1, i);
@@ -131,9 +185,10 @@ void snow_file(Parm& p, Unit& u) {
 // Lines 1-61.
 void read_header(Parm& p, Unit& u, SubHeader& h) {
     const SubLayouts& f = layouts();
+    const SubBounds& b = kSubBounds;
     const int i = p.i;
     title(u);
-    u.req_list(p.sub_km(i));
+    read_value(u, p.sub_km(i), b.sub_km);
     // The area every later value is measured by: at least something.
     at_most(p.sub_km(i), 0.0f, 1.0f);
     if (p.isproj == 2) {
@@ -142,8 +197,8 @@ void read_header(Parm& p, Unit& u, SubHeader& h) {
         title(u);
     }
     title(u);
-    u.req_list(p.sub_lat(i));
-    u.req_list(p.sub_elev(i));
+    read_value(u, p.sub_lat(i), b.lat);
+    read_value(u, p.sub_elev(i), b.elev);
     u.req_list(p.irgage(i));
     u.req_list(p.itgage(i));
     u.req_list(p.isgage(i));
@@ -154,28 +209,33 @@ void read_header(Parm& p, Unit& u, SubHeader& h) {
     title(u);
     title(u);
     u.req_fmt(f.bands, in_run(p.elevb.ptr(1, i), kBands));
+    check_bounds(u, b.elevb, p.elevb.ptr(1, i), kBands, "band");
     title(u);
     u.req_fmt(f.bands, in_run(p.elevb_fr.ptr(1, i), kBands));
+    check_bounds(u, b.elevb_fr, p.elevb_fr.ptr(1, i), kBands, "band");
     title(u);
     u.req_fmt(f.bands, in_run(h.ssnoeb, kBands));
-    u.req_list(p.plaps(i));
-    u.req_list(p.tlaps(i));
-    u.req_list(h.sno_sub);
+    check_bounds(u, b.ssnoeb, h.ssnoeb, kBands, "band");
+    read_value(u, p.plaps(i), b.plaps);
+    read_value(u, p.tlaps(i), b.tlaps);
+    read_value(u, h.sno_sub, b.sno_sub);
     title(u);
-    u.req_list(h.ch_l1);
-    u.req_list(p.ch_s(1, i));
-    u.req_list(p.ch_w(1, i));
-    u.req_list(p.ch_k(1, i));
-    u.req_list(p.ch_n(1, i));
+    read_value(u, h.ch_l1, b.ch_l1);
+    read_value(u, p.ch_s(1, i), b.ch_s);
+    read_value(u, p.ch_w(1, i), b.ch_w);
+    read_value(u, p.ch_k(1, i), b.ch_k);
+    read_value(u, p.ch_n(1, i), b.ch_n);
     title(u);
     open_header_file(p, u, kPondUnit);
     title(u);
     open_header_file(p, u, kWaterUseUnit);
     snow_file(p, u);
-    u.req_list(p.co2(i));
-    for (Array2<float>* a : {&p.rfinc, &p.tmpinc, &p.radinc, &p.huminc}) {
-        read_half_year(u, *a, i, 1);
-        read_half_year(u, *a, i, 7);
+    read_value(u, p.co2(i), b.co2);
+    const std::pair<Array2<float>*, const Bound*> shifts[] = {
+        {&p.rfinc, &b.rfinc}, {&p.tmpinc, &b.tmpinc}, {&p.radinc, &b.radinc}, {&p.huminc, &b.huminc}};
+    for (const auto& [a, bound] : shifts) {
+        read_half_year(u, *a, i, 1, *bound);
+        read_half_year(u, *a, i, 7, *bound);
     }
     title(u);
     u.req_list(p.hrutot(i));

@@ -17,6 +17,7 @@
 // Each closes its unit. Past the required title lines only the end of the
 // file stops a reader; a value that cannot be read keeps what it held.
 
+#include <iterator>
 #include <string>
 
 #include "input/input.h"
@@ -31,7 +32,11 @@ namespace zelk {
 namespace {
 
 using startup_io::at_most;
+using startup_io::Bound;
+using startup_io::check_bound;
+using startup_io::check_bounds;
 using startup_io::input_error;
+using startup_io::kNoBound;
 
 constexpr int kSepticUnit = 172;
 constexpr int kSnowUnit = 113;
@@ -39,6 +44,60 @@ constexpr int kWaterUseUnit = 105;
 constexpr int kBands = 10;
 constexpr int kMonths = 12;
 constexpr float kTiny = 1.0e-6f;
+
+// Bounds of the septic file's values, lines 3 to 28 in order; a whole
+// number (its name empty) is not bounded here. A value that a default
+// replaces when it is at or below a threshold has no lower bound; the
+// upper bounds lie far beyond any septic system. The rates of lines 19 to
+// 24 are bounded as the file gives them, before their scaling.
+constexpr Bound kWhole = {{}, 0.0f, 0.0f};
+constexpr Bound kSepticBounds[] = {
+    kWhole,                                    // ISEP_IYR
+    kWhole,                                    // ISEP_OPT
+    {"SEP_CAP", 0.0f, 1.0e6f},                 // capacity
+    {"BZ_AREA", 0.0f, 1.0e8f},                 // m2
+    kWhole,                                    // ISEP_TFAIL
+    {"BZ_Z", -kNoBound, 1.0e5f},               // mm; at most 1e-6 takes 500
+    {"BZ_THK", -kNoBound, 1.0e4f},             // mm; at most 1e-6 takes 20
+    {"SEP_STRM_DIST", 0.0f, 1.0e6f},           // distance
+    {"SEP_DEN", 0.0f, 1.0e6f},                 // systems per area
+    {"BIO_BD", -kNoBound, 1.0e5f},             // kg/m3; at most 1e-6 takes 1000
+    {"COEFF_BOD_DC", -kNoBound, 1.0e3f},       // at most 1e-6 takes 9.33
+    {"COEFF_BOD_CONV", -kNoBound, 100.0f},     // at most 1e-6 takes 0.42
+    {"COEFF_FC1", -kNoBound, 1.0e4f},          // at most 1e-6 takes 30
+    {"COEFF_FC2", -kNoBound, 10.0f},           // exponent; at most 1e-6 takes 0.7
+    {"COEFF_FECAL", -kNoBound, 100.0f},        // 1/day; at most 1e-6 takes 0.11
+    {"COEFF_PLQ", -kNoBound, 100.0f},          // at most 1e-6 takes 0.1
+    {"COEFF_MRT", -kNoBound, 1.0e4f},          // per 100 days
+    {"COEFF_RSP", -kNoBound, 1.0e4f},          // per 100 days
+    {"COEFF_SLG1", -kNoBound, 1.0e4f},         // per 1000 days
+    {"COEFF_SLG2", -kNoBound, 100.0f},         // at most 1e-6 takes 1.5
+    {"COEFF_NITR", -kNoBound, 1.0e4f},         // per 100 days
+    {"COEFF_DENITR", -kNoBound, 1.0e4f},       // per 100 days
+    {"COEFF_PDISTRB", 0.0f, 1.0e6f},           // sorption per concentration
+    {"COEFF_PSORPMAX", 0.0f, 1.0e6f},          // mg P/kg
+    {"COEFF_SOLPSLP", 0.0f, 1.0e6f},           // slope; below 0 the soluble P goes negative
+    {"COEFF_SOLPINTC", 0.0f, 1.0e6f},          // intercept; the same
+};
+
+// Bounds of the elevation-band snow file's values, lines 2 to 6. A melt or
+// lag factor of 0 or below takes the basin value.
+constexpr Bound kSnowBounds[] = {
+    {"SUB_SFTMP", -100.0f, 100.0f},      // deg C
+    {"SUB_SMTMP", -100.0f, 100.0f},      // deg C
+    {"SUB_SMFMX", -kNoBound, 100.0f},    // mm/deg C/day
+    {"SUB_SMFMN", -kNoBound, 100.0f},    // mm/deg C/day
+    {"SUB_TIMP", -kNoBound, 1.0f},       // weight of the day
+};
+
+// Bounds of the water-use file's withdrawals, lines 4 to 11 (two lines of
+// each): 10^4 m3/day. A negative shallow-aquifer withdrawal is a recharge.
+constexpr Bound kWaterUseBounds[] = {
+    {"WUPND", 0.0f, 1.0e6f},
+    {"WURCH", 0.0f, 1.0e6f},
+    {"WUSHAL", -1.0e6f, 1.0e6f},
+    {"WUDEEP", 0.0f, 1.0e6f},
+};
 
 // Lines 3-28 of the septic file: one value each, from HRU j's tables.
 int septic_items(Parm& p, int j, InItem* items) {
@@ -121,11 +180,21 @@ void readsepticbz(Parm& p) {
     if (st != ReadStatus::end_of_file) {
         InItem items[26];
         const int n = septic_items(p, j, items);
+        static_assert(std::size(kSepticBounds) == std::size(items));
         for (int k = 0; k < n; ++k) {
             if (!u.keep_list(items[k])) break;
+            if (items[k].kind == InItem::Kind::Real) {
+                check_bound(u, kSepticBounds[k], *static_cast<const float*>(items[k].ptr));
+            }
         }
     }
 
+    // A system in operation draws on the septic database through its type:
+    // without a type read from line 2 it has no entry there.
+    if (!typed && p.isep_opt(j) != 0) {
+        fatal("septic file \"" + u.name() + "\": the septic system is in operation (state " +
+              std::to_string(p.isep_opt(j)) + ", line 4) but line 2 gives no septic system type");
+    }
     if (typed) {
         // The effluent spread over the biozone; an area of 0 would give an
         // endless depth.
@@ -147,8 +216,10 @@ void readsno(Parm& p) {
 
     Array2<float>* const tables[] = {&p.sub_sftmp, &p.sub_smtmp, &p.sub_smfmx, &p.sub_smfmn, &p.sub_timp};
     const float basin[] = {p.sftmp, p.smtmp, p.smfmx, p.smfmn, p.timp};
+    const Bound* b = kSnowBounds;
     for (Array2<float>* t : tables) {
         if (!u.keep_fmt(bands, in_run(t->ptr(1, i), kBands))) break;
+        check_bounds(u, *b++, t->ptr(1, i), kBands, "band");
     }
     // The two temperatures (the first two tables) take the basin value only
     // where the band gives none (0): a sub-zero temperature is a real one.
@@ -177,8 +248,14 @@ void readwus(Parm& p) {
         in_run(swudp, 6),          in_run(swudp + 6, 6),
     };
     if (u.skip_lines(3) == ReadStatus::ok) {
+        int k = 0;
         for (const InItem& l : lines) {
             if (!u.keep_fmt(half_year, l)) break;
+            const float* v = static_cast<const float*>(l.ptr);
+            for (int m = 0; m < 6; ++m) {
+                check_bound(u, kWaterUseBounds[k / 2], v[m], "month " + std::to_string(6 * (k % 2) + m + 1));
+            }
+            ++k;
         }
     }
 

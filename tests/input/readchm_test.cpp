@@ -180,6 +180,52 @@ TEST(ReadchmDeath, PesticideNumbersOutsideTheTablesEndTheRun) {
     }
 }
 
+// A layer or pesticide value outside its bounds ends the run naming the
+// file, the line, the variable, the layer and the value. Layer values that
+// the initialisation replaces when they are at or below a threshold have no
+// lower bound.
+TEST(ReadchmDeath, ValuesOutsideTheirBoundsEndTheRun) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    TempProject tp("input/hru");
+    // Layer k of a layer line is columns 28 + 12 (k - 1) on, 12 wide.
+    struct Case { int line, layer; const char* text; const char* message; };
+    const Case cases[] = {
+        {4, 2, "NaN", "test\\.chm\", line 4: SOL_NO3 \\(layer 2\\) nan is not a finite number"},
+        {6, 1, "1.0e38", "line 6: SOL_SOLP \\(layer 1\\) 1e\\+38 is above 1e\\+06"},
+        {8, 3, "1.0e20", "line 8: PPERCO_SUB \\(layer 3\\) 1e\\+20 is above 10000"},
+        {8, 10, "NaN", "line 8: PPERCO_SUB \\(layer 10\\) nan is not a finite number"},
+        {12, 0, "   2      -1.0     2.5     3.5", "line 12: PLT_PST -1 is outside 0 to 1e\\+06"},
+        {14, 0, "   3       0.5     0.7    1e38", "line 14: PST_ENR 1e\\+38 is outside 0 to 1000"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        auto l = TempProject::lines("full.chm");
+        std::string& line = l[static_cast<std::size_t>(c.line - 1)];
+        if (c.layer > 0) {
+            const std::string f(c.text);
+            line.replace(static_cast<std::size_t>(27 + 12 * (c.layer - 1)), 12, std::string(12 - f.size(), ' ') + f);
+        } else {
+            line = c.text;
+        }
+        TempProject::write(kTest, l);
+        auto p = chm_parm();
+        EXPECT_EXIT(read_chm(*p, kTest), ExitedWithCode(1), c.message);
+    }
+}
+
+TEST(Readchm, LayerValuesBelowTheirThresholdsAreNotRefused) {
+    TempProject tp("input/hru");
+    auto l = TempProject::lines("full.chm");
+    l[3].replace(27, 12, "    -1.0e30");  // nitrate: formed from the depth later
+    l[7].replace(27, 12, "    -1.0e30");  // percolation coefficient: the basin's
+    TempProject::write(kTest, l);
+    auto p = chm_parm();
+    read_chm(*p, kTest);
+    EXPECT_FLOAT_EQ(p->sol_no3(1, 2), -1.0e30f);
+    EXPECT_FLOAT_EQ(p->pperco_sub(1, 2), 10.0f);
+    EXPECT_FLOAT_EQ(p->pperco_sub(2, 2), 52.0f);
+}
+
 // ---------------------------------------------------------------- groundwater
 
 std::unique_ptr<Parm> gw_parm() {
@@ -291,6 +337,7 @@ TEST(ReadgwDeath, ValuesOutsideTheirBoundsEndTheRun) {
         {3, "1e30", "line 3: DEEPST 1e\\+30 is above 1e\\+06"},
         {11, "2", "line 11: GW_SPYLD 2 is outside 0 to 1"},
         {17, "-1", "line 17: ALPHA_BF_D -1 is outside 0 to 100"},
+        {7, "1e38", "line 7: GW_REVAP 1e\\+38 is outside 0 to 1"},  // the bank storage's revap
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
@@ -340,6 +387,41 @@ TEST(Readsdr, ReadsWhatTheFileHolds) {
             EXPECT_FLOAT_EQ(p->latksatf(2), 2.0f);
         }
     }
+}
+
+TEST(ReadsdrDeath, ValuesOutsideTheirBoundsEndTheRun) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    TempProject tp("input/hru");
+    struct Case { int line; const char* text; const char* message; };
+    const Case cases[] = {
+        {2, "1e38", "test\\.sdr\", line 2: RE 1e\\+38 is above 10000"},
+        {3, "1e38", "line 3: SDRAIN 1e\\+38 is above 1e\\+06"},
+        {7, "99999999999999999999", "line 7: SSTMAXD 1e\\+20 is above 10000"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        TempProject::write("test.sdr", TempProject::lines("full.sdr"));
+        TempProject::set_line("test.sdr", c.line, c.text);
+        auto p = make_parm();
+        p->ihru = 2;
+        p->units.open_read(112, "test.sdr");
+        EXPECT_EXIT(readsdr(*p), ExitedWithCode(1), c.message);
+    }
+}
+
+// Values of 0 or below take the basin's later, however far below they lie.
+TEST(Readsdr, ValuesBelowZeroAreNotRefused) {
+    TempProject tp("input/hru");
+    TempProject::write("test.sdr", TempProject::lines("full.sdr"));
+    TempProject::set_line("test.sdr", 2, "-1e30");
+    TempProject::set_line("test.sdr", 5, "-99999");
+    auto p = make_parm();
+    p->ihru = 2;
+    p->units.open_read(112, "test.sdr");
+    readsdr(*p);
+    EXPECT_FLOAT_EQ(p->re(2), -1.0e30f);
+    EXPECT_FLOAT_EQ(p->pc(2), -99999.0f);
+    EXPECT_FLOAT_EQ(p->sstmaxd(2), 12.0f);
 }
 
 }  // namespace

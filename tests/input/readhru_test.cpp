@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <string>
+#include <utility>
 
 #include "input/input.h"
 #include "startup_fixture.h"
@@ -234,6 +235,56 @@ TEST(ReadhruDeath, RequiredLinesEndTheRun) {
         auto p = new_parm();
         EXPECT_EXIT(read_hru(*p, "absent.hru"), ExitedWithCode(1), "108.*absent\\.hru");
     }
+}
+
+// A value outside its bounds ends the run naming the file, the line, the
+// variable and the value.
+TEST(ReadhruDeath, ValuesOutsideTheirBoundsEndTheRun) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    TempProject tp("input/hru");
+    struct Case { int line; const char* text; const char* message; };
+    const Case cases[] = {
+        {9, "1e38", "test\\.hru\", line 9: CANMX 1e\\+38 is outside 0 to 1000"},
+        {9, "-1e38", "line 9: CANMX -1e\\+38 is outside 0 to 1000"},
+        {50, "1e38", "line 50: PSP 1e\\+38 is above 1"},
+        {5, "-99999", "line 5: OV_N -99999 is outside 0 to 100"},
+        {2, "99999999999999999999", "line 2: HRU_FR 1e\\+20 is above 1"},
+        {8, "1e38", "line 8: SLSOIL 1e\\+38 is above 1e\\+05"},
+        {15, "2", "line 15: POT_FR 2 is outside 0 to 1"},
+        {23, "-0.5", "line 23: POT_NO3L -0\\.5 is outside 0 to 1"},
+        {33, "-1e38", "line 33: SED_CON -1e\\+38 is outside 0 to 1e\\+06"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        TempProject::write(kTest, TempProject::lines(kFull));
+        TempProject::set_line(kTest, c.line, std::string(c.text) + "    | X");
+        auto p = new_parm();
+        EXPECT_EXIT(read_hru(*p, kTest), ExitedWithCode(1), c.message);
+    }
+}
+
+// Values that a default or a limit replaces are taken however far out of
+// range they lie.
+TEST(Readhru, ValuesThatTakeTheirDefaultsOrLimitsAreNotRefused) {
+    TempProject tp("input/hru");
+    TempProject::write(kTest, TempProject::lines(kFull));
+    const std::pair<int, const char*> lines[] = {
+        {2, "-1e30"}, {3, "-1e30"}, {4, "1e30"},  {10, "-1e30"}, {11, "1e30"}, {24, "-1e30"},
+        {28, "-1e30"}, {40, "-1e30"}, {44, "-5"}, {50, "-1e30"},
+    };
+    for (const auto& [line, text] : lines) TempProject::set_line(kTest, line, text);
+    auto p = new_parm();
+    read_hru(*p, kTest);
+    const Parm& q = *p;
+    const int j = 2;
+    struct Case { const char* name; float got, want; };
+    const Case cases[] = {
+        {"hru_fr", q.hru_fr(j), 1.0e-7f},   {"slsubbsn", q.slsubbsn(j), 50.0f}, {"hru_slp", q.hru_slp(j), 1.0f},
+        {"esco", q.esco(j), 0.85f},         {"epco", q.epco(j), 1.0f},          {"dep_imp", q.dep_imp(j), 6000.0f},
+        {"evpot", q.evpot(j), 0.5f},        {"n_reduc", q.n_reduc(j), 300.0f},  {"surlag", q.surlag(j), 4.0f},
+        {"psp", q.psp(j), 0.4f},
+    };
+    for (const auto& c : cases) EXPECT_FLOAT_EQ(c.got, c.want) << c.name;
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdio>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "input/input.h"
@@ -429,6 +430,79 @@ TEST(ReadmgtDeathTest, NumbersOutsideTheirTables) {
         EXPECT_EXIT(read_mgt(*p, kTest), ::testing::ExitedWithCode(1),
                     std::string("unit 109.*test.mgt.*") + c.message);
     }
+}
+
+// A schedule line with one field (starting at column `col`, `width` wide)
+// replaced by `text`, right-aligned as the file's columns hold it.
+std::string with_field(std::string line, int col, int width, const std::string& text) {
+    line.replace(static_cast<std::size_t>(col - 1), static_cast<std::size_t>(width),
+                 std::string(static_cast<std::size_t>(width) - text.size(), ' ') + text);
+    return line;
+}
+
+// A header value or a real field of a schedule line outside its bounds ends
+// the run naming the file, the line, the variable and the value; the bounds
+// of a schedule field are those of its operation.
+TEST(ReadmgtDeathTest, ValuesOutsideTheirBoundsEndTheRun) {
+    const std::string plant = row(4, 15, 0, 1, 1);
+    const std::string fert = row(5, 1, 0, 3, 1);
+    const std::string irrigate = row(6, 1, 0, 2);
+    const std::string kill = row(9, 1, 0, 8);
+    struct Case {
+        int header_line;  // 0: none changed
+        const char* header_text;
+        std::vector<std::string> rows;
+        const char* message;
+    };
+    const Case cases[] = {
+        {6, "1e38", {}, "line 6: LAI_INIT 1e\\+38 is outside 0 to 100"},
+        {7, "-99999", {}, "line 7: BIO_INIT -99999 is outside 0 to 1e\\+08"},
+        {22, "-1e38", {}, "line 22: DIVMAX -1e\\+38 is outside -1e\\+06 to 1e\\+06"},
+        {23, "2.0", {}, "line 23: FLOWFR 2 is above 1"},
+        {25, "99999999999999999999", {}, "line 25: DDRAIN 1e\\+20 is above 1e\\+05"},
+        {0, "", {plant, with_field(fert, 32, 12, "-1.0e38")}, "line 32: FRT_KG -1e\\+38 is outside 0 to 1e\\+06"},
+        {0, "", {with_field(plant, 45, 6, "1.0e38")}, "line 31: LAI_INIT 1e\\+38 is outside 0 to 100"},
+        {0, "", {with_field(irrigate, 64, 4, "9.99")}, "line 31: IRR_SQ 9\\.99 is outside 0 to 1"},
+        {0, "", {with_field(plant, 8, 8, "-1.0")}, "line 31: HUSC -1 is outside 0 to 100"},
+        {0, "", {plant, with_field(kill, 52, 11, "NaN")}, "line 32: MGT6 nan is not a finite number"},
+    };
+    TempProject tp("input/mgt");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.message);
+        write_schedule(kZero, c.rows);
+        if (c.header_line > 0) TempProject::set_line(kTest, c.header_line, c.header_text);
+        auto p = new_parm();
+        EXPECT_EXIT(read_mgt(*p, kTest), ::testing::ExitedWithCode(1),
+                    std::string("unit 109.*test.mgt.*") + c.message);
+    }
+}
+
+// Values that a default or a limit replaces are taken however far out of
+// range they lie, in the header and in the fields of an operation.
+TEST(Readmgt, ValuesThatTakeTheirDefaultsOrLimitsAreNotRefused) {
+    TempProject tp("input/mgt");
+    const std::string plant = with_field(row(4, 15, 0, 1, 1), 32, 12, "-1.0e30");      // heat units: 1700
+    const std::string irrigate = with_field(row(6, 1, 0, 2), 52, 11, "-1.0e30");      // efficiency: 1
+    const std::string auto_irr = with_field(row(6, 2, 0, 10), 45, 6, "1.0e30");       // efficiency: 1
+    write_schedule(kFull, {plant, irrigate, auto_irr});
+    const std::pair<int, const char*> header[] = {
+        {10, "-1e30"}, {11, "1e30"}, {12, "-1e30"}, {14, "-1e30"}, {23, "-1e30"}, {25, "-1e30"},
+    };
+    for (const auto& [line, text] : header) TempProject::set_line(kTest, line, text);
+    auto p = new_parm();
+    p->ddrain_bsn = 900.0f;
+    read_mgt(*p, kTest);
+    struct Case { const char* name; float got, expected; };
+    const Case cases[] = {
+        {"biomix", p->biomix(1), 0.2f}, {"cn2", p->cn2(1), 98.0f},   {"usle_p", p->usle_p(1), 0.0f},
+        {"trapeff", p->trapeff(1), 0.0f}, {"fsred", p->fsred(1), 1.0f}, {"flowfr", p->flowfr(1), 1.0f},
+        {"ddrain", p->ddrain(1), 900.0f},
+        {"plant heat units", p->mgt4op(1, 1), -1.0e30f},
+        {"irrigation efficiency", p->mgt6op(2, 1), -1.0e30f},
+        {"automatic irrigation efficiency", p->mgt5op(3, 1), 1.0e30f},
+    };
+    for (const auto& c : cases) EXPECT_FLOAT_EQ(c.got, c.expected) << c.name;
+    EXPECT_EQ(p->nopmx(1), 4);
 }
 
 // A plant entry that cannot be used ends the run only where an HRU uses it:

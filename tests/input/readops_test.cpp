@@ -3,6 +3,7 @@
 // the size of the schedule tables.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -212,6 +213,60 @@ TEST(ReadopsDeathTest, MonthAndPlantNumbersChecked) {
         TempProject::write("test.ops", {"title", c.line});
         EXPECT_EXIT(read_ops(*new_parm(), "test.ops"), ::testing::ExitedWithCode(1), c.message) << c.line;
     }
+}
+
+// A practice line of code `code` on 1 July 2006 with no parameters, and the
+// same line with the field at column `col`, `width` wide, set to `text`.
+std::string practice(int code) {
+    char b[24];
+    std::snprintf(b, sizeof b, "  7  1     2006 %2d", code);
+    return std::string(b) + std::string(70, ' ');
+}
+std::string with_field(std::string line, int col, int width, const std::string& text) {
+    line.replace(static_cast<std::size_t>(col - 1), static_cast<std::size_t>(width),
+                 std::string(static_cast<std::size_t>(width) - text.size(), ' ') + text);
+    return line;
+}
+
+// A real field outside the bounds its practice gives it ends the run naming
+// the file, the line, the variable and the value.
+TEST(ReadopsDeathTest, ValuesOutsideTheirBoundsEndTheRun) {
+    struct Case {
+        std::string line;
+        const char* message;
+    } cases[] = {
+        {with_field(practice(1), 36, 12, "2.0"), "line 2: TERR_P 2 is outside 0 to 1"},
+        {with_field(practice(10), 29, 6, "1.0e38"), "line 2: RO_BMP_SED 1e\\+38 is outside 0 to 100"},
+        {with_field(practice(7), 56, 11, "-1.0e38"), "line 2: GWATW -1e\\+38 is outside 0 to 10000"},
+        {with_field(practice(2), 49, 6, "-5.0"), "line 2: DRAIN_T -5 is outside 0 to 1e\\+05"},
+        {with_field(practice(12), 84, 5, "NaN"), "line 2: R13 nan is not a finite number"},
+    };
+    for (const Case& c : cases) {
+        TempProject dir("input/ops");
+        TempProject::write("test.ops", {"title", c.line});
+        EXPECT_EXIT(read_ops(*new_parm(), "test.ops"), ::testing::ExitedWithCode(1),
+                    std::string("unit 111, file \"test.ops\", ") + c.message)
+            << c.line;
+    }
+}
+
+// Fields that a default or a limit replaces, and curve numbers (which the
+// curve-number set-up limits), are taken however far out of range they lie.
+TEST(Readops, ValuesThatTakeTheirDefaultsOrLimitsAreNotRefused) {
+    TempProject dir("input/ops");
+    const std::string waterway = with_field(with_field(practice(7), 29, 6, "-1.e30"), 49, 6, "-1.e30");
+    TempProject::write("test.ops", {"title", with_field(practice(2), 68, 8, "-1.0e30"),
+                                    with_field(practice(3), 36, 12, "-3.0"),
+                                    with_field(practice(4), 29, 6, "1.0e30"),
+                                    with_field(waterway, 56, 11, "4.0")});
+    auto p = new_parm();
+    read_ops(*p, "test.ops");
+    ASSERT_EQ(p->iops, 4);
+    EXPECT_FLOAT_EQ(p->drain_idep(1, 1), 6000.0f);
+    EXPECT_FLOAT_EQ(p->cont_cn(2, 1), -3.0f);
+    EXPECT_FLOAT_EQ(p->filter_ratio(3, 1), 1.0e30f);
+    EXPECT_FLOAT_EQ(p->gwatn(4, 1), 0.35f);
+    EXPECT_FLOAT_EQ(p->gwatd(4, 1), 4.0f * 3.0f / 64.0f);
 }
 
 // 20 practice lines fit; the 21st, or one past the management rows, ends

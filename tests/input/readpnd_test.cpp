@@ -290,6 +290,39 @@ TEST(ReadpndDeath, UnreadableValueOrTooFewHrus) {
 }
 
 
+// A value outside its bounds ends the run naming the file, the line, the
+// variable and the value.
+TEST(ReadpndDeath, ValuesOutsideTheirBoundsEndTheRun) {
+    struct Case { int line; const char* text; const char* message; };
+    const Case cases[] = {
+        {3, "1.5", "sub2\\.pnd\", line 3: PND_FR 1\\.5 is outside 0 to 1"},
+        {5, "1e38", "line 5: PND_PVOL 1e\\+38 is outside 0 to 1e\\+07"},
+        {25, "-99999", "line 25: PND_D50 -99999 is outside 0 to 1e\\+05"},
+        {34, "99999999999999999999", "line 34: WET_VOL 1e\\+20 is outside 0 to 1e\\+07"},
+        {41, "-1e38", "line 41: NSETLW2 -1e\\+38 is outside 0 to 1e\\+05"},
+        {49, "1e38", "line 49: WETEVCOEFF 1e\\+38 is above 100"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        TempProject tp("input/pnd");
+        TempProject::set_line(kPnd, c.line, std::string(c.text) + "    | X");
+        EXPECT_EXIT(read_pnd(), ExitedWithCode(1), c.message);
+    }
+}
+
+// Coefficients that take their defaults at 0 or below are not refused.
+TEST(Readpnd, CoefficientsBelowZeroTakeTheirDefaults) {
+    TempProject tp("input/pnd");
+    for (int line : {19, 20, 42, 43, 48, 49}) TempProject::set_line(kPnd, line, "-1e30    | X");
+    auto p = read_pnd();
+    EXPECT_FLOAT_EQ(p->chlap(2), 1.0f);
+    EXPECT_FLOAT_EQ(p->seccip(3), 1.0f);
+    EXPECT_FLOAT_EQ(p->chlaw(2), 1.0f);
+    EXPECT_FLOAT_EQ(p->secciw(3), 1.0f);
+    EXPECT_FLOAT_EQ(p->evpnd(2), 0.6f);
+    EXPECT_FLOAT_EQ(p->evwet(3), 0.6f);
+}
+
 // ---------------------------------------------------------------- urban structural practices
 
 // A daily run names the practice files but reads none of them.

@@ -407,5 +407,72 @@ TEST(ReadsolDeath, ProfileThatDoesNotFitTheLayerTables) {
     }
 }
 
+// A value outside its bounds ends the run naming the file, the line, the
+// variable, the layer and the value.
+TEST(ReadsolDeath, ValuesOutsideTheirBoundsEndTheRun) {
+    struct Case {
+        int line;
+        std::string text;
+        const char* message;
+    } cases[] = {
+        {12, layer_line({"NaN", "1.2", "0.5"}), "soil\\.sol\", line 12: SOL_CBN \\(layer 1\\) nan is not a finite number"},
+        {12, layer_line({"0.0", "1.0e38", "0.5"}), "line 12: SOL_CBN \\(layer 2\\) 1e\\+38 is above 100"},
+        {13, layer_line({"20.0", "25.0", "-5.0"}), "line 13: SOL_CLAY \\(layer 3\\) -5 is outside 0 to 100"},
+        {16, layer_line({"-1.0e38", "5.0", "0.0"}), "line 16: SOL_ROCK \\(layer 1\\) -1e\\+38 is below 0"},
+        {11, layer_line({"0.0", "1.0e20", "3.0"}), "line 11: SOL_K \\(layer 2\\) 1e\\+20 is above 1e\\+05"},
+        {9, layer_line({"1.4", "NaN", "0.0"}), "line 9: SOL_BD \\(layer 2\\) nan is not a finite number"},
+        {8, layer_line({"200.0", "1.0e38", "1200.0"}), "line 8: SOL_Z \\(layer 2\\) 1e\\+38 is outside 0 to 1e\\+06"},
+        {8, layer_line({"200.0", "600.0", "500.0"}),
+         "line 8: SOL_Z \\(layer 3\\) 500 mm is not below the layer above \\(600 mm\\)"},
+        {6, " Crack volume potential of soil: 1.500", "line 6: SOL_CRK 1\\.5 is outside 0 to 1"},
+        {18, layer_line({"-0.28"}), "line 18: USLE_K -0\\.28 is outside 0 to 10"},
+        {21, layer_line({"0.0", "70.0", "6.8"}), "line 21: SOL_PH \\(layer 2\\) 70 is above 14"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        TempProject tp("input/sol");
+        TempProject::set_line(kSol, c.line, c.text);
+        EXPECT_EXIT(read_soil(), ::testing::ExitedWithCode(1), c.message);
+    }
+}
+
+// Values that a default or a limit replaces are taken however far out of
+// range they lie.
+TEST(Readsol, ValuesThatTakeTheirDefaultsOrLimitsAreNotRefused) {
+    TempProject tp("input/sol");
+    TempProject::set_line(kSol, 4, " Maximum rooting depth(m) :      -1.0e30");
+    TempProject::set_line(kSol, 5, " Porosity fraction from which anions are excluded: -1e30");
+    TempProject::set_line(kSol, 9, layer_line({"-1.0e30", "1.0e30", "1.3"}));
+    TempProject::set_line(kSol, 10, layer_line({"1.0e30", "-1.0e30", "0.15"}));
+    TempProject::set_line(kSol, 11, layer_line({"-1.0e30", "12.5", "3.0"}));
+    TempProject::set_line(kSol, 12, layer_line({"-1.0e30", "1.2", "0.5"}));
+    TempProject::set_line(kSol, 16, layer_line({"1.0e30", "5.0", "0.0"}));
+    TempProject::set_line(kSol, 17, layer_line({"-1.0e30"}));
+    TempProject::set_line(kSol, 20, layer_line({"-1.0e30", "1.5", "3.0"}));
+    TempProject::set_line(kSol, 21, layer_line({"-1.0e30", "7.2", "6.8"}));
+    auto p = sized();
+    p->anion_excl_bsn = 0.4f;
+    read_soil(*p);
+    // Layers 1 and 2 are the added surface layer and the first layer read.
+    EXPECT_FLOAT_EQ(p->sol_zmx(kJ), 1200.0f);
+    EXPECT_FLOAT_EQ(p->anion_excl(kJ), 0.4f);
+    EXPECT_FLOAT_EQ(p->sol_alb(kJ), 0.1f);
+    const LayerCase cases[] = {
+        {"sol_bd", &Parm::sol_bd, {1.3f, 1.3f, 2.0f}},
+        {"sol_awc", &Parm::sol_awc, {0.8f, 0.8f, 0.01f}},
+        {"sol_k", &Parm::sol_k, {20.0f, 20.0f, 12.5f}},
+        {"sol_cbn", &Parm::sol_cbn, {0.1f, 0.1f, 1.2f}},
+        {"sol_rock", &Parm::sol_rock, {98.0f, 98.0f, 5.0f}},
+        {"sol_cal", &Parm::sol_cal, {2.8f, 2.8f, 1.5f}},
+        {"sol_ph", &Parm::sol_ph, {6.5f, 6.5f, 7.2f}},
+    };
+    for (const auto& c : cases) {
+        const auto got = column((*p).*(c.field), 3);
+        for (std::size_t k = 0; k < c.expected.size(); ++k) {
+            EXPECT_FLOAT_EQ(got[k], c.expected[k]) << c.name << " layer " << k + 1;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace zelk

@@ -211,6 +211,54 @@ TEST(ReadsepticbzDeath, TitleTypeAndArea) {
     }
 }
 
+// A value outside its bounds ends the run naming the file, the line, the
+// variable and the value; the rates are bounded as the file gives them.
+TEST(ReadsepticbzDeath, ValuesOutsideTheirBoundsEndTheRun) {
+    struct Case { int line; const char* text; const char* message; };
+    const Case cases[] = {
+        {5, "-1e38", "line 5: SEP_CAP -1e\\+38 is outside 0 to 1e\\+06"},
+        {6, "1e38", "line 6: BZ_AREA 1e\\+38 is outside 0 to 1e\\+08"},
+        {16, "99999999999999999999", "line 16: COEFF_FC2 1e\\+20 is above 10"},
+        {19, "1e38", "line 19: COEFF_MRT 1e\\+38 is above 10000"},
+        {25, "-99999", "line 25: COEFF_PDISTRB -99999 is outside 0 to 1e\\+06"},
+        {27, "-0.02", "line 27: COEFF_SOLPSLP -0\\.02 is outside 0 to 1e\\+06"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        TempProject tp("input/subfiles");
+        TempProject::set_line(kSep, c.line, std::string(c.text) + "   | X");
+        EXPECT_EXIT(read_sep(), ::testing::ExitedWithCode(1),
+                    std::string("unit 172, file \"hru\\.sep\", ") + c.message);
+    }
+}
+
+// A system in operation needs its type, which names its database entry; an
+// unreadable type of a system not in operation is passed over.
+TEST(ReadsepticbzDeath, SystemInOperationWithoutAType) {
+    TempProject tp("input/subfiles");
+    TempProject::set_line(kSep, 2, "   1e38   | ISEP_TYP");
+    EXPECT_EXIT(read_sep(), ::testing::ExitedWithCode(1),
+                "septic file \"hru\\.sep\": the septic system is in operation \\(state 1, line 4\\) but line 2 "
+                "gives no septic system type");
+    TempProject::set_line(kSep, 4, "   0   | ISEP_OPT");
+    auto p = read_sep();
+    EXPECT_EQ(p->isep_typ(kJ), 0);
+    EXPECT_EQ(p->isep_opt(kJ), 0);
+    EXPECT_EQ(p->qstemm(kJ), 0.0f);
+}
+
+// Values that take their defaults when at or below 1e-6 are not refused,
+// however far below they lie.
+TEST(Readsepticbz, ValuesBelowTheirThresholdsTakeTheirDefaults) {
+    TempProject tp("input/subfiles");
+    for (int line : {8, 12, 19, 23}) TempProject::set_line(kSep, line, "-1e30   | X");
+    auto p = read_sep();
+    EXPECT_FLOAT_EQ(p->bz_z(kJ), 500.0f);
+    EXPECT_FLOAT_EQ(p->bio_bd(kJ), 1000.0f);
+    EXPECT_FLOAT_EQ(p->coeff_mrt(kJ), 0.025f);
+    EXPECT_FLOAT_EQ(p->coeff_nitr(kJ), 0.086f);
+}
+
 // ---------------------------------------------------------------- snow
 
 void read_sno(Parm& p) {
@@ -287,6 +335,25 @@ TEST(ReadsnoDeath, MissingTitle) {
     TempProject tp("input/subfiles");
     TempProject::keep_lines(kSno, 0);
     EXPECT_EXIT(read_sno(*sno_parm()), ::testing::ExitedWithCode(1), "unit 113.*sub.sno");
+}
+
+// A band value outside its bounds ends the run naming the file, the line,
+// the variable, the band and the value.
+TEST(ReadsnoDeath, ValuesOutsideTheirBoundsEndTheRun) {
+    struct Case { int line; const char* text; const char* message; };
+    const Case cases[] = {
+        {2, "   1.500   1.000  1.0e38", "line 2: SUB_SFTMP \\(band 3\\) 1e\\+38 is outside -100 to 100"},
+        {3, "-200.000", "line 3: SUB_SMTMP \\(band 1\\) -200 is outside -100 to 100"},
+        {5, "   1.250  1.0e20", "line 5: SUB_SMFMN \\(band 2\\) 1e\\+20 is above 100"},
+        {6, "   5.000", "line 6: SUB_TIMP \\(band 1\\) 5 is above 1"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        TempProject tp("input/subfiles");
+        TempProject::set_line(kSno, c.line, c.text);
+        EXPECT_EXIT(read_sno(*sno_parm()), ::testing::ExitedWithCode(1),
+                    std::string("unit 113, file \"sub\\.sno\", ") + c.message);
+    }
 }
 
 // ---------------------------------------------------------------- water use
@@ -369,6 +436,31 @@ TEST(ReadwusDeath, MoreHrusThanTheTable) {
             read_wus(*p);
         },
         ::testing::ExitedWithCode(1), "sub.wus.*HRUs 2 to 5; the HRU table holds 4");
+}
+
+// A withdrawal outside its bounds ends the run naming the file, the line,
+// the month and the value; a negative shallow-aquifer withdrawal is a
+// recharge and is taken.
+TEST(ReadwusDeath, WithdrawalsOutsideTheirBoundsEndTheRun) {
+    struct Case { int line; const char* text; const char* message; };
+    const Case cases[] = {
+        {4, "       1.0   -1.0e38", "line 4: WUPND \\(month 2\\) -1e\\+38 is outside 0 to 1e\\+06"},
+        {7, "       1.5       1.5    1.0e20", "line 7: WURCH \\(month 9\\) 1e\\+20 is outside 0 to 1e\\+06"},
+        {9, "  -1.0e38", "line 9: WUSHAL \\(month 7\\) -1e\\+38 is outside -1e\\+06 to 1e\\+06"},
+        {10, "      -5.0", "line 10: WUDEEP \\(month 1\\) -5 is outside 0 to 1e\\+06"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        TempProject tp("input/subfiles");
+        TempProject::set_line(kWus, c.line, c.text);
+        EXPECT_EXIT(read_wus(*wus_parm()), ::testing::ExitedWithCode(1),
+                    std::string("unit 105, file \"sub\\.wus\", ") + c.message);
+    }
+    TempProject tp("input/subfiles");
+    TempProject::set_line(kWus, 8, "      -5.0");
+    auto p = wus_parm();
+    read_wus(*p);
+    EXPECT_FLOAT_EQ(p->wushal(1, 2), -5.0f);
 }
 
 }  // namespace

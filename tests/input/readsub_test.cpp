@@ -8,6 +8,7 @@
 
 #include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "input/getallo.h"
@@ -257,6 +258,42 @@ TEST(ReadsubDeathTest, MissingFilesNameWhereTheyWereNamed) {
         TempProject::set_line("000020000.sub", 53, "               3    | HRUTOT");
         EXPECT_EXIT(read_project(), ExitedWithCode(1), "unit 101.*000020000.sub.*end of file after line 63");
     }
+}
+
+// A header value outside its bounds ends the run naming the file, the line,
+// the variable (and its band or month) and the value.
+TEST(ReadsubDeathTest, ValuesOutsideTheirBoundsEndTheRun) {
+    struct Case { int line; const char* text; const char* message; };
+    const Case cases[] = {
+        {2, "1e38    | SUB_KM", "line 2: SUB_KM 1e\\+38 is above 1e\\+08"},
+        {5, "95.0    | LATITUDE", "line 5: LATITUDE 95 is outside -90 to 90"},
+        {16, "   200.0  1.0e38", "line 16: ELEVB \\(band 2\\) 1e\\+38 is outside -10000 to 10000"},
+        {18, "    -0.5     1.5", "line 18: ELEVB_FR \\(band 1\\) -0.5 is outside 0 to 1"},
+        {22, "99999999999999999999    | TLAPS", "line 22: TLAPS 1e\\+20 is outside -100 to 100"},
+        {27, "-1e38    | CH_W1", "line 27: CH_W1 -1e\\+38 is outside 0 to 10000"},
+        {39, "     0.0  -200.0", "line 39: RFINC \\(month 8\\) -200 is outside -100 to 10000"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        TempProject tp("project");
+        TempProject::set_line("000010000.sub", c.line, c.text);
+        EXPECT_EXIT(read_project(), ExitedWithCode(1), std::string("unit 101, file \"000010000\\.sub\", ") + c.message);
+    }
+}
+
+// Header values that a default or a limit replaces are taken however far
+// out of range they lie.
+TEST(Readsub, ValuesThatTakeTheirDefaultsOrLimitsAreNotRefused) {
+    TempProject tp("project");
+    const std::pair<int, const char*> lines[] = {
+        {2, "-1e30    | SUB_KM"}, {26, "-1e30    | CH_S1"}, {29, "1e30    | CH_N1"}, {35, "-1e30    | CO2"},
+    };
+    for (const auto& [line, text] : lines) TempProject::set_line("000010000.sub", line, text);
+    auto p = read_project();
+    EXPECT_FLOAT_EQ(p->sub_km(1), 1.0f);
+    EXPECT_FLOAT_EQ(p->ch_s(1, 1), 0.0001f);
+    EXPECT_FLOAT_EQ(p->ch_n(1, 1), 0.7f);
+    EXPECT_FLOAT_EQ(p->co2(1), 330.0f);
 }
 
 }  // namespace
