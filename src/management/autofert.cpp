@@ -53,7 +53,9 @@ void continuous_application(Parm& p, int j, int k, float c, const FertiliserPart
         p.sol_fon(1, j) += parts.orgn;
         return;
     }
-    // Litter of carbon model 2, the product holding 35 % carbon.
+    // Litter of carbon model 2, the product holding 35 % carbon; a product
+    // with no organic N or P is no litter.
+    if (forgn <= 0.0f && p.forgp(k) <= 0.0f) return;
     const float mf = metabolic_share(0.35f, fminn, forgn);
     const float carbon = 0.35f * c;
     const float structural_c = carbon - mf * carbon;

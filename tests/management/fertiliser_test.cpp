@@ -419,6 +419,25 @@ TEST(Confert, ApplicationByCarbonModel) {
     EXPECT_FLOAT_EQ(metabolic_share(0.35f, 0.006f, 0.004f), 0.7f);
 }
 
+// Under carbon model 2 a purely mineral product adds its N and P and no
+// litter, as a scheduled application does.
+TEST(Confert, MineralProductAddsNoLitter) {
+    auto p = fertilised({0.46f, 0.0f, 0.0f, 0.1f, 0.0f}, 2);
+    p->cfrt_id(1) = 1.0f;
+    p->cfrt_kg(1) = 100.0f;
+    p->icfrt(1) = 1;
+    p->ifrt_freq(1) = 1;
+    p->iday_fert(1) = 1;
+    p->fert_days(1) = 5;
+    p->ndcfrt(1) = 1;
+    confert(*p, 1);
+    EXPECT_NEAR(p->sol_no3(1, 1), 46.0f, 1e-4f);
+    EXPECT_NEAR(p->sol_solp(1, 1), 10.0f, 1e-4f);
+    for (const float v : {p->sol_lm(1, 1), p->sol_ls(1, 1), p->sol_lmc(1, 1), p->sol_lsc(1, 1), p->sol_lmn(1, 1),
+                          p->sol_lsn(1, 1), p->sol_fon(1, 1)})
+        EXPECT_EQ(v, 0.0f);
+}
+
 TEST(Confert, AmountOfNothingAddsAndCountsNothing) {
     auto p = fertilised({0.5f, 0.0f, 0.1f, 0.1f, 0.0f}, 0);
     p->cfrt_id(1) = 1.0f;
