@@ -137,7 +137,8 @@ TEST(ThreadRun, AnErrorInsideAWaitingBatchEndsEveryRun) {
     }
 }
 
-// Subbasin 2's command writes location 1, as subbasin 1's does: with the
+// Subbasin 2's command writes location 1, as subbasin 1's does (and reach
+// 2 routes that location, since no command writes location 2): with the
 // hourly hydrograph prints each command's rows show the water it left at
 // the location, whatever the number of threads.
 TEST(ThreadRun, CommandsSharingALocationPrintTheirOwnHydrographs) {
@@ -150,6 +151,9 @@ TEST(ThreadRun, CommandsSharingALocationPrintTheirOwnHydrographs) {
         auto fig = read_lines(fs::path(dir) / "fig.fig");
         ASSERT_EQ(fig[2].substr(0, 28), "subbasin       1     2     2");
         fig[2].replace(16, 6, "     1");
+        // Nothing writes location 2 now: reach 2 routes location 1 too.
+        ASSERT_EQ(fig[12].substr(0, 34), "route          2     7     2     2");
+        fig[12].replace(28, 6, "     1");
         write_lines(fs::path(dir) / "fig.fig", fig);
     };
     const ProgramRun one = full_run_on_threads(1, "shared_location", edit);
