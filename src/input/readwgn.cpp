@@ -65,7 +65,9 @@ constexpr Bound kTmpMx = {"TMPMX", -100.0f, 100.0f};
 constexpr Bound kTmpMn = {"TMPMN", -100.0f, 100.0f};
 constexpr Bound kTmpStdMx = {"TMPSTDMX", 0.0f, 100.0f};
 constexpr Bound kTmpStdMn = {"TMPSTDMN", 0.0f, 100.0f};
-constexpr Bound kPcpMm = {"PCPMM", 0.0f, 1.0e5f};  // mean rain of the month
+// The wettest month on Earth averages some 3000 mm: a mean far above it
+// would also print past the fields of the yearly rain.
+constexpr Bound kPcpMm = {"PCPMM", 0.0f, 5000.0f};  // mean rain of the month
 constexpr Bound kPcpStd = {"PCPSTD", 0.0f, 1000.0f};  // of the rain of a wet day
 constexpr Bound kPcpSkw = {"PCPSKW", -kNoBound, 100.0f};
 constexpr Bound kPrW1 = {"PR_W1", -kNoBound, 1.0f};  // wet after a dry day
