@@ -289,7 +289,7 @@ TEST(Readfert, StoresEveryColumn) {
     EXPECT_EQ(p->fnh3n(2), 0.99f);
     EXPECT_EQ(p->bactpdb(2), 1000.0f);
     EXPECT_EQ(p->bactlpdb(2), 10000.0f);
-    EXPECT_EQ(p->bactkddb(2), 15.0f);
+    EXPECT_EQ(p->bactkddb(2), 0.9f);
 }
 
 TEST(DatabasesDeath, NumbersOutsideTheTables) {
