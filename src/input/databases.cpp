@@ -130,11 +130,11 @@ struct PlantEntry {
 // Bounds of the plant values, lines 2 to 4 and the reals of line 5, named
 // by the database's labels. A value that a default or a limit replaces
 // (BLAI and USLE_C limited, EXT_COEF, RSDCO_PL, BM_DIEOFF, RSR1 and RSR2
-// when too small) has no bound on that side; a BIO_E not above 0 marks a
-// plant that does not grow. Shares 0 to 1; temperatures deg C; heights
+// when too small) has no bound on that side; a BIO_E of 0 marks a plant
+// that does not grow. Shares 0 to 1; temperatures deg C; heights
 // and depths m.
 constexpr Bound kPlantLine2[10] = {
-    {"BIO_E", kOpen, 1000.0f},   // (kg/ha)/(MJ/m2)
+    {"BIO_E", 0.0f, 1000.0f},    // (kg/ha)/(MJ/m2)
     {"HVSTI", 0.0f, 10.0f},      // yield over above-ground biomass
     {"BLAI", kOpen, kNoBound},   // limited to 0 to 13
     {"FRGRW1", 0.0f, 1.0f},      // share of the season

@@ -74,7 +74,9 @@ constexpr Bound kMeasuredOutflow = {"outflow", 0.0f, 1.0e7f};  // m3/s
 
 // Bounds of the lake water-quality file's values, in file order from line
 // 5 (the six initial concentrations are lines 11 to 16). Values that take
-// a default when they are tiny or negative have no lower bound.
+// a default when they are tiny or negative have no lower bound, but for the
+// two initial pesticide concentrations: their masses are formed from the
+// values as read, and a negative mass has no meaning.
 constexpr Bound kLwqHead[] = {
     {"PSETLR1", 0.0f, 1.0e4f}, {"PSETLR2", 0.0f, 1.0e4f},  // m/year
     {"NSETLR1", 0.0f, 1.0e4f}, {"NSETLR2", 0.0f, 1.0e4f},
@@ -85,14 +87,14 @@ constexpr Bound kLwqConc[] = {
     {"RES_NO3", 0.0f, 1.0e4f},  {"RES_NH3", 0.0f, 1.0e4f},  {"RES_NO2", 0.0f, 1.0e4f},
 };
 constexpr Bound kLwqTail[] = {
-    {"LKPST_CONC", kOpen, 1.0e6f},  // mg/m3
+    {"LKPST_CONC", 0.0f, 1.0e6f},   // mg/m3; the mass is formed before the default
     {"LKPST_REA", kOpen, 100.0f},   // 1/day
     {"LKPST_VOL", kOpen, 1000.0f},  // m/day
     {"LKPST_KOC", kOpen, 1.0e6f},   // m3/g
     {"LKPST_STL", kOpen, 1000.0f},  // m/day
     {"LKPST_RSP", kOpen, 1000.0f},
     {"LKPST_MIX", kOpen, 1000.0f},
-    {"LKSPST_CONC", kOpen, 1.0e6f},  // mg/m3
+    {"LKSPST_CONC", 0.0f, 1.0e6f},   // mg/m3, as LKPST_CONC
     {"LKSPST_REA", kOpen, 100.0f},   // 1/day
     {"LKSPST_BRY", kOpen, 1000.0f},  // m/day
     {"LKSPST_ACT", kOpen, 1000.0f},  // m
