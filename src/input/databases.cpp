@@ -45,9 +45,10 @@ constexpr int kSepticUnit = 171;
 constexpr float kOpen = -kNoBound;  // a default or a limit takes every value below
 
 // Ends the run when one of the n values just read lies outside its bound
-// (bounds[k] for value k).
-void check_values(const Unit& u, const Bound* bounds, const float* v, int n) {
-    for (int k = 0; k < n; ++k) check_bound(u, bounds[k], v[k]);
+// (bounds[k] for value k); `entry` names the entry of a record of several
+// lines, whose last line the message names.
+void check_values(const Unit& u, const Bound* bounds, const float* v, int n, std::string_view entry = {}) {
+    for (int k = 0; k < n; ++k) check_bound(u, bounds[k], v[k], entry);
 }
 
 // Ends the run when an entry number does not fit the tables.
@@ -468,10 +469,12 @@ void readurban(Parm& p) {
             return read_entry(u, layout, 2, n, in(e.name), in(e.fimp), in(e.fcimp), in_run(e.v, 7), in(e.urbcn2));
         },
         [&](int iu, const UrbanEntry& e) {
+            // Read as one record: the type names the entry, its last line is the line.
+            const std::string entry = "urban type " + std::to_string(iu);
             const float first[2] = {e.fimp, e.fcimp};
-            check_values(u, kUrbanLine1, first, 2);
+            check_values(u, kUrbanLine1, first, 2, entry);
             const float second[8] = {e.v[0], e.v[1], e.v[2], e.v[3], e.v[4], e.v[5], e.v[6], e.urbcn2};
-            check_values(u, kUrbanLine2, second, 8);
+            check_values(u, kUrbanLine2, second, 8, entry);
             p.urbname(iu) = e.name;
             p.fimp(iu) = impervious_fraction(e.fimp);
             p.fcimp(iu) = impervious_fraction(e.fcimp);
@@ -519,9 +522,10 @@ void readseptwq(Parm& p) {
                               in(e.orgps), in(e.fcolis));
         },
         [&](int is, SepticEntry& e) {
-            check_values(u, kSepticLine2, e.v, 10);
+            const std::string entry = "septic type " + std::to_string(is);
+            check_values(u, kSepticLine2, e.v, 10, entry);
             const float last[2] = {e.orgps, e.fcolis};
-            check_values(u, kSepticLine3, last, 2);
+            check_values(u, kSepticLine3, last, 2, entry);
             float& tn = e.v[3];
             float& nh4 = e.v[4];
             float& no3 = e.v[5];
