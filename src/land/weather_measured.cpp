@@ -130,22 +130,26 @@ constexpr MeasuredBound kWind = {"wind speed", 0.0f, 100.0f, "m/s"};
 constexpr MeasuredBound kPet = {"potential evapotranspiration", 0.0f, 100.0f, "mm"};
 
 // Why x, which is not missing, is no value of bound b ("" when it is one).
+// The finite test comes first: comparing a NaN would trap in the checked
+// build.
 std::string outside(const MeasuredBound& b, float x) {
-    if (x >= b.lo && x <= b.hi) return {};
     if (!std::isfinite(x)) return number(x) + ", which is not a number";
+    if (x >= b.lo && x <= b.hi) return {};
     if (x < b.lo) return number(x) + ", a negative " + b.kind + " (a missing value is below -97)";
     return number(x) + ", above " + number(b.hi) + " " + b.unit + ", more than any " + b.kind;
 }
 
-// n values `stride` apart, of the gauges from first_gauge on: a value that
-// is not missing and outside its bound ends the run.
+// n values `stride` apart, `width` a gauge, of the gauges from first_gauge
+// on: a value that is not missing and outside its bound ends the run.
 void check_gauge_values(const Unit& u, const char* what, const float* v, int n, int stride, int first_gauge,
-                        const MeasuredBound& b) {
-    for (int g = 0; g < n; ++g) {
-        const float x = v[static_cast<std::ptrdiff_t>(g) * stride];
-        if (missing(x)) continue;
+                        const MeasuredBound& b, int width = 1) {
+    for (int k = 0; k < n; ++k) {
+        const float x = v[static_cast<std::ptrdiff_t>(k) * stride];
+        if (!std::isnan(x) && missing(x)) continue;
         const std::string why = outside(b, x);
-        if (!why.empty()) fatal(at_line(what, u) + ": gauge " + std::to_string(first_gauge + g) + " has " + why);
+        if (!why.empty()) {
+            fatal(at_line(what, u) + ": gauge " + std::to_string(first_gauge + k / width) + " has " + why);
+        }
     }
 }
 
@@ -248,7 +252,7 @@ void read_gauge_day(Parm& p, const GaugeFiles& g) {
         float* v = p.gage_v.ptr(g.width * (lo - 1) + 1);
         const int n = g.width * (hi - lo + 1);
         read_day_record(p, u, g.first[k - 1], g.dated[k - 1], g.with_date, g.without_date, in_run(v, n), g.what);
-        check_gauge_values(u, g.what, v, n, 1, lo, g.bound);
+        check_gauge_values(u, g.what, v, n, 1, lo, g.bound, g.width);
     }
     // Without any file every HRU's gauge is missing: checked (and refused)
     // on the first day.
@@ -522,7 +526,7 @@ void read_petmeas(Parm& p) {
     Unit& u = p.units.unit(UnitRole::weather, 140);
     read_day_record(p, u, p.ifirstpet, p.dated_pet, l.pet_dated, l.pet_undated, in(p.petmeas),
                     "potential evapotranspiration");
-    if (p.petmeas < 0.0f) {
+    if (!std::isnan(p.petmeas) && p.petmeas < 0.0f) {
         fatal(at_line("potential evapotranspiration", u) + ": " + number(p.petmeas) +
               " is negative (the file has no missing values)");
     }

@@ -80,7 +80,7 @@ std::string shown(float v) {
 // number or outside its bound.
 void check_load(const Unit& u, const char* what, int n, float v) {
     const RecordLoadBound& b = kRecordLoadBounds[static_cast<std::size_t>(n)];
-    if (v >= 0.0f && v <= b.hi) return;
+    if (std::isfinite(v) && v >= 0.0f && v <= b.hi) return;
     record_error(u, what,
                  std::string(b.stem) + " " + shown(v) +
                      (std::isfinite(v) ? " is outside 0 to " + shown(b.hi) : std::string(" is not a finite number")));

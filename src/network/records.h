@@ -11,6 +11,7 @@
 #pragma once
 
 #include <array>
+#include <cmath>
 #include <cstddef>
 
 namespace zelk {
@@ -44,7 +45,8 @@ inline constexpr std::array<RecordLoadBound, kRecordLoads> kRecordLoadBounds = {
 inline int record_load_outside(const float* v) {
     for (int n = 0; n < kRecordLoads; ++n) {
         const float x = v[n];
-        if (!(x >= 0.0f && x <= kRecordLoadBounds[static_cast<std::size_t>(n)].hi)) return n;
+        // Finite first: comparing a NaN would trap in the checked build.
+        if (!std::isfinite(x) || x < 0.0f || x > kRecordLoadBounds[static_cast<std::size_t>(n)].hi) return n;
     }
     return -1;
 }
