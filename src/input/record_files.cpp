@@ -101,6 +101,11 @@ void readmon(Parm& p) {
     const int r = p.i;
     Unit& u = p.units.unit(kMonthlyUnit);
     u.req_skip(kHeading);
+    // A run of no years (or a negative count of them) has no month to fill.
+    if (p.flomon.extent(2) < 1) {
+        p.units.close(kMonthlyUnit);
+        return;
+    }
     const auto tables = monthly_tables(p);
     const auto month = [&](int y, int m) {
         return [&tables, r, y, m](int n) -> float& { return (*tables[static_cast<std::size_t>(n)])(r, y, m); };
@@ -133,6 +138,10 @@ void readyr(Parm& p) {
     const int r = p.i;
     Unit& u = p.units.unit(kYearlyUnit);
     u.req_skip(kHeading);
+    if (p.floyr.extent(2) < 1) {
+        p.units.close(kYearlyUnit);
+        return;
+    }
     const auto tables = yearly_tables(p);
     const auto year_cells = [&](int y) {
         return [&tables, r, y](int n) -> float& { return (*tables[static_cast<std::size_t>(n)])(r, y); };

@@ -272,5 +272,19 @@ TEST(RecordFilesDeathTest, LoadsOutsideTheirBoundsEndTheRun) {
     EXPECT_FLOAT_EQ(p->flomon(1, 1, 1), date(kFirstYear, 1));
 }
 
+// A negative number of years leaves tables of no year: nothing is stored
+// (and nothing written past them), the file is closed.
+TEST(Readmon, TablesOfNoYearTakeNothing) {
+    TempProject tp("input/fig");
+    auto p = record_parm();
+    p->nbyr = -99999;
+    p->flomon.create("flomon", 2, 0, 12);
+    p->floyr.create("floyr", 2, 0);
+    read_mon(*p, monthly_file(2003, 1, 12));
+    read_yr(*p, yearly_file({2003, 2004}));
+    EXPECT_FALSE(p->units.is_open(107));
+    EXPECT_FALSE(p->units.is_open(108));
+}
+
 }  // namespace
 }  // namespace zelk
