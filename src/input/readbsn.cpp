@@ -74,7 +74,7 @@ constexpr LineBound kBsnBounds[] = {
     {22, {"PRF_BSN", kOpen, 100.0f}},
     {23, {"SPCON", kOpen, 1.0f}},
     {24, {"SPEXP", kOpen, 10.0f}},
-    {26, {"RCN", kOpen, 1000.0f}},  // mg N/l
+    {26, {"RCN", kOpen, 100.0f}},  // mg N/l; N in rain prints up to 9999 kg/ha
     {27, {"CMN", kOpen, 1.0f}},
     {28, {"N_UPDIS", kOpen, 1000.0f}},
     {29, {"P_UPDIS", kOpen, 1000.0f}},

@@ -172,8 +172,8 @@ namespace {
 // Bounds of the deposition values: nitrogen concentrations of the rain
 // (mg/l) and dry deposition (kg/ha over the period of the value), far
 // beyond any measured.
-constexpr Bound kRainAmmonium = {"ammonium in rain", 0.0f, 1000.0f};
-constexpr Bound kRainNitrate = {"nitrate in rain", 0.0f, 1000.0f};
+constexpr Bound kRainAmmonium = {"ammonium in rain", 0.0f, 100.0f};
+constexpr Bound kRainNitrate = {"nitrate in rain", 0.0f, 100.0f};
 constexpr Bound kDryAmmonium = {"ammonium dry deposition", 0.0f, 1.0e4f};
 constexpr Bound kDryNitrate = {"nitrate dry deposition", 0.0f, 1.0e4f};
 

@@ -371,9 +371,9 @@ TEST(Readatmodep, MonthlySeries) {
     readatmodep(*p);
     EXPECT_EQ(p->mo_atmo1, 3);
     EXPECT_EQ(p->iyr_atmo1, 2001);
-    EXPECT_FLOAT_EQ(p->rammo_mo(1, 1), 100.01f);
-    EXPECT_FLOAT_EQ(p->rammo_mo(24, 1), 100.24f);
-    EXPECT_FLOAT_EQ(p->rcn_mo(2, 1), 110.02f);
+    EXPECT_FLOAT_EQ(p->rammo_mo(1, 1), 10.01f);
+    EXPECT_FLOAT_EQ(p->rammo_mo(24, 1), 10.24f);
+    EXPECT_FLOAT_EQ(p->rcn_mo(2, 1), 11.02f);
     EXPECT_FLOAT_EQ(p->drydep_nh4_mo(3, 2), 220.03f);
     EXPECT_FLOAT_EQ(p->drydep_no3_mo(24, 2), 230.24f);
     EXPECT_EQ(p->rammo_mo(25, 1), 0.0f);
@@ -475,7 +475,7 @@ TEST(ReadatmodepDeath, ValuesOutsideTheirBoundsEndTheRun) {
         TempProject::set_line("atmo_ann.dat", 7, "sub2         0.200    1.0e38     3.600     4.500");
         auto p = deposition_parm("atmo_ann.dat", 0);
         EXPECT_EXIT(readatmodep(*p), ExitedWithCode(1),
-                    "atmo_ann\\.dat\", line 7: nitrate in rain 1e\\+38 is outside 0 to 1000");
+                    "atmo_ann\\.dat\", line 7: nitrate in rain 1e\\+38 is outside 0 to 100");
     }
     {
         TempProject tp("input/startup");
@@ -489,7 +489,7 @@ TEST(ReadatmodepDeath, ValuesOutsideTheirBoundsEndTheRun) {
         p->iatmodep = 1;
         p->nbyr = 2;
         EXPECT_EXIT(readatmodep(*p), ExitedWithCode(1),
-                    "atmo_mon\\.dat\", line 7: ammonium in rain \\(month 2\\) -5 is outside 0 to 1000");
+                    "atmo_mon\\.dat\", line 7: ammonium in rain \\(month 2\\) -5 is outside 0 to 100");
     }
     {
         TempProject tp("input/startup");
