@@ -330,7 +330,8 @@ TEST(ReadwgnDeath, MissingLinesUnreadableValuesAndTooManyHrus) {
 // A value outside its bound ends the run naming the file, the line, the
 // month and the value: a standard deviation of -99999 (which drives the
 // generated temperatures and the evapotranspiration off any scale), a skew
-// whose rain correction overflows, a latitude past the pole, a probability
+// whose rain correction overflows, a temperature whose heat units
+// overflow, a latitude past the pole, a probability
 // above 1, a monthly rain beyond any climate, a value that is not a number.
 TEST(ReadwgnDeath, ValuesOutsideTheirBoundsEndTheRun) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
@@ -342,6 +343,7 @@ TEST(ReadwgnDeath, ValuesOutsideTheirBoundsEndTheRun) {
     const Case cases[] = {
         {7, "  4.00-99999" + months("4.00", 10), "station\\.wgn\", line 7: TMPSTDMX \\(month 2\\) -999\\.99 is outside 0 to 100"},
         {11, "1.0e38" + months("1.50", 11), "line 11: PCPSKW \\(month 1\\) 1e\\+38 is above 100"},
+        {5, "1.0e38" + months("7.00", 11), "line 5: TMPMX \\(month 1\\) 1e\\+38 is outside -100 to 100"},
         {2, " LATITUDE =   91.00", "line 2: LATITUDE 91 is outside -90 to 90"},
         {12, months("0.20", 11) + "  1.50", "line 12: PR_W1 \\(month 12\\) 1\\.5 is above 1"},
         {9, "9999.0" + months("60.0", 11), "line 9: PCPMM \\(month 1\\) 9999 is outside 0 to 5000"},
