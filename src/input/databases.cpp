@@ -27,7 +27,10 @@ namespace zelk {
 
 namespace {
 
+using startup_io::Bound;
+using startup_io::check_bound;
 using startup_io::input_error;
+using startup_io::kNoBound;
 using startup_io::kUnread;
 using startup_io::require_existing;
 using startup_io::skip_line;
@@ -38,6 +41,15 @@ constexpr int kPestUnit = 106;
 constexpr int kFertUnit = 107;
 constexpr int kUrbanUnit = 108;
 constexpr int kSepticUnit = 171;
+
+constexpr float kOpen = -kNoBound;  // a default or a limit takes every value below
+
+// Ends the run when one of the n values just read lies outside its bound
+// (bounds[k] for value k); `entry` names the entry of a record of several
+// lines, whose last line the message names.
+void check_values(const Unit& u, const Bound* bounds, const float* v, int n, std::string_view entry = {}) {
+    for (int k = 0; k < n; ++k) check_bound(u, bounds[k], v[k], entry);
+}
 
 // Ends the run when an entry number does not fit the tables.
 void check_entry_number(const Unit& u, const char* what, int number, long long limit) {
@@ -114,6 +126,50 @@ struct PlantEntry {
         for (float& x : line4) x = 0.0f;
         bio_leaf = 0.0f;
     }
+};
+
+// Bounds of the plant values, lines 2 to 4 and the reals of line 5, named
+// by the database's labels. A value that a default or a limit replaces
+// (BLAI and USLE_C limited, EXT_COEF, RSDCO_PL, BM_DIEOFF, RSR1 and RSR2
+// when too small) has no bound on that side; a BIO_E of 0 marks a plant
+// that does not grow. Shares 0 to 1; temperatures deg C; heights
+// and depths m.
+constexpr Bound kPlantLine2[10] = {
+    {"BIO_E", 0.0f, 1000.0f},    // (kg/ha)/(MJ/m2)
+    {"HVSTI", 0.0f, 10.0f},      // yield over above-ground biomass
+    {"BLAI", kOpen, kNoBound},   // limited to 0 to 13
+    {"FRGRW1", 0.0f, 1.0f},      // share of the season
+    {"LAIMX1", 0.0f, 1.0f},      // share of the largest leaf area
+    {"FRGRW2", 0.0f, 1.0f},
+    {"LAIMX2", 0.0f, 1.0f},
+    {"DLAI", 0.0f, 10.0f},       // share of the season
+    {"CHTMX", 0.0f, 1000.0f},    // m
+    {"RDMX", 0.0f, 1000.0f},     // m
+};
+constexpr Bound kPlantLine3[10] = {
+    {"T_OPT", -100.0f, 100.0f}, {"T_BASE", -100.0f, 100.0f}, {"CNYLD", 0.0f, 1.0f}, {"CPYLD", 0.0f, 1.0f},
+    {"PLTNFR1", 0.0f, 1.0f},    {"PLTNFR2", 0.0f, 1.0f},     {"PLTNFR3", 0.0f, 1.0f},
+    {"PLTPFR1", 0.0f, 1.0f},    {"PLTPFR2", 0.0f, 1.0f},     {"PLTPFR3", 0.0f, 1.0f},
+};
+constexpr Bound kPlantLine4[10] = {
+    {"WSYF", 0.0f, 10.0f},
+    {"USLE_C", kOpen, kNoBound},  // limited to 0 to 1
+    {"GSI", 0.0f, 10.0f},         // m/s
+    {"VPDFR", 0.0f, 100.0f},      // kPa
+    {"FRGMAX", 0.0f, 1.0f},
+    {"WAVP", 0.0f, 1000.0f},      // RUE lost per kPa
+    {"CO2HI", 0.0f, 1.0e5f},      // uL/L
+    {"BIOEHI", 0.0f, 1000.0f},
+    {"RSDCO_PL", kOpen, 1.0f},
+    {"ALAI_MIN", 0.0f, 100.0f},
+};
+constexpr Bound kBioLeaf = {"BIO_LEAF", 0.0f, 1.0f};
+constexpr Bound kPlantLine5[5] = {
+    {"BMX_TREES", 0.0f, 1.0e4f},  // thousands
+    {"EXT_COEF", kOpen, 10.0f},
+    {"BM_DIEOFF", kOpen, 1.0f},
+    {"RSR1", kOpen, 10.0f},
+    {"RSR2", kOpen, 10.0f},
 };
 
 // The first reason an entry's curves cannot be fitted ("" while they can).
@@ -236,12 +292,18 @@ void readplant(Parm& p) {
         if (s1 == ReadStatus::bad_value && e.icnum == kUnread) u.fail_read(ReadStatus::bad_value);
         if (e.icnum > 0) check_entry_number(u, "plant", e.icnum, limit);
         if (u.read_list(in_run(e.line2, 10)) == ReadStatus::end_of_file) break;
+        check_values(u, kPlantLine2, e.line2, 10);
         if (u.read_list(in_run(e.line3, 10)) == ReadStatus::end_of_file) break;
+        check_values(u, kPlantLine3, e.line3, 10);
         if (u.read_list(in_run(e.line4, 10)) == ReadStatus::end_of_file) break;
+        check_values(u, kPlantLine4, e.line4, 10);
         if (u.read_fmt(line5, in(e.bio_leaf), in(e.mat_yrs), in(e.bmx_thousands), in(e.ext_coef),
                        in(e.bm_dieoff), in(e.rsr1), in(e.rsr2)) == ReadStatus::end_of_file) {
             break;
         }
+        check_bound(u, kBioLeaf, e.bio_leaf);
+        const float line5_reals[5] = {e.bmx_thousands, e.ext_coef, e.bm_dieoff, e.rsr1, e.rsr2};
+        check_values(u, kPlantLine5, line5_reals, 5);
         if (e.icnum < 1) break;  // a number below 1 ends the database
         store_plant(p, u, e, line);
     }
@@ -255,6 +317,11 @@ struct TillEntry {
     Text<8> name;
     float effmix = 0.0f, deptil = 0.0f, ranrns = 0.0f;
 };
+constexpr Bound kTillBounds[3] = {
+    {"EFFMIX", 0.0f, 1.0f},     // share of the residue and nutrients mixed
+    {"DEPTIL", 0.0f, 1.0e4f},   // mm
+    {"RANRNS", 0.0f, 1000.0f},  // mm
+};
 }  // namespace
 
 void readtill(Parm& p) {
@@ -265,6 +332,8 @@ void readtill(Parm& p) {
         u, "tillage", table_limit(p.mtil, p.tillnm.count),
         [&](TillEntry& e, int& n) { return read_entry(u, layout, 1, n, in(e.name), in(e.effmix), in(e.deptil), in(e.ranrns)); },
         [&](int n, const TillEntry& e) {
+            const float v[3] = {e.effmix, e.deptil, e.ranrns};
+            check_values(u, kTillBounds, v, 3);
             p.tillnm(n) = e.name;
             p.effmix(n) = e.effmix;
             p.deptil(n) = e.deptil;
@@ -280,6 +349,15 @@ struct PestEntry {
     Text<17> name;
     float skoc = 0.0f, wof = 0.0f, hlf = 0.0f, hls = 0.0f, apef = 0.0f, wsol = 0.0f;
 };
+// A half-life of 0 or less means no decay.
+constexpr Bound kPestBounds[6] = {
+    {"SKOC", 0.0f, 1.0e9f},       // ml/g
+    {"WOF", 0.0f, 1.0f},          // share washed off the foliage
+    {"HLIFE_F", kOpen, 1.0e6f},   // days
+    {"HLIFE_S", kOpen, 1.0e6f},   // days
+    {"AP_EF", 0.0f, 1.0f},        // share of the application
+    {"WSOL", 0.0f, 1.0e7f},       // mg/l
+};
 }  // namespace
 
 void readpest(Parm& p) {
@@ -293,6 +371,8 @@ void readpest(Parm& p) {
                               in(e.wsol));
         },
         [&](int ip, const PestEntry& e) {
+            const float v[6] = {e.skoc, e.wof, e.hlf, e.hls, e.apef, e.wsol};
+            check_values(u, kPestBounds, v, 6);
             p.pname(ip) = e.name;
             p.skoc(ip) = e.skoc;
             p.pst_wof(ip) = e.wof;
@@ -314,6 +394,13 @@ struct FertEntry {
     Text<8> name;
     float v[8] = {};
 };
+constexpr Bound kFertBounds[8] = {
+    {"FMINN", 0.0f, 1.0f}, {"FMINP", 0.0f, 1.0f}, {"FORGN", 0.0f, 1.0f}, {"FORGP", 0.0f, 1.0f},  // shares
+    {"FNH3N", 0.0f, 1.0f},       // share of the mineral N
+    {"BACTPDB", 0.0f, 1.0e20f},  // cfu/g
+    {"BACTLPDB", 0.0f, 1.0e20f},
+    {"BACTKDDB", 0.0f, 1.0f},    // share in the soil solution
+};
 }  // namespace
 
 void readfert(Parm& p) {
@@ -324,6 +411,7 @@ void readfert(Parm& p) {
         u, "fertilizer", table_limit(p.mfdb, p.fertnm.count),
         [&](FertEntry& e, int& n) { return read_entry(u, layout, 1, n, in(e.name), in_run(e.v, 8)); },
         [&](int it, const FertEntry& e) {
+            check_values(u, kFertBounds, e.v, 8);
             p.fertnm(it) = e.name;
             p.fminn(it) = e.v[0];
             p.fminp(it) = e.v[1];
@@ -355,6 +443,20 @@ struct UrbanEntry {
     float urbcn2 = 0.0f;
 };
 
+// The impervious shares are limited to (0, 1), and DIRTMX, THALF and URBCN2
+// of 0 or less take defaults: no bound on those sides.
+constexpr Bound kUrbanLine1[2] = {{"FIMP", kOpen, kNoBound}, {"FCIMP", kOpen, kNoBound}};
+constexpr Bound kUrbanLine2[8] = {
+    {"CURBDEN", 0.0f, 100.0f},    // km/ha
+    {"URBCOEF", 0.0f, 100.0f},    // per mm
+    {"DIRTMX", kOpen, 1.0e6f},    // kg/curb km
+    {"THALF", kOpen, 1.0e4f},     // days
+    {"TNCONC", 0.0f, 1.0e6f},     // mg/kg
+    {"TPCONC", 0.0f, 1.0e6f},
+    {"TNO3CONC", 0.0f, 1.0e6f},
+    {"URBCN2", kOpen, 100.0f},
+};
+
 }  // namespace
 
 void readurban(Parm& p) {
@@ -367,6 +469,12 @@ void readurban(Parm& p) {
             return read_entry(u, layout, 2, n, in(e.name), in(e.fimp), in(e.fcimp), in_run(e.v, 7), in(e.urbcn2));
         },
         [&](int iu, const UrbanEntry& e) {
+            // Read as one record: the type names the entry, its last line is the line.
+            const std::string entry = "urban type " + std::to_string(iu);
+            const float first[2] = {e.fimp, e.fcimp};
+            check_values(u, kUrbanLine1, first, 2, entry);
+            const float second[8] = {e.v[0], e.v[1], e.v[2], e.v[3], e.v[4], e.v[5], e.v[6], e.urbcn2};
+            check_values(u, kUrbanLine2, second, 8, entry);
             p.urbname(iu) = e.name;
             p.fimp(iu) = impervious_fraction(e.fimp);
             p.fcimp(iu) = impervious_fraction(e.fcimp);
@@ -392,6 +500,13 @@ struct SepticEntry {
     float v[10] = {};
     float orgps = 0.0f, fcolis = 0.0f;
 };
+// Concentrations mg/l, the flow m3 a day per person.
+constexpr Bound kSepticLine2[10] = {
+    {"SPTQ", 0.0f, 1000.0f},   {"BOD", 0.0f, 1.0e6f},  {"TSS", 0.0f, 1.0e6f},  {"TN", 0.0f, 1.0e6f},
+    {"NH4", 0.0f, 1.0e6f},     {"NO3", 0.0f, 1.0e6f},  {"NO2", 0.0f, 1.0e6f},  {"ORGN", 0.0f, 1.0e6f},
+    {"TP", 0.0f, 1.0e6f},      {"MINP", 0.0f, 1.0e6f},
+};
+constexpr Bound kSepticLine3[2] = {{"ORGP", 0.0f, 1.0e6f}, {"FCOLI", 0.0f, 1.0e20f}};  // cfu/100 ml
 }  // namespace
 
 void readseptwq(Parm& p) {
@@ -407,6 +522,10 @@ void readseptwq(Parm& p) {
                               in(e.orgps), in(e.fcolis));
         },
         [&](int is, SepticEntry& e) {
+            const std::string entry = "septic type " + std::to_string(is);
+            check_values(u, kSepticLine2, e.v, 10, entry);
+            const float last[2] = {e.orgps, e.fcolis};
+            check_values(u, kSepticLine3, last, 2, entry);
             float& tn = e.v[3];
             float& nh4 = e.v[4];
             float& no3 = e.v[5];

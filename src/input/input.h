@@ -69,6 +69,9 @@ void lwqdef(Parm& p);       // lake parameter defaults of reservoir i, after rea
 // Items of one daily deposition record: year and day, then the four values
 // of each of the matmo stations into the day's station tables.
 void deposition_record_items(Parm& p, int& year, int& day, std::vector<InItem>& items);
+// Ends the run, naming the file and line of unit u, when a value of the
+// daily deposition record just read is not a number or outside its bounds.
+void check_deposition_record(const Parm& p, const Unit& u);
 
 // Daily deposition file: reads the station count and leaves the unit (just
 // past the heading lines) at the record of the first simulated day.

@@ -10,6 +10,7 @@
 // files that czelk selects are created with the other outputs
 // (open_startup_outputs).
 
+#include <climits>
 #include <cmath>
 #include <filesystem>
 #include <string>
@@ -29,7 +30,11 @@ namespace {
 
 using startup_io::at_most;
 using startup_io::below;
+using startup_io::Bound;
+using startup_io::check_bound;
+using startup_io::check_range;
 using startup_io::check_temperature_lag;
+using startup_io::kNoBound;
 using startup_io::input_error;
 using startup_io::skip_line;
 using startup_io::skip_line_opt;
@@ -41,6 +46,143 @@ constexpr float kEps = 1.0e-6f;    // "tiny" threshold of the defaults
 constexpr int kMaxTempSets = 4;    // stream temperature sets per subbasin
 constexpr int kTempSetValues = 8;  // parameters of a set given in the file
 constexpr int kMaxNoDrain = 30;    // land-use names of line 109
+
+// Bounds of the basin file's real values, by line, named by the file's
+// labels. A value that a default replaces when it is zero, negative or
+// tiny has no lower bound; the upper bounds lie far beyond any basin (they
+// keep values such as 1e38 out of the day loop). Temperatures deg C, depths
+// mm, rates per day unless said.
+struct LineBound {
+    int line;
+    Bound b;
+};
+constexpr float kOpen = -kNoBound;  // the default takes every value below its threshold
+constexpr LineBound kBsnBounds[] = {
+    {4, {"SFTMP", -100.0f, 100.0f}},
+    {5, {"SMTMP", -100.0f, 100.0f}},
+    {6, {"SMFMX", kOpen, 100.0f}},  // mm/deg C-day
+    {7, {"SMFMN", kOpen, 100.0f}},
+    {8, {"TIMP", kOpen, 1.0f}},  // weight of the day's temperature
+    {9, {"SNOCOVMX", kOpen, 1.0e5f}},
+    {10, {"SNO50COV", kOpen, 1.0f}},  // share of SNOCOVMX
+    {13, {"ESCO", 0.0f, 1.0f}},
+    {14, {"EPCO", 0.0f, 1.0f}},
+    {15, {"EVLAI", kOpen, 100.0f}},  // m2/m2
+    {16, {"FFCB", kOpen, 1.0f}},     // share of field capacity; <= 0 from the rain
+    {20, {"SURLAG", kOpen, 1.0e4f}},  // days
+    {21, {"ADJ_PKR", kOpen, 100.0f}},
+    {22, {"PRF_BSN", kOpen, 100.0f}},
+    {23, {"SPCON", kOpen, 1.0f}},
+    {24, {"SPEXP", kOpen, 10.0f}},
+    {26, {"RCN", kOpen, 100.0f}},  // mg N/l; N in rain prints up to 9999 kg/ha
+    {27, {"CMN", kOpen, 1.0f}},
+    {28, {"N_UPDIS", kOpen, 1000.0f}},
+    {29, {"P_UPDIS", kOpen, 1000.0f}},
+    {30, {"NPERCO", kOpen, 1.0f}},
+    {31, {"PPERCO", kOpen, 1000.0f}},  // 10 m3/Mg
+    {32, {"PHOSKD", kOpen, 1.0e5f}},   // m3/Mg
+    {33, {"PSP", kOpen, 1.0f}},
+    {34, {"RSDCO", kOpen, 1.0f}},
+    {36, {"PERCOP", kOpen, 1.0f}},
+    {40, {"WDPQ", 0.0f, 10.0f}},
+    {41, {"WGPQ", 0.0f, 10.0f}},
+    {42, {"WDLPQ", 0.0f, 10.0f}},
+    {43, {"WGLPQ", 0.0f, 10.0f}},
+    {44, {"WDPS", 0.0f, 10.0f}},
+    {45, {"WGPS", 0.0f, 10.0f}},
+    {46, {"WDLPS", 0.0f, 10.0f}},
+    {47, {"WGLPS", 0.0f, 10.0f}},
+    {48, {"BACTKDQ", kOpen, 1.0e6f}},  // m3/Mg
+    {49, {"THBACT", kOpen, 2.0f}},     // factor per deg C
+    {50, {"WOF_P", 0.0f, 1.0f}},
+    {51, {"WOF_LP", 0.0f, 1.0f}},
+    {52, {"WDPF", 0.0f, 10.0f}},
+    {53, {"WGPF", 0.0f, 10.0f}},
+    {54, {"WDLPF", 0.0f, 10.0f}},
+    {55, {"WGLPF", 0.0f, 10.0f}},
+    {59, {"MSK_CO1", kOpen, 100.0f}},  // both <= 0 take 0.75 and 0.25
+    {60, {"MSK_CO2", kOpen, 100.0f}},
+    {61, {"MSK_X", kOpen, 0.5f}},
+    {65, {"TRNSRCH", 0.0f, 1.0f}},
+    {66, {"EVRCH", kOpen, 10.0f}},
+    {69, {"CNCOEF", kOpen, 10.0f}},
+    {70, {"CDN", kOpen, 100.0f}},
+    {71, {"SDNCO", kOpen, 10.0f}},  // share of field capacity
+    {72, {"BACT_SWF", kOpen, 1.0f}},
+    {73, {"BACTMX", kOpen, 1.0e4f}},  // 10 m3/Mg
+    {74, {"BACTMINLP", kOpen, 1.0e20f}},  // cfu/m2
+    {75, {"BACTMINP", kOpen, 1.0e20f}},
+    {76, {"WDLPRCH", 0.0f, 10.0f}},
+    {77, {"WDPRCH", 0.0f, 10.0f}},
+    {78, {"WDLPRES", 0.0f, 10.0f}},
+    {79, {"WDPRES", 0.0f, 10.0f}},
+    {80, {"TB_ADJ", -1.0e4f, 1.0e4f}},  // h
+    {81, {"DEPIMP_BSN", kOpen, 1.0e5f}},
+    {82, {"DDRAIN_BSN", 0.0f, 1.0e5f}},
+    {83, {"TDRAIN_BSN", 0.0f, 1.0e4f}},  // h
+    {84, {"GDRAIN_BSN", 0.0f, 1.0e4f}},  // h
+    {85, {"CN_FROZ", kOpen, 1.0f}},
+    {86, {"DORM_HR", kOpen, 24.0f}},  // h; negative: from the latitude
+    {87, {"SMXCO", kOpen, 10.0f}},
+    {88, {"FIXCO", kOpen, 1.0f}},
+    {89, {"NFIXMX", kOpen, 1000.0f}},  // kg/ha
+    {90, {"ANION_EXCL_BSN", kOpen, 1.0f}},
+    {91, {"CH_ONCO_BSN", kOpen, 1.0e4f}},  // mg/l
+    {92, {"CH_OPCO_BSN", kOpen, 1.0e4f}},
+    {93, {"HLIFE_NGW_BSN", kOpen, 1.0e6f}},  // days
+    {95, {"BC1_BSN", kOpen, 10.0f}},
+    {96, {"BC2_BSN", kOpen, 10.0f}},
+    {97, {"BC3_BSN", kOpen, 10.0f}},
+    {98, {"BC4_BSN", kOpen, 10.0f}},
+    {99, {"DECR_MIN", kOpen, 1.0f}},
+    {101, {"RSD_COVCO", kOpen, 10.0f}},
+    {102, {"VCRIT", 0.0f, 100.0f}},  // m/s
+    {104, {"RES_STLR_CO", kOpen, 100.0f}},
+    // Values outside 0 to 1 are reported and kept; beyond these they are
+    // no share of the rain at all.
+    {105, {"BFLO_DIST", -100.0f, 100.0f}},
+    {107, {"UHALPHA", 0.0f, 50.0f}},
+    {111, {"EROS_SPL", 0.0f, 100.0f}},
+    {112, {"RILL_MULT", 0.0f, 100.0f}},
+    {113, {"EROS_EXPO", 0.0f, 10.0f}},
+    {115, {"C_FACTOR", 0.0f, 100.0f}},
+    {116, {"CH_D50", 0.0f, 1.0e4f}},  // mm
+    {117, {"SIG_G", 0.0f, 100.0f}},
+    {118, {"RE_BSN", 0.0f, 1.0e4f}},
+    {119, {"SDRAIN_BSN", 0.0f, 1.0e6f}},
+    {120, {"DRAIN_CO_BSN", kOpen, 1.0e4f}},  // mm/day
+    {121, {"PC_BSN", 0.0f, 1.0e4f}},         // mm/h
+    {122, {"LATKSATF_BSN", 0.0f, 100.0f}},
+    {126, {"IABSTR", 0.0f, 1000.0f}},
+    {128, {"R2ADJ_BSN", kOpen, 100.0f}},
+    {129, {"SSTMAXD_BSN", kOpen, 1.0e4f}},
+};
+
+// Bounds of the values of a stream temperature set. The 8th, the days of
+// the air temperature mean, is then held to 1 to 30 whole days by its own
+// check; its bound here only keeps it a number that can be counted.
+constexpr Bound kTempSetBounds[kTempSetValues] = {
+    {"first day of the season", 0.0f, 366.0f},
+    {"last day of the season", 0.0f, 366.0f},
+    {"snowmelt coefficient", -1000.0f, 1000.0f},
+    {"groundwater coefficient", -1000.0f, 1000.0f},
+    {"air temperature coefficient", -1000.0f, 1000.0f},
+    {"exchange coefficient", 0.0f, 1000.0f},  // per hour of travel
+    {"cold-air offset", -100.0f, 100.0f},     // deg C
+    {"air temperature lag", -1.0e6f, 1.0e6f},  // days
+};
+
+// Ends the run when the real value just read from `line` is outside its
+// bounds. Lines without a bound (texts, switches) pass.
+void check_line(const Unit& u, int line, const InItem& item) {
+    if (item.kind != InItem::Kind::Real) return;
+    for (const LineBound& lb : kBsnBounds) {
+        if (lb.line == line) {
+            check_bound(u, lb.b, *static_cast<const float*>(item.ptr));
+            return;
+        }
+    }
+}
 
 // Values of the basin file that are not kept in the record.
 struct BasinLocals {
@@ -83,9 +225,11 @@ bool read_optional(Unit& u, const BsnLine& l) {
     return u.keep_list(l.item);
 }
 
-bool read_optional(Unit& u, const BsnLine* lines, int n) {
+// Lines first .. first+n-1, each checked against its bound once read.
+bool read_optional(Unit& u, const BsnLine* lines, int n, int first) {
     for (int k = 0; k < n; ++k) {
         if (!read_optional(u, lines[k])) return false;
+        check_line(u, first + k, lines[k].item);
     }
     return true;
 }
@@ -154,6 +298,8 @@ void read_temperature_sets(Parm& p, Unit& u) {
         const int stride = static_cast<int>(p.wtmppara.extent(1) * p.wtmppara.extent(2));
         for (int k = 1; k <= n; ++k) {
             u.req_list(in_strided(p.wtmppara.ptr(1, k, 1), kTempSetValues, stride));
+            const std::string set = "set " + std::to_string(k);
+            for (int m = 1; m <= kTempSetValues; ++m) check_bound(u, kTempSetBounds[m - 1], p.wtmppara(1, k, m), set);
             check_temperature_lag(u, k, p.wtmppara(1, k, 8));
         }
     }
@@ -190,7 +336,12 @@ void read_basin_lines(Parm& p, Unit& u, BasinLocals& b) {
         val(p.sdnco_bsn), val(p.bact_swf),                                    // 71-72
     };
     static_assert(sizeof(required) / sizeof(required[0]) == 72);
-    for (const BsnLine& l : required) read_required(u, l);
+    int line = 0;
+    for (const BsnLine& l : required) {
+        read_required(u, l);
+        check_line(u, ++line, l.item);
+        if (line == 18) check_range(u, "IEVENT", p.ievent, 0, INT_MAX, "0 daily, above 0 sub-daily steps");
+    }
 
     const BsnLine to_107[] = {
         val(p.bactmx), val(p.bactminlp), val(p.bactminp), val(p.wdlprch),          // 73-76
@@ -205,7 +356,7 @@ void read_basin_lines(Parm& p, Unit& u, BasinLocals& b) {
         val(p.uhalpha),                                                            // 107
     };
     static_assert(sizeof(to_107) / sizeof(to_107[0]) == 35);
-    if (!read_optional(u, to_107, 35)) return;
+    if (!read_optional(u, to_107, 35, 73)) return;
 
     Text<80> ignored;  // lines 108 and 110: one word each
     if (!u.keep_list(in(ignored))) return;
@@ -221,7 +372,7 @@ void read_basin_lines(Parm& p, Unit& u, BasinLocals& b) {
         val(p.ismax),                                                            // 130
     };
     static_assert(sizeof(to_130) / sizeof(to_130[0]) == 21);
-    if (!read_optional(u, to_130, 21)) return;
+    if (!read_optional(u, to_130, 21, 110)) return;
     const bool have_131 = u.keep_list(in(p.iroutunit));
 
     report_working_directory();

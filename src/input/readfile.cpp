@@ -24,6 +24,7 @@
 
 #include "support/caps.h"
 #include "input/input.h"
+#include "input/read_steps.h"
 #include "land/random.h"
 #include "state/parm.h"
 #include "support/fatal.h"
@@ -120,6 +121,10 @@ void read_weather(Parm& p, Unit& u, MasterNames& n) {
     req_value(u, p.idt);         // 15
     req_value(u, p.idist);       // 16
     req_value(u, p.rexp);        // 17
+    // The exponent of the mixed exponential rain amounts, used only with
+    // that distribution; 0 or less takes 1.3, so it has no lower bound.
+    constexpr startup_io::Bound kRexp = {"REXP", -startup_io::kNoBound, 10.0f};
+    if (p.idist == 1) startup_io::check_bound(u, kRexp, p.rexp);
     req_value(u, p.nrgage);      // 18
     req_value(u, p.nrtot);       // 19
     req_value(u, p.nrgfil);      // 20

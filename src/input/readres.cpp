@@ -32,12 +32,77 @@ namespace {
 
 using startup_io::at_most;
 using startup_io::below;
+using startup_io::Bound;
+using startup_io::check_bound;
 using startup_io::input_error;
+using startup_io::kNoBound;
 using startup_io::skip_line_opt;
 
 constexpr int kResUnit = 105;
 constexpr int kLwqUnit = 106;
 constexpr int kMonthlyOutflowUnit = 101;
+
+// Bounds of the reservoir file's real values, named by its labels. A value
+// that a default replaces when it is 0 or less (or tiny) has no lower
+// bound. The upper bounds lie far beyond the largest lakes (volumes up to
+// 1e10 x 10^4 m3, areas up to 1e8 ha, flows up to 1e7 m3/s).
+constexpr float kOpen = -kNoBound;
+constexpr Bound kResEsa = {"RES_ESA", kOpen, 1.0e8f};      // ha
+constexpr Bound kResEvol = {"RES_EVOL", kOpen, 1.0e10f};   // 10^4 m3
+constexpr Bound kResPsa = {"RES_PSA", kOpen, 1.0e8f};      // ha
+constexpr Bound kResPvol = {"RES_PVOL", kOpen, 1.0e10f};   // 10^4 m3
+constexpr Bound kResVol = {"RES_VOL", 0.0f, 1.0e10f};      // 10^4 m3
+constexpr Bound kResSed = {"RES_SED", 0.0f, 1.0e6f};       // mg/l
+constexpr Bound kResNsed = {"RES_NSED", 0.0f, 1.0e6f};     // mg/l
+constexpr Bound kResD50 = {"RES_D50", kOpen, 1.0e4f};      // um
+constexpr Bound kResK = {"RES_K", 0.0f, 1.0e4f};           // mm/h
+constexpr Bound kOflowMx = {"OFLOWMX", 0.0f, 1.0e7f};      // m3/s
+constexpr Bound kOflowMn = {"OFLOWMN", 0.0f, 1.0e7f};      // m3/s
+constexpr Bound kResRr = {"RES_RR", 0.0f, 1.0e7f};         // m3/s
+constexpr Bound kStarg = {"STARG", 0.0f, 1.0e10f};         // 10^4 m3
+constexpr Bound kWuresn = {"WURESN", 0.0f, 1.0e7f};        // 10^4 m3 a day
+constexpr Bound kWurtnf = {"WURTNF", 0.0f, 1.0f};          // share returned
+constexpr Bound kEvrsv = {"EVRSV", kOpen, 10.0f};
+constexpr Bound kOflowMnFps = {"OFLOWMN_FPS", 0.0f, 1.0f};  // share of the principal volume
+constexpr Bound kStargFps = {"STARG_FPS", kOpen, 100.0f};   // share of the principal volume
+constexpr Bound kWeir[] = {
+    {"WEIRC", kOpen, 100.0f}, {"WEIRK", kOpen, 1.0e10f}, {"WEIRW", kOpen, 1.0e5f},  // m
+    {"ACOEF", kOpen, 1.0e4f}, {"BCOEF", kOpen, 1.0e4f},  {"CCOEF", kOpen, 1.0e4f},
+};
+// Measured outflows of the monthly and the daily outflow files.
+constexpr Bound kMeasuredOutflow = {"outflow", 0.0f, 1.0e7f};  // m3/s
+
+// Bounds of the lake water-quality file's values, in file order from line
+// 5 (the six initial concentrations are lines 11 to 16). Values that take
+// a default when they are tiny or negative have no lower bound, but for the
+// two initial pesticide concentrations: their masses are formed from the
+// values as read, and a negative mass has no meaning.
+constexpr Bound kLwqHead[] = {
+    {"PSETLR1", 0.0f, 1.0e4f}, {"PSETLR2", 0.0f, 1.0e4f},  // m/year
+    {"NSETLR1", 0.0f, 1.0e4f}, {"NSETLR2", 0.0f, 1.0e4f},
+    {"CHLAR", kOpen, 100.0f},  {"SECCIR", kOpen, 100.0f},
+};
+constexpr Bound kLwqConc[] = {
+    {"RES_ORGP", 0.0f, 1.0e4f}, {"RES_SOLP", 0.0f, 1.0e4f}, {"RES_ORGN", 0.0f, 1.0e4f},  // mg/l
+    {"RES_NO3", 0.0f, 1.0e4f},  {"RES_NH3", 0.0f, 1.0e4f},  {"RES_NO2", 0.0f, 1.0e4f},
+};
+constexpr Bound kLwqTail[] = {
+    {"LKPST_CONC", 0.0f, 1.0e6f},   // mg/m3; the mass is formed before the default
+    {"LKPST_REA", kOpen, 100.0f},   // 1/day
+    {"LKPST_VOL", kOpen, 1000.0f},  // m/day
+    {"LKPST_KOC", kOpen, 1.0e6f},   // m3/g
+    {"LKPST_STL", kOpen, 1000.0f},  // m/day
+    {"LKPST_RSP", kOpen, 1000.0f},
+    {"LKPST_MIX", kOpen, 1000.0f},
+    {"LKSPST_CONC", 0.0f, 1.0e6f},   // mg/m3, as LKPST_CONC
+    {"LKSPST_REA", kOpen, 100.0f},   // 1/day
+    {"LKSPST_BRY", kOpen, 1000.0f},  // m/day
+    {"LKSPST_ACT", kOpen, 1000.0f},  // m
+    {"THETA_N", kOpen, 2.0f},        // factor per deg C
+    {"THETA_P", kOpen, 2.0f},
+    {"CON_NIRR", kOpen, 1.0e4f},  // mg/l
+    {"CON_PIRR", kOpen, 1.0e4f},
+};
 
 // What the reservoir file gives that is not stored as it is.
 struct ResScratch {
@@ -47,8 +112,17 @@ struct ResScratch {
 };
 
 // Six monthly values of reservoir r on one line, from month `first`.
-bool keep_half_year(Unit& u, Array2<float>& a, int first, int r) {
-    return u.keep_list(in_run(&a(first, r), 6));
+bool keep_half_year(Unit& u, Array2<float>& a, int first, int r, const Bound& b) {
+    if (!u.keep_list(in_run(&a(first, r), 6))) return false;
+    for (int m = first; m < first + 6; ++m) check_bound(u, b, a(m, r), "month " + std::to_string(m));
+    return true;
+}
+
+// One real value line, checked once read; false at the end of the file.
+bool keep_real(Unit& u, float& v, const Bound& b) {
+    if (!u.keep_list(v)) return false;
+    check_bound(u, b, v);
+    return true;
 }
 
 // Reads the reservoir file's lines into reservoir r; returns at the end of
@@ -61,38 +135,39 @@ void read_res_lines(Parm& p, Unit& u, int r, ResScratch& s) {
     }
     if (!u.keep_list(p.mores(r))) return;
     if (!u.keep_list(p.iyres(r))) return;
-    if (!u.keep_list(p.res_esa(r))) return;
-    if (!u.keep_list(p.res_evol(r))) return;
-    if (!u.keep_list(p.res_psa(r))) return;
-    if (!u.keep_list(p.res_pvol(r))) return;
-    if (!u.keep_list(p.res_vol(r))) return;
-    if (!u.keep_list(p.res_sed(r))) return;
-    if (!u.keep_list(p.res_nsed(r))) return;
-    if (!u.keep_list(s.sed_d50)) return;
-    if (!u.keep_list(p.res_k(r))) return;
+    if (!keep_real(u, p.res_esa(r), kResEsa)) return;
+    if (!keep_real(u, p.res_evol(r), kResEvol)) return;
+    if (!keep_real(u, p.res_psa(r), kResPsa)) return;
+    if (!keep_real(u, p.res_pvol(r), kResPvol)) return;
+    if (!keep_real(u, p.res_vol(r), kResVol)) return;
+    if (!keep_real(u, p.res_sed(r), kResSed)) return;
+    if (!keep_real(u, p.res_nsed(r), kResNsed)) return;
+    if (!keep_real(u, s.sed_d50, kResD50)) return;
+    if (!keep_real(u, p.res_k(r), kResK)) return;
     if (!u.keep_list(p.iresco(r))) return;
-    if (!skip_line_opt(u) || !keep_half_year(u, p.oflowmx, 1, r)) return;
-    if (!skip_line_opt(u) || !keep_half_year(u, p.oflowmx, 7, r)) return;
-    if (!skip_line_opt(u) || !keep_half_year(u, p.oflowmn, 1, r)) return;
-    if (!skip_line_opt(u) || !keep_half_year(u, p.oflowmn, 7, r)) return;
-    if (!u.keep_list(p.res_rr(r))) return;
+    if (!skip_line_opt(u) || !keep_half_year(u, p.oflowmx, 1, r, kOflowMx)) return;
+    if (!skip_line_opt(u) || !keep_half_year(u, p.oflowmx, 7, r, kOflowMx)) return;
+    if (!skip_line_opt(u) || !keep_half_year(u, p.oflowmn, 1, r, kOflowMn)) return;
+    if (!skip_line_opt(u) || !keep_half_year(u, p.oflowmn, 7, r, kOflowMn)) return;
+    if (!keep_real(u, p.res_rr(r), kResRr)) return;
     if (!u.keep_line(s.monthly_file)) return;
     if (!u.keep_list(p.iflod1r(r))) return;
     if (!u.keep_list(p.iflod2r(r))) return;
     if (!u.keep_list(p.ndtargr(r))) return;
-    if (!skip_line_opt(u) || !keep_half_year(u, p.starg, 1, r)) return;
-    if (!skip_line_opt(u) || !keep_half_year(u, p.starg, 7, r)) return;
+    if (!skip_line_opt(u) || !keep_half_year(u, p.starg, 1, r, kStarg)) return;
+    if (!skip_line_opt(u) || !keep_half_year(u, p.starg, 7, r, kStarg)) return;
     if (!u.keep_line(s.daily_file)) return;
-    if (!skip_line_opt(u) || !keep_half_year(u, p.wuresn, 1, r)) return;
-    if (!skip_line_opt(u) || !keep_half_year(u, p.wuresn, 7, r)) return;
-    if (!u.keep_list(p.wurtnf(r))) return;
-    if (!u.keep_list(p.evrsv(r))) return;
-    if (!u.keep_list(p.oflowmn_fps(r))) return;
-    if (!u.keep_list(p.starg_fps(r))) return;
+    if (!skip_line_opt(u) || !keep_half_year(u, p.wuresn, 1, r, kWuresn)) return;
+    if (!skip_line_opt(u) || !keep_half_year(u, p.wuresn, 7, r, kWuresn)) return;
+    if (!keep_real(u, p.wurtnf(r), kWurtnf)) return;
+    if (!keep_real(u, p.evrsv(r), kEvrsv)) return;
+    if (!keep_real(u, p.oflowmn_fps(r), kOflowMnFps)) return;
+    if (!keep_real(u, p.starg_fps(r), kStargFps)) return;
     if (!u.keep_list(p.nostep)) return;
     float* const weir[] = {&p.weirc(r), &p.weirk(r), &p.weirw(r), &p.acoef(r), &p.bcoef(r), &p.ccoef(r)};
+    int k = 0;
     for (float* v : weir) {
-        if (!u.keep_list(*v)) return;
+        if (!keep_real(u, *v, kWeir[k++])) return;
     }
     u.keep_list(p.ires_nut);
 }
@@ -145,6 +220,11 @@ void read_monthly_outflow(Parm& p, int r, Text<13> name) {
         float flow[12] = {};
         const ReadStatus st = u.read_list(in_run(flow, 12));
         if (st == ReadStatus::bad_value) u.fail_read(st);
+        if (st == ReadStatus::ok) {
+            for (int mon = 1; mon <= 12; ++mon) {
+                check_bound(u, kMeasuredOutflow, flow[mon - 1], "month " + std::to_string(mon));
+            }
+        }
         for (int mon = 1; mon <= 12; ++mon) p.res_out(r, mon, k) = flow[mon - 1] * 86400.0f;
         if (st == ReadStatus::end_of_file) break;
     }
@@ -238,19 +318,23 @@ void readlwq(Parm& p) {
         if (!u.keep_list(p.ires2(r))) return;
         float* const head[] = {&p.psetlr(1, r), &p.psetlr(2, r), &p.nsetlr(1, r), &p.nsetlr(2, r),
                                &p.chlar(r),     &p.seccir(r)};
+        int k = 0;
         for (float* v : head) {
-            if (!u.keep_list(*v)) return;
+            if (!keep_real(u, *v, kLwqHead[k++])) return;
         }
+        k = 0;
         for (float& c : conc) {
-            if (!u.keep_list(c)) return;
+            if (!keep_real(u, c, kLwqConc[k++])) return;
         }
         if (!skip_line_opt(u)) return;  // title
         float* const tail[] = {&p.lkpst_conc(r),  &p.lkpst_rea(r),  &p.lkpst_vol(r),  &p.lkpst_koc(r),
                                &p.lkpst_stl(r),   &p.lkpst_rsp(r),  &p.lkpst_mix(r),  &p.lkspst_conc(r),
                                &p.lkspst_rea(r),  &p.lkspst_bry(r), &p.lkspst_act(r), &p.theta_n(r),
                                &p.theta_p(r),     &p.con_nirr(r),   &p.con_pirr(r)};
+        static_assert(sizeof(tail) / sizeof(tail[0]) == sizeof(kLwqTail) / sizeof(kLwqTail[0]));
+        k = 0;
         for (float* v : tail) {
-            if (!u.keep_list(*v)) return;
+            if (!keep_real(u, *v, kLwqTail[k++])) return;
         }
     }();
 

@@ -19,10 +19,18 @@ namespace zelk {
 
 namespace {
 
+using startup_io::Bound;
+using startup_io::check_bound;
 using startup_io::check_number;
 using startup_io::input_error;
+using startup_io::kNoBound;
 
 constexpr int kRuUnit = 113;
+
+// A slope length below 1e-6 m takes 50 m: no lower bound.
+constexpr Bound kOvsl = {"RU_OVSL", -kNoBound, 1.0e5f};  // m
+constexpr Bound kOvs = {"RU_OVS", 0.0f, 10.0f};          // m/m
+constexpr Bound kShare = {"HRU_RUFR", 0.0f, 1.0f};       // share of the unit in the HRU
 
 // Lines 1-10; reading stops at the end of the file, leaving 0.
 void read_heading(Unit& u, float& ovsl, float& ovs) {
@@ -31,7 +39,9 @@ void read_heading(Unit& u, float& ovsl, float& ovs) {
     float unused = 0.0f;
     if (!u.keep_list(in(unused))) return;
     if (!u.keep_list(in(ovsl))) return;
+    check_bound(u, kOvsl, ovsl);
     if (!u.keep_list(in(ovs))) return;
+    check_bound(u, kOvs, ovs);
     for (int n = 5; n <= 10; ++n) {
         if (!u.keep_list(in(unused))) return;
     }
@@ -61,6 +71,7 @@ void readru(Parm& p) {
     for (int k = 1; k <= nhru; ++k) {
         float unused = 0.0f;
         u.req_list(in(unused), in(p.hru_rufr(iru, k)));
+        check_bound(u, kShare, p.hru_rufr(iru, k), "HRU " + std::to_string(k));
         const int h = p.hru1(isub) + k - 1;
         check_number(u, "HRU", h, p.usle_k.extent(1));
         rk += p.usle_k(h) * p.hru_rufr(iru, k);

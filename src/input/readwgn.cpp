@@ -48,27 +48,76 @@ struct WgnLocals {
     float rainhhmx[kMonths] = {};  // largest half-hour rain of the month, mm
 };
 
+using startup_io::Bound;
+using startup_io::check_bound;
+using startup_io::kNoBound;
+
+// Bounds of the file's values, named by the file's labels (lines 2 to 4)
+// or as the statistics are known. A value that a default replaces when it
+// is too small has no lower bound: the years of record below 1, the
+// wet-day probabilities (not above 0, or not rising after a wet day), the
+// wet days (0 or less) and the skew (below 0.2). Temperatures deg C, rain
+// mm, radiation MJ/m2 a day, wind m/s.
+constexpr Bound kLatitude = {"LATITUDE", -90.0f, 90.0f};
+constexpr Bound kElevation = {"ELEV", -1.0e4f, 1.0e4f};  // m
+constexpr Bound kRainYears = {"RAIN_YRS", -kNoBound, 1.0e4f};
+constexpr Bound kTmpMx = {"TMPMX", -100.0f, 100.0f};
+constexpr Bound kTmpMn = {"TMPMN", -100.0f, 100.0f};
+constexpr Bound kTmpStdMx = {"TMPSTDMX", 0.0f, 100.0f};
+constexpr Bound kTmpStdMn = {"TMPSTDMN", 0.0f, 100.0f};
+// The wettest month on Earth averages some 3000 mm: a mean far above it
+// would also print past the fields of the yearly rain.
+constexpr Bound kPcpMm = {"PCPMM", 0.0f, 5000.0f};  // mean rain of the month
+constexpr Bound kPcpStd = {"PCPSTD", 0.0f, 1000.0f};  // of the rain of a wet day
+constexpr Bound kPcpSkw = {"PCPSKW", -kNoBound, 100.0f};
+constexpr Bound kPrW1 = {"PR_W1", -kNoBound, 1.0f};  // wet after a dry day
+constexpr Bound kPrW2 = {"PR_W2", -kNoBound, 1.0f};  // wet after a wet day
+constexpr Bound kPcpD = {"PCPD", -kNoBound, 31.0f};  // wet days of the month
+constexpr Bound kRainHhMx = {"RAINHHMX", 0.0f, 1.0e4f};
+constexpr Bound kSolarAv = {"SOLARAV", 0.0f, 1000.0f};
+constexpr Bound kDewPt = {"DEWPT", -100.0f, 100.0f};  // deg C, or a share of saturation
+constexpr Bound kWndAv = {"WNDAV", 0.0f, 100.0f};
+
+// The twelve values of a line just read, `stride` apart.
+void check_months(const Unit& u, const Bound& b, const float* v, int stride = 1) {
+    for (int m = 0; m < kMonths; ++m) check_bound(u, b, v[m * stride], "month " + std::to_string(m + 1));
+}
+
 void read_file(Parm& p, Unit& u, WgnLocals& w) {
     static const WgnLayouts f;
     const int i = p.i;
     u.req_skip(1);
     u.req_fmt(f.head, p.wlat(i));
+    check_bound(u, kLatitude, p.wlat(i));
     u.req_fmt(f.head, p.welev(i));
+    check_bound(u, kElevation, p.welev(i));
     u.req_fmt(f.head, w.y);
-    u.req_fmt(f.month2, in_run(p.tmpmx.ptr(1, i), kMonths));
-    u.req_fmt(f.month2, in_run(p.tmpmn.ptr(1, i), kMonths));
-    u.req_fmt(f.month2, in_run(p.tmpstdmx.ptr(1, i), kMonths));
-    u.req_fmt(f.month2, in_run(p.tmpstdmn.ptr(1, i), kMonths));
-    u.req_fmt(f.month1, in_run(w.pcpmm, kMonths));
-    u.req_fmt(f.month2, in_run(p.pcp_stat.ptr(1, 2, i), kMonths));
-    u.req_fmt(f.month2, in_run(p.pcp_stat.ptr(1, 3, i), kMonths));
-    u.req_fmt(f.month2, in_strided(p.pr_w.ptr(1, 1, i), kMonths, 3));
-    u.req_fmt(f.month2, in_strided(p.pr_w.ptr(2, 1, i), kMonths, 3));
-    u.req_fmt(f.month2, in_run(w.pcpd, kMonths));
-    u.req_fmt(f.month2, in_run(w.rainhhmx, kMonths));
-    u.req_fmt(f.month2, in_run(p.solarav.ptr(1, i), kMonths));
-    u.req_fmt(f.month2, in_run(p.dewpt.ptr(1, i), kMonths));
-    u.req_fmt(f.month2, in_run(p.wndav.ptr(1, i), kMonths));
+    check_bound(u, kRainYears, w.y);
+    const struct {
+        const Bound& b;
+        float* v;
+        int stride;
+        const Layout& layout;
+    } lines[] = {
+        {kTmpMx, p.tmpmx.ptr(1, i), 1, f.month2},
+        {kTmpMn, p.tmpmn.ptr(1, i), 1, f.month2},
+        {kTmpStdMx, p.tmpstdmx.ptr(1, i), 1, f.month2},
+        {kTmpStdMn, p.tmpstdmn.ptr(1, i), 1, f.month2},
+        {kPcpMm, w.pcpmm, 1, f.month1},
+        {kPcpStd, p.pcp_stat.ptr(1, 2, i), 1, f.month2},
+        {kPcpSkw, p.pcp_stat.ptr(1, 3, i), 1, f.month2},
+        {kPrW1, p.pr_w.ptr(1, 1, i), 3, f.month2},
+        {kPrW2, p.pr_w.ptr(2, 1, i), 3, f.month2},
+        {kPcpD, w.pcpd, 1, f.month2},
+        {kRainHhMx, w.rainhhmx, 1, f.month2},
+        {kSolarAv, p.solarav.ptr(1, i), 1, f.month2},
+        {kDewPt, p.dewpt.ptr(1, i), 1, f.month2},
+        {kWndAv, p.wndav.ptr(1, i), 1, f.month2},
+    };
+    for (const auto& l : lines) {
+        u.req_fmt(l.layout, in_strided(l.v, kMonths, l.stride));
+        check_months(u, l.b, l.v, l.stride);
+    }
 }
 
 // Latitude terms and the shortest day of the year.
@@ -154,8 +203,11 @@ float half_hour_share(const Parm& p, int i, int m, float y, float pcpd, float s)
     if (mean > 1.0e-4f) {
         const float l = std::log(0.5f / (y * pcpd));
         // l of 0 (y x pcpd = 0.5) would divide by zero: the ratio is then
-        // unbounded or undefined and the share takes its lower limit.
-        a = l != 0.0f ? p.adj_pkr * (1.0f - std::exp(s / (l * mean))) : 0.1f;
+        // unbounded or undefined and the share takes its lower limit. So
+        // does a ratio that is not negative (fewer than half a wet day
+        // recorded): 1 - exp of it is not above 0, and exp could overflow.
+        const float x = l != 0.0f ? s / (l * mean) : 0.0f;
+        a = x < 0.0f ? p.adj_pkr * (1.0f - std::exp(x)) : 0.1f;
     }
     if (!(a >= 0.1f)) a = 0.1f;  // also catches an undefined result
     if (a > 0.95f) a = 0.95f;

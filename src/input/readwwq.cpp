@@ -17,9 +17,36 @@ namespace zelk {
 namespace {
 
 using startup_io::at_most;
+using startup_io::Bound;
+using startup_io::check_bound;
+using startup_io::kNoBound;
 using startup_io::skip_line_opt;
 
 constexpr int kWwqUnit = 101;
+
+// Bounds of lines 4 to 21 in order. Every value of 0 or less takes its
+// default, so none has a lower bound; the upper bounds lie far beyond any
+// stream, and shares stay shares.
+constexpr Bound kWwqBounds[] = {
+    {"AI0", -kNoBound, 1000.0f},       // ug chla/mg algae
+    {"AI1", -kNoBound, 1.0f},          // share of algal biomass that is N
+    {"AI2", -kNoBound, 1.0f},          // share that is P
+    {"AI3", -kNoBound, 100.0f},        // mg O2/mg algae
+    {"AI4", -kNoBound, 100.0f},        // mg O2/mg algae
+    {"AI5", -kNoBound, 100.0f},        // mg O2/mg NH3-N
+    {"AI6", -kNoBound, 100.0f},        // mg O2/mg NO2-N
+    {"MUMAX", -kNoBound, 100.0f},      // 1/day
+    {"RHOQ", -kNoBound, 100.0f},       // 1/day
+    {"TFACT", -kNoBound, 1.0f},        // share of the radiation
+    {"K_L", -kNoBound, 100.0f},        // kJ/(m2 min)
+    {"K_N", -kNoBound, 100.0f},        // mg N/l
+    {"K_P", -kNoBound, 100.0f},        // mg P/l
+    {"LAMBDA0", -kNoBound, 100.0f},    // 1/m
+    {"LAMBDA1", -kNoBound, 100.0f},    // 1/(m ug chla/l)
+    {"LAMBDA2", -kNoBound, 100.0f},    // (1/m)(ug chla/l)^(-2/3)
+    {"P_N", -kNoBound, 1.0f},          // preference for ammonia
+    {"CHLA_SUBCO", -kNoBound, 1000.0f},
+};
 
 void read_wwq_lines(Parm& p, Unit& u) {
     if (!skip_line_opt(u)) return;  // title
@@ -28,8 +55,11 @@ void read_wwq_lines(Parm& p, Unit& u) {
     float* const values[] = {&p.ai0,  &p.ai1,     &p.ai2,     &p.ai3,     &p.ai4,  &p.ai5,
                              &p.ai6,  &p.mumax,   &p.rhoq,    &p.tfact,   &p.k_l,  &p.k_n,
                              &p.k_p,  &p.lambda0, &p.lambda1, &p.lambda2, &p.p_n,  &p.chla_subco};
+    static_assert(sizeof(values) / sizeof(values[0]) == sizeof(kWwqBounds) / sizeof(kWwqBounds[0]));
+    int k = 0;
     for (float* v : values) {
         if (!u.keep_list(in(*v))) return;
+        check_bound(u, kWwqBounds[k++], *v);
     }
 }
 

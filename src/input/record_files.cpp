@@ -15,12 +15,17 @@
 // value that cannot be read keeps the values before it, the rest of it keeps
 // what the table held, and reading goes on with the next record; a record
 // cut short by the end of the file is not taken. The constant file needs
-// its one record.
+// its one record. A load that is not a number, negative or beyond its
+// ceiling (network/records.h) ends the run naming the file and the line,
+// in every record that the tables keep.
 
 #include <algorithm>
 #include <array>
+#include <string>
 
 #include "input/input.h"
+#include "input/read_steps.h"
+#include "network/records.h"
 #include "state/parm.h"
 #include "support/units.h"
 
@@ -53,12 +58,31 @@ std::array<Array1<float>*, kLoads> constant_tables(Parm& p) {
             &p.srbpstcnst, &p.bactpcnst, &p.bactlpcnst, &p.cmtl1cnst,  &p.cmtl2cnst,  &p.cmtl3cnst};
 }
 
+// Ends the run when a load of the record just read is not a number or
+// outside its bound; the load is named by its stem and the file kind's
+// suffix (FLOMON, FLOYR, FLOCNST).
+void check_loads(const Unit& u, const float* v, const char* suffix) {
+    const int n = record_load_outside(v);
+    if (n < 0) return;
+    const RecordLoadBound& b = kRecordLoadBounds[static_cast<std::size_t>(n)];
+    const std::string name = std::string(b.stem) + suffix;
+    startup_io::check_bound(u, {name, 0.0f, b.hi}, v[n]);
+}
+
+// The loads that cell(n) gives, checked as check_loads does.
+template <class Cell>
+void check_cells(const Unit& u, const char* suffix, Cell cell) {
+    float v[kLoads];
+    for (int n = 0; n < kLoads; ++n) v[n] = cell(n);
+    check_loads(u, v, suffix);
+}
+
 // Reads one record into the 18 cells that cell(n) gives: the leading
 // integers (the monthly file's unused number, the year) and the loads,
 // which start from what the cells hold. False at the end of the file, with
-// the cells as they were.
+// the cells as they were. The loads are checked unless suffix is null.
 template <class Cell>
-bool read_into(Unit& u, int nleading, int* leading, Cell cell) {
+bool read_into(Unit& u, int nleading, int* leading, const char* suffix, Cell cell) {
     float v[kLoads];
     for (int n = 0; n < kLoads; ++n) v[n] = cell(n);
     InItem items[3];
@@ -66,6 +90,7 @@ bool read_into(Unit& u, int nleading, int* leading, Cell cell) {
     for (int l = 0; l < nleading; ++l) items[k++] = in(leading[l]);
     items[k++] = in_run(v, kLoads);
     if (u.read_list_items(items, k) == ReadStatus::end_of_file) return false;
+    if (suffix != nullptr) check_loads(u, v, suffix);
     for (int n = 0; n < kLoads; ++n) cell(n) = v[n];
     return true;
 }
@@ -76,25 +101,31 @@ void readmon(Parm& p) {
     const int r = p.i;
     Unit& u = p.units.unit(kMonthlyUnit);
     u.req_skip(kHeading);
+    // A run of no years (or a negative count of them) has no month to fill.
+    if (p.flomon.extent(2) < 1) {
+        p.units.close(kMonthlyUnit);
+        return;
+    }
     const auto tables = monthly_tables(p);
     const auto month = [&](int y, int m) {
         return [&tables, r, y, m](int n) -> float& { return (*tables[static_cast<std::size_t>(n)])(r, y, m); };
     };
 
     // The first month of the first year takes every record up to the first
-    // one of the first simulated year.
+    // one of the first simulated year; only the one it keeps is checked.
     int leading[2] = {0, 0};
     bool found = false;
-    while (read_into(u, 2, leading, month(1, 1))) {
+    while (read_into(u, 2, leading, nullptr, month(1, 1))) {
         if (leading[1] == p.iyr) {
             found = true;
             break;
         }
     }
+    check_cells(u, "MON", month(1, 1));
     const int years = std::min(p.nbyr + 2, static_cast<int>(p.flomon.extent(2)));
     for (int y = 1; found && y <= years; ++y) {
         for (int m = (y == 1 ? 2 : 1); m <= kMonths; ++m) {
-            if (!read_into(u, 2, leading, month(y, m))) {
+            if (!read_into(u, 2, leading, "MON", month(y, m))) {
                 found = false;
                 break;
             }
@@ -107,6 +138,10 @@ void readyr(Parm& p) {
     const int r = p.i;
     Unit& u = p.units.unit(kYearlyUnit);
     u.req_skip(kHeading);
+    if (p.floyr.extent(2) < 1) {
+        p.units.close(kYearlyUnit);
+        return;
+    }
     const auto tables = yearly_tables(p);
     const auto year_cells = [&](int y) {
         return [&tables, r, y](int n) -> float& { return (*tables[static_cast<std::size_t>(n)])(r, y); };
@@ -114,15 +149,16 @@ void readyr(Parm& p) {
 
     int year = 0;
     bool found = false;
-    while (read_into(u, 1, &year, year_cells(1))) {
+    while (read_into(u, 1, &year, nullptr, year_cells(1))) {
         if (year == p.iyr) {
             found = true;
             break;
         }
     }
+    check_cells(u, "YR", year_cells(1));
     const int years = std::min(p.nbyr + 2, static_cast<int>(p.floyr.extent(2)));
     for (int y = 2; found && y <= years; ++y) {
-        if (!read_into(u, 1, &year, year_cells(y))) break;
+        if (!read_into(u, 1, &year, "YR", year_cells(y))) break;
     }
     p.units.close(kYearlyUnit);
 }
@@ -133,6 +169,7 @@ void readcnst(Parm& p) {
     u.req_skip(kHeading);
     float v[kLoads] = {};
     u.req_list(in_run(v, kLoads));
+    check_loads(u, v, "CNST");
     const auto tables = constant_tables(p);
     for (int n = 0; n < kLoads; ++n) (*tables[static_cast<std::size_t>(n)])(r) = v[n];
     p.units.close(kConstantUnit);

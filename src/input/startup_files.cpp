@@ -18,7 +18,10 @@
 
 namespace zelk {
 
+using startup_io::Bound;
+using startup_io::check_bound;
 using startup_io::input_error;
+using startup_io::kNoBound;
 using startup_io::skip_line;
 
 // ---------------------------------------------------------------- forecast
@@ -26,6 +29,28 @@ using startup_io::skip_line;
 namespace {
 
 constexpr int kFcstUnit = 109;
+
+// Bounds of the ten monthly lines of a forecast region, as the weather
+// statistics file holds them: a value that a default replaces when it is
+// too small (the skew, the wet-day probabilities and counts) has no lower
+// bound. Temperatures deg C, rain mm.
+constexpr Bound kFcstBounds[10] = {
+    {"FTMPMX", -100.0f, 100.0f},
+    {"FTMPMN", -100.0f, 100.0f},
+    {"FTMPSTDMX", 0.0f, 100.0f},
+    {"FTMPSTDMN", 0.0f, 100.0f},
+    {"PCPMM", 0.0f, 5000.0f},  // mean rain of the month
+    {"PCPSTD", 0.0f, 1000.0f},
+    {"PCPSKW", -kNoBound, 100.0f},
+    {"PR_W1", -kNoBound, 1.0f},
+    {"PR_W2", -kNoBound, 1.0f},
+    {"PCPD", -kNoBound, 31.0f},  // wet days of the month
+};
+
+// The twelve values of the line just read, `stride` apart.
+void check_months(const Unit& u, const Bound& b, const float* v, int stride) {
+    for (int m = 0; m < 12; ++m) check_bound(u, b, v[m * stride], "month " + std::to_string(m + 1));
+}
 
 // Completes the precipitation statistics of one forecast region from the
 // monthly totals and wet-day counts read with it.
@@ -76,16 +101,20 @@ void readfcst(Parm& p) {
         float pcpmm[12] = {};
         float pcpd[12] = {};
         const int w3 = static_cast<int>(p.fpr_w.extent(1));
-        u.req_fmt(months, in_run(p.ftmpmx.ptr(1, r), 12));
-        u.req_fmt(months, in_run(p.ftmpmn.ptr(1, r), 12));
-        u.req_fmt(months, in_run(p.ftmpstdmx.ptr(1, r), 12));
-        u.req_fmt(months, in_run(p.ftmpstdmn.ptr(1, r), 12));
-        u.req_fmt(months, in_run(pcpmm, 12));
-        u.req_fmt(months, in_run(p.fpcp_stat.ptr(1, 2, r), 12));
-        u.req_fmt(months, in_run(p.fpcp_stat.ptr(1, 3, r), 12));
-        u.req_fmt(months, in_strided(p.fpr_w.ptr(1, 1, r), 12, w3));
-        u.req_fmt(months, in_strided(p.fpr_w.ptr(2, 1, r), 12, w3));
-        u.req_fmt(months, in_run(pcpd, 12));
+        struct Line {
+            float* v;
+            int stride;
+        };
+        const Line lines[10] = {
+            {p.ftmpmx.ptr(1, r), 1},         {p.ftmpmn.ptr(1, r), 1},         {p.ftmpstdmx.ptr(1, r), 1},
+            {p.ftmpstdmn.ptr(1, r), 1},      {pcpmm, 1},                      {p.fpcp_stat.ptr(1, 2, r), 1},
+            {p.fpcp_stat.ptr(1, 3, r), 1},   {p.fpr_w.ptr(1, 1, r), w3},      {p.fpr_w.ptr(2, 1, r), w3},
+            {pcpd, 1},
+        };
+        for (int l = 0; l < 10; ++l) {
+            u.req_fmt(months, in_strided(lines[l].v, 12, lines[l].stride));
+            check_months(u, kFcstBounds[l], lines[l].v, lines[l].stride);
+        }
         derive_forecast_precipitation(p, r, pcpmm, pcpd);
     }
     p.units.close(kFcstUnit);
@@ -127,9 +156,11 @@ void readgwtmp(Parm& p) {
     Unit& u = p.units.open_read(kGwtmpUnit, "gwtmp.dat");
     Text<80> heading;
     for (int k = 0; k < 5; ++k) u.req_list(in(heading));
+    constexpr Bound kGwTemperature = {"groundwater temperature", -100.0f, 100.0f};  // deg C
     for (int y = 1; y <= p.nbyr; ++y) {
         int year = 0;
         u.req_list(in(year), in(p.gwtmp_ann(y)));
+        check_bound(u, kGwTemperature, p.gwtmp_ann(y));
     }
     p.units.close(kGwtmpUnit);
 }
@@ -138,6 +169,13 @@ void readgwtmp(Parm& p) {
 
 namespace {
 
+// Bounds of the deposition values: nitrogen concentrations of the rain
+// (mg/l) and dry deposition (kg/ha over the period of the value), far
+// beyond any measured.
+constexpr Bound kRainAmmonium = {"ammonium in rain", 0.0f, 100.0f};
+constexpr Bound kRainNitrate = {"nitrate in rain", 0.0f, 100.0f};
+constexpr Bound kDryAmmonium = {"ammonium dry deposition", 0.0f, 1.0e4f};
+constexpr Bound kDryNitrate = {"nitrate dry deposition", 0.0f, 1.0e4f};
 
 void read_annual_deposition(Parm& p, Unit& u) {
     static const Layout layout = compile_layout("(8X,4F10.3)");
@@ -150,6 +188,10 @@ void read_annual_deposition(Parm& p, Unit& u) {
                        in(p.drydep_no3(j)))) {
             break;
         }
+        check_bound(u, kRainAmmonium, p.rammo_sub(j));
+        check_bound(u, kRainNitrate, p.rcn_sub(j));
+        check_bound(u, kDryAmmonium, p.drydep_nh4(j));
+        check_bound(u, kDryNitrate, p.drydep_no3(j));
     }
 }
 
@@ -166,14 +208,29 @@ void read_monthly_deposition(Parm& p, Unit& u) {
     const int n = static_cast<int>(nmonths);
     for (int j = 1; j <= p.msub; ++j) {
         if (n <= 0) break;
-        u.req_fmt(series, in_run(p.rammo_mo.ptr(1, j), n));
-        u.req_fmt(series, in_run(p.rcn_mo.ptr(1, j), n));
-        u.req_fmt(series, in_run(p.drydep_nh4_mo.ptr(1, j), n));
-        u.req_fmt(series, in_run(p.drydep_no3_mo.ptr(1, j), n));
+        const struct {
+            Array2<float>& a;
+            const Bound& b;
+        } groups[] = {{p.rammo_mo, kRainAmmonium}, {p.rcn_mo, kRainNitrate},
+                      {p.drydep_nh4_mo, kDryAmmonium}, {p.drydep_no3_mo, kDryNitrate}};
+        for (const auto& g : groups) {
+            u.req_fmt(series, in_run(g.a.ptr(1, j), n));
+            startup_io::check_bounds(u, g.b, g.a.ptr(1, j), n, "month");
+        }
     }
 }
 
 }  // namespace
+
+void check_deposition_record(const Parm& p, const Unit& u) {
+    for (int k = 1; k <= p.matmo; ++k) {
+        const std::string station = "station " + std::to_string(k);
+        check_bound(u, kRainAmmonium, p.rammo_d(k), station);
+        check_bound(u, kRainNitrate, p.rcn_d(k), station);
+        check_bound(u, kDryAmmonium, p.drydep_nh4_d(k), station);
+        check_bound(u, kDryNitrate, p.drydep_no3_d(k), station);
+    }
+}
 
 void deposition_record_items(Parm& p, int& year, int& day, std::vector<InItem>& items) {
     const int stations = std::max(p.matmo, 0);

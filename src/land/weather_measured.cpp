@@ -17,8 +17,9 @@
 //
 // Values that are bad in themselves end the run naming the file and the
 // line: a negative precipitation, radiation or wind speed that is not the
-// missing marker, and a negative potential evapotranspiration (the file has
-// no missing marker).
+// missing marker, a negative potential evapotranspiration (the file has no
+// missing marker), and any value that is not a number or lies far beyond
+// any weather (MeasuredBound).
 //
 // Relative humidity: a value in (0, 1] is a fraction (1 is saturated air);
 // any other value is a dew point, turned into a fraction with the
@@ -36,6 +37,7 @@
 // Writes: subp, rainsub, tmx, tmn, hru_ra, rhd, u10, petmeas; the first-day
 // flags, dated_*, gage_v, gage_step, gage_kind, rstpbsb.
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <string>
 
@@ -111,15 +113,42 @@ void check_date(const Parm& p, const Unit& u, const char* what, int yr, int dy) 
     if (yr != p.iyr || dy != p.i) date_mismatch(p, u, what, yr, dy);
 }
 
-// n values `stride` apart, of the gauges from first_gauge on: a negative
-// value that is not the missing marker ends the run.
-void refuse_negative(const Unit& u, const char* what, const float* v, int n, int stride, int first_gauge,
-                     const char* kind) {
-    for (int g = 0; g < n; ++g) {
-        const float x = v[static_cast<std::ptrdiff_t>(g) * stride];
-        if (x < 0.0f && !missing(x)) {
-            fatal(at_line(what, u) + ": gauge " + std::to_string(first_gauge + g) + " has " + number(x) +
-                  ", a negative " + kind + " (a missing value is below -97)");
+// What a measured value of a kind may be: lo to hi, unless it is missing.
+// The upper bounds lie far beyond any weather (the largest rain of a day on
+// record is below 2000 mm), so that only a mistyped number is refused.
+struct MeasuredBound {
+    const char* kind;   // "precipitation", in the messages
+    float lo;           // 0, or below the missing marker when any value may be
+    float hi;
+    const char* unit;   // of hi
+};
+constexpr MeasuredBound kPrecipitation = {"precipitation", 0.0f, 5000.0f, "mm"};
+constexpr MeasuredBound kTemperature = {"temperature", kMissing, 100.0f, "deg C"};
+constexpr MeasuredBound kRadiation = {"radiation", 0.0f, 1000.0f, "MJ/m2"};
+constexpr MeasuredBound kHumidity = {"relative humidity or dew point", kMissing, 100.0f, "deg C"};
+constexpr MeasuredBound kWind = {"wind speed", 0.0f, 100.0f, "m/s"};
+constexpr MeasuredBound kPet = {"potential evapotranspiration", 0.0f, 100.0f, "mm"};
+
+// Why x, which is not missing, is no value of bound b ("" when it is one).
+// The finite test comes first: comparing a NaN would trap in the checked
+// build.
+std::string outside(const MeasuredBound& b, float x) {
+    if (!std::isfinite(x)) return number(x) + ", which is not a number";
+    if (x >= b.lo && x <= b.hi) return {};
+    if (x < b.lo) return number(x) + ", a negative " + b.kind + " (a missing value is below -97)";
+    return number(x) + ", above " + number(b.hi) + " " + b.unit + ", more than any " + b.kind;
+}
+
+// n values `stride` apart, `width` a gauge, of the gauges from first_gauge
+// on: a value that is not missing and outside its bound ends the run.
+void check_gauge_values(const Unit& u, const char* what, const float* v, int n, int stride, int first_gauge,
+                        const MeasuredBound& b, int width = 1) {
+    for (int k = 0; k < n; ++k) {
+        const float x = v[static_cast<std::ptrdiff_t>(k) * stride];
+        if (!std::isnan(x) && missing(x)) continue;
+        const std::string why = outside(b, x);
+        if (!why.empty()) {
+            fatal(at_line(what, u) + ": gauge " + std::to_string(first_gauge + k / width) + " has " + why);
         }
     }
 }
@@ -175,7 +204,7 @@ struct GaugeFiles {
     const Layout& with_date;
     const Layout& without_date;
     int width;
-    const char* negative;  // what a negative value would be, or nullptr when it is valid
+    const MeasuredBound& bound;  // of every value of the file
 };
 
 int files_of(const GaugeFiles& g) { return std::min(g.nfiles, kMaxGaugeFiles); }
@@ -223,7 +252,7 @@ void read_gauge_day(Parm& p, const GaugeFiles& g) {
         float* v = p.gage_v.ptr(g.width * (lo - 1) + 1);
         const int n = g.width * (hi - lo + 1);
         read_day_record(p, u, g.first[k - 1], g.dated[k - 1], g.with_date, g.without_date, in_run(v, n), g.what);
-        if (g.negative != nullptr) refuse_negative(u, g.what, v, n, 1, lo, g.negative);
+        check_gauge_values(u, g.what, v, n, 1, lo, g.bound, g.width);
     }
     // Without any file every HRU's gauge is missing: checked (and refused)
     // on the first day.
@@ -255,7 +284,7 @@ void gauge_walk(Parm& p, Missing is_missing, Take take, Generate generate, Copy 
 GaugeFiles precipitation_files(Parm& p) {
     const MeasuredLayouts& l = layouts();
     return {"precipitation", 100, p.nrgage, p.nrgfil, p.nrtot, p.rfile.data(), p.ifirstpcp.ptr(1),
-            p.dated_pcp.data(), p.irgage, l.pcp_dated, l.pcp_undated, 1, "precipitation"};
+            p.dated_pcp.data(), p.irgage, l.pcp_dated, l.pcp_undated, 1, kPrecipitation};
 }
 
 // ---- sub-daily precipitation ------------------------------------------
@@ -270,7 +299,7 @@ void read_step_records(Parm& p, Unit& u, int lo, int n) {
         const ReadStatus st = u.read_fmt_items(l.step, items, 5);
         if (st != ReadStatus::ok) u.fail_read(st);
         check_date(p, u, "precipitation", yr, dy);
-        refuse_negative(u, "precipitation", v, n, stride, lo, "precipitation");
+        check_gauge_values(u, "precipitation", v, n, stride, lo, kPrecipitation);
     }
 }
 
@@ -281,7 +310,7 @@ void read_day_amounts(Parm& p, Unit& u, int lo, int n) {
     const ReadStatus st = u.read_fmt_items(layouts().day_amounts, items, 3);
     if (st != ReadStatus::ok) u.fail_read(st);
     check_date(p, u, "precipitation", yr, dy);
-    refuse_negative(u, "precipitation", v, n, 1, lo, "precipitation");
+    check_gauge_values(u, "precipitation", v, n, 1, lo, kPrecipitation);
     for (int g = lo; g < lo + n; ++g) p.gage_kind(g) = 2;
 }
 
@@ -412,10 +441,10 @@ void daily_precipitation(Parm& p) {
 
 // One file of a single series (radiation, humidity, wind): nfiles 1.
 GaugeFiles series_file(const char* what, int unit, int total, const Text<13>& name, int& first, int& dated,
-                       const Array1<int>& column, const char* negative) {
+                       const Array1<int>& column, const MeasuredBound& bound) {
     const MeasuredLayouts& l = layouts();
     return {what, unit - 1, 1, total, total, &name, &first, &dated, column,
-            l.series_dated, l.series_undated, 1, negative};
+            l.series_dated, l.series_undated, 1, bound};
 }
 
 // Relative humidity from a measured value v of subbasin s.
@@ -439,7 +468,7 @@ void pmeas(Parm& p) {
 void tmeas(Parm& p) {
     const MeasuredLayouts& l = layouts();
     read_gauge_day(p, {"temperature", 118, p.ntgage, p.ntgfil, p.nttot, p.tfile.data(), p.ifirstt.ptr(1),
-                       p.dated_tmp.data(), p.itgage, l.tmp_dated, l.tmp_undated, 2, nullptr});
+                       p.dated_tmp.data(), p.itgage, l.tmp_dated, l.tmp_undated, 2, kTemperature});
     // The residual series advances every day for every HRU.
     for (int j = 1; j <= p.nhru; ++j) weatgn(p, j);
     gauge_walk(
@@ -464,7 +493,7 @@ void tmeas(Parm& p) {
 
 void smeas(Parm& p) {
     read_gauge_day(p, series_file("solar radiation", 137, p.nstot, p.slrfile, p.ifirsts, p.dated_slr, p.isgage,
-                                  "radiation"));
+                                  kRadiation));
     for (int j = 1; j <= p.nhru; ++j) clgen(p, j);
     gauge_walk(
         p, [&](int s) { return missing(p.gage_v(p.isgage(s))); },
@@ -474,7 +503,7 @@ void smeas(Parm& p) {
 
 void hmeas(Parm& p) {
     read_gauge_day(p, series_file("relative humidity", 138, p.nhtot, p.rhfile, p.ifirsth, p.dated_hmd, p.ihgage,
-                                  nullptr));
+                                  kHumidity));
     gauge_walk(
         p, [&](int s) { return missing(p.gage_v(p.ihgage(s))); },
         [&](int j, int s) { p.rhd(j) = measured_humidity(p, p.gage_v(p.ihgage(s)), s); },
@@ -483,7 +512,7 @@ void hmeas(Parm& p) {
 
 void wmeas(Parm& p) {
     read_gauge_day(p, series_file("wind speed", 139, p.nwtot, p.wndfile, p.ifirstw, p.dated_wnd, p.iwgage,
-                                  "wind speed"));
+                                  kWind));
     gauge_walk(
         p, [&](int s) { return missing(p.gage_v(p.iwgage(s))); },
         [&](int j, int s) { p.u10(j) = p.gage_v(p.iwgage(s)); }, [&](int j) { wndgen(p, j); },
@@ -497,10 +526,12 @@ void read_petmeas(Parm& p) {
     Unit& u = p.units.unit(UnitRole::weather, 140);
     read_day_record(p, u, p.ifirstpet, p.dated_pet, l.pet_dated, l.pet_undated, in(p.petmeas),
                     "potential evapotranspiration");
-    if (p.petmeas < 0.0f) {
+    if (!std::isnan(p.petmeas) && p.petmeas < 0.0f) {
         fatal(at_line("potential evapotranspiration", u) + ": " + number(p.petmeas) +
               " is negative (the file has no missing values)");
     }
+    const std::string why = outside(kPet, p.petmeas);
+    if (!why.empty()) fatal(at_line("potential evapotranspiration", u) + ": " + why);
 }
 
 }  // namespace zelk

@@ -10,6 +10,8 @@
 // ifirsta; the kept quib record idapa, iypa, flodaya .. minpdaya.
 #include "network/records.h"
 
+#include <charconv>
+#include <cmath>
 #include <string>
 
 #include "state/parm.h"
@@ -67,6 +69,23 @@ std::string unit_text(const Unit& u) {
           std::to_string(u.line_number()) + ": " + text);
 }
 
+// A value as the messages show it: the shortest text that reads back as it.
+std::string shown(float v) {
+    char buf[32];
+    const auto r = std::to_chars(buf, buf + sizeof buf, v);
+    return std::string(buf, r.ptr);
+}
+
+// Ends the run when load n of the record just read (value v) is not a
+// number or outside its bound.
+void check_load(const Unit& u, const char* what, int n, float v) {
+    const RecordLoadBound& b = kRecordLoadBounds[static_cast<std::size_t>(n)];
+    if (std::isfinite(v) && v >= 0.0f && v <= b.hi) return;
+    record_error(u, what,
+                 std::string(b.stem) + " " + shown(v) +
+                     (std::isfinite(v) ? " is outside 0 to " + shown(b.hi) : std::string(" is not a finite number")));
+}
+
 std::string date_text(int day, int year) {
     return "day " + std::to_string(day) + " of year " + std::to_string(year);
 }
@@ -81,7 +100,11 @@ void read_record(Parm& p, Unit& u, const char* what, int nleading, int* leading,
     for (int n = 0; n < nleading; ++n) items[k++] = in(leading[n]);
     items[k++] = in_run(v.data(), kRecordLoads);
     const ReadStatus st = u.read_list_items(items, k);
-    if (st == ReadStatus::ok) return;
+    if (st == ReadStatus::ok) {
+        const int n = record_load_outside(v.data());
+        if (n >= 0) check_load(u, what, n, v[static_cast<std::size_t>(n)]);
+        return;
+    }
     if (st == ReadStatus::end_of_file && u.is_open() && !u.missing()) {
         record_error(u, what, "the file ends before the record of " + date_text(p.i, p.iyr));
     }
@@ -144,6 +167,10 @@ void read_quib(Parm& p, Unit& u, int n, bool ordered) {
                      "the record is dated " + date_text(day, year) + ", not after the record before it (" +
                          date_text(p.idapa(n), p.iypa(n)) + "): the dates go backwards or repeat");
     }
+    // The six values are the record's water, sediment, organic N and P,
+    // nitrate and mineral P.
+    constexpr int kQuibLoad[kQuibValues] = {0, 1, 2, 3, 4, 7};
+    for (int k = 0; k < kQuibValues; ++k) check_load(u, kQuibFile, kQuibLoad[k], v[k]);
     p.idapa(n) = day;
     p.iypa(n) = year;
     p.flodaya(n) = v[0];

@@ -11,6 +11,8 @@
 #pragma once
 
 #include <array>
+#include <cmath>
+#include <cstddef>
 
 namespace zelk {
 
@@ -22,6 +24,32 @@ inline constexpr int kRecordLoads = 18;
 // Hydrograph slot of each load of a record, in the record's order.
 inline constexpr std::array<int, kRecordLoads> kRecordLoadSlot = {2,  3,  4,  5,  6,  14, 15, 7,  16,
                                                                   17, 13, 11, 12, 18, 19, 20, 21, 22};
+
+// What each load of a record may be, in the record's order: an amount of
+// the day (or step), so not negative, and below a ceiling far beyond any
+// river or outfall (water 1e12 m3, about 1e7 m3/s over a day). The stem
+// names the load as the record files' headings do (FLOMON, FLOCNST, ...).
+struct RecordLoadBound {
+    const char* stem;
+    float hi;
+};
+inline constexpr std::array<RecordLoadBound, kRecordLoads> kRecordLoadBounds = {{
+    {"FLO", 1.0e12f},   {"SED", 1.0e10f},    {"ORGN", 1.0e10f},   {"ORGP", 1.0e10f},  {"NO3", 1.0e10f},
+    {"NH3", 1.0e10f},   {"NO2", 1.0e10f},    {"MINP", 1.0e10f},   {"CBOD", 1.0e10f},  {"DISOX", 1.0e10f},
+    {"CHLA", 1.0e10f},  {"SOLPST", 1.0e15f}, {"SRBPST", 1.0e15f}, {"BACTP", 1.0e25f}, {"BACTLP", 1.0e25f},
+    {"CMTL1", 1.0e10f}, {"CMTL2", 1.0e10f},  {"CMTL3", 1.0e10f},
+}};
+
+// Index of the first load of `v` (of kRecordLoads values) that is not a
+// number or lies outside its bound, or -1 when every one is inside.
+inline int record_load_outside(const float* v) {
+    for (int n = 0; n < kRecordLoads; ++n) {
+        const float x = v[n];
+        // Finite first: comparing a NaN would trap in the checked build.
+        if (!std::isfinite(x) || x < 0.0f || x > kRecordLoadBounds[static_cast<std::size_t>(n)].hi) return n;
+    }
+    return -1;
+}
 
 // Monthly record set inum1 (loads per day of year curyr, month i_mo) into
 // location ihout: day values, the sediment also as silt (slot 24), and in

@@ -146,6 +146,7 @@ public:
         Unit& u = p.units.unit(UnitRole::deposition, kDepositionUnit);
         const ReadStatus st = u.read_list_items(items_.data(), static_cast<int>(items_.size()));
         if (st != ReadStatus::ok) u.fail_read(st);
+        check_deposition_record(p, u);
     }
 
 private:

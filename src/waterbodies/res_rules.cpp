@@ -47,13 +47,18 @@ float measured_daily_outflow(Parm& p, int jres) {
     Unit& u = p.units.unit(UnitRole::reservoir_outflow, kDailyOutflowBase + jres);
     float flow = 0.0f;
     const ReadStatus st = u.read_fmt(record, flow);
-    if (st != ReadStatus::ok) {
+    // A measured outflow is a flow: not negative, and a number far below
+    // any river's (1e7 m3/s).
+    constexpr float kMaxOutflow = 1.0e7f;
+    const bool in_bounds = std::isfinite(flow) && flow >= 0.0f && flow <= kMaxOutflow;
+    if (st != ReadStatus::ok || !in_bounds) {
         const std::string where = "reservoir " + std::to_string(jres) + ": the daily outflow file \"" +
                                   u.name() + "\" (unit " + std::to_string(u.number()) + ")";
         const std::string day = "day " + std::to_string(p.iida) + " of " + std::to_string(p.iyr);
         if (st == ReadStatus::end_of_file) fatal(where + " has no record for " + day);
-        fatal(where + ", line " + std::to_string(u.line_number()) + ": the outflow of " + day +
-              " cannot be read: \"" + std::string(u.last_line()) + "\"");
+        const std::string line = where + ", line " + std::to_string(u.line_number()) + ": the outflow of " + day;
+        if (st != ReadStatus::ok) fatal(line + " cannot be read: \"" + std::string(u.last_line()) + "\"");
+        fatal(line + ", \"" + std::string(u.last_line()) + "\", is outside 0 to 1e+07 m3/s");
     }
     return flow * 86400.0f;
 }

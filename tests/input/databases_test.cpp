@@ -289,7 +289,7 @@ TEST(Readfert, StoresEveryColumn) {
     EXPECT_EQ(p->fnh3n(2), 0.99f);
     EXPECT_EQ(p->bactpdb(2), 1000.0f);
     EXPECT_EQ(p->bactlpdb(2), 10000.0f);
-    EXPECT_EQ(p->bactkddb(2), 15.0f);
+    EXPECT_EQ(p->bactkddb(2), 0.9f);
 }
 
 TEST(DatabasesDeath, NumbersOutsideTheTables) {
@@ -327,6 +327,91 @@ TEST(DatabasesDeath, NumbersOutsideTheTables) {
     auto p = make_parm(c);
     p->units.open_read(105, "till.dat");
     EXPECT_EXIT(readtill(*p), ExitedWithCode(1), "till.dat.*tillage number 551 is outside 1..550");
+}
+
+// A value outside its bound ends the run naming the database, the line,
+// the variable and the value: a plant's optimal temperature (whose
+// temperature stress overflows), a negative radiation-use efficiency, a
+// nitrogen share above 1, a mixing efficiency above 1, a pesticide wash-off
+// share, a manure's solution share of bacteria above 1 (which would make
+// bacteria), a negative wash-off coefficient, an urban nitrogen content
+// that is not a number, and a negative septic flow.
+TEST(DatabasesDeath, ValuesOutsideTheirBoundsEndTheRun) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    struct Case {
+        int unit;
+        const char* file;
+        int line;
+        const char* text;
+        void (*reader)(Parm&);
+        const char* message;
+    };
+    const Case cases[] = {
+        {104, "plant.dat", 3, "1e38 8 0.014 0.0016 0.047 0.0177 0.0138 0.0048 0.0018 0.0014", readplant,
+         "plant\\.dat\", line 3: T_OPT 1e\\+38 is outside -100 to 100"},
+        {104, "plant.dat", 2, "-1e38 0.5 6 0.15 0.05 0.5 0.95 0.7 2.5 2", readplant,
+         "line 2: BIO_E -1e\\+38 is outside 0 to 1000"},
+        {104, "plant.dat", 3, "25 8 0.014 0.0016 1.5 0.0177 0.0138 0.0048 0.0018 0.0014", readplant,
+         "line 3: PLTNFR1 1\\.5 is outside 0 to 1"},
+        {104, "plant.dat", 5, "   0.000    0   0.000   0.600   0.100   0.300  1.0e38", readplant,
+         "line 5: RSR2 1e\\+38 is above 10"},
+        {105, "till.dat", 1, "   1   FALLPLOW           1.950         150.000          60.000", readtill,
+         "till\\.dat\", line 1: EFFMIX 1\\.95 is outside 0 to 1"},
+        {106, "pest.dat", 1, "  1Atrazine              100.0 1.45     5.0    60.0 0.75     33.000", readpest,
+         "pest\\.dat\", line 1: WOF 1\\.45 is outside 0 to 1"},
+        {107, "fert.dat", 2, "   2 Fresh-Mn   0.007   0.005   0.031   0.008   0.9901000.000      10000         15",
+         readfert, "fert\\.dat\", line 2: BACTKDDB 15 is outside 0 to 1"},
+        {108, "urban.dat", 2, "      -0.240   0.180 225.000   0.750 550.000 223.000   7.200  98.0", readurban,
+         "urban\\.dat\", line 2: CURBDEN \\(urban type 1\\) -0\\.24 is outside 0 to 100"},
+        {108, "urban.dat", 2, "       0.240   0.180 225.000   0.750     NaN 223.000   7.200  98.0", readurban,
+         "line 2: TNCONC \\(urban type 1\\) nan is not a finite number"},
+        {171, "septwq.dat", 6, "      -0.227 160.000  75.000  50.000                   0.000  10.000   6.000", readseptwq,
+         "septwq\\.dat\", line 7: SPTQ \\(septic type 1\\) -0\\.227 is outside 0 to 1000"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        TempProject tp("input/db");
+        TempProject::set_line(c.file, c.line, c.text);
+        auto p = make_parm(db_counts());
+        if (c.unit == 171) {
+            p->septdb = c.file;
+        } else {
+            p->units.open_read(c.unit, c.file);
+        }
+        EXPECT_EXIT(c.reader(*p), ExitedWithCode(1), c.message);
+    }
+}
+
+// Values that a default or a limit replaces are not refused, however far
+// outside: the leaf area and cover factor limits, the extinction
+// coefficient, root:shoot ratios and die-off share defaults, the
+// impervious share limits, the build-up defaults, a half-life of 0 or
+// less (no decay).
+TEST(Databases, ValuesThatTakeTheirDefaultsAreNotRefused) {
+    TempProject tp("input/db");
+    TempProject::set_line("plant.dat", 2, "39 0.5 1e38 0.15 0.05 0.5 0.95 0.7 2.5 2");
+    TempProject::set_line("plant.dat", 4, "0.3 -1e38 0.007 4 0.75 7.2 660 45 0.06 0.1");
+    TempProject::set_line("plant.dat", 5, "   0.000    0   0.000-99999.0   0.100-99999.0   0.250");
+    auto p = read_plants();
+    EXPECT_EQ(p->blai(1), 13.0f);
+    EXPECT_FLOAT_EQ(p->cvm(1), std::log(0.001f));
+    EXPECT_FLOAT_EQ(p->ext_coef(1), 0.65f);
+    EXPECT_FLOAT_EQ(p->rsr1(1), 0.4f);
+
+    TempProject::set_line("urban.dat", 1, TempProject::lines("urban.dat")[0].substr(0, 64) + "  1.0e38-99999.0");
+    TempProject::set_line("urban.dat", 2, "       0.240   0.180-99999.0-99999.0 550.000 223.000   7.200-9999.");
+    TempProject::set_line("pest.dat", 1, "  1Atrazine              100.0 0.45 -1.0e38    60.0 0.75     33.000");
+    auto q = make_parm(db_counts());
+    q->units.open_read(108, "urban.dat");
+    readurban(*q);
+    q->units.open_read(106, "pest.dat");
+    readpest(*q);
+    EXPECT_FLOAT_EQ(q->fimp(1), 0.99f);
+    EXPECT_FLOAT_EQ(q->fcimp(1), 0.05f);
+    EXPECT_FLOAT_EQ(q->dirtmx(1), 1000.0f);
+    EXPECT_FLOAT_EQ(q->thalf(1), 1.0f);
+    EXPECT_FLOAT_EQ(q->urbcn2(1), 98.0f);
+    EXPECT_EQ(q->decay_f(1), 0.0f);
 }
 
 TEST(DatabasesDeath, MissingDatabase) {

@@ -504,5 +504,63 @@ TEST(ReadbsnDeath, SnowCoverCurveWithoutSlope) {
     EXPECT_EXIT(read_basin(), ExitedWithCode(1), "basin.bsn.*sno50cov");
 }
 
+// A real value outside its bounds ends the run naming the file, the line,
+// the variable and the value: a snow melt temperature that would overflow
+// the melt, a temperature factor whose power overflows, a share above 1, a
+// negative bacteria growth rate, an exponent and a base time adjustment
+// that overflow the unit hydrograph, a share of the snow pack above 1, a
+// stream temperature set value, and a negative time step switch.
+TEST(ReadbsnDeath, ValuesOutsideTheirBoundsEndTheRun) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    struct Case {
+        int line;
+        const char* text;
+        const char* message;
+    };
+    const Case cases[] = {
+        {5, "-1e38", "basin\\.bsn\", line 5: SMTMP -1e\\+38 is outside -100 to 100"},
+        {49, "1e38", "line 49: THBACT 1e\\+38 is above 2"},
+        {13, "1.5", "line 13: ESCO 1.5 is outside 0 to 1"},
+        {41, "-99999", "line 41: WGPQ -99999 is outside 0 to 10"},
+        {107, "99999999999999999999", "line 107: UHALPHA 1e\\+20 is outside 0 to 50"},
+        {80, "-1e38", "line 80: TB_ADJ -1e\\+38 is outside -10000 to 10000"},
+        {10, "2", "line 10: SNO50COV 2 is above 1"},
+        {122, "-1", "line 122: LATKSATF_BSN -1 is outside 0 to 100"},
+        {134, "  0.1  0.2  1e38  0.4  0.5  0.6  0.7  1.8",
+         "line 134: snowmelt coefficient \\(set 2\\) 1e\\+38 is outside -1000 to 1000"},
+        {18, "-99999", "line 18: IEVENT -99999 is outside 0\\.\\."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        TempProject tp("input/basin");
+        TempProject::set_line(kBsn, c.line, std::string(c.text) + "  | changed");
+        EXPECT_EXIT(read_basin(), ExitedWithCode(1), c.message);
+    }
+}
+
+// Where a zero, negative or tiny value takes a default, or a negative
+// value has a meaning of its own, no value on that side is refused.
+TEST(Readbsn, ValuesBelowTheirDefaultThresholdsAreNotRefused) {
+    struct Case {
+        int line;
+        const char* input;
+        float Parm::*field;
+        float expected;
+    };
+    const Case cases[] = {
+        {6, "-1e38", &Parm::smfmx, 4.5f},
+        {49, "-99999", &Parm::thbact, 1.07f},
+        {23, "-1e38", &Parm::spcon_bsn, 0.0001f},
+        {93, "-99999", &Parm::hlife_ngw_bsn, 5.0f},
+        {104, "-1e38", &Parm::res_stlr_co, 0.184f},
+        {86, "-1e30", &Parm::dorm_hr, -1e30f},  // negative: from the latitude
+        {105, "1.5", &Parm::bf_flg, 1.5f},      // reported, kept
+    };
+    TempProject tp("input/basin");
+    for (const auto& c : cases) TempProject::set_line(kBsn, c.line, std::string(c.input) + "  | changed");
+    auto p = read_basin();
+    for (const auto& c : cases) EXPECT_EQ((*p).*(c.field), c.expected) << c.input << " on line " << c.line;
+}
+
 }  // namespace
 }  // namespace zelk

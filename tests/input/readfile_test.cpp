@@ -407,6 +407,17 @@ TEST(Readfile, NamesAreNormalisedBeforeOpening) {
 
 // --- Fatal cases -------------------------------------------------------
 
+// The exponent of the mixed exponential rain is held far below the values
+// whose powers overflow the correction's draws; another distribution does
+// not use it and keeps it as read.
+TEST(ReadfileDeath, RainExponentBeyondItsBound) {
+    ProjectCopy dir(kFixture);
+    set_line("file.cio", 17, "1e38  | REXP");
+    EXPECT_EXIT(read_master(), ::testing::ExitedWithCode(1), "file\\.cio\", line 17: REXP 1e\\+38 is above 10");
+    set_line("file.cio", 16, "0");
+    EXPECT_EQ(read_master()->rexp, 1e38f);
+}
+
 TEST(ReadfileDeath, UnreadableRequiredValue) {
     ProjectCopy dir(kFixture);
     set_line("file.cio", 9, "  two thousand | IYR");

@@ -293,6 +293,65 @@ TEST(ReadresDeathTest, BadInputEndsTheRun) {
     }
 }
 
+// A value outside its bound ends the run naming the file, the line, the
+// variable and the value: the reservoir's volumes, particle size and
+// measured outflows, the lake's temperature factors (whose power
+// overflows), its initial concentrations and a negative initial pesticide
+// concentration (whose mass is formed before the default).
+TEST(ReadresDeathTest, ValuesOutsideTheirBoundsEndTheRun) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    struct Case {
+        const char* file;
+        int line;
+        const char* text;
+        const char* message;
+    };
+    const Case cases[] = {
+        {kRes, 6, "1e38", "res1\\.res\", line 6: RES_EVOL 1e\\+38 is above 1e\\+10"},
+        {kRes, 9, "-99999", "line 9: RES_VOL -99999 is outside 0 to 1e\\+10"},
+        {kRes, 12, "99999999999999999999", "line 12: RES_D50 1e\\+20 is above 10000"},
+        {kRes, 18, "7.0 8.0 -9.0 10.0 11.0 12.0", "line 18: OFLOWMX \\(month 9\\) -9 is outside 0 to 1e\\+07"},
+        {kRes, 37, "1.5", "line 37: WURTNF 1.5 is outside 0 to 1"},
+        {kRes, 43, "1e38", "line 43: WEIRK 1e\\+38 is above 1e\\+10"},
+        {"mon.dat", 2, "1 2 3 -1e38 5 6 7 8 9 10 11 12", "mon\\.dat\", line 2: outflow \\(month 4\\) -1e\\+38 is outside 0 to 1e\\+07"},
+        {kLwq, 29, "1e38", "lake1\\.lwq\", line 29: THETA_N 1e\\+38 is above 2"},
+        {kLwq, 18, "-1e38", "line 18: LKPST_CONC -1e\\+38 is outside 0 to 1e\\+06"},
+        {kLwq, 11, "-0.1", "line 11: RES_ORGP -0.1 is outside 0 to 10000"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        TempProject tp("input/res");
+        const bool outflows = std::string(c.file) == "mon.dat";
+        TempProject::set_line(c.file, c.line, std::string(c.text) + (outflows ? "" : "   | changed"));
+        if (outflows) TempProject::set_line(kRes, 14, "1");
+        const auto run = [] {
+            auto p = new_parm(5);
+            read_res(*p);
+            read_lake(*p);
+        };
+        EXPECT_EXIT(run(), ExitedWithCode(1), c.message);
+    }
+}
+
+// Values that take a default when they are 0 or less are not refused,
+// however far below 0.
+TEST(Readres, ValuesBelowTheirDefaultThresholdsAreNotRefused) {
+    TempProject tp("input/res");
+    TempProject::set_line(kRes, 38, "-1e38   | EVRSV");
+    TempProject::set_line(kRes, 42, "-99999  | WEIRC");
+    TempProject::set_line(kRes, 12, "-1e38   | RES_D50");
+    TempProject::set_line(kLwq, 29, "-1e38   | THETA_N");
+    TempProject::set_line(kLwq, 19, "-99999  | LKPST_REA");
+    auto p = new_parm();
+    read_res(*p);
+    read_lake(*p);
+    EXPECT_FLOAT_EQ(p->evrsv(1), 0.6f);
+    EXPECT_FLOAT_EQ(p->weirc(1), 1.0f);
+    EXPECT_FLOAT_EQ(p->velsetlr(1), 9864.0f * 0.01f * 0.01f);  // 10 um
+    EXPECT_FLOAT_EQ(p->theta_n(1), 1.08f);
+    EXPECT_FLOAT_EQ(p->lkpst_rea(1), 0.007f);
+}
+
 TEST(Readlwq, CompleteFileGivesRatesAndAmounts) {
     TempProject tp("input/res");
     auto p = new_parm();

@@ -160,5 +160,38 @@ TEST(ReadruDeathTest, InputErrors) {
         ::testing::ExitedWithCode(1), "subbasin 2 has 5 HRUs, more than the 4");
 }
 
+// A slope, or an HRU's share of the unit, outside its bounds ends the run
+// naming the file, the line and the value; a slope length below 1e-6 m
+// takes 50 m however far below.
+TEST(ReadruDeathTest, ValuesOutsideTheirBoundsEndTheRun) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    struct Case {
+        int line;
+        const char* text;
+        const char* message;
+    };
+    const Case cases[] = {
+        {4, "-0.05", "full\\.ru\", line 4: RU_OVS -0\\.05 is outside 0 to 10"},
+        {3, "1e38", "line 3: RU_OVSL 1e\\+38 is above 1e\\+05"},
+        {12, "2 1.5", "line 12: HRU_RUFR \\(HRU 2\\) 1\\.5 is outside 0 to 1"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        TempProject dir("input/ru");
+        TempProject::set_line(kFull, c.line, c.text);
+        EXPECT_EXIT(
+            {
+                auto p = new_parm();
+                read_ru(*p, kFull);
+            },
+            ::testing::ExitedWithCode(1), c.message);
+    }
+    TempProject dir("input/ru");
+    TempProject::set_line(kFull, 3, "-1e38");
+    auto p = new_parm();
+    read_ru(*p, kFull);
+    EXPECT_FLOAT_EQ(p->ru_ovsl(2, 2), 50.0f);
+}
+
 }  // namespace
 }  // namespace zelk

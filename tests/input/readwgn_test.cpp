@@ -244,6 +244,19 @@ TEST(Readwgn, HalfHourShareLimits) {
     EXPECT_FLOAT_EQ(r->amp_r(2, kSub), 0.1f);
 }
 
+// A month with a tiny wet-day count, little rain and a large half-hour
+// maximum gives a ratio of which exp overflows: the share takes its floor.
+TEST(Readwgn, HalfHourShareOfAnAlmostDryMonthTakesItsFloor) {
+    TempProject tp("input/wgn");
+    TempProject::set_line(kWgn, 9, "   0.1" + months("60.0", 11));
+    TempProject::set_line(kWgn, 12, "0.0010" + months("0.20", 11));  // 0.031 wet days
+    TempProject::set_line(kWgn, 13, "0.0020" + months("0.50", 11));
+    TempProject::set_line(kWgn, 15, "200.00200.00" + months("10.00", 9) + "200.00");
+    auto p = read_wgn();
+    EXPECT_FLOAT_EQ(p->amp_r(1, kSub), 0.1f);
+    EXPECT_GT(p->amp_r(4, kSub), 0.1f);  // an ordinary month keeps its share
+}
+
 TEST(Readwgn, RainCorrectionDrawsFromAPrivateSeed) {
     TempProject tp("input/wgn");
     auto a = read_wgn();
@@ -312,6 +325,52 @@ TEST(ReadwgnDeath, MissingLinesUnreadableValuesAndTooManyHrus) {
             },
             ::testing::ExitedWithCode(1), "station.wgn.*HRUs 2 to 4; the HRU table holds 3");
     }
+}
+
+// A value outside its bound ends the run naming the file, the line, the
+// month and the value: a standard deviation of -99999 (which drives the
+// generated temperatures and the evapotranspiration off any scale), a skew
+// whose rain correction overflows, a temperature whose heat units
+// overflow, a latitude past the pole, a probability
+// above 1, a monthly rain beyond any climate, a value that is not a number.
+TEST(ReadwgnDeath, ValuesOutsideTheirBoundsEndTheRun) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    struct Case {
+        int line;
+        std::string text;
+        const char* message;
+    };
+    const Case cases[] = {
+        {7, "  4.00-99999" + months("4.00", 10), "station\\.wgn\", line 7: TMPSTDMX \\(month 2\\) -999\\.99 is outside 0 to 100"},
+        {11, "1.0e38" + months("1.50", 11), "line 11: PCPSKW \\(month 1\\) 1e\\+38 is above 100"},
+        {5, "1.0e38" + months("7.00", 11), "line 5: TMPMX \\(month 1\\) 1e\\+38 is outside -100 to 100"},
+        {2, " LATITUDE =   91.00", "line 2: LATITUDE 91 is outside -90 to 90"},
+        {12, months("0.20", 11) + "  1.50", "line 12: PR_W1 \\(month 12\\) 1\\.5 is above 1"},
+        {9, "9999.0" + months("60.0", 11), "line 9: PCPMM \\(month 1\\) 9999 is outside 0 to 5000"},
+        {16, "   NaN" + months("10.00", 11), "line 16: SOLARAV \\(month 1\\) nan is not a finite number"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        TempProject tp("input/wgn");
+        TempProject::set_line(kWgn, c.line, c.text);
+        EXPECT_EXIT(read_wgn(), ::testing::ExitedWithCode(1), c.message);
+    }
+}
+
+// Values that a default replaces when they are too small are not refused,
+// however small: the skew (at least 0.2), a wet-after-dry probability not
+// above 0 (from the wet days), the years of record (below 1: 10).
+TEST(Readwgn, ValuesThatTakeTheirDefaultsAreNotRefused) {
+    TempProject tp("input/wgn");
+    TempProject::set_line(kWgn, 11, "-1.e30" + months("1.50", 11));
+    TempProject::set_line(kWgn, 12, "-99.00" + months("0.20", 11));
+    TempProject::set_line(kWgn, 4, " RAIN_YRS = -9999.0");
+    auto p = read_wgn();
+    EXPECT_FLOAT_EQ(p->pcp_stat(1, 3, kSub), 0.2f);
+    EXPECT_NEAR(p->pr_w(1, 1, kSub), 0.75f * 8.0f / 31.0f, 1e-6f);
+    TempProject tp2("input/wgn");
+    auto q = read_wgn();
+    EXPECT_FLOAT_EQ(p->amp_r(5, kSub), q->amp_r(5, kSub));  // 10 years, as the fixture says
 }
 
 }  // namespace

@@ -239,5 +239,52 @@ TEST(RecordFilesDeathTest, HeadingsAndTheConstantRecordAreRequired) {
         ExitedWithCode(1), "unit 109.*rec.cnst.*line 7: cannot read \"x\"");
 }
 
+// A load that is negative, beyond its ceiling or not a number ends the run
+// naming the file, the line, the load and the value, in the monthly, yearly
+// and constant files; a record before the first simulated year that no
+// table keeps is passed over unchecked.
+TEST(RecordFilesDeathTest, LoadsOutsideTheirBoundsEndTheRun) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    TempProject tp("input/fig");
+    auto mon = monthly_file(kFirstYear, 1, 14);
+    mon[6 + 4] = "5 2003 -1.0 2*0 15*0";  // May
+    EXPECT_EXIT(read_mon(*record_parm(), mon), ExitedWithCode(1),
+                "rec\\.mon\", line 11: FLOMON -1 is outside 0 to 1e\\+12");
+    auto yr = heading();
+    yr.push_back(record(-1, kFirstYear, 0));
+    yr.push_back("2004 1.0 1e38 16*0");
+    EXPECT_EXIT(read_yr(*record_parm(), yr), ExitedWithCode(1), "rec\\.yr\", line 8: SEDYR 1e\\+38 is outside 0 to 1e\\+10");
+    auto cnst = heading();
+    cnst.push_back("1500.0 0.35 4.2 0.9 6.5 1.1 0.2 1.4 12.0 8.0 0.05 0.0 0.0 -99999 0.0 0.5 0.6 0.7");
+    TempProject::write("rec.cnst", cnst);
+    EXPECT_EXIT(
+        {
+            auto p = record_parm();
+            p->units.open_read(109, "rec.cnst");
+            readcnst(*p);
+        },
+        ExitedWithCode(1), "rec\\.cnst\", line 7: BACTPCNST -99999 is outside 0 to 1e\\+25");
+
+    auto before = monthly_file(kFirstYear - 1, 1, 26);
+    before[6 + 3] = "4 2002 -999 17*-999";  // April of the year before the run
+    auto p = record_parm();
+    read_mon(*p, before);
+    EXPECT_FLOAT_EQ(p->flomon(1, 1, 1), date(kFirstYear, 1));
+}
+
+// A negative number of years leaves tables of no year: nothing is stored
+// (and nothing written past them), the file is closed.
+TEST(Readmon, TablesOfNoYearTakeNothing) {
+    TempProject tp("input/fig");
+    auto p = record_parm();
+    p->nbyr = -99999;
+    p->flomon.create("flomon", 2, 0, 12);
+    p->floyr.create("floyr", 2, 0);
+    read_mon(*p, monthly_file(2003, 1, 12));
+    read_yr(*p, yearly_file({2003, 2004}));
+    EXPECT_FALSE(p->units.is_open(107));
+    EXPECT_FALSE(p->units.is_open(108));
+}
+
 }  // namespace
 }  // namespace zelk

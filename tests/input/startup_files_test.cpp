@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "input/input.h"
 #include "startup_fixture.h"
@@ -84,6 +85,37 @@ TEST(Readwwq, ZeroNegativeAndUnreadableValues) {
     EXPECT_FLOAT_EQ(q->mumax, 2.0f);
 }
 
+// A value above its bound ends the run naming the file, the line, the
+// variable and the value: rates whose temperature correction overflows,
+// an ammonia preference that is no share, a share of the radiation above
+// 1. Values of 0 or less keep taking their defaults (above).
+TEST(ReadwwqDeath, ValuesAboveTheirBoundsEndTheRun) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    struct Case {
+        int line;
+        const char* text;
+        const char* message;
+    };
+    const Case cases[] = {
+        {12, "1e38", "basin\\.wwq\", line 12: RHOQ 1e\\+38 is above 100"},
+        {11, "99999999999999999999", "line 11: MUMAX 1e\\+20 is above 100"},
+        {20, "2", "line 20: P_N 2 is above 1"},
+        {13, "1.5", "line 13: TFACT 1.5 is above 1"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        TempProject tp("input/basin");
+        TempProject::set_line("basin.wwq", c.line, std::string(c.text) + "    | X");
+        EXPECT_EXIT(read_wwq(0), ExitedWithCode(1), c.message);
+    }
+    TempProject tp("input/basin");
+    TempProject::set_line("basin.wwq", 20, "-1e38    | P_N");
+    TempProject::set_line("basin.wwq", 12, "-99999   | RHOQ");
+    auto p = read_wwq(0);
+    EXPECT_EQ(p->p_n, 0.5f);
+    EXPECT_EQ(p->rhoq, 2.5f);
+}
+
 // ---------------------------------------------------------------- forecast
 
 TEST(Readfcst, TablesAndDerivedPrecipitation) {
@@ -122,18 +154,44 @@ TEST(Readfcst, TablesAndDerivedPrecipitation) {
     EXPECT_NEAR(p->fpcp_stat(1, 1, 1), 620.0f, 1e-3f);
 }
 
-// Wet-day probabilities above 1 (here 0.25 after a dry day and 1.25 after a
-// wet day) give the smallest wet-day count, never an infinite one.
-TEST(Readfcst, ImpossibleWetDayProbabilitiesStayFinite) {
+// A forecast value outside its bound ends the run naming the file, the
+// line, the month and the value: a wet-day probability above 1 (which
+// would give more wet days than the month has), a negative standard
+// deviation, a monthly rain beyond any climate, a value that is not a
+// number. Values that take a default when too small are not refused.
+TEST(ReadfcstDeath, ValuesOutsideTheirBoundsEndTheRun) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    struct Case {
+        int line;
+        const char* text;
+        const char* message;
+    };
+    const Case cases[] = {
+        {13, "  0.30  0.50  1.25  0.55", "basin\\.fcst\", line 13: PR_W2 \\(month 3\\) 1\\.25 is above 1"},
+        {7, "  3.00-99999", "line 7: FTMPSTDMX \\(month 2\\) -999\\.99 is outside 0 to 100"},
+        {9, "1.0e38", "line 9: PCPMM \\(month 1\\) 1e\\+38 is outside 0 to 5000"},
+        {5, " 11.00   NaN", "line 5: FTMPMX \\(month 2\\) nan is not a finite number"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        TempProject tp("input/startup");
+        TempProject::set_line("basin.fcst", c.line, c.text);
+        SmallCounts n;
+        n.msub = 2;
+        auto p = make_parm(n);
+        p->units.open_read(109, "basin.fcst");
+        EXPECT_EXIT(readfcst(*p), ExitedWithCode(1), c.message);
+    }
     TempProject tp("input/startup");
-    TempProject::set_line("basin.fcst", 13, "  0.30  0.50  1.25  0.55  0.55  0.55  0.55  0.55  0.55  0.55  0.55  0.55");
-    SmallCounts c;
-    c.msub = 2;
-    auto p = make_parm(c);
+    TempProject::set_line("basin.fcst", 11, " -1e38  0.10  1.20");  // skew: at least 0.2
+    TempProject::set_line("basin.fcst", 12, "-99.00  0.20  0.25");  // p1 not above 0: from the wet days
+    SmallCounts n;
+    n.msub = 2;
+    auto p = make_parm(n);
     p->units.open_read(109, "basin.fcst");
     readfcst(*p);
-    EXPECT_FLOAT_EQ(p->fpr_w(3, 3, 2), 0.001f / 31.0f);
-    EXPECT_FLOAT_EQ(p->fpcp_stat(3, 1, 2), 64.0f / 0.001f);
+    EXPECT_EQ(p->fpcp_stat(1, 3, 2), 0.2f);
+    EXPECT_NEAR(p->fpr_w(1, 1, 2), 0.75f * 10.0f / 31.0f, 1e-6f);
 }
 
 TEST(ReadfcstDeath, ShortFileAndRegionOutsideTheTables) {
@@ -247,6 +305,15 @@ TEST(ReadgwtmpDeath, ShortOrMissingFile) {
     }
 }
 
+TEST(ReadgwtmpDeath, TemperatureOutsideItsBounds) {
+    TempProject tp("input/startup");
+    TempProject::set_line("gwtmp.dat", 8, "2002 1e38");
+    auto p = make_parm();
+    p->nbyr = 3;
+    EXPECT_EXIT(readgwtmp(*p), ExitedWithCode(1),
+                "gwtmp\\.dat\", line 8: groundwater temperature 1e\\+38 is outside -100 to 100");
+}
+
 // ---------------------------------------------------------------- deposition
 
 std::unique_ptr<Parm> deposition_parm(const char* file, int iatmodep) {
@@ -304,9 +371,9 @@ TEST(Readatmodep, MonthlySeries) {
     readatmodep(*p);
     EXPECT_EQ(p->mo_atmo1, 3);
     EXPECT_EQ(p->iyr_atmo1, 2001);
-    EXPECT_FLOAT_EQ(p->rammo_mo(1, 1), 100.01f);
-    EXPECT_FLOAT_EQ(p->rammo_mo(24, 1), 100.24f);
-    EXPECT_FLOAT_EQ(p->rcn_mo(2, 1), 110.02f);
+    EXPECT_FLOAT_EQ(p->rammo_mo(1, 1), 10.01f);
+    EXPECT_FLOAT_EQ(p->rammo_mo(24, 1), 10.24f);
+    EXPECT_FLOAT_EQ(p->rcn_mo(2, 1), 11.02f);
     EXPECT_FLOAT_EQ(p->drydep_nh4_mo(3, 2), 220.03f);
     EXPECT_FLOAT_EQ(p->drydep_no3_mo(24, 2), 230.24f);
     EXPECT_EQ(p->rammo_mo(25, 1), 0.0f);
@@ -395,6 +462,49 @@ TEST(ReadatmodepDeath, FaultyDepositionInput) {
         TempProject tp("input/startup");
         auto p = deposition_parm("nosuch.dat", 0);
         EXPECT_EXIT(readatmodep(*p), ExitedWithCode(1), "unit 127.*nosuch.dat.*does not exist");
+    }
+}
+
+// Deposition values that are not a number, negative or beyond any
+// measured end the run naming the file and the line, in all three forms
+// of the file; the daily records are checked as the day loop reads them.
+TEST(ReadatmodepDeath, ValuesOutsideTheirBoundsEndTheRun) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    {
+        TempProject tp("input/startup");
+        TempProject::set_line("atmo_ann.dat", 7, "sub2         0.200    1.0e38     3.600     4.500");
+        auto p = deposition_parm("atmo_ann.dat", 0);
+        EXPECT_EXIT(readatmodep(*p), ExitedWithCode(1),
+                    "atmo_ann\\.dat\", line 7: nitrate in rain 1e\\+38 is outside 0 to 100");
+    }
+    {
+        TempProject tp("input/startup");
+        auto lines = TempProject::lines("atmo_mon.dat");
+        lines[6].replace(10, 10, "    -5.000");  // ammonium of month 2, subbasin 1
+        TempProject::write("atmo_mon.dat", lines);
+        SmallCounts c;
+        c.msub = 2;
+        auto p = make_parm(c);
+        p->atmofile = "atmo_mon.dat";
+        p->iatmodep = 1;
+        p->nbyr = 2;
+        EXPECT_EXIT(readatmodep(*p), ExitedWithCode(1),
+                    "atmo_mon\\.dat\", line 7: ammonium in rain \\(month 2\\) -5 is outside 0 to 100");
+    }
+    {
+        TempProject tp("input/startup");
+        TempProject::set_line("atmo_day.dat", 11, "2001 5 0.1 0.2 0.3 0.4 1.1 1.2 -1.3 1.4");
+        auto p = deposition_parm("atmo_day.dat", 2);
+        p->idaf = 5;
+        readatmodep(*p);
+        Unit& u = p->units.unit(UnitRole::deposition, 127);
+        int year = 0, day = 0;
+        std::vector<InItem> items;
+        deposition_record_items(*p, year, day, items);
+        ASSERT_EQ(u.read_list_items(items.data(), static_cast<int>(items.size())), ReadStatus::ok);
+        EXPECT_EXIT(check_deposition_record(*p, u), ExitedWithCode(1),
+                    "atmo_day\\.dat\", line 11: ammonium dry deposition \\(station 2\\) -1\\.3 is outside 0 to "
+                    "10000");
     }
 }
 

@@ -392,6 +392,84 @@ TEST(MeasuredDeath, NegativeRadiationAndWindAndNoFile) {
     }
 }
 
+// A measured value that is not missing ends the run naming the file, the
+// line, the gauge and the value when it is not a number or lies far beyond
+// any weather; values below -97 stay missing and are generated.
+TEST(MeasuredDeath, ValuesBeyondAnyWeatherEndTheRun) {
+    enum Kind { precipitation, temperature, radiation, humidity, wind, pet };
+    struct Case {
+        Kind kind;
+        const char* fields;  // the values of day 1, as the file holds them
+        const char* message;
+    };
+    const Case cases[] = {
+        {precipitation, "1.e38", "precipitation file \"pcp1.pcp\", line 5: gauge 1 has 1e\\+38, above 5000 mm"},
+        {temperature, " 30.0  NaN", "temperature file \"tmp1.tmp\", line 5: gauge 1 has nan, which is not a number"},
+        {radiation, "9999.000", "solar radiation file \"slr.slr\", line 2: gauge 1 has 9999, above 1000 MJ/m2"},
+        {humidity, "   1.e38", "relative humidity file \"hmd.hmd\", line 2: gauge 1 has 1e\\+38, above 100 deg C"},
+        {wind, "  1.0e38", "wind speed file \"wnd.wnd\", line 2: gauge 1 has 1e\\+38, above 100 m/s"},
+        {pet, "1.e38", "potential evapotranspiration file \"pet.pet\", line 2: 1e\\+38, above 100 mm"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.fields);
+        TempFolder tf;
+        const auto run = [&c] {
+            auto pp = series_record(Series::radiation, {1}, {});  // stations, no file yet
+            Parm& p = *pp;
+            const std::string record = date(2001, 1) + c.fields;
+            switch (c.kind) {
+                case precipitation:
+                    p.pcpsim = 1;
+                    p.nrgage = p.nrgfil = p.nrtot = 1;
+                    p.rfile(1) = "pcp1.pcp";
+                    p.irgage.fill(1);
+                    TempFolder::write("pcp1.pcp", {"Precipitation", "Lati", "Long", "Elev     100", record});
+                    break;
+                case temperature:
+                    p.tmpsim = 1;
+                    p.ntgage = p.ntgfil = p.nttot = 1;
+                    p.tfile(1) = "tmp1.tmp";
+                    p.itgage.fill(1);
+                    TempFolder::write("tmp1.tmp", {"Temperature", "Lati", "Long", "Elev          300", record});
+                    break;
+                case radiation:
+                    p.nstot = 1;
+                    p.slrfile = "slr.slr";
+                    TempFolder::write("slr.slr", {"Series file", record});
+                    break;
+                case humidity:
+                    p.nhtot = 1;
+                    p.rhfile = "hmd.hmd";
+                    p.ihgage.fill(1);
+                    TempFolder::write("hmd.hmd", {"Series file", record});
+                    break;
+                case wind:
+                    p.nwtot = 1;
+                    p.wndfile = "wnd.wnd";
+                    p.iwgage.fill(1);
+                    TempFolder::write("wnd.wnd", {"Series file", record});
+                    break;
+                case pet:
+                    p.petfile = "pet.pet";
+                    p.ifirstpet = 1;
+                    TempFolder::write("pet.pet", {"PET", record});
+                    break;
+            }
+            openwth(p);
+            day(p, 1);
+            switch (c.kind) {
+                case precipitation: pmeas(p); break;
+                case temperature: tmeas(p); break;
+                case radiation: smeas(p); break;
+                case humidity: hmeas(p); break;
+                case wind: wmeas(p); break;
+                case pet: read_petmeas(p); break;
+            }
+        };
+        EXPECT_EXIT(run(), ::testing::ExitedWithCode(1), c.message);
+    }
+}
+
 // ---- sub-daily precipitation -----------------------------------------------
 
 // A sub-daily file of hourly step records (column 10 holds ':'), or of one

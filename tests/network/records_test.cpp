@@ -193,6 +193,31 @@ TEST_F(RecDay, AMissingOrRepeatedDayOrRecordsBeginningLaterEndTheRunNamingTheLin
     }
 }
 
+// A load of the day that is negative, beyond its ceiling or not a number
+// ends the run naming the file, the line, the load and the value.
+TEST_F(RecDay, ALoadOutsideItsBoundsEndsTheRunNamingTheLine) {
+    struct Case {
+        std::string record;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"101 2001 -5 17*0\n", "flow.dat\"\\), line 8: FLO -5 is outside 0 to 1e\\+12"},
+        {"101 2001 1 0 0 0 1e38 13*0\n", "line 8: NO3 1e\\+38 is outside 0 to 1e\\+10"},
+        {"101 2001 1 0 0 0 0 0 0 0 0 0 0 0 0 0 -99999 3*0\n", "line 8: BACTLP -99999 is outside 0 to 1e\\+25"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.record);
+        SetUp();
+        open(day_record(100, 2001, 0.0f) + c.record);
+        EXPECT_EXIT(
+            {
+                day(100);
+                day(101);
+            },
+            ExitedWithCode(1), c.message);
+    }
+}
+
 // --- hourly record files
 
 TEST(RecHour, EachStepHasItsRecordAndTheDayTheirSums) {
@@ -319,6 +344,12 @@ TEST_F(Quib, ADateGoingBackwardsEndsTheRunNamingTheLine) {
     EXPECT_EXIT(day(102), ExitedWithCode(1),
                 "quib input file \\(unit 113, file \".*quib.dat\"\\), line 12: the record is dated day 101 of year "
                 "2001, not after the record before it \\(day 102 of year 2001\\)");
+}
+
+TEST_F(Quib, AValueOutsideItsBoundsEndsTheRunNamingTheLine) {
+    open(quib_record(100, 2001, 10.0f) + "101 2001 11 1 1 2 -3 4\n");
+    EXPECT_EXIT(day(100), ExitedWithCode(1),
+                "quib input file \\(unit 113, file \".*quib.dat\"\\), line 11: NO3 -3 is outside 0 to 1e\\+10");
 }
 
 TEST_F(Quib, ASecondPassReadsTheFileFromItsStartAgain) {

@@ -348,6 +348,31 @@ TEST(Res, DailyOutflowFileThatEndsOrCannotBeRead) {
     EXPECT_EXIT(run("bad.day", 1), ExitedWithCode(1), "bad\\.day.*line 2.*day 100 of 2001");
 }
 
+// A measured daily outflow that is negative, not a number or beyond any
+// river ends the run naming the file, the line and the day.
+TEST(Res, DailyOutflowOutsideItsBoundsEndsTheRun) {
+    TempDir dir;
+    const char* records[] = {"   -0.50", "     NaN", "  1.0e38"};
+    for (const char* r : records) {
+        SCOPED_TRACE(r);
+        TempDir::write("out.day", std::string("daily outflow\n    0.50\n") + r + "\n");
+        const auto run = [] {
+            auto p = res_record();
+            worked_reservoir(*p);
+            p->iresco(1) = 3;
+            p->units.open_read(UnitRole::reservoir_outflow, 351, "out.day").req_skip(1);
+            for (int d = 0; d < 2; ++d) {
+                p->iida = 100 + d;
+                start_day(*p, 0.0f);
+                res(*p);
+            }
+        };
+        EXPECT_EXIT(run(), ExitedWithCode(1),
+                    "out\\.day\" \\(unit 351\\), line 3: the outflow of day 101 of 2001, \".*\", is outside 0 to "
+                    "1e\\+07 m3/s");
+    }
+}
+
 // Settling toward the normal concentration takes the settled part from the
 // coarsest classes first: 0.3 t/m3 settles (0.7 - 0.1) * 0.5 + 0.1 = 0.4
 // from gravel 0.1, large aggregates 0.1 and sand 0.5: gravel and large
