@@ -9,11 +9,14 @@
 
 #include "input/input.h"
 #include "input/open_outputs.h"
+#include "bound_cases.h"
 #include "startup_fixture.h"
 
 namespace zelk {
 namespace {
 
+using startup_test::BoundCase;
+using startup_test::expect_bounds_end_the_run;
 using startup_test::make_parm;
 using startup_test::TempProject;
 
@@ -512,12 +515,7 @@ TEST(ReadbsnDeath, SnowCoverCurveWithoutSlope) {
 // stream temperature set value, and a negative time step switch.
 TEST(ReadbsnDeath, ValuesOutsideTheirBoundsEndTheRun) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
-    struct Case {
-        int line;
-        const char* text;
-        const char* message;
-    };
-    const Case cases[] = {
+    const BoundCase cases[] = {
         {5, "-1e38", "basin\\.bsn\", line 5: SMTMP -1e\\+38 is outside -100 to 100"},
         {49, "1e38", "line 49: THBACT 1e\\+38 is above 2"},
         {13, "1.5", "line 13: ESCO 1.5 is outside 0 to 1"},
@@ -530,12 +528,8 @@ TEST(ReadbsnDeath, ValuesOutsideTheirBoundsEndTheRun) {
          "line 134: snowmelt coefficient \\(set 2\\) 1e\\+38 is outside -1000 to 1000"},
         {18, "-99999", "line 18: IEVENT -99999 is outside 0\\.\\."},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.text);
-        TempProject tp("input/basin");
-        TempProject::set_line(kBsn, c.line, std::string(c.text) + "  | changed");
-        EXPECT_EXIT(read_basin(), ExitedWithCode(1), c.message);
-    }
+    expect_bounds_end_the_run({.folder = "input/basin", .file = kBsn, .tail = "  | changed"}, cases,
+                              [] { read_basin(); });
 }
 
 // Where a zero, negative or tiny value takes a default, or a negative
