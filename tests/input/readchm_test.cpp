@@ -7,11 +7,14 @@
 #include <string>
 
 #include "input/input.h"
+#include "bound_cases.h"
 #include "startup_fixture.h"
 
 namespace zelk {
 namespace {
 
+using startup_test::BoundCase;
+using startup_test::expect_bounds_end_the_run;
 using startup_test::make_parm;
 using startup_test::TempProject;
 using ::testing::ExitedWithCode;
@@ -327,8 +330,7 @@ TEST(ReadgwDeath, RequiredLinesEndTheRun) {
 TEST(ReadgwDeath, ValuesOutsideTheirBoundsEndTheRun) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     TempProject tp("input/hru");
-    struct Case { int line; const char* text; const char* message; };
-    const Case cases[] = {
+    const BoundCase cases[] = {
         {9, "1e38", "test\\.gw\", line 9: RCHRG_DP 1e\\+38 is outside 0 to 1"},
         {9, "-1e38", "line 9: RCHRG_DP -1e\\+38 is outside 0 to 1"},
         {9, "99999999999999999999", "line 9: RCHRG_DP 1e\\+20 is outside 0 to 1"},
@@ -339,13 +341,10 @@ TEST(ReadgwDeath, ValuesOutsideTheirBoundsEndTheRun) {
         {17, "-1", "line 17: ALPHA_BF_D -1 is outside 0 to 100"},
         {7, "1e38", "line 7: GW_REVAP 1e\\+38 is outside 0 to 1"},  // the bank storage's revap
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.text);
-        TempProject::write("test.gw", TempProject::lines("full.gw"));
-        TempProject::set_line("test.gw", c.line, std::string(c.text) + "    | X");
+    expect_bounds_end_the_run({.file = "test.gw", .from = "full.gw", .tail = "    | X"}, cases, [] {
         auto p = gw_parm();
-        EXPECT_EXIT(read_gw(*p, "test.gw"), ExitedWithCode(1), c.message);
-    }
+        read_gw(*p, "test.gw");
+    });
 }
 
 TEST(Readgw, ValuesThatTakeTheirDefaultsBelowAThresholdAreNotRefused) {
@@ -392,21 +391,17 @@ TEST(Readsdr, ReadsWhatTheFileHolds) {
 TEST(ReadsdrDeath, ValuesOutsideTheirBoundsEndTheRun) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     TempProject tp("input/hru");
-    struct Case { int line; const char* text; const char* message; };
-    const Case cases[] = {
+    const BoundCase cases[] = {
         {2, "1e38", "test\\.sdr\", line 2: RE 1e\\+38 is above 10000"},
         {3, "1e38", "line 3: SDRAIN 1e\\+38 is above 1e\\+06"},
         {7, "99999999999999999999", "line 7: SSTMAXD 1e\\+20 is above 10000"},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.text);
-        TempProject::write("test.sdr", TempProject::lines("full.sdr"));
-        TempProject::set_line("test.sdr", c.line, c.text);
+    expect_bounds_end_the_run({.file = "test.sdr", .from = "full.sdr"}, cases, [] {
         auto p = make_parm();
         p->ihru = 2;
         p->units.open_read(112, "test.sdr");
-        EXPECT_EXIT(readsdr(*p), ExitedWithCode(1), c.message);
-    }
+        readsdr(*p);
+    });
 }
 
 // Values of 0 or below take the basin's later, however far below they lie.

@@ -8,11 +8,14 @@
 #include <utility>
 
 #include "input/input.h"
+#include "bound_cases.h"
 #include "startup_fixture.h"
 
 namespace zelk {
 namespace {
 
+using startup_test::BoundCase;
+using startup_test::expect_bounds_end_the_run;
 using startup_test::make_parm;
 using startup_test::TempProject;
 using ::testing::ExitedWithCode;
@@ -242,8 +245,7 @@ TEST(ReadhruDeath, RequiredLinesEndTheRun) {
 TEST(ReadhruDeath, ValuesOutsideTheirBoundsEndTheRun) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     TempProject tp("input/hru");
-    struct Case { int line; const char* text; const char* message; };
-    const Case cases[] = {
+    const BoundCase cases[] = {
         {9, "1e38", "test\\.hru\", line 9: CANMX 1e\\+38 is outside 0 to 1000"},
         {9, "-1e38", "line 9: CANMX -1e\\+38 is outside 0 to 1000"},
         {50, "1e38", "line 50: PSP 1e\\+38 is above 1"},
@@ -254,13 +256,10 @@ TEST(ReadhruDeath, ValuesOutsideTheirBoundsEndTheRun) {
         {23, "-0.5", "line 23: POT_NO3L -0\\.5 is outside 0 to 1"},
         {33, "-1e38", "line 33: SED_CON -1e\\+38 is outside 0 to 1e\\+06"},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.text);
-        TempProject::write(kTest, TempProject::lines(kFull));
-        TempProject::set_line(kTest, c.line, std::string(c.text) + "    | X");
+    expect_bounds_end_the_run({.file = kTest, .from = kFull, .tail = "    | X"}, cases, [] {
         auto p = new_parm();
-        EXPECT_EXIT(read_hru(*p, kTest), ExitedWithCode(1), c.message);
-    }
+        read_hru(*p, kTest);
+    });
 }
 
 // Values that a default or a limit replaces are taken however far out of

@@ -8,11 +8,14 @@
 #include <vector>
 
 #include "input/input.h"
+#include "bound_cases.h"
 #include "startup_fixture.h"
 
 namespace zelk {
 namespace {
 
+using startup_test::BoundCase;
+using startup_test::expect_bounds_end_the_run;
 using startup_test::make_parm;
 using startup_test::TempProject;
 using ::testing::ExitedWithCode;
@@ -293,8 +296,7 @@ TEST(ReadpndDeath, UnreadableValueOrTooFewHrus) {
 // A value outside its bounds ends the run naming the file, the line, the
 // variable and the value.
 TEST(ReadpndDeath, ValuesOutsideTheirBoundsEndTheRun) {
-    struct Case { int line; const char* text; const char* message; };
-    const Case cases[] = {
+    const BoundCase cases[] = {
         {3, "1.5", "sub2\\.pnd\", line 3: PND_FR 1\\.5 is outside 0 to 1"},
         {5, "1e38", "line 5: PND_PVOL 1e\\+38 is outside 0 to 1e\\+07"},
         {25, "-99999", "line 25: PND_D50 -99999 is outside 0 to 1e\\+05"},
@@ -302,12 +304,7 @@ TEST(ReadpndDeath, ValuesOutsideTheirBoundsEndTheRun) {
         {41, "-1e38", "line 41: NSETLW2 -1e\\+38 is outside 0 to 1e\\+05"},
         {49, "1e38", "line 49: WETEVCOEFF 1e\\+38 is above 100"},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.text);
-        TempProject tp("input/pnd");
-        TempProject::set_line(kPnd, c.line, std::string(c.text) + "    | X");
-        EXPECT_EXIT(read_pnd(), ExitedWithCode(1), c.message);
-    }
+    expect_bounds_end_the_run({.folder = "input/pnd", .file = kPnd, .tail = "    | X"}, cases, [] { read_pnd(); });
 }
 
 // Coefficients that take their defaults at 0 or below are not refused.

@@ -9,11 +9,14 @@
 #include <vector>
 
 #include "input/input.h"
+#include "bound_cases.h"
 #include "startup_fixture.h"
 
 namespace zelk {
 namespace {
 
+using startup_test::BoundCase;
+using startup_test::expect_bounds_end_the_run;
 using startup_test::make_parm;
 using startup_test::TempProject;
 
@@ -294,66 +297,50 @@ TEST(ReadrteDeath, FatalCases) {
 // inflow for good while the run ended normally.)
 TEST(ReadrteDeath, ChannelWithoutWidthOrDepth) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
-    struct Case { int line; const char* text; const char* message; };
-    const Case cases[] = {
+    const BoundCase cases[] = {
         {2, "0", "reach\\.rte\", line 2: CH_W2 0 is not above 0: a main channel needs a width and a depth"},
         {2, "-12.5", "line 2: CH_W2 -12.5 is not above 0"},
         {3, "-1", "line 3: CH_D -1 is not above 0: a main channel needs a width and a depth"},
         {3, "0.000", "line 3: CH_D 0 is not above 0"},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.text);
-        TempProject tp("input/rte");
-        TempProject::set_line(kRte, c.line, std::string(c.text) + "    | X");
-        EXPECT_EXIT(read_rte(), ::testing::ExitedWithCode(1), std::string("unit 103.*") + c.message);
-    }
+    expect_bounds_end_the_run({.folder = "input/rte", .file = kRte, .tail = "    | X", .prefix = "unit 103.*"}, cases,
+                              [] { read_rte(); });
 }
 
 // Values that are not numbers or lie outside what their meaning allows, in
 // the reach file and in the stream water-quality file.
 TEST(ReadrteDeath, ValuesOutsideTheirBoundsEndTheRun) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
-    struct Case { const char* file; int line; const char* text; const char* message; };
-    const Case cases[] = {
-        {kRte, 2, "1e38", "reach\\.rte\", line 2: CH_W2 1e\\+38 is outside 0 to 1e\\+05"},
-        {kRte, 3, "99999999999999999999", "line 3: CH_D 1e\\+20 is outside 0 to 10000"},
-        {kRte, 4, "1e38", "line 4: CH_S2 1e\\+38 is above 10"},
-        {kRte, 5, "99999999999999999999", "line 5: CH_L2 1e\\+20 is above 10000"},
-        {kRte, 7, "-99999", "line 7: CH_K2 -99999 is outside 0 to 1e\\+05"},
-        {kRte, 10, "1e38", "line 10: CH_WDR 1e\\+38 is above 10000"},
-        {kRte, 11, "99999", "line 11: ALPHA_BNK 99999 is above 100"},
-        {kRte, 15, "1e38", "line 15: CHSIDE 1e\\+38 is above 1000"},
-        {kRte, 16, "99999", "line 16: CH_BNK_BD 99999 is above 10"},
-        {kRte, 19, "1e38", "line 19: CH_BED_KD 1e\\+38 is above 1000"},
-        {kRte, 22, "1e38", "line 22: CH_BNK_TC 1e\\+38 is above 10000"},
-        {kRte, 24, "  0.10  0.20 -1.00", "line 24: CH_ERODMO \\(month 3\\) -1 is outside 0 to 25"},
-        {kRte, 28, "  400.0 12.0 13.0 14.0 15.0 16.0 17.0 18.0",
+    const BoundCase reach[] = {
+        {2, "1e38", "reach\\.rte\", line 2: CH_W2 1e\\+38 is outside 0 to 1e\\+05"},
+        {3, "99999999999999999999", "line 3: CH_D 1e\\+20 is outside 0 to 10000"},
+        {4, "1e38", "line 4: CH_S2 1e\\+38 is above 10"},
+        {5, "99999999999999999999", "line 5: CH_L2 1e\\+20 is above 10000"},
+        {7, "-99999", "line 7: CH_K2 -99999 is outside 0 to 1e\\+05"},
+        {10, "1e38", "line 10: CH_WDR 1e\\+38 is above 10000"},
+        {11, "99999", "line 11: ALPHA_BNK 99999 is above 100"},
+        {15, "1e38", "line 15: CHSIDE 1e\\+38 is above 1000"},
+        {16, "99999", "line 16: CH_BNK_BD 99999 is above 10"},
+        {19, "1e38", "line 19: CH_BED_KD 1e\\+38 is above 1000"},
+        {22, "1e38", "line 22: CH_BNK_TC 1e\\+38 is above 10000"},
+        {24, "  0.10  0.20 -1.00", "line 24: CH_ERODMO \\(month 3\\) -1 is outside 0 to 25"},
+        {28, "  400.0 12.0 13.0 14.0 15.0 16.0 17.0 18.0",
          "line 28: first day of the season \\(set 2\\) 400 is outside 0 to 366"},
-        {kRte, 27, "  1.0 2.0 3.0 1e38 5.0 6.0 7.0 8.0", "line 27: groundwater coefficient \\(set 1\\) 1e\\+38"},
-        {kRte, 27, "  1.0 2.0 3.0 4.0 5.0 6.0 7.0 1e38", "line 27: air temperature lag \\(set 1\\) 1e\\+38"},
-        {kSwq, 3, "1e38", "reach\\.swq\", line 3: RS1 1e\\+38 is above 1000"},
-        {kSwq, 12, "-99999", "line 12: RK3 -99999 is outside -10 to 1000"},
-        {kSwq, 17, "99999", "line 17: BC2 99999 is above 1000"},
-        {kSwq, 23, "99999999999999999999", "line 23: CHPST_KOC 1e\\+20 is above 1000"},
-        {kSwq, 27, "1e38", "line 27: SEDPST_CONC 1e\\+38 is above 1e\\+09"},
-        {kSwq, 30, "1e38", "line 30: SEDPST_ACT 1e\\+38 is above 100"},
+        {27, "  1.0 2.0 3.0 1e38 5.0 6.0 7.0 8.0", "line 27: groundwater coefficient \\(set 1\\) 1e\\+38"},
+        {27, "  1.0 2.0 3.0 4.0 5.0 6.0 7.0 1e38", "line 27: air temperature lag \\(set 1\\) 1e\\+38"},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.file) + " line " + std::to_string(c.line) + ": " + c.text);
-        TempProject tp("input/rte");
-        TempProject::set_line(c.file, c.line, std::string(c.text) + "    | X");
-        const bool reach = std::string(c.file) == kRte;
-        EXPECT_EXIT(
-            {
-                auto p = sized();
-                if (reach) {
-                    read_rte(*p);
-                } else {
-                    read_swq(*p);
-                }
-            },
-            ::testing::ExitedWithCode(1), std::string(reach ? "unit 103.*" : "unit 104.*") + c.message);
-    }
+    const BoundCase quality[] = {
+        {3, "1e38", "reach\\.swq\", line 3: RS1 1e\\+38 is above 1000"},
+        {12, "-99999", "line 12: RK3 -99999 is outside -10 to 1000"},
+        {17, "99999", "line 17: BC2 99999 is above 1000"},
+        {23, "99999999999999999999", "line 23: CHPST_KOC 1e\\+20 is above 1000"},
+        {27, "1e38", "line 27: SEDPST_CONC 1e\\+38 is above 1e\\+09"},
+        {30, "1e38", "line 30: SEDPST_ACT 1e\\+38 is above 100"},
+    };
+    expect_bounds_end_the_run({.folder = "input/rte", .file = kRte, .tail = "    | X", .prefix = "unit 103.*"}, reach,
+                              [] { read_rte(*sized()); });
+    expect_bounds_end_the_run({.folder = "input/rte", .file = kSwq, .tail = "    | X", .prefix = "unit 104.*"},
+                              quality, [] { read_swq(*sized()); });
 }
 
 // Values far out that the readers replace or clamp by their rules are not

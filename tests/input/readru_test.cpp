@@ -6,11 +6,14 @@
 #include <string>
 
 #include "input/input.h"
+#include "bound_cases.h"
 #include "startup_fixture.h"
 
 namespace zelk {
 namespace {
 
+using startup_test::BoundCase;
+using startup_test::expect_bounds_end_the_run;
 using startup_test::make_parm;
 using startup_test::TempProject;
 
@@ -165,27 +168,15 @@ TEST(ReadruDeathTest, InputErrors) {
 // takes 50 m however far below.
 TEST(ReadruDeathTest, ValuesOutsideTheirBoundsEndTheRun) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
-    struct Case {
-        int line;
-        const char* text;
-        const char* message;
-    };
-    const Case cases[] = {
+    const BoundCase cases[] = {
         {4, "-0.05", "full\\.ru\", line 4: RU_OVS -0\\.05 is outside 0 to 10"},
         {3, "1e38", "line 3: RU_OVSL 1e\\+38 is above 1e\\+05"},
         {12, "2 1.5", "line 12: HRU_RUFR \\(HRU 2\\) 1\\.5 is outside 0 to 1"},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.text);
-        TempProject dir("input/ru");
-        TempProject::set_line(kFull, c.line, c.text);
-        EXPECT_EXIT(
-            {
-                auto p = new_parm();
-                read_ru(*p, kFull);
-            },
-            ::testing::ExitedWithCode(1), c.message);
-    }
+    expect_bounds_end_the_run({.folder = "input/ru", .file = kFull}, cases, [] {
+        auto p = new_parm();
+        read_ru(*p, kFull);
+    });
     TempProject dir("input/ru");
     TempProject::set_line(kFull, 3, "-1e38");
     auto p = new_parm();

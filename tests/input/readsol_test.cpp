@@ -8,11 +8,14 @@
 #include <vector>
 
 #include "input/input.h"
+#include "bound_cases.h"
 #include "startup_fixture.h"
 
 namespace zelk {
 namespace {
 
+using startup_test::BoundCase;
+using startup_test::expect_bounds_end_the_run;
 using startup_test::make_parm;
 using startup_test::TempProject;
 
@@ -410,11 +413,7 @@ TEST(ReadsolDeath, ProfileThatDoesNotFitTheLayerTables) {
 // A value outside its bounds ends the run naming the file, the line, the
 // variable, the layer and the value.
 TEST(ReadsolDeath, ValuesOutsideTheirBoundsEndTheRun) {
-    struct Case {
-        int line;
-        std::string text;
-        const char* message;
-    } cases[] = {
+    const BoundCase cases[] = {
         {12, layer_line({"NaN", "1.2", "0.5"}), "soil\\.sol\", line 12: SOL_CBN \\(layer 1\\) nan is not a finite number"},
         {12, layer_line({"0.0", "1.0e38", "0.5"}), "line 12: SOL_CBN \\(layer 2\\) 1e\\+38 is above 100"},
         {13, layer_line({"20.0", "25.0", "-5.0"}), "line 13: SOL_CLAY \\(layer 3\\) -5 is outside 0 to 100"},
@@ -428,12 +427,7 @@ TEST(ReadsolDeath, ValuesOutsideTheirBoundsEndTheRun) {
         {18, layer_line({"-0.28"}), "line 18: USLE_K -0\\.28 is outside 0 to 10"},
         {21, layer_line({"0.0", "70.0", "6.8"}), "line 21: SOL_PH \\(layer 2\\) 70 is above 14"},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.text);
-        TempProject tp("input/sol");
-        TempProject::set_line(kSol, c.line, c.text);
-        EXPECT_EXIT(read_soil(), ::testing::ExitedWithCode(1), c.message);
-    }
+    expect_bounds_end_the_run({.folder = "input/sol", .file = kSol}, cases, [] { read_soil(); });
 }
 
 // Values that a default or a limit replaces are taken however far out of

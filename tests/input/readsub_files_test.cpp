@@ -6,11 +6,14 @@
 #include <string>
 
 #include "input/input.h"
+#include "bound_cases.h"
 #include "startup_fixture.h"
 
 namespace zelk {
 namespace {
 
+using startup_test::BoundCase;
+using startup_test::expect_bounds_end_the_run;
 using startup_test::make_parm;
 using startup_test::TempProject;
 
@@ -214,8 +217,7 @@ TEST(ReadsepticbzDeath, TitleTypeAndArea) {
 // A value outside its bounds ends the run naming the file, the line, the
 // variable and the value; the rates are bounded as the file gives them.
 TEST(ReadsepticbzDeath, ValuesOutsideTheirBoundsEndTheRun) {
-    struct Case { int line; const char* text; const char* message; };
-    const Case cases[] = {
+    const BoundCase cases[] = {
         {5, "-1e38", "line 5: SEP_CAP -1e\\+38 is outside 0 to 1e\\+06"},
         {6, "1e38", "line 6: BZ_AREA 1e\\+38 is outside 0 to 1e\\+08"},
         {16, "99999999999999999999", "line 16: COEFF_FC2 1e\\+20 is above 10"},
@@ -223,13 +225,11 @@ TEST(ReadsepticbzDeath, ValuesOutsideTheirBoundsEndTheRun) {
         {25, "-99999", "line 25: COEFF_PDISTRB -99999 is outside 0 to 1e\\+06"},
         {27, "-0.02", "line 27: COEFF_SOLPSLP -0\\.02 is outside 0 to 1e\\+06"},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.text);
-        TempProject tp("input/subfiles");
-        TempProject::set_line(kSep, c.line, std::string(c.text) + "   | X");
-        EXPECT_EXIT(read_sep(), ::testing::ExitedWithCode(1),
-                    std::string("unit 172, file \"hru\\.sep\", ") + c.message);
-    }
+    expect_bounds_end_the_run({.folder = "input/subfiles",
+                               .file = kSep,
+                               .tail = "   | X",
+                               .prefix = "unit 172, file \"hru\\.sep\", "},
+                              cases, [] { read_sep(); });
 }
 
 // A system in operation needs its type, which names its database entry; an
@@ -340,20 +340,15 @@ TEST(ReadsnoDeath, MissingTitle) {
 // A band value outside its bounds ends the run naming the file, the line,
 // the variable, the band and the value.
 TEST(ReadsnoDeath, ValuesOutsideTheirBoundsEndTheRun) {
-    struct Case { int line; const char* text; const char* message; };
-    const Case cases[] = {
+    const BoundCase cases[] = {
         {2, "   1.500   1.000  1.0e38", "line 2: SUB_SFTMP \\(band 3\\) 1e\\+38 is outside -100 to 100"},
         {3, "-200.000", "line 3: SUB_SMTMP \\(band 1\\) -200 is outside -100 to 100"},
         {5, "   1.250  1.0e20", "line 5: SUB_SMFMN \\(band 2\\) 1e\\+20 is above 100"},
         {6, "   5.000", "line 6: SUB_TIMP \\(band 1\\) 5 is above 1"},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.text);
-        TempProject tp("input/subfiles");
-        TempProject::set_line(kSno, c.line, c.text);
-        EXPECT_EXIT(read_sno(*sno_parm()), ::testing::ExitedWithCode(1),
-                    std::string("unit 113, file \"sub\\.sno\", ") + c.message);
-    }
+    expect_bounds_end_the_run(
+        {.folder = "input/subfiles", .file = kSno, .prefix = "unit 113, file \"sub\\.sno\", "}, cases,
+        [] { read_sno(*sno_parm()); });
 }
 
 // ---------------------------------------------------------------- water use
@@ -442,20 +437,15 @@ TEST(ReadwusDeath, MoreHrusThanTheTable) {
 // the month and the value; a negative shallow-aquifer withdrawal is a
 // recharge and is taken.
 TEST(ReadwusDeath, WithdrawalsOutsideTheirBoundsEndTheRun) {
-    struct Case { int line; const char* text; const char* message; };
-    const Case cases[] = {
+    const BoundCase cases[] = {
         {4, "       1.0   -1.0e38", "line 4: WUPND \\(month 2\\) -1e\\+38 is outside 0 to 1e\\+06"},
         {7, "       1.5       1.5    1.0e20", "line 7: WURCH \\(month 9\\) 1e\\+20 is outside 0 to 1e\\+06"},
         {9, "  -1.0e38", "line 9: WUSHAL \\(month 7\\) -1e\\+38 is outside -1e\\+06 to 1e\\+06"},
         {10, "      -5.0", "line 10: WUDEEP \\(month 1\\) -5 is outside 0 to 1e\\+06"},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.text);
-        TempProject tp("input/subfiles");
-        TempProject::set_line(kWus, c.line, c.text);
-        EXPECT_EXIT(read_wus(*wus_parm()), ::testing::ExitedWithCode(1),
-                    std::string("unit 105, file \"sub\\.wus\", ") + c.message);
-    }
+    expect_bounds_end_the_run(
+        {.folder = "input/subfiles", .file = kWus, .prefix = "unit 105, file \"sub\\.wus\", "}, cases,
+        [] { read_wus(*wus_parm()); });
     TempProject tp("input/subfiles");
     TempProject::set_line(kWus, 8, "      -5.0");
     auto p = wus_parm();

@@ -14,12 +14,15 @@
 #include "input/getallo.h"
 #include "input/input.h"
 #include "land/random.h"
+#include "bound_cases.h"
 #include "startup_fixture.h"
 #include "state/allocate.h"
 
 namespace zelk {
 namespace {
 
+using startup_test::BoundCase;
+using startup_test::expect_bounds_end_the_run;
 using startup_test::make_parm;
 using startup_test::TempProject;
 using ::testing::ExitedWithCode;
@@ -263,8 +266,7 @@ TEST(ReadsubDeathTest, MissingFilesNameWhereTheyWereNamed) {
 // A header value outside its bounds ends the run naming the file, the line,
 // the variable (and its band or month) and the value.
 TEST(ReadsubDeathTest, ValuesOutsideTheirBoundsEndTheRun) {
-    struct Case { int line; const char* text; const char* message; };
-    const Case cases[] = {
+    const BoundCase cases[] = {
         {2, "1e38    | SUB_KM", "line 2: SUB_KM 1e\\+38 is above 1e\\+08"},
         {5, "95.0    | LATITUDE", "line 5: LATITUDE 95 is outside -90 to 90"},
         {16, "   200.0  1.0e38", "line 16: ELEVB \\(band 2\\) 1e\\+38 is outside -10000 to 10000"},
@@ -273,12 +275,9 @@ TEST(ReadsubDeathTest, ValuesOutsideTheirBoundsEndTheRun) {
         {27, "-1e38    | CH_W1", "line 27: CH_W1 -1e\\+38 is outside 0 to 10000"},
         {39, "     0.0  -200.0", "line 39: RFINC \\(month 8\\) -200 is outside -100 to 10000"},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.text);
-        TempProject tp("project");
-        TempProject::set_line("000010000.sub", c.line, c.text);
-        EXPECT_EXIT(read_project(), ExitedWithCode(1), std::string("unit 101, file \"000010000\\.sub\", ") + c.message);
-    }
+    expect_bounds_end_the_run(
+        {.folder = "project", .file = "000010000.sub", .prefix = "unit 101, file \"000010000\\.sub\", "}, cases,
+        [] { read_project(); });
 }
 
 // Header values that a default or a limit replaces are taken however far

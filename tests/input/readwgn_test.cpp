@@ -7,11 +7,14 @@
 
 #include "input/input.h"
 #include "land/random.h"
+#include "bound_cases.h"
 #include "startup_fixture.h"
 
 namespace zelk {
 namespace {
 
+using startup_test::BoundCase;
+using startup_test::expect_bounds_end_the_run;
 using startup_test::make_parm;
 using startup_test::TempProject;
 
@@ -335,12 +338,7 @@ TEST(ReadwgnDeath, MissingLinesUnreadableValuesAndTooManyHrus) {
 // above 1, a monthly rain beyond any climate, a value that is not a number.
 TEST(ReadwgnDeath, ValuesOutsideTheirBoundsEndTheRun) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
-    struct Case {
-        int line;
-        std::string text;
-        const char* message;
-    };
-    const Case cases[] = {
+    const BoundCase cases[] = {
         {7, "  4.00-99999" + months("4.00", 10), "station\\.wgn\", line 7: TMPSTDMX \\(month 2\\) -999\\.99 is outside 0 to 100"},
         {11, "1.0e38" + months("1.50", 11), "line 11: PCPSKW \\(month 1\\) 1e\\+38 is above 100"},
         {5, "1.0e38" + months("7.00", 11), "line 5: TMPMX \\(month 1\\) 1e\\+38 is outside -100 to 100"},
@@ -349,12 +347,7 @@ TEST(ReadwgnDeath, ValuesOutsideTheirBoundsEndTheRun) {
         {9, "9999.0" + months("60.0", 11), "line 9: PCPMM \\(month 1\\) 9999 is outside 0 to 5000"},
         {16, "   NaN" + months("10.00", 11), "line 16: SOLARAV \\(month 1\\) nan is not a finite number"},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.text);
-        TempProject tp("input/wgn");
-        TempProject::set_line(kWgn, c.line, c.text);
-        EXPECT_EXIT(read_wgn(), ::testing::ExitedWithCode(1), c.message);
-    }
+    expect_bounds_end_the_run({.folder = "input/wgn", .file = kWgn}, cases, [] { read_wgn(); });
 }
 
 // Values that a default replaces when they are too small are not refused,

@@ -7,11 +7,14 @@
 #include <vector>
 
 #include "input/input.h"
+#include "bound_cases.h"
 #include "startup_fixture.h"
 
 namespace zelk {
 namespace {
 
+using startup_test::BoundCase;
+using startup_test::expect_bounds_end_the_run;
 using startup_test::make_parm;
 using startup_test::TempProject;
 using ::testing::ExitedWithCode;
@@ -91,23 +94,14 @@ TEST(Readwwq, ZeroNegativeAndUnreadableValues) {
 // 1. Values of 0 or less keep taking their defaults (above).
 TEST(ReadwwqDeath, ValuesAboveTheirBoundsEndTheRun) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
-    struct Case {
-        int line;
-        const char* text;
-        const char* message;
-    };
-    const Case cases[] = {
+    const BoundCase cases[] = {
         {12, "1e38", "basin\\.wwq\", line 12: RHOQ 1e\\+38 is above 100"},
         {11, "99999999999999999999", "line 11: MUMAX 1e\\+20 is above 100"},
         {20, "2", "line 20: P_N 2 is above 1"},
         {13, "1.5", "line 13: TFACT 1.5 is above 1"},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.text);
-        TempProject tp("input/basin");
-        TempProject::set_line("basin.wwq", c.line, std::string(c.text) + "    | X");
-        EXPECT_EXIT(read_wwq(0), ExitedWithCode(1), c.message);
-    }
+    expect_bounds_end_the_run({.folder = "input/basin", .file = "basin.wwq", .tail = "    | X"}, cases,
+                              [] { read_wwq(0); });
     TempProject tp("input/basin");
     TempProject::set_line("basin.wwq", 20, "-1e38    | P_N");
     TempProject::set_line("basin.wwq", 12, "-99999   | RHOQ");
@@ -161,27 +155,19 @@ TEST(Readfcst, TablesAndDerivedPrecipitation) {
 // number. Values that take a default when too small are not refused.
 TEST(ReadfcstDeath, ValuesOutsideTheirBoundsEndTheRun) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
-    struct Case {
-        int line;
-        const char* text;
-        const char* message;
-    };
-    const Case cases[] = {
+    const BoundCase cases[] = {
         {13, "  0.30  0.50  1.25  0.55", "basin\\.fcst\", line 13: PR_W2 \\(month 3\\) 1\\.25 is above 1"},
         {7, "  3.00-99999", "line 7: FTMPSTDMX \\(month 2\\) -999\\.99 is outside 0 to 100"},
         {9, "1.0e38", "line 9: PCPMM \\(month 1\\) 1e\\+38 is outside 0 to 5000"},
         {5, " 11.00   NaN", "line 5: FTMPMX \\(month 2\\) nan is not a finite number"},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.text);
-        TempProject tp("input/startup");
-        TempProject::set_line("basin.fcst", c.line, c.text);
+    expect_bounds_end_the_run({.folder = "input/startup", .file = "basin.fcst"}, cases, [] {
         SmallCounts n;
         n.msub = 2;
         auto p = make_parm(n);
         p->units.open_read(109, "basin.fcst");
-        EXPECT_EXIT(readfcst(*p), ExitedWithCode(1), c.message);
-    }
+        readfcst(*p);
+    });
     TempProject tp("input/startup");
     TempProject::set_line("basin.fcst", 11, " -1e38  0.10  1.20");  // skew: at least 0.2
     TempProject::set_line("basin.fcst", 12, "-99.00  0.20  0.25");  // p1 not above 0: from the wet days
