@@ -17,6 +17,7 @@ using startup_test::BoundCase;
 using startup_test::expect_bounds_end_the_run;
 using startup_test::make_parm;
 using startup_test::TempProject;
+using startup_test::with_field;
 using ::testing::ExitedWithCode;
 
 constexpr const char* kTest = "test.chm";
@@ -205,8 +206,7 @@ TEST(ReadchmDeath, ValuesOutsideTheirBoundsEndTheRun) {
         auto l = TempProject::lines("full.chm");
         std::string& line = l[static_cast<std::size_t>(c.line - 1)];
         if (c.layer > 0) {
-            const std::string f(c.text);
-            line.replace(static_cast<std::size_t>(27 + 12 * (c.layer - 1)), 12, std::string(12 - f.size(), ' ') + f);
+            line = with_field(line, 28 + 12 * (c.layer - 1), 12, c.text);
         } else {
             line = c.text;
         }

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "input/input.h"
+#include "bound_cases.h"
 #include "startup_fixture.h"
 
 namespace zelk {
@@ -17,6 +18,7 @@ namespace {
 
 using startup_test::make_parm;
 using startup_test::TempProject;
+using startup_test::with_field;
 
 constexpr const char* kFull = "full.mgt";  // every header value given, 8 schedule lines
 constexpr const char* kZero = "zero.mgt";  // header of zeros, urban code 1, no schedule
@@ -393,6 +395,18 @@ TEST(ReadmgtDeathTest, ScheduleLongerThanItsTable) {
                 "test.mgt.*line 34.*needs more than the 3 rows");
 }
 
+// The schedule lines `rows` after the header of zeros, with header line
+// `header_line` (0: none) set to `header_text`: reading it must end the run
+// with `message`.
+void expect_schedule_refused(const std::vector<std::string>& rows, int header_line, const char* header_text,
+                             const char* message) {
+    SCOPED_TRACE(message);
+    write_schedule(kZero, rows);
+    if (header_line > 0) TempProject::set_line(kTest, header_line, header_text);
+    auto p = new_parm();
+    EXPECT_EXIT(read_mgt(*p, kTest), ::testing::ExitedWithCode(1), std::string("unit 109.*test.mgt.*") + message);
+}
+
 TEST(ReadmgtDeathTest, NumbersOutsideTheirTables) {
     struct Case {
         std::vector<std::string> rows;
@@ -422,22 +436,7 @@ TEST(ReadmgtDeathTest, NumbersOutsideTheirTables) {
          0, "", "line 34: more plantings than the rotation table holds \\(3\\)"},
     };
     TempProject tp("input/mgt");
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.message);
-        write_schedule(kZero, c.rows);
-        if (c.header_line > 0) TempProject::set_line(kTest, c.header_line, c.header_text);
-        auto p = new_parm();
-        EXPECT_EXIT(read_mgt(*p, kTest), ::testing::ExitedWithCode(1),
-                    std::string("unit 109.*test.mgt.*") + c.message);
-    }
-}
-
-// A schedule line with one field (starting at column `col`, `width` wide)
-// replaced by `text`, right-aligned as the file's columns hold it.
-std::string with_field(std::string line, int col, int width, const std::string& text) {
-    line.replace(static_cast<std::size_t>(col - 1), static_cast<std::size_t>(width),
-                 std::string(static_cast<std::size_t>(width) - text.size(), ' ') + text);
-    return line;
+    for (const auto& c : cases) expect_schedule_refused(c.rows, c.header_line, c.header_text, c.message);
 }
 
 // A header value or a real field of a schedule line outside its bounds ends
@@ -467,14 +466,7 @@ TEST(ReadmgtDeathTest, ValuesOutsideTheirBoundsEndTheRun) {
         {0, "", {plant, with_field(kill, 52, 11, "NaN")}, "line 32: MGT6 nan is not a finite number"},
     };
     TempProject tp("input/mgt");
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.message);
-        write_schedule(kZero, c.rows);
-        if (c.header_line > 0) TempProject::set_line(kTest, c.header_line, c.header_text);
-        auto p = new_parm();
-        EXPECT_EXIT(read_mgt(*p, kTest), ::testing::ExitedWithCode(1),
-                    std::string("unit 109.*test.mgt.*") + c.message);
-    }
+    for (const auto& c : cases) expect_schedule_refused(c.rows, c.header_line, c.header_text, c.message);
 }
 
 // Values that a default or a limit replaces are taken however far out of

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "input/input.h"
+#include "bound_cases.h"
 #include "startup_fixture.h"
 
 namespace zelk {
@@ -15,6 +16,7 @@ namespace {
 
 using startup_test::make_parm;
 using startup_test::TempProject;
+using startup_test::with_field;
 
 constexpr const char* kFull = "full.ops";  // 12 practice lines, codes 1-10 and 12
 
@@ -215,17 +217,12 @@ TEST(ReadopsDeathTest, MonthAndPlantNumbersChecked) {
     }
 }
 
-// A practice line of code `code` on 1 July 2006 with no parameters, and the
-// same line with the field at column `col`, `width` wide, set to `text`.
+// A practice line of code `code` on 1 July 2006 with no parameters (its
+// fields are set with with_field).
 std::string practice(int code) {
     char b[24];
     std::snprintf(b, sizeof b, "  7  1     2006 %2d", code);
     return std::string(b) + std::string(70, ' ');
-}
-std::string with_field(std::string line, int col, int width, const std::string& text) {
-    line.replace(static_cast<std::size_t>(col - 1), static_cast<std::size_t>(width),
-                 std::string(static_cast<std::size_t>(width) - text.size(), ' ') + text);
-    return line;
 }
 
 // A real field outside the bounds its practice gives it ends the run naming

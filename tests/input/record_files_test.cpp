@@ -180,16 +180,20 @@ TEST(Readyr, SearchForTheFirstYearAndFillOfTheYears) {
     }
 }
 
+void read_cnst(Parm& p, const std::vector<std::string>& lines) {
+    TempProject::write("rec.cnst", lines);
+    p.units.open_read(109, "rec.cnst");
+    readcnst(p);
+}
+
 TEST(Readcnst, OneRecordOverTwoLines) {
     TempProject tp("input/fig");
     auto l = heading();
     l.push_back("1500.0 0.35 4.2 0.9 6.5 1.1 0.2 1.4 12.0");
     l.push_back("8.0 0.05 0.0 0.0 0.0 0.0 0.5 0.6 0.7");
-    TempProject::write("rec.cnst", l);
     auto p = record_parm();
     p->i = 2;
-    p->units.open_read(109, "rec.cnst");
-    readcnst(*p);
+    read_cnst(*p, l);
     EXPECT_FLOAT_EQ(p->flocnst(2), 1500.0f);
     EXPECT_FLOAT_EQ(p->cbodcnst(2), 12.0f);
     EXPECT_FLOAT_EQ(p->disoxcnst(2), 8.0f);
@@ -205,9 +209,7 @@ TEST(Readcnst, LaterFileOfASetReplacesTheEarlier) {
     for (const char* flow : {"100", "250"}) {
         auto l = heading();
         l.push_back(std::string(flow) + " 17*0");
-        TempProject::write("rec.cnst", l);
-        p->units.open_read(109, "rec.cnst");
-        readcnst(*p);
+        read_cnst(*p, l);
     }
     EXPECT_FLOAT_EQ(p->flocnst(1), 250.0f);
 }
@@ -220,23 +222,10 @@ TEST(RecordFilesDeathTest, HeadingsAndTheConstantRecordAreRequired) {
     EXPECT_EXIT(read_yr(*record_parm(), short_heading), ExitedWithCode(1), "unit 108.*rec.yr");
     auto cnst = heading();
     cnst.push_back("1500.0 0.35 4.2");
-    TempProject::write("rec.cnst", cnst);
-    EXPECT_EXIT(
-        {
-            auto p = record_parm();
-            p->units.open_read(109, "rec.cnst");
-            readcnst(*p);
-        },
-        ExitedWithCode(1), "unit 109.*rec.cnst.*end of file");
+    EXPECT_EXIT(read_cnst(*record_parm(), cnst), ExitedWithCode(1), "unit 109.*rec.cnst.*end of file");
     cnst.back() = "1500.0 x 4.2";
-    TempProject::write("rec.cnst", cnst);
-    EXPECT_EXIT(
-        {
-            auto p = record_parm();
-            p->units.open_read(109, "rec.cnst");
-            readcnst(*p);
-        },
-        ExitedWithCode(1), "unit 109.*rec.cnst.*line 7: cannot read \"x\"");
+    EXPECT_EXIT(read_cnst(*record_parm(), cnst), ExitedWithCode(1),
+                "unit 109.*rec.cnst.*line 7: cannot read \"x\"");
 }
 
 // A load that is negative, beyond its ceiling or not a number ends the run
@@ -256,14 +245,8 @@ TEST(RecordFilesDeathTest, LoadsOutsideTheirBoundsEndTheRun) {
     EXPECT_EXIT(read_yr(*record_parm(), yr), ExitedWithCode(1), "rec\\.yr\", line 8: SEDYR 1e\\+38 is outside 0 to 1e\\+10");
     auto cnst = heading();
     cnst.push_back("1500.0 0.35 4.2 0.9 6.5 1.1 0.2 1.4 12.0 8.0 0.05 0.0 0.0 -99999 0.0 0.5 0.6 0.7");
-    TempProject::write("rec.cnst", cnst);
-    EXPECT_EXIT(
-        {
-            auto p = record_parm();
-            p->units.open_read(109, "rec.cnst");
-            readcnst(*p);
-        },
-        ExitedWithCode(1), "rec\\.cnst\", line 7: BACTPCNST -99999 is outside 0 to 1e\\+25");
+    EXPECT_EXIT(read_cnst(*record_parm(), cnst), ExitedWithCode(1),
+                "rec\\.cnst\", line 7: BACTPCNST -99999 is outside 0 to 1e\\+25");
 
     auto before = monthly_file(kFirstYear - 1, 1, 26);
     before[6 + 3] = "4 2002 -999 17*-999";  // April of the year before the run
