@@ -6,40 +6,29 @@
 
 #include <string>
 
-#include "land/one_hru.h"
 #include "management/fertiliser.h"
+#include "management/fertiliser_fixture.h"
 
 namespace zelk {
 namespace {
 
-using land_test::one_hru;
+using fertiliser_test::fertiliser_hru;
+using fertiliser_test::Product;
 
-struct Product {
+struct NamedProduct {
     const char* name;
-    float fminn, fnh3n, forgn, fminp, forgp;
+    Product f;
 };
 
 // Manure-like, mineral (urea-like) and a product with both.
-const Product kProducts[] = {
-    {"manure", 0.0f, 0.0f, 0.03f, 0.0f, 0.008f},
-    {"mineral", 0.46f, 0.2f, 0.0f, 0.1f, 0.0f},
-    {"mixed", 0.2f, 0.5f, 0.1f, 0.05f, 0.02f},
+const NamedProduct kProducts[] = {
+    {"manure", {0.0f, 0.0f, 0.03f, 0.0f, 0.008f}},
+    {"mineral", {0.46f, 0.2f, 0.0f, 0.1f, 0.0f}},
+    {"mixed", {0.2f, 0.5f, 0.1f, 0.05f, 0.02f}},
 };
 
-std::unique_ptr<Parm> two_layers(const Product& f, int czelk) {
-    auto p = one_hru(2);
-    p->sol_z(1, 1) = 10.0f;
-    p->sol_z(2, 1) = 300.0f;
-    p->fminn(1) = f.fminn;
-    p->fnh3n(1) = f.fnh3n;
-    p->forgn(1) = f.forgn;
-    p->fminp(1) = f.fminp;
-    p->forgp(1) = f.forgp;
-    p->czelk = czelk;
-    p->hru_dafr(1) = 1.0f;
-    p->curyr = 1;
-    return p;
-}
+// The HRU is the whole watershed.
+std::unique_ptr<Parm> two_layers(const Product& f, int czelk) { return fertiliser_hru(f, czelk, 1.0f); }
 
 // N and P held in the pools of the soil that the carbon model keeps, and
 // the litter mass of carbon model 2, kg/ha. Under carbon model 2 sol_fon
@@ -73,9 +62,9 @@ SoilNp soil_np(const Parm& q) {
 
 TEST(FertiliserBalance, ScheduledApplicationPutsTheProductsNAndPIntoTheSoilOnce) {
     for (const int czelk : {0, 1, 2}) {
-        for (const Product& f : kProducts) {
+        for (const auto& [name, f] : kProducts) {
             for (const float surface : {0.2f, 1.0f}) {
-                SCOPED_TRACE(std::string(f.name) + ", carbon model " + std::to_string(czelk) + ", surface " +
+                SCOPED_TRACE(std::string(name) + ", carbon model " + std::to_string(czelk) + ", surface " +
                              std::to_string(surface));
                 auto p = two_layers(f, czelk);
                 // Pools already holding some N: the assignments of carbon
@@ -109,7 +98,7 @@ TEST(FertiliserBalance, AutomaticApplicationPutsTheProductsNIntoTheSoilOnce) {
     // organic N besides.
     for (const int czelk : {0, 1, 2}) {
         SCOPED_TRACE("carbon model " + std::to_string(czelk));
-        auto p = two_layers(kProducts[2], czelk);
+        auto p = two_layers(kProducts[2].f, czelk);
         p->iafrttyp(1) = 1;
         p->auto_nstrs(1) = 0.9f;
         p->strsn(1) = 0.5f;

@@ -8,32 +8,20 @@
 #include <vector>
 
 #include "input/startup_fixture.h"
-#include "land/one_hru.h"
 #include "management/fertiliser.h"
+#include "management/fertiliser_fixture.h"
 
 namespace zelk {
 namespace {
 
-using land_test::one_hru;
+using fertiliser_test::fertiliser_hru;
+using fertiliser_test::Product;
 using startup_test::TempProject;
 
-// One HRU of two layers with one fertiliser record.
-struct Product {
-    float fminn, fnh3n, forgn, fminp, forgp;
-};
-
+// One HRU of two layers, a quarter of the watershed, with one fertiliser
+// record, the one a scheduled application applies.
 std::unique_ptr<Parm> fertilised(const Product& f, int czelk) {
-    auto p = one_hru(2);
-    p->sol_z(1, 1) = 10.0f;
-    p->sol_z(2, 1) = 300.0f;
-    p->fminn(1) = f.fminn;
-    p->fnh3n(1) = f.fnh3n;
-    p->forgn(1) = f.forgn;
-    p->fminp(1) = f.fminp;
-    p->forgp(1) = f.forgp;
-    p->czelk = czelk;
-    p->hru_dafr(1) = 0.25f;
-    p->curyr = 1;
+    auto p = fertiliser_hru(f, czelk, 0.25f);
     p->ifrttyp = 1;
     return p;
 }
@@ -279,15 +267,32 @@ TEST(Anfert, BacteriaOfTheProductAllReachTheSoil) {
     EXPECT_EQ(p->bactp_plt(1), 0.0f);
 }
 
-// Runs the continuous period of HRU 1 from the day the operation armed it,
-// as the HRU-day sequence does (count the day, then the routine), and
-// returns the days of the period that applied.
-std::vector<int> period_days(Parm& p, int freq, int days) {
+// Arms the continuous period of HRU 1 as the operation does: `kg` kg/ha of
+// fertiliser record 1 every `freq` days for `days` days, no day of it
+// counted yet.
+void arm_period(Parm& p, float kg, int freq, int days) {
+    p.cfrt_id(1) = 1.0f;
+    p.cfrt_kg(1) = kg;
     p.icfrt(1) = 1;
     p.ndcfrt(1) = 0;
     p.ifrt_freq(1) = freq;
     p.iday_fert(1) = freq;
     p.fert_days(1) = days;
+}
+
+// The first day of a period of `kg` kg/ha every day for 5 days: counted,
+// then applied.
+void first_day_of_period(Parm& p, float kg) {
+    arm_period(p, kg, 1, 5);
+    p.ndcfrt(1) = 1;
+    confert(p, 1);
+}
+
+// Arms the period and runs it from the day the operation armed it, as the
+// HRU-day sequence does (count the day, then the routine), and returns the
+// days of the period that applied.
+std::vector<int> period_days(Parm& p, float kg, int freq, int days) {
+    arm_period(p, kg, freq, days);
     std::vector<int> applied;
     for (int day = 1; day <= 60 && p.icfrt(1) == 1; ++day) {
         p.cfertn = 0.0f;
@@ -313,9 +318,7 @@ TEST(Confert, ApplicationDaysOfAPeriod) {
     };
     for (const Case& c : cases) {
         auto p = fertilised({0.5f, 0.0f, 0.0f, 0.0f, 0.0f}, 0);
-        p->cfrt_id(1) = 1.0f;
-        p->cfrt_kg(1) = 10.0f;
-        EXPECT_EQ(period_days(*p, c.freq, c.days), c.applied) << c.freq << " " << c.days;
+        EXPECT_EQ(period_days(*p, 10.0f, c.freq, c.days), c.applied) << c.freq << " " << c.days;
         EXPECT_EQ(p->icfrt(1), 0) << c.freq << " " << c.days;
         EXPECT_EQ(p->ndcfrt(1), 0);
         EXPECT_EQ(p->iday_fert(1), 0);
@@ -345,10 +348,8 @@ TEST(Confert, EventRecordsOfAPeriod) {
     // nothing after the period.
     TempProject dir("management");
     auto p = fertilised({0.5f, 0.0f, 0.0f, 0.0f, 0.0f}, 0);
-    p->cfrt_id(1) = 1.0f;
-    p->cfrt_kg(1) = 10.0f;
     log_events(*p);
-    period_days(*p, 7, 30);
+    period_days(*p, 10.0f, 7, 30);
     const auto l = logged(*p);
     ASSERT_EQ(l.size(), 5u);
     const char* days[] = {"   101", "   108", "   115", "   122", "   129"};
@@ -386,14 +387,7 @@ TEST(Confert, ApplicationByCarbonModel) {
     // structural (2.266617 lignin, 10.685479 other).
     for (const int czelk : {0, 1, 2}) {
         auto p = fertilised({0.003f, 0.0f, 0.002f, 0.0f, 0.01f}, czelk);
-        p->cfrt_id(1) = 1.0f;
-        p->cfrt_kg(1) = 100.0f;
-        p->icfrt(1) = 1;
-        p->ifrt_freq(1) = 1;
-        p->iday_fert(1) = 1;
-        p->fert_days(1) = 5;
-        p->ndcfrt(1) = 1;
-        confert(*p, 1);
+        first_day_of_period(*p, 100.0f);
         EXPECT_NEAR(p->sol_no3(1, 1), 0.3f, 1e-5f) << czelk;
         EXPECT_NEAR(p->sol_fon(1, 1), 0.2f, 1e-5f) << czelk;
         EXPECT_NEAR(p->sol_fop(1, 1), 1.0f, 1e-5f) << czelk;
@@ -423,14 +417,7 @@ TEST(Confert, ApplicationByCarbonModel) {
 // litter, as a scheduled application does.
 TEST(Confert, MineralProductAddsNoLitter) {
     auto p = fertilised({0.46f, 0.0f, 0.0f, 0.1f, 0.0f}, 2);
-    p->cfrt_id(1) = 1.0f;
-    p->cfrt_kg(1) = 100.0f;
-    p->icfrt(1) = 1;
-    p->ifrt_freq(1) = 1;
-    p->iday_fert(1) = 1;
-    p->fert_days(1) = 5;
-    p->ndcfrt(1) = 1;
-    confert(*p, 1);
+    first_day_of_period(*p, 100.0f);
     EXPECT_NEAR(p->sol_no3(1, 1), 46.0f, 1e-4f);
     EXPECT_NEAR(p->sol_solp(1, 1), 10.0f, 1e-4f);
     for (const float v : {p->sol_lm(1, 1), p->sol_ls(1, 1), p->sol_lmc(1, 1), p->sol_lsc(1, 1), p->sol_lmn(1, 1),
@@ -440,9 +427,7 @@ TEST(Confert, MineralProductAddsNoLitter) {
 
 TEST(Confert, AmountOfNothingAddsAndCountsNothing) {
     auto p = fertilised({0.5f, 0.0f, 0.1f, 0.1f, 0.0f}, 0);
-    p->cfrt_id(1) = 1.0f;
-    p->cfrt_kg(1) = -20.0f;
-    EXPECT_EQ(period_days(*p, 1, 2), std::vector<int>{});
+    EXPECT_EQ(period_days(*p, -20.0f, 1, 2), std::vector<int>{});
     EXPECT_EQ(p->sol_no3(1, 1), 0.0f);
     EXPECT_EQ(p->wshd_ftotn, 0.0f);
 }
