@@ -134,10 +134,9 @@ TEST(Pothole, WorkedDayWithoutSpill) {
     EXPECT_FLOAT_EQ(p->tile_out(1), 10.0f);
 }
 
-// 90 mm held and 30 mm of inflow: the 20 mm above 100 mm spill and return
-// a sixth of every stock to the HRU the same day (no tile, no seepage, no
-// evaporation here).
-TEST(Pothole, SpillReturnsItsShare) {
+// The worked pothole after a day of 30 mm of inflow onto 90 mm held, with
+// no tile flow, no seepage and no evaporation: 20 mm spilled.
+std::unique_ptr<Parm> spill_day() {
     auto p = hru_record();
     worked_pothole(*p);
     p->pot_vol(1) = 90.0f;
@@ -146,6 +145,14 @@ TEST(Pothole, SpillReturnsItsShare) {
     p->laiday(1) = 3.0f;  // at the limit: no evaporation
     set_loads(*p, Loads{100.0f, 1.0f, 110.0f});
     pothole(*p, 1);
+    return p;
+}
+
+// 90 mm held and 30 mm of inflow: the 20 mm above 100 mm spill and return
+// a sixth of every stock to the HRU the same day (no tile, no seepage, no
+// evaporation here).
+TEST(Pothole, SpillReturnsItsShare) {
+    const auto p = spill_day();
     EXPECT_FLOAT_EQ(p->qdr(1), 110.0f - 30.0f + 20.0f);
     EXPECT_FLOAT_EQ(p->pot_vol(1), 100.0f);
     // Sediment 0.5 + 3 = 3.5 t: 3.5 / 6 back.
@@ -167,14 +174,7 @@ TEST(Pothole, SpillReturnsItsShare) {
 // t, the sum of its classes. Measured against the classes before the spill
 // (3.5 t) it would keep 0.965278 t, less than its own classes hold.
 TEST(Pothole, SedimentAfterASpillStaysTheSumOfItsClasses) {
-    auto p = hru_record();
-    worked_pothole(*p);
-    p->pot_vol(1) = 90.0f;
-    p->pot_tilemm(1) = 0.0f;
-    p->sol_k(1, 1) = 0.0f;
-    p->laiday(1) = 3.0f;
-    set_loads(*p, Loads{100.0f, 1.0f, 110.0f});
-    pothole(*p, 1);
+    const auto p = spill_day();
     EXPECT_FLOAT_EQ(p->pot_vol(1), 100.0f);
     const double classes = dbl(p->pot_san(1)) + dbl(p->pot_sil(1)) + dbl(p->pot_cla(1)) + dbl(p->pot_sag(1)) +
                            dbl(p->pot_lag(1));
