@@ -112,13 +112,20 @@ TEST(ReadwwqDeath, ValuesAboveTheirBoundsEndTheRun) {
 
 // ---------------------------------------------------------------- forecast
 
-TEST(Readfcst, TablesAndDerivedPrecipitation) {
-    TempProject tp("input/startup");
+// Reads "basin.fcst" into a record of `subbasins` subbasins (two: two
+// forecast regions fit).
+std::unique_ptr<Parm> read_fcst(int subbasins = 2) {
     SmallCounts c;
-    c.msub = 2;  // two subbasins, so two forecast regions fit
+    c.msub = subbasins;
     auto p = make_parm(c);
     p->units.open_read(109, "basin.fcst");
     readfcst(*p);
+    return p;
+}
+
+TEST(Readfcst, TablesAndDerivedPrecipitation) {
+    TempProject tp("input/startup");
+    auto p = read_fcst();
     EXPECT_FALSE(p->units.is_open(109));
     EXPECT_EQ(p->i, 1);  // the last region read
 
@@ -161,21 +168,11 @@ TEST(ReadfcstDeath, ValuesOutsideTheirBoundsEndTheRun) {
         {9, "1.0e38", "line 9: PCPMM \\(month 1\\) 1e\\+38 is outside 0 to 5000"},
         {5, " 11.00   NaN", "line 5: FTMPMX \\(month 2\\) nan is not a finite number"},
     };
-    expect_bounds_end_the_run({.folder = "input/startup", .file = "basin.fcst"}, cases, [] {
-        SmallCounts n;
-        n.msub = 2;
-        auto p = make_parm(n);
-        p->units.open_read(109, "basin.fcst");
-        readfcst(*p);
-    });
+    expect_bounds_end_the_run({.folder = "input/startup", .file = "basin.fcst"}, cases, [] { read_fcst(); });
     TempProject tp("input/startup");
     TempProject::set_line("basin.fcst", 11, " -1e38  0.10  1.20");  // skew: at least 0.2
     TempProject::set_line("basin.fcst", 12, "-99.00  0.20  0.25");  // p1 not above 0: from the wet days
-    SmallCounts n;
-    n.msub = 2;
-    auto p = make_parm(n);
-    p->units.open_read(109, "basin.fcst");
-    readfcst(*p);
+    auto p = read_fcst();
     EXPECT_EQ(p->fpcp_stat(1, 3, 2), 0.2f);
     EXPECT_NEAR(p->fpr_w(1, 1, 2), 0.75f * 10.0f / 31.0f, 1e-6f);
 }
@@ -184,26 +181,17 @@ TEST(ReadfcstDeath, ShortFileAndRegionOutsideTheTables) {
     {
         TempProject tp("input/startup");
         TempProject::keep_lines("basin.fcst", 20);
-        SmallCounts c;
-        c.msub = 2;
-        auto p = make_parm(c);
-        p->units.open_read(109, "basin.fcst");
-        EXPECT_EXIT(readfcst(*p), ExitedWithCode(1), "unit 109.*basin.fcst.*end of file after line 20");
+        EXPECT_EXIT(read_fcst(), ExitedWithCode(1), "unit 109.*basin.fcst.*end of file after line 20");
     }
     {
         TempProject tp("input/startup");
-        auto p = make_parm();  // one subbasin: region 2 does not fit
-        p->units.open_read(109, "basin.fcst");
-        EXPECT_EXIT(readfcst(*p), ExitedWithCode(1), "basin.fcst.*line 4.*forecast region 2 is above 1");
+        // One subbasin: region 2 does not fit.
+        EXPECT_EXIT(read_fcst(1), ExitedWithCode(1), "basin.fcst.*line 4.*forecast region 2 is above 1");
     }
     {
         TempProject tp("input/startup");
         TempProject::set_line("basin.fcst", 7, "  3.00  3.1x  3.20");
-        SmallCounts c;
-        c.msub = 2;
-        auto p = make_parm(c);
-        p->units.open_read(109, "basin.fcst");
-        EXPECT_EXIT(readfcst(*p), ExitedWithCode(1), "basin.fcst.*line 7");
+        EXPECT_EXIT(read_fcst(), ExitedWithCode(1), "basin.fcst.*line 7");
     }
 }
 
