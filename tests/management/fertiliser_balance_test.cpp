@@ -12,6 +12,7 @@
 namespace zelk {
 namespace {
 
+using fertiliser_test::auto_fertilisation;
 using fertiliser_test::fertiliser_hru;
 using fertiliser_test::Product;
 
@@ -99,14 +100,7 @@ TEST(FertiliserBalance, AutomaticApplicationPutsTheProductsNIntoTheSoilOnce) {
     for (const int czelk : {0, 1, 2}) {
         SCOPED_TRACE("carbon model " + std::to_string(czelk));
         auto p = two_layers(kProducts[2].f, czelk);
-        p->iafrttyp(1) = 1;
-        p->auto_nstrs(1) = 0.9f;
-        p->strsn(1) = 0.5f;
-        p->strsp(1) = 1.0f;
-        p->auto_napp(1) = 250.0f;
-        p->auto_nyr(1) = 350.0f;
-        p->afrt_surface(1) = 0.8f;
-        p->tnylda(1) = 150.0f;
+        auto_fertilisation(*p);
         const SoilNp before = soil_np(*p);
         anfert(*p, 1);
         const SoilNp after = soil_np(*p);

@@ -32,4 +32,19 @@ inline std::unique_ptr<Parm> fertiliser_hru(const Product& f, int czelk, float h
     return p;
 }
 
+// Automatic fertilisation of HRU 1 with fertiliser record 1 for a plant
+// short of N (stress 0.5 below the threshold 0.9, no P stress) with a
+// target of 150 kg N/ha: at most 250 kg/ha an application and 350 a year,
+// 80 % at the surface.
+inline void auto_fertilisation(Parm& p) {
+    p.iafrttyp(1) = 1;
+    p.auto_nstrs(1) = 0.9f;
+    p.strsn(1) = 0.5f;
+    p.strsp(1) = 1.0f;
+    p.auto_napp(1) = 250.0f;
+    p.auto_nyr(1) = 350.0f;
+    p.afrt_surface(1) = 0.8f;
+    p.tnylda(1) = 150.0f;
+}
+
 }  // namespace zelk::fertiliser_test

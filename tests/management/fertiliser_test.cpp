@@ -14,6 +14,7 @@
 namespace zelk {
 namespace {
 
+using fertiliser_test::auto_fertilisation;
 using fertiliser_test::fertiliser_hru;
 using fertiliser_test::Product;
 using startup_test::TempProject;
@@ -176,14 +177,7 @@ TEST(Fert, ManureBacteriaByCanopyCover) {
 // 150, plant N 40 and 30 kg/ha of mineral N in the soil.
 std::unique_ptr<Parm> auto_fertilised() {
     auto p = fertilised({0.46f, 0.0f, 0.0f, 0.0f, 0.0f}, 0);
-    p->iafrttyp(1) = 1;
-    p->auto_nstrs(1) = 0.9f;
-    p->strsn(1) = 0.5f;
-    p->strsp(1) = 1.0f;
-    p->auto_napp(1) = 250.0f;
-    p->auto_nyr(1) = 350.0f;
-    p->afrt_surface(1) = 0.8f;
-    p->tnylda(1) = 150.0f;
+    auto_fertilisation(*p);
     p->plantn(1) = 40.0f;
     p->sol_no3(2, 1) = 20.0f;
     p->sol_nh3(2, 1) = 10.0f;
