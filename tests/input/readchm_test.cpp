@@ -219,8 +219,8 @@ TEST(ReadchmDeath, ValuesOutsideTheirBoundsEndTheRun) {
 TEST(Readchm, LayerValuesBelowTheirThresholdsAreNotRefused) {
     TempProject tp("input/hru");
     auto l = TempProject::lines("full.chm");
-    l[3].replace(27, 12, "    -1.0e30");  // nitrate: formed from the depth later
-    l[7].replace(27, 12, "    -1.0e30");  // percolation coefficient: the basin's
+    l[3].replace(27, 12, "     -1.0e30");  // nitrate: formed from the depth later
+    l[7].replace(27, 12, "     -1.0e30");  // percolation coefficient: the basin's
     TempProject::write(kTest, l);
     auto p = chm_parm();
     read_chm(*p, kTest);
