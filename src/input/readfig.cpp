@@ -59,6 +59,7 @@ using startup_io::kNoBound;
 using startup_io::open_named;
 
 constexpr int kFigUnit = 102;
+constexpr int kLargestGis = 99999999;  // a subbasin's GIS number, 8 digits
 constexpr int kSubUnit = 101;
 constexpr int kReachUnit = 103;
 constexpr int kQualityUnit = 104;
@@ -241,6 +242,8 @@ void check_command(const Parm& p, const Unit& u, int k) {
     switch (code) {
         case 1:
             check_subbasin(p, u, inum1);
+            // The GIS number prints in 8 columns of the reach tables.
+            check_range(u, "GIS number of the subbasin", p.inum4s(k), 0, kLargestGis);
             break;
         case 2:
             check_reach(p, u, inum1);

@@ -47,6 +47,7 @@ using startup_io::input_error;
 using startup_io::kNoBound;
 
 constexpr int kMgtUnit = 109;
+constexpr int kFigUnit = 102;  // the routing command file
 constexpr int kEndOfYear = 17;  // operation code that ends a year of the rotation
 constexpr int kSourceCodes = 5;  // irrigation sources: reach, reservoir, two aquifers, outside
 
@@ -142,13 +143,26 @@ void title(Unit& u) { u.req_skip(1); }
 // The number of an irrigation source given in the file (above 0) names an
 // object of the project of its kind: a reach (source 1), a reservoir (2) or
 // the subbasin whose aquifers give the water (3 and 4).
+// A number beyond them is one the routing command file (open while the
+// subbasins are read) does not hold: the message names that file too.
 void check_irrigation_number(const Parm& p, const Unit& u, int code, int number) {
     if (number <= 0) return;
+    const Unit* fig = p.units.find(UnitRole::plain, kFigUnit);
+    const auto counted = [fig](const char* kind) {
+        if (fig == nullptr || fig->name().empty()) return std::string();
+        return std::string("the ") + kind + " of the routing command file \"" + fig->name() + "\"";
+    };
     switch (code) {
-        case 1: check_number(u, "irrigation source reach", number, p.ch_eqn.extent(1)); break;
-        case 2: check_number(u, "irrigation source reservoir", number, p.res_sub.extent(1)); break;
+        case 1:
+            check_number(u, "irrigation source reach", number, p.ch_eqn.extent(1), counted("reaches"));
+            break;
+        case 2:
+            check_number(u, "irrigation source reservoir", number, p.res_sub.extent(1), counted("reservoirs"));
+            break;
         case 3:
-        case 4: check_number(u, "irrigation source subbasin", number, p.hrutot.extent(1)); break;
+        case 4:
+            check_number(u, "irrigation source subbasin", number, p.hrutot.extent(1), counted("subbasins"));
+            break;
         default: break;
     }
 }

@@ -363,6 +363,11 @@ TEST(ReadfigDeathTest, NumbersOutsideTheirTables) {
     const Case cases[] = {
         {{command("subbasin", 1, 1, 3), names("sub1.sub")}, "line 1: subbasin number 3 is outside 1..2"},
         {{command("subbasin", 1, 31, 1), names("sub1.sub")}, "output location 31 is outside 1..30"},
+        // The GIS number prints in 8 columns.
+        {{command_with(command("subbasin", 1, 1, 1), "", 123456789), names("sub1.sub")},
+         "line 1: GIS number of the subbasin 123456789 is outside 0..99999999"},
+        {{command_with(command("subbasin", 1, 1, 1), "", -1), names("sub1.sub")},
+         "line 1: GIS number of the subbasin -1 is outside 0..99999999"},
         {{command("subbasin", 1, 1, 1), names("sub1.sub"), command("subbasin", 1, 2, 1), names("sub1.sub")},
          "line 4: subbasin 1 has a subbasin command already"},
         // Subbasins take the shares of the watershed by their numbers 1 .. the

@@ -439,6 +439,20 @@ TEST(ReadmgtDeathTest, NumbersOutsideTheirTables) {
     for (const auto& c : cases) expect_schedule_refused(c.rows, c.header_line, c.header_text, c.message);
 }
 
+// While the subbasins are read the routing command file is open: a source
+// beyond the reaches it holds names that file too, where the count comes
+// from.
+TEST(ReadmgtDeathTest, SourceBeyondTheNetworkNamesTheRoutingCommandFile) {
+    TempProject tp("input/mgt");
+    write_schedule(kZero, {row(6, 1, 0, 2, 0, 1, 0, 25.0f, 0, 0, 0, 0, 0, 4)});
+    TempProject::write("net.fig", {"subbasin       1     1     1     0     0"});
+    auto p = new_parm();
+    p->units.open_read(102, "net.fig");
+    EXPECT_EXIT(read_mgt(*p, kTest), ::testing::ExitedWithCode(1),
+                "test.mgt.*line 31: irrigation source reach 4 is outside 1..2, the reaches of the routing "
+                "command file \"net.fig\"");
+}
+
 // A header value or a real field of a schedule line outside its bounds ends
 // the run naming the file, the line, the variable and the value; the bounds
 // of a schedule field are those of its operation.
