@@ -7,6 +7,7 @@
 // HRU names one) its practice rows. Writes mlyr, iopera, mcr (largest
 // per-HRU counts so far), pstflg and ils_nofig.
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "support/caps.h"
@@ -49,6 +50,12 @@ void scan_soil(Parm& p, UnitTable& units, const HruScanLayouts& fmt, const Text<
     float depth[25] = {};
     u.req_skip(7);
     u.req_fmt(fmt.soil_depths, in_run(depth, 25));
+    for (int k = 0; k < 25; ++k) {
+        if (!std::isfinite(depth[k])) {
+            fatal(at_line("soil file", u) + ": the depth of layer " + std::to_string(k + 1) +
+                  " is not a finite number");
+        }
+    }
     const int layers = soil_layers(depth);
     p.mlyr = std::max(p.mlyr, layers);
     notes.layers.note(layers, at_line("soil file", u) + ": " + std::to_string(layers) + " layers");
