@@ -347,6 +347,19 @@ void getallo(Parm& p, UnitTable& units) {
     Numbered sub, rch, res, ru;
     const int commands = scan_routing(p, units, hru_fmt, m.figfile, sub, rch, res, ru, src);
 
+    // Subbasins take the shares of the watershed by their numbers 1 .. the
+    // number of subbasin commands, and a reach the number of its subbasin:
+    // the readers refuse larger numbers, so they end the run here, before
+    // they size the record.
+    if (sub.largest > sub.count) {
+        fatal(sub.largest_at + ": subbasin " + std::to_string(sub.largest) + " is numbered beyond the " +
+              std::to_string(sub.count) + " subbasin commands of the file");
+    }
+    if (rch.largest > std::max(sub.count, 1)) {
+        fatal(rch.largest_at + ": reach " + std::to_string(rch.largest) + " is numbered beyond the " +
+              std::to_string(sub.count) + " subbasins: a reach takes the number of its subbasin");
+    }
+
     // 12. Counts into dimensions.
     if (p.ils_nofig == 1) p.mru = std::max(p.mru, 2 * p.msub);
     // Room for the largest object number as well as for the count.

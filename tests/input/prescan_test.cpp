@@ -305,9 +305,6 @@ const std::vector<Case>& cases() {
              c.mcr = 3;
          }},
         // Object numbers beyond the count get room.
-        {"reach_number_beyond_count",
-         [](const Project& pr) { pr.set_line("fig.fig", 7, command("route", 2, 4, 5)); },
-         [](Counts& c) { c.mch = 5; }},
         {"routing_unit_number_beyond_count",
          [](const Project& pr) {
              auto fig = pr.lines("fig.fig");
@@ -315,9 +312,6 @@ const std::vector<Case>& cases() {
              pr.write("fig.fig", fig);
          },
          [](Counts& c) { c.mru = 5; }},
-        {"subbasin_number_beyond_count",
-         [](const Project& pr) { pr.set_line("fig.fig", 3, command("subbasin", 1, 2, 6)); },
-         [](Counts& c) { c.msub = 6; }},
         // Soil layers: a soil the reader stores with 10 layers counts 10;
         // trailing blank fields end the layers.
         {"soil_first_depth_zero",
@@ -534,6 +528,16 @@ TEST(PrescanDeathTest, RequiredLinesAndFiles) {
          "file.cio line 8: 2147483647 simulated years are too many"},
         {"reach_number_zero", [](const Project& pr) { pr.set_line("fig.fig", 7, command("route", 2, 4, 0)); },
          "fig.fig.*line 7.*reach number 0"},
+        // A subbasin numbered beyond the subbasin commands, or a reach
+        // beyond the subbasins, would size the record for it before the
+        // readers refuse it.
+        {"subbasin_number_beyond_count",
+         [](const Project& pr) { pr.set_line("fig.fig", 3, command("subbasin", 1, 2, 999999)); },
+         "routing command file \"fig.fig\", line 3: subbasin 999999 is numbered beyond the 2 subbasin commands"},
+        {"reach_number_beyond_subbasins",
+         [](const Project& pr) { pr.set_line("fig.fig", 7, command("route", 2, 4, 5)); },
+         "routing command file \"fig.fig\", line 7: reach 5 is numbered beyond the 2 subbasins: a reach takes "
+         "the number of its subbasin"},
     };
     for (const auto& d : deaths) {
         SCOPED_TRACE(d.tag);
