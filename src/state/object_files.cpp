@@ -69,6 +69,11 @@ void note_file(Array1<Text<13>>& files, std::string_view name) {
     }
 }
 
+std::string hru_file(const Parm& p, int j, HruFile f) {
+    if (!in_column(p.hru_files, j)) return {};
+    return p.hru_files(static_cast<int>(f), j).str();
+}
+
 std::string object_name(const Parm& p, ObjectKind kind, int n) {
     switch (kind) {
         case ObjectKind::hru: {

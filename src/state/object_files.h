@@ -36,6 +36,11 @@ struct ObjectFiles {
 void note_file(Array2<Text<13>>& files, int n, std::string_view name);
 void note_file(Array1<Text<13>>& files, std::string_view name);
 
+// The files every HRU line of a subbasin file names, in their places of
+// hru_files; the text of one ("" when none was noted).
+enum class HruFile { hru = 1, mgt, sol, chm, gw };
+std::string hru_file(const Parm& p, int j, HruFile f);
+
 // The objects whose files a message names.
 enum class ObjectKind { hru, subbasin, reach, reservoir };
 
