@@ -165,7 +165,10 @@ float day_light(const Parm& p, int r, float algae, float depth) {
 }
 
 float ammonium_preference(const Parm& p, float nh4, float no3) {
-    return nh4 * p.p_n / (1.0e-6f + nh4 * p.p_n + (1.0f - p.p_n) * no3);
+    // Concentrations of 0 or more keep the divisor at 1e-6 or more; a
+    // divisor below (from a concentration below 0) takes no ammonium.
+    const float d = 1.0e-6f + nh4 * p.p_n + (1.0f - p.p_n) * no3;
+    return d >= 1.0e-6f ? nh4 * p.p_n / d : 0.0f;
 }
 
 }  // namespace zelk
