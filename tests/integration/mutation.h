@@ -48,6 +48,7 @@ struct Mutant {
 // `count` different mutants of the text input files of `project`, drawn
 // with `seed`: a file family (the files of one extension, or one database
 // or side file), a file of it, a number of it and a value, each uniformly.
+// The words of the run title (lines 3 to 5 of file.cio) are not numbers.
 // The same seed draws the same mutants on every machine.
 std::vector<Mutant> draw(const std::filesystem::path& project, std::uint64_t seed, int count);
 

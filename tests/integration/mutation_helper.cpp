@@ -124,8 +124,12 @@ std::vector<Mutant> draw(const fs::path& project, std::uint64_t seed, int count)
     for (const fs::path& f : files) {
         auto l = e2e::read_lines(f);
         auto tokens = numeric_tokens(l);
-        if (tokens.empty()) continue;
         const std::string name = f.filename().string();
+        // Lines 3 to 5 of the master file are the run's title, text that the
+        // tables print at their top: a word in it is no number.
+        if (name == "file.cio")
+            std::erase_if(tokens, [](const Token& t) { return t.line >= 3 && t.line <= 5; });
+        if (tokens.empty()) continue;
         lines[name] = std::move(l);
         families[family(f)].emplace_back(name, std::move(tokens));
     }
