@@ -17,6 +17,7 @@
 #include "output/reach_sediment.h"
 #include "output/reach_table.h"
 #include "output/reservoir_rows.h"
+#include "output/summary.h"
 #include "output/sub_table.h"
 #include "support/fp_traps.h"
 
@@ -89,6 +90,8 @@ TEST(FiniteRows, AValueThatIsNotAFiniteNumberEndsTheRunNamingTheObjectAndItsFile
          },
          "reservoir 1: value 7 \\(.*\\) of its row of output.rsv .* is not a number: .*check the files of "
          "reservoir 1: 000020000.res, 000020000.lwq" + basin},
+        {"HRU statistics of the run summary", [](Parm& p) { p.hruaao(22, 2) = inf_value(); stdaa(p); },
+         "HRU 2 \\(subbasin 1\\): value 4 of its row of output.std \\(HRU statistics\\) .* is infinite: .*" + hru2},
     };
     for (const Case& c : cases) {
         OutputRecord r(2, 1);
