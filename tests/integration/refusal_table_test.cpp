@@ -60,9 +60,11 @@ const Row kRows[] = {
     {"000010001.chm", 4, 1, "NaN", R"(file "000010001.chm", line 4: .*NaN)"},
     {"000010001.chm", 6, 1, "1e38", R"(file "000010001.chm", line 6: .*1e\+38)"},
     {"000010001.hru", 9, 1, "1e38", R"(file "000010001.hru", line 9: CANMX 1e\+38)"},
-    // A drainage value of the practice file that the check after input
-    // finds: the message names the HRU's files, its practice file among them.
+    // Values that the check after input finds (a drainage value of a
+    // practice file, a water use of a subbasin): the message names the
+    // files of the HRU or subbasin, the changed file among them.
     {"000030001.ops", 5, 9, "NaN", R"(000030001\.ops)"},
+    {"000020000.wus", 6, 3, "NaN", R"(000020000\.wus)"},
 };
 
 TEST(RefusalTable, EachValueEndsTheRunNamingItsFile) {
