@@ -60,6 +60,7 @@ enum class Outcome {
     refused,        // status not 0, a message naming the changed file
     long_run,       // still printing its progress lines when stopped
     hang,           // stopped after printing nothing for the stall time
+    memory,         // stopped when its resident memory passed the limit
     signal,         // ended by a signal it was not sent by the guard
     sanitizer,      // a sanitizer, trap or bounds report
     bad_tables,     // a normal end with a field that is not a number, or no "fin.fin"
@@ -71,6 +72,7 @@ bool is_failure(Outcome o);
 struct Limits {
     double stall_seconds = 20;  // no new terminal text for this long: a hang
     double most_seconds = 60;   // a run still printing after this long: a long run
+    double memory_mb = 4096;    // a run holding more memory is stopped (the machine is shared)
 };
 
 struct Result {

@@ -12,6 +12,7 @@
 #include <atomic>
 #include <cctype>
 #include <chrono>
+#include <cstdio>
 #include <regex>
 #include <set>
 #include <sstream>
@@ -69,6 +70,16 @@ std::string last_lines(const std::string& text, std::size_t n) {
     std::string out;
     for (std::size_t k = lines.size() > n ? lines.size() - n : 0; k < lines.size(); ++k) out += "  | " + lines[k] + "\n";
     return out;
+}
+
+// Resident memory of process pid, MB (0 when it cannot be read).
+double resident_mb(pid_t pid) {
+    std::FILE* f = std::fopen(("/proc/" + std::to_string(pid) + "/statm").c_str(), "r");
+    if (f == nullptr) return 0;
+    long size = 0, resident = 0;
+    const int n = std::fscanf(f, "%ld %ld", &size, &resident);
+    std::fclose(f);
+    return n == 2 ? static_cast<double>(resident) * static_cast<double>(::sysconf(_SC_PAGESIZE)) / 1048576.0 : 0;
 }
 
 std::uintmax_t size_or_zero(const fs::path& f) {
@@ -176,6 +187,7 @@ const char* outcome_name(Outcome o) {
         case Outcome::refused: return "refusal naming the file";
         case Outcome::long_run: return "long run (still printing when stopped)";
         case Outcome::hang: return "hang";
+        case Outcome::memory: return "stopped for its memory";
         case Outcome::signal: return "signal";
         case Outcome::sanitizer: return "sanitizer or trap report";
         case Outcome::bad_tables: return "normal end with bad fields";
@@ -185,7 +197,7 @@ const char* outcome_name(Outcome o) {
 }
 
 bool is_failure(Outcome o) {
-    return o == Outcome::hang || o == Outcome::signal || o == Outcome::sanitizer || o == Outcome::bad_tables ||
+    return o == Outcome::hang || o == Outcome::memory || o == Outcome::signal || o == Outcome::sanitizer || o == Outcome::bad_tables ||
            o == Outcome::unnamed_error;
 }
 
@@ -234,7 +246,7 @@ Result run_in(const std::string& program, const fs::path& dir, const std::string
     std::uintmax_t printed = 0;
     int st = 0;
     bool stopped = false;
-    for (;;) {
+    for (int tick = 0;; ++tick) {
         const pid_t w = ::waitpid(pid, &st, WNOHANG);
         if (w == pid) break;
         const auto now = clock::now();
@@ -245,6 +257,19 @@ Result run_in(const std::string& program, const fs::path& dir, const std::string
         }
         const double quiet = std::chrono::duration<double>(now - last_change).count();
         const double total = std::chrono::duration<double>(now - start).count();
+        if (tick % 10 == 0) {
+            const double mb = resident_mb(pid);
+            if (mb > limits.memory_mb) {
+                ::kill(-pid, SIGKILL);
+                ::kill(pid, SIGKILL);
+                ::waitpid(pid, &st, 0);
+                r.outcome = Outcome::memory;
+                r.detail = "stopped after " + std::to_string(static_cast<int>(total)) + " s holding " +
+                           std::to_string(static_cast<int>(mb)) + " MB";
+                stopped = true;
+                break;
+            }
+        }
         if (quiet > limits.stall_seconds || total > limits.most_seconds) {
             ::kill(-pid, SIGKILL);
             ::kill(pid, SIGKILL);
@@ -347,7 +372,8 @@ std::string describe(const Result& r) {
     s << "mutant " << m.number << ": " << m.file << " line " << m.line << " column " << m.column << ": \""
       << m.original << "\" -> \"" << m.value << "\" (" << m.threads << (m.threads == 1 ? " thread" : " threads")
       << "): " << outcome_name(r.outcome);
-    if (r.outcome != Outcome::hang && r.outcome != Outcome::long_run) s << ", status " << r.status;
+    if (r.outcome != Outcome::hang && r.outcome != Outcome::long_run && r.outcome != Outcome::memory)
+        s << ", status " << r.status;
     s << "\n";
     for (const std::string& l : e2e::lines_of(r.detail)) s << "  " << l << "\n";
     s << r.last_lines;
@@ -362,6 +388,7 @@ std::string summary(const std::vector<Result>& results) {
       << "refusals naming the file       " << n[Outcome::refused] << "\n"
       << "long runs (stopped, printing)  " << n[Outcome::long_run] << "\n"
       << "hangs                          " << n[Outcome::hang] << "\n"
+      << "stopped for their memory       " << n[Outcome::memory] << "\n"
       << "signals                        " << n[Outcome::signal] << "\n"
       << "sanitizer or trap reports      " << n[Outcome::sanitizer] << "\n"
       << "normal ends with bad fields    " << n[Outcome::bad_tables] << "\n"

@@ -13,6 +13,7 @@
 //   ZELK_MUTATION_JOBS    runs at a time (default: the processors)
 //   ZELK_MUTATION_STALL   seconds without terminal text that make a hang (20)
 //   ZELK_MUTATION_MOST    seconds after which a run still printing is a long run (60)
+//   ZELK_MUTATION_MEMORY  MB of resident memory past which a run is stopped (4096)
 //   ZELK_MUTATION_REPORT  file to receive the summary and every failing mutant
 //   ZELK_E2E_PROGRAMS     folder of the programs to run (default: this build's)
 #include <gtest/gtest.h>
@@ -158,18 +159,23 @@ TEST(Mutation, EachKindOfEndIsToldApart) {
         {"abort", "kill -ABRT $$", Outcome::signal},
         {"hang", "echo start; exec sleep 60", Outcome::hang},
         {"long", "while :; do echo '  Executing year    1'; sleep 0.1; done", Outcome::long_run},
+        {"memory", "x=$(head -c 400000000 /dev/zero | tr '\\0' a); echo \"${#x}\"; exec sleep 60", Outcome::memory},
     };
     const fs::path root = scratch("kinds");
     Limits limits;
     limits.stall_seconds = 2;
     limits.most_seconds = 4;
+    limits.memory_mb = 100;
     for (const Case& c : cases) {
         const fs::path dir = root / c.name;
         fs::create_directories(dir);
         const fs::path exe = root / (std::string(c.name) + ".sh");
         std::ofstream(exe) << "#!/bin/sh\n" << c.script << "\n";
         fs::permissions(exe, fs::perms::owner_all);
-        const Result r = run_in(exe.string(), dir, "000010001.gw", 1, limits);
+        // The memory case prints nothing while it fills its memory.
+        Limits l = limits;
+        if (c.want == Outcome::memory) l.stall_seconds = l.most_seconds = 60;
+        const Result r = run_in(exe.string(), dir, "000010001.gw", 1, l);
         EXPECT_EQ(outcome_name(r.outcome), std::string(outcome_name(c.want))) << c.name << "\n" << describe(r);
     }
     fs::remove_all(root);
@@ -183,6 +189,7 @@ TEST(MutationRun, EachMutantEndsNormallyWithFiniteTablesOrNamesItsFile) {
     Limits limits;
     limits.stall_seconds = env_number("ZELK_MUTATION_STALL", limits.stall_seconds);
     limits.most_seconds = env_number("ZELK_MUTATION_MOST", limits.most_seconds);
+    limits.memory_mb = env_number("ZELK_MUTATION_MEMORY", limits.memory_mb);
 
     const fs::path base = short_example();
     const auto mutants = draw(base, seed, count);
