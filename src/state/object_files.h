@@ -29,6 +29,17 @@ struct ObjectFiles {
     Array1<Text<13>> basin_files;  // (10): fig.fig, basin file, databases, water-quality file
 
     void allocate(ArrayMaker& make, const Extents& e);
+
+    // visit_arrays of the record leaves this group out (see above); the
+    // release of the record's storage visits it.
+    template <class V>
+    void visit_arrays(V&& v) {
+        v("hru_files", hru_files);
+        v("sub_files", sub_files);
+        v("rch_files", rch_files);
+        v("res_files", res_files);
+        v("basin_files", basin_files);
+    }
 };
 
 // Adds `name` (unless blank) after the last file of column n of `files`;
