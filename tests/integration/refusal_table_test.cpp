@@ -65,6 +65,8 @@ const Row kRows[] = {
     // files of the HRU or subbasin, the changed file among them.
     {"000030001.ops", 5, 9, "NaN", R"(000030001\.ops)"},
     {"000020000.wus", 6, 3, "NaN", R"(000020000\.wus)"},
+    // A negative overland n that the HRU check finds names the HRU file.
+    {"000040002.hru", 5, 1, "-1", R"(000040002\.hru)"},
 };
 
 TEST(RefusalTable, EachValueEndsTheRunNamingItsFile) {
