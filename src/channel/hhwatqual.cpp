@@ -10,6 +10,7 @@
 #include <algorithm>
 
 #include "channel/quality_kinetics.h"
+#include "channel/reach_weather.h"
 #include "channel/water_quality.h"
 #include "state/parm.h"
 
@@ -49,7 +50,7 @@ bool mix_step(const Parm& p, int s, float empty, const Constituents& prev, Const
 // every rate applied once in full.
 Constituents react_step(const Parm& p, int r, int s, const CorrectedRates& k, const Constituents& m,
                         float dep) {
-    const int j1 = p.hru1(r);
+    const int j1 = reach_weather_hru(p, r);
     const float light = p.frad(j1, s) * p.hru_ra(j1) * p.tfact;  // the step's share of the day's light
     const ActiveRates act = active_rates(p, r, m, m.dox, light_limitation(p, light, m.algae, dep), k.t);
     const float b1 = act.b1, b2 = act.b2, g = act.g;
@@ -76,7 +77,7 @@ Constituents react_step(const Parm& p, int r, int s, const CorrectedRates& k, co
 
 void hhwatqual(Parm& p) {
     const int r = p.inum1;
-    float t = 5.0f + 0.75f * p.tmpav(p.hru1(r));
+    float t = 5.0f + 0.75f * p.tmpav(reach_weather_hru(p, r));
     if (t <= 0.0f) t = 0.1f;
     const CorrectedRates k = corrected_rates(p, r, t);
     const float saturation = oxygen_saturation(t);

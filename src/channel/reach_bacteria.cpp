@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "channel/reach_weather.h"
 #include "land/theta.h"
 #include "state/parm.h"
 
@@ -27,7 +28,7 @@ constexpr float kHoursPerDay = 24.0f;
 // subbasin's first HRU, at least 0.1.
 float water_temperature(const Parm& p, int r) {
     if (p.wtmpset(r) >= 1) return p.wattemp(r);
-    float t = 5.0f + 0.75f * p.tmpav(p.hru1(r));
+    float t = 5.0f + 0.75f * p.tmpav(reach_weather_hru(p, r));
     if (t <= 0.0f) t = 0.1f;
     return t;
 }

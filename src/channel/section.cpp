@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "channel/hydraulics.h"
 #include "state/parm.h"
@@ -46,6 +47,18 @@ Trial on_floodplain(const Parm& p, int j, float bankfull_per, float add) {
     return {qman(area, area / per, p.ch_n(2, j), p.ch_s(2, j)), area, per};
 }
 
+// The searches go up in steps of 1 cm: no flow needs a depth of more than
+// kMostSteps of them in the channel or above its banks.
+constexpr int kMostSteps = 100000;  // 1000 m
+
+[[noreturn]] void no_depth(const Parm& p, int j, float rate, const char* where) {
+    fatal(object_name(p, ObjectKind::reach, j) + ": no depth " + where + " up to " +
+          std::to_string(kMostSteps / 100) + " m carries the day's flow of " + std::to_string(rate) +
+          " m3/s: an input value that is zero or out of range has made that flow or this channel; check the "
+          "files of the objects upstream of the reach, " +
+          files_to_check(p, ObjectKind::reach, j));
+}
+
 }  // namespace
 
 FlowSection depth_search(const Parm& p, int j, float rate) {
@@ -62,6 +75,7 @@ FlowSection depth_search(const Parm& p, int j, float rate) {
         Trial t = in_channel(p, j, bank, 0.01f);
         int lo = 0;
         while (t.q < rate) {
+            if (hi >= kMostSteps) no_depth(p, j, rate, "in the channel");
             lo = hi;
             hi *= 2;
             t = in_channel(p, j, bank, 0.01f * static_cast<float>(hi));
@@ -84,6 +98,7 @@ FlowSection depth_search(const Parm& p, int j, float rate) {
         int k = 1;
         Trial t = on_floodplain(p, j, bankfull_per, 0.01f);
         while (t.q < rate) {
+            if (k >= kMostSteps) no_depth(p, j, rate, "above the banks");
             ++k;
             t = on_floodplain(p, j, bankfull_per, 0.01f * static_cast<float>(k));
         }

@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "channel/reach_weather.h"
 #include "land/theta.h"
 #include "state/parm.h"
 
@@ -158,14 +159,17 @@ float light_limitation(const Parm& p, float i, float algae, float depth) {
 }
 
 float day_light(const Parm& p, int r, float algae, float depth) {
-    const int j1 = p.hru1(r);
+    const int j1 = reach_weather_hru(p, r);
     const float l = p.dayl(j1);
     if (!(l > 0.0f)) return 0.0f;  // no day, no light
     return (l / 24.0f) * 0.92f * light_limitation(p, p.hru_ra(j1) * p.tfact / l, algae, depth);
 }
 
 float ammonium_preference(const Parm& p, float nh4, float no3) {
-    return nh4 * p.p_n / (1.0e-6f + nh4 * p.p_n + (1.0f - p.p_n) * no3);
+    // Concentrations of 0 or more keep the divisor at 1e-6 or more; a
+    // divisor below (from a concentration below 0) takes no ammonium.
+    const float d = 1.0e-6f + nh4 * p.p_n + (1.0f - p.p_n) * no3;
+    return d >= 1.0e-6f ? nh4 * p.p_n / d : 0.0f;
 }
 
 }  // namespace zelk

@@ -11,6 +11,7 @@
 #include <cmath>
 
 #include "channel/quality_kinetics.h"
+#include "channel/reach_weather.h"
 #include "channel/stream_temperature.h"
 #include "channel/water_quality.h"
 #include "state/parm.h"
@@ -38,7 +39,7 @@ struct WqlRow {
 void write_wql_row(Parm& p, int r, const WqlRow& w) {
     static const Layout row = compile_layout("('REACH',I4,I5,22E12.4)");
     p.units.unit(UnitRole::output, kWqlUnit)
-        .write_fmt(row, r, p.i, p.tmpav(p.hru1(r)), w.in.chla, p.chlora(r), w.mixed_orgn, p.organicn(r),
+        .write_fmt(row, r, p.i, p.tmpav(reach_weather_hru(p, r)), w.in.chla, p.chlora(r), w.mixed_orgn, p.organicn(r),
                    w.in.nh4, p.ammonian(r), w.in.no2, p.nitriten(r), w.in.no3, p.nitraten(r), w.in.orgp,
                    p.organicp(r), w.in.solp, p.disolvp(r), w.in.cbod, p.rch_cbod(r), p.soxy, w.in.dox,
                    p.rch_dox(r), p.varoute(2, p.inum2), p.rttime);
@@ -47,7 +48,7 @@ void write_wql_row(Parm& p, int r, const WqlRow& w) {
 // The water temperature of the day: from the air, or from the seasonal
 // parameters of the reach; 0.1 for 0 or below.
 float water_temperature(const Parm& p, int r) {
-    float t = 5.0f + 0.75f * p.tmpav(p.hru1(r));
+    float t = 5.0f + 0.75f * p.tmpav(reach_weather_hru(p, r));
     if (p.wtmpset(r) > 0) t = cal_rchwtmp2(p);
     return t <= 0.0f ? 0.1f : t;
 }

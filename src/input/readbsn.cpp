@@ -500,6 +500,7 @@ void readbsn(Parm& p) {
     const std::string basin = "basin file \"" + u.name() + "\" line ";
     if (!p.petfile.blank()) p.units.name_input(p.petfile.trimmed(), basin + "12");
     p.units.open_read(kWwqUnit, b.wwqfile.trimmed(), basin + "64");
+    note_file(p.basin_files, b.wwqfile.trimmed());
 
     derive_basin_values(p);
     p.units.close(kBasinUnit);

@@ -488,6 +488,7 @@ void command_files(Parm& p, Unit& u, int k, std::vector<int>& subbasin_line, std
             p.subtot += 1;
             p.subed(p.ihouts(k)) = p.inum4s(k);
             p.i = inum1;
+            note_file(p.sub_files, inum1, n.first.trimmed());
             open_named(p, kSubUnit, n.first.trimmed(), u, kFigKind);
             readsub(p);
             p.nhru += p.hrutot(inum1);
@@ -498,6 +499,7 @@ void command_files(Parm& p, Unit& u, int k, std::vector<int>& subbasin_line, std
             if (p.inum3s(k) == 0) p.inum3s(k) = inum1;
             const NameLine n = required_names(u, "reach file");
             p.irch = inum1;
+            for (const Text<13>* f : {&n.first, &n.second}) note_file(p.rch_files, inum1, f->trimmed());
             open_named(p, kReachUnit, n.first.trimmed(), u, kFigKind);
             // A blank water-quality name reads as a file without lines: the
             // reach takes the stream water-quality defaults.
@@ -510,6 +512,7 @@ void command_files(Parm& p, Unit& u, int k, std::vector<int>& subbasin_line, std
             p.nres += 1;
             const NameLine n = required_names(u, "reservoir file");
             p.i = inum1;
+            for (const Text<13>* f : {&n.first, &n.second}) note_file(p.res_files, inum1, f->trimmed());
             open_named(p, kResUnit, n.first.trimmed(), u, kFigKind);
             readres(p);
             if (!n.second.blank()) {

@@ -351,6 +351,9 @@ void readfile(Parm& p) {
     read_files_section(p, u, n);
     read_output_section(p, u);
     read_optional_switches(p, u);
+    for (const Text<13>* f : {&n.figfile, &n.bsnfile, &n.plantdb, &n.tilldb, &n.pestdb, &n.fertdb, &n.urbandb,
+                              &p.septdb})
+        note_file(p.basin_files, f->trimmed());
 
     select_outputs(p.ipdvar.ptr(1), 20, 46, p.itotr);
     select_outputs(p.ipdvab.ptr(1), 15, p.msubo, p.itotb);

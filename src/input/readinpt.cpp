@@ -47,7 +47,8 @@ float channel_time(float l, float n, float a, float s, int k) {
 void check_hru(const Parm& p, int j) {
     if (p.ov_n(j) < 0.0f || !(p.hru_slp(j) > 0.0f)) {
         fatal("HRU " + std::to_string(j) + " (subbasin " + std::to_string(p.hru_sub(j)) +
-              "): the HRU general file gives overland Manning's n " + std::to_string(p.ov_n(j)) + " and slope " +
+              "): the HRU general file \"" + hru_file(p, j, HruFile::hru) + "\" gives overland Manning's n " +
+              std::to_string(p.ov_n(j)) + " and slope " +
               std::to_string(p.hru_slp(j)) + "; n must not be negative and the slope must be above 0");
     }
 }

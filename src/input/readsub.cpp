@@ -168,6 +168,7 @@ void open_header_file(Parm& p, Unit& u, int unit) {
     u.req_fmt(layouts().a13, name);
     caps(name);
     open_named(p, unit, name.trimmed(), u, kSubKind);
+    note_file(p.sub_files, p.i, name.trimmed());
 }
 
 // Line 34: the elevation-band snow file, unless the line is blank or says
@@ -293,6 +294,8 @@ void read_hru_files(Parm& p, Unit& u, int j) {
         open_named(p, kOpsUnit, n.ops.trimmed(), u, kSubKind);
         readops(p);
     }
+    for (const Text<13>* f : {&n.hru, &n.mgt, &n.sol, &n.chm, &n.gw, &n.ops, &n.sep, &n.sdr})
+        note_file(p.hru_files, j, f->trimmed());
 }
 
 // What HRU j adds to its subbasin: landscape-routing area, urban drainage,

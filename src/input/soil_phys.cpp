@@ -106,14 +106,15 @@ void check_soil_layers(const Parm& p, int j) {
         return "HRU " + std::to_string(j) + " (subbasin " + std::to_string(p.hru_sub(j)) + ", soil \"" +
                std::string(p.snam(j).trimmed()) + "\")";
     };
-    if (n < 1) fatal(where() + " has no soil layer: check the HRU's soil file");
+    const std::string file = "check the HRU's soil file \"" + hru_file(p, j, HruFile::sol) + "\"";
+    if (n < 1) fatal(where() + " has no soil layer: " + file);
     float z_top = 0.0f;
     for (int ly = 1; ly <= n; ++ly) {
         if (!(p.sol_z(ly, j) > z_top)) {
             fatal(where() + ": soil layer " + std::to_string(ly) + " has its bottom at " +
                   std::to_string(p.sol_z(ly, j)) + " mm, not below " +
                   (ly == 1 ? std::string("the surface") : "the layer above (" + std::to_string(z_top) + " mm)") +
-                  ": check the HRU's soil file");
+                  ": " + file);
         }
         z_top = p.sol_z(ly, j);
     }

@@ -96,9 +96,12 @@ void surfstor(Parm& p, int j) {
     if (p.ievent > 0 && p.nstep > 0) add_urban_step_solids(p, j);
 
     if (p.hrupest(j) != 1) return;
-    // The reach's reaction rates decay what waits in the store.
-    const float keep_sol = std::exp(-p.chpst_rea(p.inum1));
-    const float keep_sed = std::exp(-p.sedpst_rea(p.inum1));
+    // The reach's reaction rates decay what waits in the store; a subbasin
+    // whose number no reach table holds (a basin of fewer reaches than
+    // subbasins) has no reach rates, as a reach that no file described.
+    const bool reach = p.inum1 >= 1 && p.inum1 <= p.chpst_rea.extent(1) && p.inum1 <= p.sedpst_rea.extent(1);
+    const float keep_sol = reach ? std::exp(-p.chpst_rea(p.inum1)) : 1.0f;
+    const float keep_sed = reach ? std::exp(-p.sedpst_rea(p.inum1)) : 1.0f;
     for (int k = 1; k <= p.npmx; ++k) {
         float& sol = p.pst_lag(k, 1, j);
         float& sed = p.pst_lag(k, 2, j);

@@ -6,7 +6,8 @@
 namespace zelk {
 
 // r20 * thk^(tmp - 20): the rate r20 at 20 deg C corrected to the water
-// temperature tmp (deg C) with the temperature factor thk.
+// temperature tmp (deg C) with the temperature factor thk; a correction
+// beyond 1e30 (or below 1e-30) is held there.
 float theta(float r20, float thk, float tmp);
 
 }  // namespace zelk

@@ -184,7 +184,8 @@ void tstr(Parm& p) {
     float s = 0.0f;
     if (dtb > 0.0f) {
         const float r = (p.t_opt(k) - t) / (dtb + 0.000001f);
-        const float q = r * r;
+        // Beyond |r| of 15 the square is above 200 (and might overflow).
+        const float q = std::fabs(r) <= 15.0f ? r * r : 201.0f;
         if (q <= 200.0f) s = std::exp(-0.1054f * q);
     }
     p.strstmp(j) = s;

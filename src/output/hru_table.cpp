@@ -24,6 +24,7 @@
 #include "output/hru_table.h"
 
 #include "output/czelk_files.h"
+#include "output/finite_rows.h"
 #include "output/table_rows.h"
 #include "state/calendar.h"
 #include "state/parm.h"
@@ -204,6 +205,12 @@ void period_values(const Parm& p, int j, const Array2<float>& s, Period per, flo
 // Number of values a row prints: the master file's selection, or all.
 int printed_values(const Parm& p) { return p.itots > 0 ? p.itots : kValues; }
 
+// The printed values of HRU j's row must be finite numbers.
+void check_hru_row(const Parm& p, int j, const float* shown, int n) {
+    const RowNames names{p.isproj == 1 ? "output2.hru" : "output.hru", &p.ipdvas, p.heds.data(), kValues};
+    check_row(p, ObjectKind::hru, j, names, shown, n);
+}
+
 // Land-cover code of HRU j's present plant.
 OutItem crop_name(const Parm& p, int j) {
     const int plant = p.idplt(j);
@@ -248,6 +255,7 @@ void write_period_row(Parm& p, const PeriodFile& f, const Layout& fmt, const Lay
                       int j, OutItem period, const float* values) {
     float shown[kValues];
     const int n = select_values(values, kValues, p.ipdvas, printed_values(p), shown);
+    check_hru_row(p, j, shown, n);
     const OutItem items[] = {crop_name(p, j), out(j),        out(p.subnum(j)), out(p.hruno(j)),
                              out(p.hru_sub(j)), out(p.nmgt(j)), period,        out(p.hru_km(j)),
                              out_run(shown, n)};
@@ -283,6 +291,7 @@ void hruday(Parm& p) {
 
     float shown[kValues];
     const int n = select_values(v, kValues, p.ipdvas, printed_values(p), shown);
+    if (p.isproj == 1 || (p.iscen == 1 && (p.isproj == 0 || p.isproj == 2))) check_hru_row(p, j, shown, n);
     const HruLayouts& l = layouts();
     const OutItem head[] = {crop_name(p, j), out(j), out(p.subnum(j)), out(p.hruno(j)),
                             out(p.hru_sub(j)), out(p.nmgt(j))};

@@ -14,6 +14,7 @@
 
 #include <array>
 
+#include "output/finite_rows.h"
 #include "state/parm.h"
 #include "support/format_write.h"
 #include "support/layout.h"
@@ -123,7 +124,13 @@ Text<4> land_cover(const Parm& p, int j) {
     return plant < 1 ? Text<4>("BARR") : p.cpnm(plant);
 }
 
+// HRU j's row, whose values must be finite numbers.
+void check_wtr_row(const Parm& p, int j, const Row& v) {
+    check_row(p, ObjectKind::hru, j, RowNames{"output.wtr", nullptr, p.hedwtr.data(), kValues}, v.data(), kValues);
+}
+
 void write_row(Parm& p, int j, int sub, int period, const Row& v) {
+    check_wtr_row(p, j, v);
     p.units.unit(UnitRole::output, kUnitWtr)
         .write_fmt(layouts().row, land_cover(p, j), j, p.subnum(j), p.hruno(j), sub, p.nmgt(j), period,
                    p.hru_km(j), out_run(v.data(), kValues));
@@ -158,6 +165,7 @@ void impndaa(Parm& p, float years) {
     for (int j = 1; j <= p.nhru; ++j) {
         if (!has_impoundment(p, j)) continue;
         const Row v = period_row(p, j, p.wtraa, p.hruaao);
+        check_wtr_row(p, j, v);
         p.units.unit(UnitRole::output, kUnitWtr)
             .write_fmt(layouts().row_aa, land_cover(p, j), j, p.subnum(j), p.hruno(j), p.hru_sub(j), p.nmgt(j),
                        years, p.hru_km(j), out_run(v.data(), kValues));

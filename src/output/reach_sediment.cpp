@@ -7,6 +7,7 @@
 
 #include <array>
 
+#include "output/finite_rows.h"
 #include "state/parm.h"
 #include "support/format_write.h"
 #include "support/layout.h"
@@ -40,13 +41,16 @@ const SedLayouts& layouts() {
 template <class Field>
 void write_row(Parm& p, const Layout& fmt, int j, Field period, const Array2<float>& sums, const Slots& slots,
                float conc) {
+    float v[kValues];
+    for (int k = 0; k < kValues - 1; ++k) v[k] = sums(slots[static_cast<std::size_t>(k)], j);
+    v[kValues - 1] = conc;
+    check_row(p, ObjectKind::reach, j, RowNames{"output.sed"}, v, kValues);
     OutItem items[4 + kValues];
     items[0] = out(j);
     items[1] = out(p.subgis(j));
     items[2] = out(period);
     items[3] = out(p.rch_dakm(j));
-    for (int k = 0; k < kValues - 1; ++k) items[4 + k] = out(sums(slots[static_cast<std::size_t>(k)], j));
-    items[4 + kValues - 1] = out(conc);
+    for (int k = 0; k < kValues; ++k) items[4 + k] = out(v[k]);
     p.units.unit(UnitRole::output, kSedUnit).write_items(fmt, items, 4 + kValues);
 }
 

@@ -29,6 +29,7 @@
 #include <cmath>
 #include <limits>
 
+#include "output/finite_rows.h"
 #include "output/table_rows.h"
 #include "state/calendar.h"
 #include "state/parm.h"
@@ -120,12 +121,20 @@ ReachFile row_file(Parm& p) {
     return {};
 }
 
+// The printed values of reach j's row must be finite numbers, but the water
+// temperature, which a day or month without flow leaves NaN.
+void check_reach_row(const Parm& p, int j, const float* shown, int n) {
+    const RowNames names{p.isproj == 1 ? "output2.rch" : "output.rch", &p.ipdvar, p.hedr.data(), kNamed, kNamed};
+    check_row(p, ObjectKind::reach, j, names, shown, n);
+}
+
 // Writes one row: `head` fields, the drainage area, the printed values of v
 // and, when the file asks for it, the year.
 void write_row(Parm& p, const ReachFile& f, const Layout& fmt, int j, OutItem period,
                const float* v) {
     float shown[kColumns];
     const int n = select_values(v, kColumns, p.ipdvar, p.itotr, shown);
+    check_reach_row(p, j, shown, n);
     const OutItem items[] = {out(j), out(p.subgis(j)), period, out(p.rch_dakm(j)),
                              out_run(shown, n)};
     write_row(*f.unit, fmt, items, static_cast<int>(sizeof items / sizeof items[0]), f.with_year,
@@ -158,6 +167,7 @@ void write_step_rows(Parm& p) {
         for (int k = 1; k <= steps; ++k) {
             for (int c = 0; c < kColumns; ++c) v[c] = p.rchhr(c + 1, j, k);
             const int n = select_values(v, kColumns, p.ipdvar, p.itotr, shown);
+            check_reach_row(p, j, shown, n);
             const OutItem items[] = {out(j),      out(p.subgis(j)),    out(p.iida),
                                      out(k),      out(p.rch_dakm(j)), out_run(shown, n)};
             const OutItem tail[] = {out(j)};
@@ -203,6 +213,7 @@ void rchday(Parm& p) {
         } else if (p.icalen == 1) {
             float shown[kColumns];
             const int n = select_values(v, kColumns, p.ipdvar, p.itotr, shown);
+            check_reach_row(p, j, shown, n);
             const OutItem items[] = {out(j),    out(p.subgis(j)),   out(p.i_mo),
                                      out(icl(p, p.iida)), out(p.iyr), out(p.rch_dakm(j)),
                                      out_run(shown, n)};

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 
+#include "output/finite_rows.h"
 #include "state/parm.h"
 #include "support/format_write.h"
 #include "support/layout.h"
@@ -64,7 +65,12 @@ std::array<float, kValues> period_values(const Parm& p, const Array2<float>& sum
     return v;
 }
 
-void write_row(Unit& u, int j, int period, const std::array<float, kValues>& v, bool with_year, int year) {
+// Reservoir j's row, whose values must be finite numbers.
+void write_row(const Parm& p, Unit& u, int j, int period, const std::array<float, kValues>& v, bool with_year,
+               int year) {
+    check_row(p, ObjectKind::reservoir, j,
+              RowNames{p.isproj == 1 ? "output2.rsv" : "output.rsv", nullptr, p.hedrsv.data(), kValues}, v.data(),
+              kValues);
     const RsvLayouts& l = layouts();
     if (with_year) {
         u.write_fmt(l.row_year, j, period, out_run(v.data(), kValues), year);
@@ -106,7 +112,7 @@ void rsv_day_row(Parm& p, const std::array<float, 41>& day) {
             v[static_cast<std::size_t>(k)] = day[static_cast<std::size_t>(s - 1)];
         }
     }
-    write_row(*u, j, p.iida, v, true, p.iyr);
+    write_row(p, *u, j, p.iida, v, true, p.iyr);
 }
 
 void rsv_month_rows(Parm& p) {
@@ -115,7 +121,7 @@ void rsv_month_rows(Parm& p) {
     const float days = static_cast<float>(std::max(p.idlast, 1));
     for (int j = 1; j <= p.nres; ++j) {
         if (!res_built(p, j, p.mo_chk)) continue;
-        write_row(*u, j, p.mo_chk, period_values(p, p.resoutm, j, days), p.isproj == 2, p.iyr);
+        write_row(p, *u, j, p.mo_chk, period_values(p, p.resoutm, j, days), p.isproj == 2, p.iyr);
     }
 }
 
@@ -133,7 +139,7 @@ void rsv_year_rows(Parm& p) {
     if (u == nullptr) return;
     for (int j = 1; j <= p.nres; ++j) {
         if (p.iyres(j) > p.iyr) continue;
-        write_row(*u, j, p.iyr, period_values(p, p.resouty, j, 1.0f), p.isproj == 2, p.iyr);
+        write_row(p, *u, j, p.iyr, period_values(p, p.resouty, j, 1.0f), p.isproj == 2, p.iyr);
     }
 }
 

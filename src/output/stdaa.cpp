@@ -14,6 +14,7 @@
 #include <utility>
 #include <vector>
 
+#include "output/finite_rows.h"
 #include "output/headout.h"
 #include "output/summary.h"
 #include "output/table_rows.h"
@@ -164,6 +165,8 @@ void plant_values(const Parm& p, Unit& u, bool first_file) {
         items.push_back(out(j));
         if (first_file) items.push_back(out(p.hru_sub(j)));
         for (int k = 1; k <= slots; ++k) {
+            const float crop[] = {p.yldn(k, j), p.bio_aahv(k, j)};
+            check_row(p, ObjectKind::hru, j, RowNames{"output.std (crop yields)"}, crop, 2);
             items.push_back(crop_code(p, k, j));
             items.push_back(out(p.yldn(k, j)));
             items.push_back(out(p.bio_aahv(k, j)));
@@ -183,8 +186,9 @@ void hru_statistics(const Parm& p, Unit& u) {
                                 a(19),     a(5) + a(6),    a(12),        a(14),
                                 a(37) + a(38), a(35),      p.bio_aams(j), p.yldaa(j),
                                 a(4)};
-        const OutItem items[] = {out(j), out(p.hru_sub(j)), out(p.snam(j)), out(p.hru_km(j)),
-                                 out_run(values, static_cast<int>(sizeof values / sizeof values[0]))};
+        const int n = static_cast<int>(sizeof values / sizeof values[0]);
+        check_row(p, ObjectKind::hru, j, RowNames{"output.std (HRU statistics)"}, values, n);
+        const OutItem items[] = {out(j), out(p.hru_sub(j)), out(p.snam(j)), out(p.hru_km(j)), out_run(values, n)};
         u.write_items(l.hru_row, items, static_cast<int>(sizeof items / sizeof items[0]));
     }
 }

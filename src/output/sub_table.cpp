@@ -17,6 +17,7 @@
 
 #include <algorithm>
 
+#include "output/finite_rows.h"
 #include "output/table_rows.h"
 #include "state/calendar.h"
 #include "state/parm.h"
@@ -80,6 +81,11 @@ void day_values(const Parm& p, int sb, float* v) {
     v[21] = p.sub_tileno3(sb);
 }
 
+// The printed values of subbasin sb's row must be finite numbers.
+void check_sub_row(const Parm& p, int sb, const float* shown, int n) {
+    check_row(p, ObjectKind::subbasin, sb, RowNames{"output.sub", &p.ipdvab, p.hedb.data(), kValues}, shown, n);
+}
+
 void write_period_rows(Parm& p, const Array2<float>& sums, OutItem period, const Layout& fmt) {
     Unit& u = output_unit(p, kUnitSub);
     const int last = std::min<int>(p.subtot, static_cast<int>(sums.extent(2)));
@@ -89,6 +95,7 @@ void write_period_rows(Parm& p, const Array2<float>& sums, OutItem period, const
         v[4] = p.sub_sw(sb);
         float shown[kValues];
         const int n = select_values(v, kValues, p.ipdvab, p.itotb, shown);
+        check_sub_row(p, sb, shown, n);
         const OutItem items[] = {out(sb), out(p.subgis(sb)), period, out(p.sub_km(sb)),
                                  out_run(shown, n)};
         write_layout(fmt, u, items, static_cast<int>(sizeof items / sizeof items[0]));
@@ -103,6 +110,7 @@ void subday(Parm& p) {
     day_values(p, sb, v);
     float shown[kValues];
     const int n = select_values(v, kValues, p.ipdvab, p.itotb, shown);
+    check_sub_row(p, sb, shown, n);
 
     const SubLayouts& l = layouts();
     Unit& u = output_unit(p, kUnitSub);

@@ -17,6 +17,7 @@ void deallocateall(Parm& p) {
     p.visit_arrays(release);
     p.WeatherWork::visit_arrays(release);
     p.DayWork::visit_arrays(release);
+    p.ObjectFiles::visit_arrays(release);
     std::vector<HruColumn>().swap(p.hru_columns);
 }
 

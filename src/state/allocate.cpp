@@ -55,6 +55,7 @@ void create_arrays(Parm& p, ArrayMaker& make, const Extents& e) {
     p.HruImpoundments::allocate(make, e);
     p.WeatherWork::allocate(make, e);
     p.DayWork::allocate(make, e);
+    p.ObjectFiles::allocate(make, e);
 }
 
 namespace {

@@ -31,6 +31,7 @@
 #include "state/step_trace.h"
 #include "state/weather_work.h"
 #include "state/day_work.h"
+#include "state/object_files.h"
 #include "support/units.h"
 
 namespace zelk {
@@ -60,7 +61,8 @@ struct Parm : DimensionCounts,
               RecordFiles,
               HruImpoundments,
               WeatherWork,
-              DayWork {
+              DayWork,
+              ObjectFiles {
     // Open files of the run, by the system's unit numbers.
     UnitTable units;
 

@@ -24,9 +24,11 @@
 // deposits.
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "channel/hydraulics.h"
 #include "state/parm.h"
+#include "support/fatal.h"
 #include "waterbodies/field_practices.h"
 #include "waterbodies/impound_rules.h"
 #include "waterbodies/practice_loads.h"
@@ -38,6 +40,7 @@ namespace {
 constexpr float kSideSlope = 8.0f;
 constexpr float kSideLength = 8.062258f;  // sqrt(1 + 8^2): wetted side per m of depth
 constexpr float kDepthStep = 0.01f;       // m
+constexpr int kMostSteps = 100000;        // no waterway is deeper than 1000 m
 constexpr float kRunoffHours = 10800.0f;  // s: the day's runoff passes in three hours
 
 // Depth search: the first depth in steps of 0.01 m whose Manning flow
@@ -51,6 +54,12 @@ void flow_depth(Parm& p, int j) {
     for (int n = 1;; ++n) {
         const float d = kDepthStep * static_cast<float>(n);
         if (d >= depth) break;
+        if (n > kMostSteps) {
+            fatal(object_name(p, ObjectKind::hru, j) + ": the grassed waterway's depth of " + std::to_string(depth) +
+                  " m is more than " + std::to_string(kMostSteps / 100) +
+                  " m (or not a number): check the HRU's management and practice files, " +
+                  files_to_check(p, ObjectKind::hru, j));
+        }
         const float area = (kSideSlope * d + b) * d;
         const float perimeter = b + 2.0f * d * kSideLength;
         p.rchdep = d;

@@ -1,0 +1,74 @@
+// The input files of each object, as the master file, fig.fig and the
+// subbasin files name them, for the messages that send a user to the files
+// of an HRU, subbasin, reach or reservoir whose values went wrong.
+//
+// Set by the readers where they read the names and never changed after the
+// input; none of it is a value of the model, so the record's census,
+// initial values and snapshot leave it out.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "support/array.h"
+#include "support/text.h"
+
+namespace zelk {
+
+struct Extents;
+class ArrayMaker;
+struct Parm;
+
+struct ObjectFiles {
+    // Each column lists the files of one object in the order they were
+    // read, blank after the last.
+    Array2<Text<13>> hru_files;    // (8, mhru): .hru, .mgt, .sol, .chm, .gw, .ops, .sep, .sdr
+    Array2<Text<13>> sub_files;    // (4, msub): .sub, .wgn, .pnd, .wus
+    Array2<Text<13>> rch_files;    // (2, reach): .rte, .swq
+    Array2<Text<13>> res_files;    // (2, mres): .res, .lwq
+    Array1<Text<13>> basin_files;  // (10): fig.fig, basin file, databases, water-quality file
+
+    void allocate(ArrayMaker& make, const Extents& e);
+
+    // visit_arrays of the record leaves this group out (see above); the
+    // release of the record's storage visits it.
+    template <class V>
+    void visit_arrays(V&& v) {
+        v("hru_files", hru_files);
+        v("sub_files", sub_files);
+        v("rch_files", rch_files);
+        v("res_files", res_files);
+        v("basin_files", basin_files);
+    }
+};
+
+// Adds `name` (unless blank) after the last file of column n of `files`;
+// a column outside the table or already full keeps what it has.
+void note_file(Array2<Text<13>>& files, int n, std::string_view name);
+void note_file(Array1<Text<13>>& files, std::string_view name);
+
+// The files every HRU line of a subbasin file names, in their places of
+// hru_files; the text of one ("" when none was noted).
+enum class HruFile { hru = 1, mgt, sol, chm, gw };
+std::string hru_file(const Parm& p, int j, HruFile f);
+
+// The objects whose files a message names.
+enum class ObjectKind { hru, subbasin, reach, reservoir };
+
+// "HRU 5 (subbasin 1)", "reach 3", ...
+std::string object_name(const Parm& p, ObjectKind kind, int n);
+
+// The files of object n, for an HRU those of its subbasin as well, for a
+// subbasin those of its first few HRUs: "the files of HRU 5: a.hru, a.mgt,
+// ...; of its subbasin 1: a.sub, ..." (empty when none were read).
+std::string files_of(const Parm& p, ObjectKind kind, int n);
+
+// The files every object takes values from: "file.cio, fig.fig,
+// basins.bsn, plant.dat, ...".
+std::string basin_wide_files(const Parm& p);
+
+// Where to look for the cause of a wrong value of object n: its files,
+// then "and the basin-wide files: file.cio, ...".
+std::string files_to_check(const Parm& p, ObjectKind kind, int n);
+
+}  // namespace zelk

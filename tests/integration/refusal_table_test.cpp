@@ -1,0 +1,112 @@
+// Values of the example's input files that hung the run, stopped it on a
+// trap, or let it end "successfully" with NaN, Infinity or asterisks in its
+// tables: each, put into a one-year copy of the example, ends the run with
+// a message naming the file, the line and the value (or, for a value that
+// only a derived quantity shows, the files of the object it belongs to),
+// and writes no "fin.fin".
+//
+// The programs are those of this build; ZELK_E2E_PROGRAMS (a folder
+// holding zelk2012 and zelk2012-static) runs others.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <regex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "integration/budget.h"
+#include "integration/mutation.h"
+#include "integration/program_run.h"
+
+namespace zelk {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace mutation;
+
+struct Row {
+    const char* file;
+    int line;
+    int field;  // from 1: the field-th number of the line
+    const char* value;
+    const char* message;  // a pattern of the message
+};
+
+// RCHRG_DP at 1e38, -1e38 or 1e20 made the deep aquifer take more than the
+// recharge, and the reach the search for a depth that no flow reached; the
+// text NaN was read as a number; the other values overflowed a formula of
+// their reader or of the day (a power of a temperature factor, a square of
+// the temperature stress, the canopy store, the bank storage, the ammonium
+// preference of the algae) or printed NaN, Infinity or asterisks. A value
+// that is not a number is refused as unreadable or as not finite.
+const Row kRows[] = {
+    {"000010001.gw", 9, 1, "1e38", R"(file "000010001.gw", line 9: RCHRG_DP 1e\+38 is outside 0 to 1)"},
+    {"000010001.gw", 9, 1, "-1e38", R"(file "000010001.gw", line 9: RCHRG_DP -1e\+38 is outside 0 to 1)"},
+    {"000010001.gw", 9, 1, "99999999999999999999",
+     R"(file "000010001.gw", line 9: RCHRG_DP 1e\+20 is outside 0 to 1)"},
+    {"000010001.gw", 2, 1, "NaN", R"(file "000010001.gw", line 2: .*NaN)"},
+    {"000010001.gw", 5, 1, "-1e38", R"(file "000010001.gw", line 5: ALPHA_BF -1e\+38)"},
+    {"000010001.gw", 7, 1, "1e38", R"(file "000010001.gw", line 7: GW_REVAP 1e\+38)"},
+    {"000010001.sol", 8, 1, "-1e38", R"(file "000010001.sol", line 8: .*-1e\+38)"},
+    {"000010001.sol", 9, 1, "NaN", R"(file "000010001.sol", line 9: .*NaN)"},
+    {"000010000.wgn", 7, 1, "-99999", R"(file "000010000.wgn", line 7: .*-99999)"},
+    {"plant.dat", 18, 1, "1e38", R"(file "plant.dat", line 18: T_OPT 1e\+38)"},
+    {"basins.wwq", 20, 1, "1e38", R"(file "basins.wwq", line 20: P_N 1e\+38)"},
+    {"000040000.lwq", 29, 1, "99999999999999999999", R"(file "000040000.lwq", line 29: THETA_N 1e\+20)"},
+    {"000010001.chm", 4, 1, "NaN", R"(file "000010001.chm", line 4: .*NaN)"},
+    {"000010001.chm", 6, 1, "1e38", R"(file "000010001.chm", line 6: .*1e\+38)"},
+    {"000010001.hru", 9, 1, "1e38", R"(file "000010001.hru", line 9: CANMX 1e\+38)"},
+    // Values that the check after input finds (a drainage value of a
+    // practice file, a water use of a subbasin): the message names the
+    // files of the HRU or subbasin, the changed file among them.
+    {"000030001.ops", 5, 9, "NaN", R"(000030001\.ops)"},
+    {"000020000.wus", 6, 3, "NaN", R"(000020000\.wus)"},
+    // A negative overland n that the HRU check finds names the HRU file.
+    {"000040002.hru", 5, 1, "-1", R"(000040002\.hru)"},
+};
+
+TEST(RefusalTable, EachValueEndsTheRunNamingItsFile) {
+    const fs::path base = fs::temp_directory_path() / ("zelk_refusal_base_" + std::to_string(::getpid()));
+    fs::remove_all(base);
+    fs::copy(e2e::example_project(), base, fs::copy_options::recursive);
+    budget::set_value((base / "file.cio").string(), "NBYR", "1");
+    budget::set_value((base / "file.cio").string(), "NYSKIP", "0");
+
+    std::vector<Mutant> mutants;
+    for (const Row& r : kRows) {
+        const auto lines = e2e::read_lines(base / r.file);
+        std::vector<Token> on_line;
+        for (const Token& t : numeric_tokens(lines))
+            if (t.line == r.line) on_line.push_back(t);
+        ASSERT_GE(static_cast<int>(on_line.size()), r.field) << r.file << " line " << r.line;
+        const Token& t = on_line[static_cast<std::size_t>(r.field - 1)];
+        Mutant m;
+        m.number = static_cast<int>(mutants.size()) + 1;
+        m.file = r.file;
+        m.line = r.line;
+        m.column = t.begin + 1;
+        m.original = lines[static_cast<std::size_t>(r.line - 1)].substr(t.begin, t.end - t.begin);
+        m.value = r.value;
+        m.threads = 2;
+        mutants.push_back(m);
+    }
+    const int jobs = static_cast<int>(std::min(6u, std::max(1u, std::thread::hardware_concurrency())));
+    const fs::path work = fs::temp_directory_path() / ("zelk_refusal_runs_" + std::to_string(::getpid()));
+    const auto results = run_all(e2e::full_program(), base, work, mutants, jobs, Limits{});
+    fs::remove_all(base);
+    fs::remove_all(work);
+
+    for (std::size_t k = 0; k < results.size(); ++k) {
+        const Result& r = results[k];
+        EXPECT_EQ(outcome_name(r.outcome), std::string(outcome_name(Outcome::refused))) << describe(r);
+        EXPECT_TRUE(std::regex_search(r.last_lines, std::regex(kRows[k].message)))
+            << "expected /" << kRows[k].message << "/\n" << describe(r);
+    }
+}
+
+}  // namespace
+}  // namespace zelk
