@@ -42,7 +42,10 @@ struct Row {
 // their reader or of the day (a power of a temperature factor, a square of
 // the temperature stress, the canopy store, the bank storage, the ammonium
 // preference of the algae) or printed NaN, Infinity or asterisks. A value
-// that is not a number is refused as unreadable or as not finite.
+// that is not a number is refused as unreadable or as not finite. A field
+// of a fixed layout without a decimal point takes its implied decimals
+// (-1e38 in a field of two decimals reads -1e36, -99999 reads -999.99),
+// and the message gives the value as read.
 const Row kRows[] = {
     {"000010001.gw", 9, 1, "1e38", R"(file "000010001.gw", line 9: RCHRG_DP 1e\+38 is outside 0 to 1)"},
     {"000010001.gw", 9, 1, "-1e38", R"(file "000010001.gw", line 9: RCHRG_DP -1e\+38 is outside 0 to 1)"},
@@ -51,14 +54,14 @@ const Row kRows[] = {
     {"000010001.gw", 2, 1, "NaN", R"(file "000010001.gw", line 2: .*NaN)"},
     {"000010001.gw", 5, 1, "-1e38", R"(file "000010001.gw", line 5: ALPHA_BF -1e\+38)"},
     {"000010001.gw", 7, 1, "1e38", R"(file "000010001.gw", line 7: GW_REVAP 1e\+38)"},
-    {"000010001.sol", 8, 1, "-1e38", R"(file "000010001.sol", line 8: .*-1e\+38)"},
-    {"000010001.sol", 9, 1, "NaN", R"(file "000010001.sol", line 9: .*NaN)"},
-    {"000010000.wgn", 7, 1, "-99999", R"(file "000010000.wgn", line 7: .*-99999)"},
+    {"000010001.sol", 8, 1, "-1e38", R"(file "000010001.sol", line 8: SOL_Z \(layer 1\) -1e\+36 is outside 0 to 1e\+06)"},
+    {"000010001.sol", 9, 1, "NaN", R"(file "000010001.sol", line 9: SOL_BD \(layer 1\) nan is not a finite number)"},
+    {"000010000.wgn", 7, 1, "-99999", R"(file "000010000.wgn", line 7: TMPSTDMX \(month 1\) -999.99 is outside 0 to 100)"},
     {"plant.dat", 18, 1, "1e38", R"(file "plant.dat", line 18: T_OPT 1e\+38)"},
     {"basins.wwq", 20, 1, "1e38", R"(file "basins.wwq", line 20: P_N 1e\+38)"},
     {"000040000.lwq", 29, 1, "99999999999999999999", R"(file "000040000.lwq", line 29: THETA_N 1e\+20)"},
-    {"000010001.chm", 4, 1, "NaN", R"(file "000010001.chm", line 4: .*NaN)"},
-    {"000010001.chm", 6, 1, "1e38", R"(file "000010001.chm", line 6: .*1e\+38)"},
+    {"000010001.chm", 4, 1, "NaN", R"(file "000010001.chm", line 4: SOL_NO3 \(layer 1\) nan is not a finite number)"},
+    {"000010001.chm", 6, 1, "1e38", R"(file "000010001.chm", line 6: SOL_SOLP \(layer 1\) 1e\+36 is above 1e\+06)"},
     {"000010001.hru", 9, 1, "1e38", R"(file "000010001.hru", line 9: CANMX 1e\+38)"},
     // Values that the check after input finds (a drainage value of a
     // practice file, a water use of a subbasin): the message names the
