@@ -157,6 +157,10 @@ void read_weather(Parm& p, Unit& u, MasterNames& n) {
     if (p.ntgfil > kMaxGaugesPerFile)
         fatal("file.cio line 24: " + std::to_string(p.ntgfil) +
               " gauges per temperature file, at most 1800 can be");
+    // The generator's cycles are a count: each one moves the seeds on.
+    if (p.igen < 0)
+        fatal("file.cio line 13: IGEN, the random number generator cycles, is " + std::to_string(p.igen) +
+              "; the count cannot be negative");
     if (p.nrgage < 0 || p.ntgage < 0)
         fatal(std::string("file.cio line ") + (p.nrgage < 0 ? "18" : "22") +
               ": the number of gauge files is negative");

@@ -196,6 +196,8 @@ void read_temperature_sets(Parm& p, Unit& u, int j) {
     const bool store = count != 0;
 #endif
     if (!store) return;
+    // A negative count names no set; the run could not go on with it.
+    if (count < 0) input_error(u, std::to_string(count) + " stream temperature sets; the count cannot be negative");
     if (j > p.wtmpset.ubound(1) || j > p.wtmppara.ubound(1)) {
         input_error(u, "stream temperature sets of reach " + std::to_string(j) +
                            ": the temperature tables hold subbasins 1 to " +

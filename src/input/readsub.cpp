@@ -264,6 +264,12 @@ bool no_drain(const Parm& p, int lu) {
 void read_hru_files(Parm& p, Unit& u, int j) {
     HruFiles n;
     u.req_fmt(layouts().hru_line, n.hru, n.mgt, n.sol, n.chm, n.gw, n.ops, n.sep, n.sdr, p.ils2(j));
+    // 0 sends the HRU's water to the subbasin, above 0 over the landscape
+    // (the sizing counts only those); a negative flag is neither.
+    if (p.ils2(j) < 0) {
+        input_error(u, "landscape-routing flag " + std::to_string(p.ils2(j)) + " of HRU " + std::to_string(j) +
+                           " is negative");
+    }
     for (Text<13>* name : {&n.hru, &n.mgt, &n.sol, &n.chm, &n.gw}) caps(*name);
     p.ihru = j;
 

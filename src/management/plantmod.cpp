@@ -27,6 +27,7 @@ namespace zelk {
 namespace {
 
 constexpr int kTrees = 7;
+constexpr float kMaxExponent = 80.0f;  // exp of it stays well inside the float range
 
 // Leaf area of a mature plant whose leaves fall between dlai and 1.2 of
 // its heat units; nothing is left once the fall is over.
@@ -101,7 +102,9 @@ void grow(Parm& p) {
     const float ipar = 0.5f * p.hru_ra(j) * (1.0f - std::exp(-p.ext_coef(k) * (p.laiday(j) + 0.05f)));
     const float c = p.co2(p.hru_sub(j));
     float rue = p.bio_e(k);
-    if (c > 330.0f) rue = 100.0f * c / (c + std::exp(p.wac21(k) - p.wac22(k) * c));
+    // Far above the plant's high CO2 point the curve's exponent would
+    // overflow; there the use efficiency is already 0 to float precision.
+    if (c > 330.0f) rue = 100.0f * c / (c + std::exp(std::min(kMaxExponent, p.wac21(k) - p.wac22(k) * c)));
     if (p.vpd > 1.0f) rue = std::max(rue - p.wavp(k) * (p.vpd - 1.0f), 0.27f * p.bio_e(k));
     p.bioday = std::max(0.0f, rue * ipar);
 

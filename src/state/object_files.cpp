@@ -74,6 +74,12 @@ std::string hru_file(const Parm& p, int j, HruFile f) {
     return p.hru_files(static_cast<int>(f), j).str();
 }
 
+std::string basin_file(const Parm& p, BasinFile f) {
+    const int k = static_cast<int>(f);
+    if (!p.basin_files.created() || k > p.basin_files.extent(1)) return {};
+    return p.basin_files(k).str();
+}
+
 std::string object_name(const Parm& p, ObjectKind kind, int n) {
     switch (kind) {
         case ObjectKind::hru: {

@@ -52,6 +52,12 @@ void note_file(Array1<Text<13>>& files, std::string_view name);
 enum class HruFile { hru = 1, mgt, sol, chm, gw };
 std::string hru_file(const Parm& p, int j, HruFile f);
 
+// The files the master file names first, in their places of basin_files
+// (each must be named, so the places are fixed); the text of one ("" when
+// none was noted).
+enum class BasinFile { fig = 1, basin, plant, till, pest, fert, urban };
+std::string basin_file(const Parm& p, BasinFile f);
+
 // The objects whose files a message names.
 enum class ObjectKind { hru, subbasin, reach, reservoir };
 

@@ -341,13 +341,13 @@ TEST(Readbsn, TemperatureSetCounts) {
         EXPECT_EQ(p->wtmppara(1, 1, 1), 0.0f);
     }
     {
+        // A negative count names no set: the run ends at its line (the
+        // routing commands' check would refuse it later, naming no file).
+        GTEST_FLAG_SET(death_test_style, "threadsafe");
         TempProject tp("input/basin");
         TempProject::set_line(kBsn, 132, "-1");
-        auto p = read_basin();
-        EXPECT_EQ(p->basinlevelcheck, 0);
-        EXPECT_EQ(p->wtmpset(1), -1);
-        EXPECT_EQ(p->wtmpset(2), -1);
-        EXPECT_EQ(p->wtmppara(1, 1, 1), 0.0f);
+        EXPECT_EXIT(read_basin(), ::testing::ExitedWithCode(1),
+                    "line 132: gives -1 stream temperature parameter sets; the count cannot be negative");
     }
     {
         TempProject tp("input/basin");

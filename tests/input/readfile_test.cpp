@@ -457,6 +457,13 @@ TEST(ReadfileDeath, NegativeGaugeFileCount) {
     EXPECT_EXIT(read_master(), ::testing::ExitedWithCode(1), "file\\.cio line 22.*negative");
 }
 
+TEST(ReadfileDeath, NegativeGeneratorCycles) {
+    ProjectCopy dir(kFixture);
+    set_line("file.cio", 13, "-99999");
+    EXPECT_EXIT(read_master(), ::testing::ExitedWithCode(1),
+                "file\\.cio line 13: IGEN, the random number generator cycles, is -99999; the count cannot be negative");
+}
+
 TEST(ReadfileDeath, TooManyGaugesPerFile) {
     ProjectCopy dir(kFixture);
     set_line("file.cio", 24, "2000000000");

@@ -461,6 +461,7 @@ TEST(ReadmgtDeathTest, ValuesOutsideTheirBoundsEndTheRun) {
     const std::string fert = row(5, 1, 0, 3, 1);
     const std::string irrigate = row(6, 1, 0, 2);
     const std::string kill = row(9, 1, 0, 8);
+    const std::string graze = row(7, 1, 0, 9, 10, 1);
     struct Case {
         int header_line;  // 0: none changed
         const char* header_text;
@@ -478,6 +479,7 @@ TEST(ReadmgtDeathTest, ValuesOutsideTheirBoundsEndTheRun) {
         {0, "", {with_field(irrigate, 64, 4, "9.99")}, "line 31: IRR_SQ 9\\.99 is outside 0 to 1"},
         {0, "", {with_field(plant, 8, 8, "-1.0")}, "line 31: HUSC -1 is outside 0 to 100"},
         {0, "", {plant, with_field(kill, 52, 11, "NaN")}, "line 32: MGT6 nan is not a finite number"},
+        {0, "", {plant, with_field(graze, 52, 11, "99999999999")}, "line 32: MANURE_KG 1e\\+06 is above 10000"},
     };
     TempProject tp("input/mgt");
     for (const auto& c : cases) expect_schedule_refused(c.rows, c.header_line, c.header_text, c.message);
@@ -552,6 +554,13 @@ TEST(ReadmgtDeathTest, UrbanLandTypeMissingFromTheDatabase) {
     p->dirtmx(1) = 0.0f;
     EXPECT_EXIT(read_mgt(*p, kTest), ::testing::ExitedWithCode(1),
                 "unit 109.*test.mgt.*urban land type 1 is not in the urban database");
+    // With the master file's files noted, the database is named: an entry
+    // numbered 0 ends it early.
+    p->basin_files.create("basin_files", 10);
+    for (const char* f : {"fig.fig", "basins.bsn", "plant.dat", "till.dat", "pest.dat", "fert.dat", "town.dat"})
+        note_file(p->basin_files, f);
+    EXPECT_EXIT(read_mgt(*p, kTest), ::testing::ExitedWithCode(1),
+                "urban land type 1 is not in the urban database \"town.dat\"");
 }
 
 TEST(ReadmgtDeathTest, MorePesticidesThanTheTablesHold) {

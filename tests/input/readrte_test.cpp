@@ -227,12 +227,14 @@ TEST(Readrte, TemperatureSets) {
         EXPECT_FLOAT_EQ(p->wtmppara(kR, 1, 1), 9.0f);
     }
     {
-        // A negative count is kept and reads no set line.
+        // A negative count names no set: the run ends at its line (the
+        // routing commands' check would refuse it later, naming no file).
+        GTEST_FLAG_SET(death_test_style, "threadsafe");
         TempProject tp("input/rte");
         TempProject::keep_lines(kRte, 26);
         TempProject::set_line(kRte, 26, "-1");
-        auto p = read_rte();
-        EXPECT_EQ(p->wtmpset(kR), -1);
+        EXPECT_EXIT(read_rte(), ::testing::ExitedWithCode(1),
+                    "reach.rte\", line 26: -1 stream temperature sets; the count cannot be negative");
     }
 }
 

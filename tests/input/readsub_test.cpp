@@ -256,6 +256,18 @@ TEST(ReadsubDeathTest, MissingFilesNameWhereTheyWereNamed) {
                     "unit 172: file \"000010002.sep\" does not exist \\(named in subbasin file \"sub1.sub\", line 63\\)");
     }
     {
+        // A negative landscape-routing flag is neither direct nor routed
+        // (the sizing took it as direct, the tables as routed).
+        TempProject tp("project");
+        auto l = TempProject::lines("000020000.sub");
+        std::string& hru = l[62];
+        hru.resize(110, ' ');
+        hru.replace(104, 6, "    -1");
+        TempProject::write("000020000.sub", l);
+        EXPECT_EXIT(read_project(), ExitedWithCode(1),
+                    "000020000.sub\", line 63: landscape-routing flag -1 of HRU 4 is negative");
+    }
+    {
         // A subbasin file names fewer HRUs than its count.
         TempProject tp("project");
         TempProject::set_line("000020000.sub", 53, "               3    | HRUTOT");

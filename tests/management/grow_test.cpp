@@ -177,6 +177,18 @@ TEST(Grow, EachStressLimitsTheDay) {
     }
 }
 
+// A CO2 concentration far beyond the plant's curve (here one that falls
+// with CO2) leaves no use efficiency, and no overflow on the way.
+TEST(Grow, CarbonDioxideFarAboveTheCurveGivesNoGrowth) {
+    auto p = mid_season();
+    p->wac21(1) = 5.0f;
+    p->wac22(1) = -0.01f;
+    p->co2(1) = 1.0e6f;
+    grow(*p);
+    EXPECT_NEAR(p->bio_ms(1), 2000.0f, 0.01f);
+    EXPECT_TRUE(std::isfinite(p->bio_ms(1)));
+}
+
 TEST(Grow, BiomassTargetAndTreeAge) {
     {
         auto p = mid_season();
