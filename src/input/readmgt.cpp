@@ -307,19 +307,34 @@ void end_of_year_row(Parm& p, const Unit& u, int j, int n) {
 }
 
 // The database numbers an operation refers to must be entries of their
-// database, so that the operation never looks outside it.
+// database, so that the operation never looks outside it. The message names
+// the database, since an entry numbered 0 there ends it early.
 void check_row_numbers(const Parm& p, const Unit& u, const ScheduleLine& s) {
+    const auto entries = [&p](BasinFile f, std::string_view kind) { return database_entries(p, f, kind); };
     switch (s.mgt_op) {
-        case 1: check_number(u, "plant number", s.mgt1i, p.bio_e.extent(1)); break;
-        case 3: check_number(u, "fertilizer number", s.mgt1i, p.fminn.extent(1)); break;
-        case 4: check_number(u, "pesticide number", s.mgt1i, p.nope.extent(1)); break;
-        case 6: check_number(u, "tillage number", s.mgt1i, p.deptil.extent(1)); break;
+        case 1:
+            check_number(u, "plant number", s.mgt1i, p.bio_e.extent(1), entries(BasinFile::plant, "plant growth"));
+            break;
+        case 3:
+            check_number(u, "fertilizer number", s.mgt1i, p.fminn.extent(1), entries(BasinFile::fert, "fertilizer"));
+            break;
+        case 4:
+            check_number(u, "pesticide number", s.mgt1i, p.nope.extent(1), entries(BasinFile::pest, "pesticide"));
+            break;
+        case 6:
+            check_number(u, "tillage number", s.mgt1i, p.deptil.extent(1), entries(BasinFile::till, "tillage"));
+            break;
         case 9:  // grazing that leaves manure (given, or 0.95 of what is eaten)
             if (s.mgt6 > 0.0f || s.mgt4 > 0.0f)
-                check_number(u, "manure fertilizer number", s.mgt2i, p.fminn.extent(1));
+                check_number(u, "manure fertilizer number", s.mgt2i, p.fminn.extent(1),
+                             entries(BasinFile::fert, "fertilizer"));
             break;
-        case 14: check_number(u, "fertilizer number", s.mgt2i, p.fminn.extent(1)); break;
-        case 15: check_number(u, "pesticide number", s.mgt1i, p.nope.extent(1)); break;
+        case 14:
+            check_number(u, "fertilizer number", s.mgt2i, p.fminn.extent(1), entries(BasinFile::fert, "fertilizer"));
+            break;
+        case 15:
+            check_number(u, "pesticide number", s.mgt1i, p.nope.extent(1), entries(BasinFile::pest, "pesticide"));
+            break;
         default: break;
     }
 }
@@ -341,8 +356,9 @@ void check_row_values(const Unit& u, const ScheduleLine& s) {
 
 void store_row(Parm& p, const Unit& u, int j, int n, const ScheduleLine& s) {
     check_row(p, u, n);
-    check_row_numbers(p, u, s);
+    // The values first: the numbers' checks compare some of them.
     check_row_values(u, s);
+    check_row_numbers(p, u, s);
     check_range(u, "month", s.month, 0, 12);
     p.idop(n, j) = jdt(p.ndays, s.day, s.month);
     p.phu_op(n, j) = s.husc;

@@ -80,6 +80,12 @@ std::string basin_file(const Parm& p, BasinFile f) {
     return p.basin_files(k).str();
 }
 
+std::string database_entries(const Parm& p, BasinFile f, std::string_view kind) {
+    const std::string db = basin_file(p, f);
+    if (db.empty()) return {};
+    return "the entries of the " + std::string(kind) + " database \"" + db + "\"";
+}
+
 std::string object_name(const Parm& p, ObjectKind kind, int n) {
     switch (kind) {
         case ObjectKind::hru: {

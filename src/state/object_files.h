@@ -57,6 +57,9 @@ std::string hru_file(const Parm& p, int j, HruFile f);
 // none was noted).
 enum class BasinFile { fig = 1, basin, plant, till, pest, fert, urban };
 std::string basin_file(const Parm& p, BasinFile f);
+// "the entries of the <kind> database \"<file>\"" for a message about a
+// number beyond a database ("" when the file was not noted).
+std::string database_entries(const Parm& p, BasinFile f, std::string_view kind);
 
 // The objects whose files a message names.
 enum class ObjectKind { hru, subbasin, reach, reservoir };

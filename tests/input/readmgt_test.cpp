@@ -407,6 +407,13 @@ void expect_schedule_refused(const std::vector<std::string>& rows, int header_li
     EXPECT_EXIT(read_mgt(*p, kTest), ::testing::ExitedWithCode(1), std::string("unit 109.*test.mgt.*") + message);
 }
 
+// The files the master file names first, as its reader notes them.
+void note_master_files(Parm& p) {
+    p.basin_files.create("basin_files", 10);
+    for (const char* f : {"fig.fig", "basins.bsn", "crop.dat", "till.dat", "pest.dat", "fert.dat", "town.dat"})
+        note_file(p.basin_files, f);
+}
+
 TEST(ReadmgtDeathTest, NumbersOutsideTheirTables) {
     struct Case {
         std::vector<std::string> rows;
@@ -480,6 +487,7 @@ TEST(ReadmgtDeathTest, ValuesOutsideTheirBoundsEndTheRun) {
         {0, "", {with_field(plant, 8, 8, "-1.0")}, "line 31: HUSC -1 is outside 0 to 100"},
         {0, "", {plant, with_field(kill, 52, 11, "NaN")}, "line 32: MGT6 nan is not a finite number"},
         {0, "", {plant, with_field(graze, 52, 11, "99999999999")}, "line 32: MANURE_KG 1e\\+06 is above 10000"},
+        {0, "", {plant, with_field(graze, 52, 11, "NaN")}, "line 32: MANURE_KG nan is not a finite number"},
     };
     TempProject tp("input/mgt");
     for (const auto& c : cases) expect_schedule_refused(c.rows, c.header_line, c.header_text, c.message);
@@ -556,11 +564,30 @@ TEST(ReadmgtDeathTest, UrbanLandTypeMissingFromTheDatabase) {
                 "unit 109.*test.mgt.*urban land type 1 is not in the urban database");
     // With the master file's files noted, the database is named: an entry
     // numbered 0 ends it early.
-    p->basin_files.create("basin_files", 10);
-    for (const char* f : {"fig.fig", "basins.bsn", "plant.dat", "till.dat", "pest.dat", "fert.dat", "town.dat"})
-        note_file(p->basin_files, f);
+    note_master_files(*p);
     EXPECT_EXIT(read_mgt(*p, kTest), ::testing::ExitedWithCode(1),
                 "urban land type 1 is not in the urban database \"town.dat\"");
+}
+
+// A database number beyond the entries read names the database as the
+// master file named it, since an entry numbered 0 there ends it early.
+TEST(ReadmgtDeathTest, NumbersBeyondADatabaseNameIt) {
+    const std::pair<std::string, const char*> cases[] = {
+        {row(4, 15, 0, 1, 3), "plant number 3 is outside 1..2, the entries of the plant growth database \"crop.dat\""},
+        {row(4, 15, 0, 3, 2), "fertilizer number 2 is outside 1..1, the entries of the fertilizer database \"fert.dat\""},
+        {row(7, 1, 0, 9, 10, 6, 0, 40.0f, 10.0f, 20.0f),
+         "manure fertilizer number 6 is outside 1..1, the entries of the fertilizer database \"fert.dat\""},
+        {row(4, 15, 0, 4, 3), "pesticide number 3 is outside 1..2, the entries of the pesticide database \"pest.dat\""},
+        {row(4, 15, 0, 6, 2), "tillage number 2 is outside 1..1, the entries of the tillage database \"till.dat\""},
+    };
+    TempProject tp("input/mgt");
+    for (const auto& [line, message] : cases) {
+        SCOPED_TRACE(message);
+        write_schedule(kZero, {line});
+        auto p = new_parm();
+        note_master_files(*p);
+        EXPECT_EXIT(read_mgt(*p, kTest), ::testing::ExitedWithCode(1), std::string("line 31: ") + message);
+    }
 }
 
 TEST(ReadmgtDeathTest, MorePesticidesThanTheTablesHold) {
