@@ -181,6 +181,10 @@ int read_header(Parm& p, Unit& u, int j) {
     int plant = 0;
     title(u);
     u.req_list(p.nmgt(j));
+    // The management code is the user's label of the HRU's management,
+    // printed in 4 columns of the HRU tables.
+    constexpr int kLargestCode = 9999;
+    check_range(u, "management code NMGT", p.nmgt(j), 0, kLargestCode);
     title(u);
     u.req_list(p.igro(j));
     u.req_list(plant);

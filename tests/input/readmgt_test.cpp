@@ -429,6 +429,8 @@ TEST(ReadmgtDeathTest, NumbersOutsideTheirTables) {
         {{row(4, 15, 0, 15, 3)}, 0, "", "line 31: pesticide number 3 is outside 1..2"},
         {{row(4, 15, 0, 6, 2)}, 0, "", "line 31: tillage number 2 is outside 1..1"},
         {{row(1, 1, 0, 5), row(13, 1, 0, 5)}, 0, "", "line 32: month 13 is outside 0..12"},
+        {{}, 2, "-99999", "line 2: management code NMGT -99999 is outside 0..9999"},
+        {{}, 2, "10000", "line 2: management code NMGT 10000 is outside 0..9999"},
         {{}, 4, "1", "plant number of the initial land cover 0 is outside 1..2"},
         {{}, 17, "2", "urban land type 2 is outside 1..1"},
         {{}, 19, "7", "line 19: irrigation source code 7 is outside 1..5"},
