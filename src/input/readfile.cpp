@@ -18,6 +18,7 @@
 // - a first day or last day past 366, a first year below 1, or gauge
 //   totals larger than the named gauge files can hold end the run naming
 //   the line.
+#include <algorithm>
 #include <climits>
 #include <cmath>
 #include <string>
@@ -90,6 +91,9 @@ void read_title_and_period(Parm& p, Unit& u, MasterNames& n) {
     skip_line(u);  // 6
     u.req_fmt(l.name, in(n.figfile));  // 7
     req_value(u, p.nbyr);              // 8
+    // Fewer than one year runs no year; a negative count is kept as 0, so
+    // that the tables say what ran.
+    p.nbyr = std::max(p.nbyr, 0);
     req_value(u, p.iyr);               // 9
     req_value(u, p.idaf);              // 10
     req_value(u, p.idal);              // 11

@@ -489,6 +489,7 @@ TEST(Readfile, SimulatedPeriod) {
         {10, "0", nullptr},
         {11, "-5", nullptr},
         {8, "0", nullptr},
+        {8, "-99999", nullptr},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.line) + ": " + c.value);
@@ -501,6 +502,7 @@ TEST(Readfile, SimulatedPeriod) {
             auto p = read_master();
             EXPECT_EQ(p->idaf, c.line == 10 ? std::stoi(c.value) : 10);
             EXPECT_EQ(p->idal, c.line == 11 ? std::stoi(c.value) : 300);
+            EXPECT_EQ(p->nbyr, c.line == 8 ? 0 : 3);
         }
     }
 }
