@@ -87,8 +87,9 @@ struct OperationBounds {
     Bound field[6];  // fields 8 to 13 (mgt4op .. mgt9op)
 };
 // Grazing repeats its fields every day of the period: the manure a day
-// leaves is bounded at 10 t/ha (1 kg/m2), far above any stocking, so that
-// a period of it stays within what the yearly tables can print.
+// leaves, given or 0.95 of what is eaten, is bounded at 10 t/ha (1 kg/m2),
+// far above any stocking, so that a period of it stays within what the
+// yearly tables can print.
 constexpr OperationBounds kOperationBounds[] = {
     {1, {{"PHU_PLT", -kNoBound, 1.0e6f}, {"LAI_INIT", 0.0f, 100.0f}, {"BIO_INIT", 0.0f, 1.0e8f},
          {"HI_TARG", 0.0f, 100.0f}, {"BIO_TARG", 0.0f, 1.0e5f}, {"CNOP", -kNoBound, kNoBound}}},
@@ -99,7 +100,7 @@ constexpr OperationBounds kOperationBounds[] = {
     {5, {{"CNOP", -kNoBound, kNoBound}, {"HI_OVR", 0.0f, 100.0f}, {"FRAC_HARVK", 0.0f, 1.0f}, kAny, kAny, kAny}},
     {6, {{"CNOP", -kNoBound, kNoBound}, kAny, kAny, kAny, kAny, kAny}},
     {7, {{"HARVEFF", -kNoBound, 1.0f}, {"HI_BMS", 0.0f, 100.0f}, {"HI_RSD", 0.0f, 100.0f}, kAny, kAny, kAny}},
-    {9, {{"BIO_EAT", 0.0f, 1.0e6f}, {"BIO_TRMP", 0.0f, 1.0e6f}, {"MANURE_KG", -kNoBound, 1.0e4f}, kAny, kAny,
+    {9, {{"BIO_EAT", 0.0f, 1.0e4f}, {"BIO_TRMP", 0.0f, 1.0e6f}, {"MANURE_KG", -kNoBound, 1.0e4f}, kAny, kAny,
          kAny}},
     {10, {{"AUTO_WSTR", -kNoBound, 1.0e4f}, {"IRR_EFF", -kNoBound, kNoBound}, {"IRR_MX", -kNoBound, 1.0e4f},
           {"IRR_ASQ", 0.0f, 1.0f}, kAny, kAny}},

@@ -490,6 +490,7 @@ TEST(ReadmgtDeathTest, ValuesOutsideTheirBoundsEndTheRun) {
         {0, "", {plant, with_field(kill, 52, 11, "NaN")}, "line 32: MGT6 nan is not a finite number"},
         {0, "", {plant, with_field(graze, 52, 11, "99999999999")}, "line 32: MANURE_KG 1e\\+06 is above 10000"},
         {0, "", {plant, with_field(graze, 52, 11, "NaN")}, "line 32: MANURE_KG nan is not a finite number"},
+        {0, "", {plant, with_field(graze, 32, 12, "99940.0")}, "line 32: BIO_EAT 99940 is outside 0 to 10000"},
     };
     TempProject tp("input/mgt");
     for (const auto& c : cases) expect_schedule_refused(c.rows, c.header_line, c.header_text, c.message);
