@@ -315,31 +315,28 @@ void end_of_year_row(Parm& p, const Unit& u, int j, int n) {
 // database, so that the operation never looks outside it. The message names
 // the database, since an entry numbered 0 there ends it early.
 void check_row_numbers(const Parm& p, const Unit& u, const ScheduleLine& s) {
-    const auto entries = [&p](BasinFile f, std::string_view kind) { return database_entries(p, f, kind); };
+    const auto plant = [&](int n) {
+        check_number(u, "plant number", n, p.bio_e.extent(1), database_entries(p, BasinFile::plant, "plant growth"));
+    };
+    const auto fertilizer = [&](std::string_view what, int n) {
+        check_number(u, what, n, p.fminn.extent(1), database_entries(p, BasinFile::fert, "fertilizer"));
+    };
+    const auto pesticide = [&](int n) {
+        check_number(u, "pesticide number", n, p.nope.extent(1), database_entries(p, BasinFile::pest, "pesticide"));
+    };
     switch (s.mgt_op) {
-        case 1:
-            check_number(u, "plant number", s.mgt1i, p.bio_e.extent(1), entries(BasinFile::plant, "plant growth"));
-            break;
-        case 3:
-            check_number(u, "fertilizer number", s.mgt1i, p.fminn.extent(1), entries(BasinFile::fert, "fertilizer"));
-            break;
-        case 4:
-            check_number(u, "pesticide number", s.mgt1i, p.nope.extent(1), entries(BasinFile::pest, "pesticide"));
-            break;
+        case 1: plant(s.mgt1i); break;
+        case 3: fertilizer("fertilizer number", s.mgt1i); break;
+        case 4: pesticide(s.mgt1i); break;
         case 6:
-            check_number(u, "tillage number", s.mgt1i, p.deptil.extent(1), entries(BasinFile::till, "tillage"));
+            check_number(u, "tillage number", s.mgt1i, p.deptil.extent(1),
+                         database_entries(p, BasinFile::till, "tillage"));
             break;
         case 9:  // grazing that leaves manure (given, or 0.95 of what is eaten)
-            if (s.mgt6 > 0.0f || s.mgt4 > 0.0f)
-                check_number(u, "manure fertilizer number", s.mgt2i, p.fminn.extent(1),
-                             entries(BasinFile::fert, "fertilizer"));
+            if (s.mgt6 > 0.0f || s.mgt4 > 0.0f) fertilizer("manure fertilizer number", s.mgt2i);
             break;
-        case 14:
-            check_number(u, "fertilizer number", s.mgt2i, p.fminn.extent(1), entries(BasinFile::fert, "fertilizer"));
-            break;
-        case 15:
-            check_number(u, "pesticide number", s.mgt1i, p.nope.extent(1), entries(BasinFile::pest, "pesticide"));
-            break;
+        case 14: fertilizer("fertilizer number", s.mgt2i); break;
+        case 15: pesticide(s.mgt1i); break;
         default: break;
     }
 }
