@@ -294,7 +294,8 @@ void read_temperature_sets(Parm& p, Unit& u) {
                            std::to_string(kMaxTempSets) + " are allowed");
     }
     // A negative count names no set; the run could not go on with it.
-    if (n < 0) input_error(u, "gives " + std::to_string(n) + " stream temperature parameter sets; the count cannot be negative");
+    if (n < 0)
+        input_error(u, "gives " + std::to_string(n) + " stream temperature parameter sets; the count cannot be negative");
     if (n > 0) {
         p.basinlevelcheck = 1;
         const int stride = static_cast<int>(p.wtmppara.extent(1) * p.wtmppara.extent(2));

@@ -224,6 +224,13 @@ std::int64_t record_table(const Parm& p, int code, const char*& what) {
     }
 }
 
+// Whether command code `code` writes its output location: every command
+// but the transfer (whose first field is the source type), the save
+// commands (which read it) and the codes without a command.
+bool writes_location(int code) {
+    return code >= 1 && code <= 18 && code != 4 && code != 9 && code != 14 && code != 15 && code != 16;
+}
+
 // The numbers of command k that index tables, by its code, and its real
 // argument.
 void check_command(const Parm& p, const Unit& u, int k) {
@@ -233,10 +240,9 @@ void check_command(const Parm& p, const Unit& u, int k) {
     const int inum3 = p.inum3s(k);
     check_bound(u, real_argument_bound(code, p.inum4s(k)), p.rnum1s(k));
     // Every command but the transfer and the codes without a command writes
-    // (or saves) a location.
-    if (code >= 1 && code <= 18 && code != 4 && code != 15 && code != 16) {
-        check_location(p, u, code == 9 || code == 14 ? "saved location" : "output location", p.ihouts(k));
-    }
+    // or saves a location.
+    const bool saves = code == 9 || code == 14;
+    if (writes_location(code) || saves) check_location(p, u, saves ? "saved location" : "output location", p.ihouts(k));
     const char* record = nullptr;
     if (const std::int64_t n = record_table(p, code, record); n > 0) check_number(u, record, inum1, n);
     switch (code) {
@@ -311,13 +317,6 @@ const char* command_word(int code) {
         case 18: return "routels";
         default: return "command";
     }
-}
-
-// Whether command code `code` writes its output location: every command
-// but the transfer (whose first field is the source type), the save
-// commands (which read it) and the codes without a command.
-bool writes_location(int code) {
-    return code >= 1 && code <= 18 && code != 4 && code != 9 && code != 14 && code != 15 && code != 16;
 }
 
 // Ends the run, naming `line` of the routing command file, when location
