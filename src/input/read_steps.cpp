@@ -1,6 +1,5 @@
 #include "input/read_steps.h"
 
-#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -51,18 +50,6 @@ void check_range(const Unit& u, std::string_view what, std::int64_t number, std:
     input_error(u, m);
 }
 
-namespace {
-
-// A bound or value as the message shows it: the shortest text that reads
-// back as the same float.
-std::string shown(float v) {
-    char buf[32];
-    const auto r = std::to_chars(buf, buf + sizeof buf, v);
-    return std::string(buf, r.ptr);
-}
-
-}  // namespace
-
 void check_bound(const Unit& u, const Bound& b, float v, std::string_view where) {
     if (std::isfinite(v) && v >= b.lo && v <= b.hi) return;
     std::string m(b.name);
@@ -71,17 +58,28 @@ void check_bound(const Unit& u, const Bound& b, float v, std::string_view where)
         m += where;
         m += ")";
     }
-    m += " " + shown(v);
+    m += " " + shown_value(v);
     if (!std::isfinite(v)) {
         m += " is not a finite number";
     } else if (b.hi >= kNoBound) {
-        m += " is below " + shown(b.lo);
+        m += " is below " + shown_value(b.lo);
     } else if (b.lo <= -kNoBound) {
-        m += " is above " + shown(b.hi);
+        m += " is above " + shown_value(b.hi);
     } else {
-        m += " is outside " + shown(b.lo) + " to " + shown(b.hi);
+        m += " is outside " + shown_value(b.lo) + " to " + shown_value(b.hi);
     }
     input_error(u, m);
+}
+
+void req_bounded(Unit& u, float& v, const Bound& b) {
+    u.req_list(v);
+    check_bound(u, b, v);
+}
+
+bool keep_bounded(Unit& u, float& v, const Bound& b) {
+    if (!u.keep_list(v)) return false;
+    check_bound(u, b, v);
+    return true;
 }
 
 void check_bounds(const Unit& u, const Bound& b, const float* v, int n, std::string_view word) {

@@ -70,6 +70,11 @@ void check_bound(const Unit& u, const Bound& b, float v, std::string_view where 
 // The same for the n values of a line; element k (from 1) is "<word> k".
 void check_bounds(const Unit& u, const Bound& b, const float* v, int n, std::string_view word);
 
+// A free-format value of one line, held to b once read: the line must be
+// there (req_bounded), or may end the file (keep_bounded: false at the end).
+void req_bounded(Unit& u, float& v, const Bound& b);
+bool keep_bounded(Unit& u, float& v, const Bound& b);
+
 // The same for a number that indexes a table of `largest` entries from 1.
 inline void check_number(const Unit& u, std::string_view what, std::int64_t number,
                          std::int64_t largest, std::string_view note = {}) {

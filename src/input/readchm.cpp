@@ -32,6 +32,8 @@ using startup_io::register_pesticide;
 using startup_io::at_most;
 using startup_io::Bound;
 using startup_io::check_bound;
+using startup_io::keep_bounded;
+using startup_io::req_bounded;
 using startup_io::check_bounds;
 using startup_io::kNoBound;
 using startup_io::input_error;
@@ -160,16 +162,14 @@ void readgw(Parm& p) {
                                &p.gwqmn(j),   &p.gw_revap(j), &p.revapmn(j), &p.rchrg_dp(j)};
     int k = 0;
     for (float* v : required) {
-        u.req_list(*v);
-        check_bound(u, kGwBounds[k++], *v);
+        req_bounded(u, *v, kGwBounds[k++]);
     }
 
     float hlife = 0.0f;  // nitrate half-life in the shallow aquifer, days
     float* const lines[] = {&p.gwht(j),     &p.gw_spyld(j), &p.shallst_n(j), &p.gwminp(j),
                             &hlife,         &p.lat_orgn(j), &p.lat_orgp(j),  &p.alpha_bf_d(j)};
     for (float* v : lines) {
-        if (!u.keep_list(*v)) break;
-        check_bound(u, kGwBounds[k++], *v);
+        if (!keep_bounded(u, *v, kGwBounds[k++])) break;
     }
 
     if (hlife <= 0.0f) hlife = p.hlife_ngw_bsn;
@@ -197,8 +197,7 @@ void readsdr(Parm& p) {
                                 &p.pc(j), &p.latksatf(j), &p.sstmaxd(j)};
         const Bound* b = kSdrBounds;
         for (float* v : lines) {
-            if (!u.keep_list(*v)) break;
-            check_bound(u, *b++, *v);
+            if (!keep_bounded(u, *v, *b++)) break;
         }
     }
     p.units.close(kSdrUnit);

@@ -26,7 +26,8 @@ namespace {
 
 using startup_io::at_most;
 using startup_io::Bound;
-using startup_io::check_bound;
+using startup_io::keep_bounded;
+using startup_io::req_bounded;
 using startup_io::kNoBound;
 using startup_io::skip_line;
 using startup_io::skip_line_opt;
@@ -112,8 +113,7 @@ void read_tolerant_lines(Parm& p, Unit& u, int j, float& esco_in, float& epco_in
         if (v == nullptr) {
             if (!skip_line_opt(u)) return;
         } else {
-            if (!u.keep_list(*v)) return;
-            check_bound(u, *b, *v);
+            if (!keep_bounded(u, *v, *b)) return;
         }
         ++b;
     }
@@ -174,8 +174,7 @@ void readhru(Parm& p) {
                                &p.lat_ttime(j), &p.lat_sed(j),  &p.slsoil(j)};
     const Bound* b = kHruBounds;
     for (float* v : required) {
-        u.req_list(*v);
-        check_bound(u, *b++, *v);
+        req_bounded(u, *v, *b++);
     }
 
     float esco_in = 0.0f;

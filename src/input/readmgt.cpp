@@ -40,6 +40,7 @@ using startup_io::at_most;
 using startup_io::below;
 using startup_io::Bound;
 using startup_io::check_bound;
+using startup_io::req_bounded;
 using startup_io::check_number;
 using startup_io::check_plant;
 using startup_io::check_range;
@@ -175,10 +176,6 @@ void check_irrigation_number(const Parm& p, const Unit& u, int code, int number)
 // number of the initial land cover (line 5).
 int read_header(Parm& p, Unit& u, int j) {
     const HeaderBounds& b = kHeaderBounds;
-    auto real = [&u](float& v, const Bound& bound) {
-        u.req_list(v);
-        check_bound(u, bound, v);
-    };
     int plant = 0;
     title(u);
     u.req_list(p.nmgt(j));
@@ -189,15 +186,15 @@ int read_header(Parm& p, Unit& u, int j) {
     title(u);
     u.req_list(p.igro(j));
     u.req_list(plant);
-    real(p.laiday(j), b.lai);
-    real(p.bio_ms(j), b.bio);
-    real(p.phu_plt(j), b.phu);
+    req_bounded(u, p.laiday(j), b.lai);
+    req_bounded(u, p.bio_ms(j), b.bio);
+    req_bounded(u, p.phu_plt(j), b.phu);
     title(u);
-    real(p.biomix(j), b.biomix);
-    real(p.cn2(j), b.cn2);
-    real(p.usle_p(j), b.usle_p);
-    real(p.bio_min(j), b.bio_min);
-    real(p.filterw(j), b.filterw);
+    req_bounded(u, p.biomix(j), b.biomix);
+    req_bounded(u, p.cn2(j), b.cn2);
+    req_bounded(u, p.usle_p(j), b.usle_p);
+    req_bounded(u, p.bio_min(j), b.bio_min);
+    req_bounded(u, p.filterw(j), b.filterw);
     title(u);
     u.req_list(p.iurban(j));
     u.req_list(p.urblu(j));
@@ -206,13 +203,13 @@ int read_header(Parm& p, Unit& u, int j) {
     if (p.irrsc(j) > 0) check_range(u, "irrigation source code", p.irrsc(j), 1, kSourceCodes);
     u.req_list(p.irrno(j));
     check_irrigation_number(p, u, p.irrsc(j), p.irrno(j));
-    real(p.flowmin(j), b.flowmin);
-    real(p.divmax(j), b.divmax);
-    real(p.flowfr(j), b.flowfr);
+    req_bounded(u, p.flowmin(j), b.flowmin);
+    req_bounded(u, p.divmax(j), b.divmax);
+    req_bounded(u, p.flowfr(j), b.flowfr);
     title(u);
-    real(p.ddrain(j), b.ddrain);
-    real(p.tdrain(j), b.tdrain);
-    real(p.gdrain(j), b.gdrain);
+    req_bounded(u, p.ddrain(j), b.ddrain);
+    req_bounded(u, p.tdrain(j), b.tdrain);
+    req_bounded(u, p.gdrain(j), b.gdrain);
     u.req_skip(3);
     return plant;
 }

@@ -34,6 +34,7 @@ using startup_io::at_most;
 using startup_io::below;
 using startup_io::Bound;
 using startup_io::check_bound;
+using startup_io::keep_bounded;
 using startup_io::input_error;
 using startup_io::kNoBound;
 using startup_io::skip_line_opt;
@@ -118,13 +119,6 @@ bool keep_half_year(Unit& u, Array2<float>& a, int first, int r, const Bound& b)
     return true;
 }
 
-// One real value line, checked once read; false at the end of the file.
-bool keep_real(Unit& u, float& v, const Bound& b) {
-    if (!u.keep_list(v)) return false;
-    check_bound(u, b, v);
-    return true;
-}
-
 // Reads the reservoir file's lines into reservoir r; returns at the end of
 // the file.
 void read_res_lines(Parm& p, Unit& u, int r, ResScratch& s) {
@@ -135,21 +129,21 @@ void read_res_lines(Parm& p, Unit& u, int r, ResScratch& s) {
     }
     if (!u.keep_list(p.mores(r))) return;
     if (!u.keep_list(p.iyres(r))) return;
-    if (!keep_real(u, p.res_esa(r), kResEsa)) return;
-    if (!keep_real(u, p.res_evol(r), kResEvol)) return;
-    if (!keep_real(u, p.res_psa(r), kResPsa)) return;
-    if (!keep_real(u, p.res_pvol(r), kResPvol)) return;
-    if (!keep_real(u, p.res_vol(r), kResVol)) return;
-    if (!keep_real(u, p.res_sed(r), kResSed)) return;
-    if (!keep_real(u, p.res_nsed(r), kResNsed)) return;
-    if (!keep_real(u, s.sed_d50, kResD50)) return;
-    if (!keep_real(u, p.res_k(r), kResK)) return;
+    if (!keep_bounded(u, p.res_esa(r), kResEsa)) return;
+    if (!keep_bounded(u, p.res_evol(r), kResEvol)) return;
+    if (!keep_bounded(u, p.res_psa(r), kResPsa)) return;
+    if (!keep_bounded(u, p.res_pvol(r), kResPvol)) return;
+    if (!keep_bounded(u, p.res_vol(r), kResVol)) return;
+    if (!keep_bounded(u, p.res_sed(r), kResSed)) return;
+    if (!keep_bounded(u, p.res_nsed(r), kResNsed)) return;
+    if (!keep_bounded(u, s.sed_d50, kResD50)) return;
+    if (!keep_bounded(u, p.res_k(r), kResK)) return;
     if (!u.keep_list(p.iresco(r))) return;
     if (!skip_line_opt(u) || !keep_half_year(u, p.oflowmx, 1, r, kOflowMx)) return;
     if (!skip_line_opt(u) || !keep_half_year(u, p.oflowmx, 7, r, kOflowMx)) return;
     if (!skip_line_opt(u) || !keep_half_year(u, p.oflowmn, 1, r, kOflowMn)) return;
     if (!skip_line_opt(u) || !keep_half_year(u, p.oflowmn, 7, r, kOflowMn)) return;
-    if (!keep_real(u, p.res_rr(r), kResRr)) return;
+    if (!keep_bounded(u, p.res_rr(r), kResRr)) return;
     if (!u.keep_line(s.monthly_file)) return;
     if (!u.keep_list(p.iflod1r(r))) return;
     if (!u.keep_list(p.iflod2r(r))) return;
@@ -159,15 +153,15 @@ void read_res_lines(Parm& p, Unit& u, int r, ResScratch& s) {
     if (!u.keep_line(s.daily_file)) return;
     if (!skip_line_opt(u) || !keep_half_year(u, p.wuresn, 1, r, kWuresn)) return;
     if (!skip_line_opt(u) || !keep_half_year(u, p.wuresn, 7, r, kWuresn)) return;
-    if (!keep_real(u, p.wurtnf(r), kWurtnf)) return;
-    if (!keep_real(u, p.evrsv(r), kEvrsv)) return;
-    if (!keep_real(u, p.oflowmn_fps(r), kOflowMnFps)) return;
-    if (!keep_real(u, p.starg_fps(r), kStargFps)) return;
+    if (!keep_bounded(u, p.wurtnf(r), kWurtnf)) return;
+    if (!keep_bounded(u, p.evrsv(r), kEvrsv)) return;
+    if (!keep_bounded(u, p.oflowmn_fps(r), kOflowMnFps)) return;
+    if (!keep_bounded(u, p.starg_fps(r), kStargFps)) return;
     if (!u.keep_list(p.nostep)) return;
     float* const weir[] = {&p.weirc(r), &p.weirk(r), &p.weirw(r), &p.acoef(r), &p.bcoef(r), &p.ccoef(r)};
     int k = 0;
     for (float* v : weir) {
-        if (!keep_real(u, *v, kWeir[k++])) return;
+        if (!keep_bounded(u, *v, kWeir[k++])) return;
     }
     u.keep_list(p.ires_nut);
 }
@@ -320,11 +314,11 @@ void readlwq(Parm& p) {
                                &p.chlar(r),     &p.seccir(r)};
         int k = 0;
         for (float* v : head) {
-            if (!keep_real(u, *v, kLwqHead[k++])) return;
+            if (!keep_bounded(u, *v, kLwqHead[k++])) return;
         }
         k = 0;
         for (float& c : conc) {
-            if (!keep_real(u, c, kLwqConc[k++])) return;
+            if (!keep_bounded(u, c, kLwqConc[k++])) return;
         }
         if (!skip_line_opt(u)) return;  // title
         float* const tail[] = {&p.lkpst_conc(r),  &p.lkpst_rea(r),  &p.lkpst_vol(r),  &p.lkpst_koc(r),
@@ -334,7 +328,7 @@ void readlwq(Parm& p) {
         static_assert(sizeof(tail) / sizeof(tail[0]) == sizeof(kLwqTail) / sizeof(kLwqTail[0]));
         k = 0;
         for (float* v : tail) {
-            if (!keep_real(u, *v, kLwqTail[k++])) return;
+            if (!keep_bounded(u, *v, kLwqTail[k++])) return;
         }
     }();
 

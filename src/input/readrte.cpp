@@ -19,7 +19,6 @@
 // checked as it is read, so that the message names its line; a main
 // channel without width or depth ends the run.
 
-#include <charconv>
 #include <cmath>
 #include <iterator>
 #include <string>
@@ -39,6 +38,7 @@ namespace {
 using startup_io::at_most;
 using startup_io::Bound;
 using startup_io::check_bound;
+using startup_io::keep_bounded;
 using startup_io::input_error;
 using startup_io::kNoBound;
 
@@ -137,9 +137,7 @@ constexpr Bound kQualityBounds[] = {
 // flow capacity and travel times all need it, and inside its bounds.
 void check_dimension(const Unit& u, const Bound& b, float v) {
     if (std::isfinite(v) && v <= 0.0f) {
-        char text[32];
-        const auto r = std::to_chars(text, text + sizeof text, v);
-        input_error(u, std::string(b.name) + " " + std::string(text, r.ptr) +
+        input_error(u, std::string(b.name) + " " + shown_value(v) +
                            " is not above 0: a main channel needs a width and a depth");
     }
     check_bound(u, b, v);
@@ -230,13 +228,11 @@ void read_optional_lines(Parm& p, Unit& u, int j) {
     static_assert(kRequiredReals + kBeforeCanal + std::size(after_canal) == std::size(kReachBounds));
     const Bound* b = kReachBounds + kRequiredReals;
     for (float* v : before_canal) {
-        if (!u.keep_list(*v)) return;
-        check_bound(u, *b++, *v);
+        if (!keep_bounded(u, *v, *b++)) return;
     }
     if (!u.keep_list(p.icanal(j))) return;
     for (float* v : after_canal) {
-        if (!u.keep_list(*v)) return;
-        check_bound(u, *b++, *v);
+        if (!keep_bounded(u, *v, *b++)) return;
     }
     if (!u.keep_fmt(monthly, in_strided(p.ch_erodmo.ptr(j, 1), kMonths,
                                         static_cast<int>(p.ch_erodmo.ptr(j, 2) - p.ch_erodmo.ptr(j, 1))))) {

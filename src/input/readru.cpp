@@ -21,6 +21,7 @@ namespace {
 
 using startup_io::Bound;
 using startup_io::check_bound;
+using startup_io::keep_bounded;
 using startup_io::check_number;
 using startup_io::input_error;
 using startup_io::kNoBound;
@@ -38,10 +39,8 @@ void read_heading(Unit& u, float& ovsl, float& ovs) {
     if (!u.opt_line(title)) return;
     float unused = 0.0f;
     if (!u.keep_list(in(unused))) return;
-    if (!u.keep_list(in(ovsl))) return;
-    check_bound(u, kOvsl, ovsl);
-    if (!u.keep_list(in(ovs))) return;
-    check_bound(u, kOvs, ovs);
+    if (!keep_bounded(u, ovsl, kOvsl)) return;
+    if (!keep_bounded(u, ovs, kOvs)) return;
     for (int n = 5; n <= 10; ++n) {
         if (!u.keep_list(in(unused))) return;
     }

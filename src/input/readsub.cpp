@@ -45,6 +45,7 @@ using startup_io::at_most;
 using startup_io::below;
 using startup_io::Bound;
 using startup_io::check_bound;
+using startup_io::req_bounded;
 using startup_io::check_bounds;
 using startup_io::check_hru_range;
 using startup_io::input_error;
@@ -134,12 +135,6 @@ void read_half_year(Unit& u, Array2<float>& a, int i, int first, const Bound& b)
     for (int m = first; m < first + 6; ++m) check_bound(u, b, a(i, m), "month " + std::to_string(m));
 }
 
-// A free-format value of one line, held to its bound.
-void read_value(Unit& u, float& v, const Bound& b) {
-    u.req_list(v);
-    check_bound(u, b, v);
-}
-
 // Line 3 of a second-pass project: the Hargreaves and curve-number
 // coefficients and the snow parameters of band 1, copied to every band.
 void read_project_snow(Parm& p, Unit& u, int i) {
@@ -189,7 +184,7 @@ void read_header(Parm& p, Unit& u, SubHeader& h) {
     const SubBounds& b = kSubBounds;
     const int i = p.i;
     title(u);
-    read_value(u, p.sub_km(i), b.sub_km);
+    req_bounded(u, p.sub_km(i), b.sub_km);
     // The area every later value is measured by: at least something.
     at_most(p.sub_km(i), 0.0f, 1.0f);
     if (p.isproj == 2) {
@@ -198,8 +193,8 @@ void read_header(Parm& p, Unit& u, SubHeader& h) {
         title(u);
     }
     title(u);
-    read_value(u, p.sub_lat(i), b.lat);
-    read_value(u, p.sub_elev(i), b.elev);
+    req_bounded(u, p.sub_lat(i), b.lat);
+    req_bounded(u, p.sub_elev(i), b.elev);
     u.req_list(p.irgage(i));
     u.req_list(p.itgage(i));
     u.req_list(p.isgage(i));
@@ -217,21 +212,21 @@ void read_header(Parm& p, Unit& u, SubHeader& h) {
     title(u);
     u.req_fmt(f.bands, in_run(h.ssnoeb, kBands));
     check_bounds(u, b.ssnoeb, h.ssnoeb, kBands, "band");
-    read_value(u, p.plaps(i), b.plaps);
-    read_value(u, p.tlaps(i), b.tlaps);
-    read_value(u, h.sno_sub, b.sno_sub);
+    req_bounded(u, p.plaps(i), b.plaps);
+    req_bounded(u, p.tlaps(i), b.tlaps);
+    req_bounded(u, h.sno_sub, b.sno_sub);
     title(u);
-    read_value(u, h.ch_l1, b.ch_l1);
-    read_value(u, p.ch_s(1, i), b.ch_s);
-    read_value(u, p.ch_w(1, i), b.ch_w);
-    read_value(u, p.ch_k(1, i), b.ch_k);
-    read_value(u, p.ch_n(1, i), b.ch_n);
+    req_bounded(u, h.ch_l1, b.ch_l1);
+    req_bounded(u, p.ch_s(1, i), b.ch_s);
+    req_bounded(u, p.ch_w(1, i), b.ch_w);
+    req_bounded(u, p.ch_k(1, i), b.ch_k);
+    req_bounded(u, p.ch_n(1, i), b.ch_n);
     title(u);
     open_header_file(p, u, kPondUnit);
     title(u);
     open_header_file(p, u, kWaterUseUnit);
     snow_file(p, u);
-    read_value(u, p.co2(i), b.co2);
+    req_bounded(u, p.co2(i), b.co2);
     const std::pair<Array2<float>*, const Bound*> shifts[] = {
         {&p.rfinc, &b.rfinc}, {&p.tmpinc, &b.tmpinc}, {&p.radinc, &b.radinc}, {&p.huminc, &b.huminc}};
     for (const auto& [a, bound] : shifts) {

@@ -18,7 +18,7 @@ namespace {
 
 using startup_io::at_most;
 using startup_io::Bound;
-using startup_io::check_bound;
+using startup_io::keep_bounded;
 using startup_io::kNoBound;
 using startup_io::skip_line_opt;
 
@@ -58,8 +58,7 @@ void read_wwq_lines(Parm& p, Unit& u) {
     static_assert(sizeof(values) / sizeof(values[0]) == sizeof(kWwqBounds) / sizeof(kWwqBounds[0]));
     int k = 0;
     for (float* v : values) {
-        if (!u.keep_list(in(*v))) return;
-        check_bound(u, kWwqBounds[k++], *v);
+        if (!keep_bounded(u, *v, kWwqBounds[k++])) return;
     }
 }
 

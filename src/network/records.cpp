@@ -10,7 +10,6 @@
 // ifirsta; the kept quib record idapa, iypa, flodaya .. minpdaya.
 #include "network/records.h"
 
-#include <charconv>
 #include <cmath>
 #include <string>
 
@@ -69,21 +68,14 @@ std::string unit_text(const Unit& u) {
           std::to_string(u.line_number()) + ": " + text);
 }
 
-// A value as the messages show it: the shortest text that reads back as it.
-std::string shown(float v) {
-    char buf[32];
-    const auto r = std::to_chars(buf, buf + sizeof buf, v);
-    return std::string(buf, r.ptr);
-}
-
 // Ends the run when load n of the record just read (value v) is not a
 // number or outside its bound.
 void check_load(const Unit& u, const char* what, int n, float v) {
     const RecordLoadBound& b = kRecordLoadBounds[static_cast<std::size_t>(n)];
     if (std::isfinite(v) && v >= 0.0f && v <= b.hi) return;
     record_error(u, what,
-                 std::string(b.stem) + " " + shown(v) +
-                     (std::isfinite(v) ? " is outside 0 to " + shown(b.hi) : std::string(" is not a finite number")));
+                 std::string(b.stem) + " " + shown_value(v) +
+                     (std::isfinite(v) ? " is outside 0 to " + shown_value(b.hi) : std::string(" is not a finite number")));
 }
 
 std::string date_text(int day, int year) {

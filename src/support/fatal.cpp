@@ -1,5 +1,6 @@
 #include "support/fatal.h"
 
+#include <charconv>
 #include <cstdio>
 #include <cstdlib>
 
@@ -53,6 +54,12 @@ bool fatal_deferred() { return t_deferred; }
     }
     std::fflush(nullptr);
     std::_Exit(kFatalExitStatus);
+}
+
+std::string shown_value(float v) {
+    char buf[32];
+    const auto r = std::to_chars(buf, buf + sizeof buf, v);
+    return std::string(buf, r.ptr);
 }
 
 }  // namespace zelk

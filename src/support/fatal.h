@@ -7,6 +7,10 @@
 
 namespace zelk {
 
+// A value as a message shows it: the shortest text that reads back as the
+// same float ("1e+38", "0.25", "nan").
+std::string shown_value(float v);
+
 // Exit status of a run that ends on an error.
 inline constexpr int kFatalExitStatus = 1;
 
