@@ -82,11 +82,18 @@ bool keep_bounded(Unit& u, float& v, const Bound& b) {
     return true;
 }
 
-void check_bounds(const Unit& u, const Bound& b, const float* v, int n, std::string_view word) {
+void check_bounds(const Unit& u, const Bound& b, const float* v, int n, std::string_view word, int first,
+                  std::ptrdiff_t stride) {
     for (int k = 0; k < n; ++k) {
-        if (std::isfinite(v[k]) && v[k] >= b.lo && v[k] <= b.hi) continue;
-        check_bound(u, b, v[k], std::string(word) + " " + std::to_string(k + 1));
+        const float x = v[k * stride];
+        if (std::isfinite(x) && x >= b.lo && x <= b.hi) continue;
+        check_bound(u, b, x, std::string(word) + " " + std::to_string(first + k));
     }
+}
+
+void check_months(const Unit& u, const Bound& b, const float* v, std::ptrdiff_t stride) {
+    constexpr int kMonths = 12;
+    check_bounds(u, b, v, kMonths, "month", 1, stride);
 }
 
 void check_temperature_lag(const Unit& u, int set, float lag) {

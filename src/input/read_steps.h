@@ -5,6 +5,7 @@
 #include <climits>
 #include <cstdint>
 #include <string>
+#include <cstddef>
 #include <string_view>
 
 namespace zelk {
@@ -67,8 +68,12 @@ inline constexpr float kNoBound = 3.0e38f;
 // "RCHRG_DP 1e+38 is outside 0 to 1". `where` names an element of a line
 // that holds several ("layer 3"), shown after the name.
 void check_bound(const Unit& u, const Bound& b, float v, std::string_view where = {});
-// The same for the n values of a line; element k (from 1) is "<word> k".
-void check_bounds(const Unit& u, const Bound& b, const float* v, int n, std::string_view word);
+// The same for the n values of a line, `stride` apart; element k (from 0)
+// is "<word> <first + k>".
+void check_bounds(const Unit& u, const Bound& b, const float* v, int n, std::string_view word, int first = 1,
+                  std::ptrdiff_t stride = 1);
+// The twelve monthly values of a line, `stride` apart: "month 1" .. "month 12".
+void check_months(const Unit& u, const Bound& b, const float* v, std::ptrdiff_t stride = 1);
 
 // A free-format value of one line, held to b once read: the line must be
 // there (req_bounded), or may end the file (keep_bounded: false at the end).

@@ -34,6 +34,8 @@ using startup_io::at_most;
 using startup_io::below;
 using startup_io::Bound;
 using startup_io::check_bound;
+using startup_io::check_bounds;
+using startup_io::check_months;
 using startup_io::keep_bounded;
 using startup_io::input_error;
 using startup_io::kNoBound;
@@ -115,7 +117,7 @@ struct ResScratch {
 // Six monthly values of reservoir r on one line, from month `first`.
 bool keep_half_year(Unit& u, Array2<float>& a, int first, int r, const Bound& b) {
     if (!u.keep_list(in_run(&a(first, r), 6))) return false;
-    for (int m = first; m < first + 6; ++m) check_bound(u, b, a(m, r), "month " + std::to_string(m));
+    check_bounds(u, b, &a(first, r), 6, "month", first);
     return true;
 }
 
@@ -215,9 +217,7 @@ void read_monthly_outflow(Parm& p, int r, Text<13> name) {
         const ReadStatus st = u.read_list(in_run(flow, 12));
         if (st == ReadStatus::bad_value) u.fail_read(st);
         if (st == ReadStatus::ok) {
-            for (int mon = 1; mon <= 12; ++mon) {
-                check_bound(u, kMeasuredOutflow, flow[mon - 1], "month " + std::to_string(mon));
-            }
+            check_months(u, kMeasuredOutflow, flow);
         }
         for (int mon = 1; mon <= 12; ++mon) p.res_out(r, mon, k) = flow[mon - 1] * 86400.0f;
         if (st == ReadStatus::end_of_file) break;

@@ -38,6 +38,7 @@ namespace {
 using startup_io::at_most;
 using startup_io::Bound;
 using startup_io::check_bound;
+using startup_io::check_months;
 using startup_io::keep_bounded;
 using startup_io::input_error;
 using startup_io::kNoBound;
@@ -238,9 +239,7 @@ void read_optional_lines(Parm& p, Unit& u, int j) {
                                         static_cast<int>(p.ch_erodmo.ptr(j, 2) - p.ch_erodmo.ptr(j, 1))))) {
         return;
     }
-    for (int m = 1; m <= kMonths; ++m) {
-        check_bound(u, kMonthlyErodibility, p.ch_erodmo(j, m), "month " + std::to_string(m));
-    }
+    check_months(u, kMonthlyErodibility, p.ch_erodmo.ptr(j, 1), p.ch_erodmo.ptr(j, 2) - p.ch_erodmo.ptr(j, 1));
     if (!u.keep_list(in(p.ch_eqn(j)))) return;
     if (p.basinlevelcheck != 1) read_temperature_sets(p, u, j);
 }

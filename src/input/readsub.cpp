@@ -132,7 +132,7 @@ void title(Unit& u) { u.req_skip(1); }
 void read_half_year(Unit& u, Array2<float>& a, int i, int first, const Bound& b) {
     title(u);
     u.req_fmt(layouts().bands, in_strided(&a(i, first), 6, static_cast<int>(a.extent(1))));
-    for (int m = first; m < first + 6; ++m) check_bound(u, b, a(i, m), "month " + std::to_string(m));
+    check_bounds(u, b, &a(i, first), 6, "month", first, a.extent(1));
 }
 
 // Line 3 of a second-pass project: the Hargreaves and curve-number

@@ -252,9 +252,7 @@ void readwus(Parm& p) {
         for (const InItem& l : lines) {
             if (!u.keep_fmt(half_year, l)) break;
             const float* v = static_cast<const float*>(l.ptr);
-            for (int m = 0; m < 6; ++m) {
-                check_bound(u, kWaterUseBounds[k / 2], v[m], "month " + std::to_string(6 * (k % 2) + m + 1));
-            }
+            check_bounds(u, kWaterUseBounds[k / 2], v, 6, "month", 6 * (k % 2) + 1);
             ++k;
         }
     }

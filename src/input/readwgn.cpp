@@ -50,6 +50,7 @@ struct WgnLocals {
 
 using startup_io::Bound;
 using startup_io::check_bound;
+using startup_io::check_months;
 using startup_io::kNoBound;
 
 // Bounds of the file's values, named by the file's labels (lines 2 to 4)
@@ -77,11 +78,6 @@ constexpr Bound kRainHhMx = {"RAINHHMX", 0.0f, 1.0e4f};
 constexpr Bound kSolarAv = {"SOLARAV", 0.0f, 1000.0f};
 constexpr Bound kDewPt = {"DEWPT", -100.0f, 100.0f};  // deg C, or a share of saturation
 constexpr Bound kWndAv = {"WNDAV", 0.0f, 100.0f};
-
-// The twelve values of a line just read, `stride` apart.
-void check_months(const Unit& u, const Bound& b, const float* v, int stride = 1) {
-    for (int m = 0; m < kMonths; ++m) check_bound(u, b, v[m * stride], "month " + std::to_string(m + 1));
-}
 
 void read_file(Parm& p, Unit& u, WgnLocals& w) {
     static const WgnLayouts f;

@@ -20,6 +20,7 @@ namespace zelk {
 
 using startup_io::Bound;
 using startup_io::check_bound;
+using startup_io::check_months;
 using startup_io::input_error;
 using startup_io::kNoBound;
 using startup_io::skip_line;
@@ -46,11 +47,6 @@ constexpr Bound kFcstBounds[10] = {
     {"PR_W2", -kNoBound, 1.0f},
     {"PCPD", -kNoBound, 31.0f},  // wet days of the month
 };
-
-// The twelve values of the line just read, `stride` apart.
-void check_months(const Unit& u, const Bound& b, const float* v, int stride) {
-    for (int m = 0; m < 12; ++m) check_bound(u, b, v[m * stride], "month " + std::to_string(m + 1));
-}
 
 // Completes the precipitation statistics of one forecast region from the
 // monthly totals and wet-day counts read with it.
