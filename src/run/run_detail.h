@@ -54,12 +54,9 @@ void write_end_message();
 
 // The management schedules against the calendar of a pass. At the start
 // of the pass's first year, every HRU passes over the rows of its current
-// management year dated before the first day (and the rows ahead of them).
-// At the end of day 180 of a run that starts after day 180, the HRUs south
-// of the equator roll over to their next management year; every other HRU
-// rolls over at the year end (schedule_year_end, HRU j).
+// year dated before the first day (and the rows ahead of them); every HRU
+// rolls over to its next year at the year end (schedule_year_end, HRU j).
 void schedule_first_day(Parm& p);
-void schedule_day_end(Parm& p);
 void schedule_year_end(Parm& p, int j);
 
 // Removes a "fin.fin" left by an earlier run; writes it at a normal end.

@@ -1,15 +1,18 @@
 // The management year of every HRU's schedule against the run's calendar.
 //
 // A schedule runs one year of rows (up to an end-of-year row, code 17)
-// per management year, then rolls over to the next year's rows. The
-// management year is the calendar year, except for an HRU south of the
-// equator in a run that starts after day 180, whose year runs from day 181
-// to day 180 of the next calendar year. Every HRU rolls over once a year,
-// at the end of its management year.
+// per calendar year, then rolls over to the next year's rows at the year
+// end. Every HRU, north or south of the equator, keeps the calendar year
+// whatever the run's first day, so that a run starting on day D performs
+// from D on what a run starting on day 1 performs; its first year only
+// passes over the rows dated before D.
 //
-// Reads: idaf, id1, i, nhru, hru_sub, sub_lat, the schedule (nopmx, mgtop,
-// idop). Changes: nop, yr_skip, phubase, and through operatn (with
-// dorm_flag 1) whatever the pending heat-unit rows do.
+// Reads: id1, nhru, hru_sub, igro, ndays, the normals tmpmx, tmpmn and
+// phutot, the schedule (nop, nopmx, mgtop, idop, phu_op). Changes: nop,
+// yr_skip, phubase, and through operatn (with dorm_flag 1) whatever the
+// pending heat-unit rows do.
+#include <algorithm>
+
 #include "management/operatn.h"
 #include "run/run_detail.h"
 #include "state/parm.h"
@@ -19,7 +22,6 @@ namespace zelk {
 namespace {
 
 constexpr int kYearEndMarker = 17;  // schedule row that ends a management year
-constexpr int kMidYearDay = 180;    // last day of a southern management year
 
 // Operation of schedule row `row` of HRU j; a row past the schedule table
 // holds no operation.
@@ -28,35 +30,94 @@ int row_operation(const Parm& p, int row, int j) {
     return p.mgtop(row, j);
 }
 
-// Whether the management year of HRU j ends on day 180 rather than at
-// the end of the calendar year.
-bool year_ends_mid_year(const Parm& p, int j) {
-    if (p.idaf <= kMidYearDay) return false;
-    const int s = p.hru_sub(j);
-    return s >= 1 && s <= p.sub_lat.extent(1) && p.sub_lat(s) < 0.0f;
-}
-
-// Days from the first day of HRU j's management year to day `day` of the
-// calendar year.
-int into_management_year(const Parm& p, int j, int day) {
-    const int first = year_ends_mid_year(p, j) ? kMidYearDay + 1 : 1;
-    return day >= first ? day - first : day + 366 - first;
-}
-
 // The next row of HRU j's schedule, the first after the last.
 void advance(Parm& p, int j) {
     p.nop(j) += 1;
     if (p.nop(j) > p.nopmx(j)) p.nop(j) = 1;
 }
 
-// Rollover of HRU j at the end of its management year: the heat-unit rows
-// still pending run at once, the cursor moves to the next row (passing
-// over a dated row still waiting for its day) and the year is open again;
-// a cursor then on an end-of-year row moves past it, and a second such row
+// The schedule of HRU j over the days before the first day `id1` of a run
+// that starts later, as a run from day 1 would have taken it on the
+// subbasin's normal weather: the cursor it would have left and the base
+// heat-unit index it would have reached (the daily mean of the month's
+// normal highest and lowest temperatures over the year's heat units, as
+// the day's heat units add up; a harvest-and-kill or kill row sets it back
+// to 0). Each day runs, as the schedule driver does, the rows dated that
+// day and then the heat-unit rows the index has passed. While a plant
+// grows the index is the plant's, which the normals do not give; then the
+// heat-unit rows ahead of a dated row are taken to have come due in time
+// for it. A row with neither a date nor a heat-unit fraction holds the
+// cursor, and the year's end-of-year row ends it.
+struct FirstDay {
+    int nop;
+    float phubase;
+};
+
+FirstDay first_day_of(const Parm& p, int j) {
+    constexpr int kPlant = 1, kHarvestAndKill = 5, kKill = 8;
+    const int rows = std::min(p.nopmx(j), static_cast<int>(p.mgtop.extent(1)));
+    FirstDay f{p.nop(j), p.phubase(j)};
+    if (f.nop < 1 || f.nop > rows) return f;
+    const int s = p.hru_sub(j);
+    const bool normals = s >= 1 && s <= p.phutot.extent(1) && p.phutot(s) > 0.01f;
+    const auto date = [&](int r) { return r <= p.idop.extent(1) ? p.idop(r, j) : 0; };
+    const auto heat = [&](int r) { return r <= p.phu_op.extent(1) ? p.phu_op(r, j) : 0.0f; };
+    bool growing = p.igro(j) != 0;
+    int r = f.nop;
+    // Row r has run: the cursor moves on, past the last row to the first.
+    const auto pass = [&](int row) {
+        const int op = p.mgtop(row, j);
+        if (op == kPlant) growing = true;
+        if (op == kHarvestAndKill || op == kKill) {
+            growing = false;
+            f.phubase = 0.0f;
+        }
+        r = row + 1 > rows ? 1 : row + 1;
+    };
+    const auto end_of_year = [&](int row) { return p.mgtop(row, j) == kYearEndMarker; };
+    int month = 1;
+    for (int day = 1; day < p.id1; ++day) {
+        while (month < 12 && day > p.ndays(month + 1)) ++month;
+        if (normals) {
+            const float t = (p.tmpmx(month, s) + p.tmpmn(month, s)) / 2.0f;
+            if (t > 0.0f) f.phubase += t / p.phutot(s);
+        }
+        for (int n = 0; n < rows && !end_of_year(r); ++n) {
+            int d = r;
+            if (growing)
+                while (d <= rows && !end_of_year(d) && date(d) <= 0 && heat(d) > 0.0f) ++d;
+            if (d > rows || date(d) != day) break;
+            for (int k = r; k <= d; ++k) pass(k);
+        }
+        if (!normals || growing) continue;
+        for (int n = 0; n < rows && !end_of_year(r); ++n) {
+            if (date(r) > 0 || heat(r) <= 0.0f || f.phubase <= heat(r)) break;
+            pass(r);
+        }
+    }
+    f.nop = r;
+    return f;
+}
+
+}  // namespace
+
+void schedule_first_day(Parm& p) {
+    if (p.id1 <= 1) return;
+    for (int j = 1; j <= p.nhru; ++j) {
+        const FirstDay f = first_day_of(p, j);
+        p.nop(j) = f.nop;
+        p.phubase(j) = f.phubase;
+    }
+}
+
+// Rollover of HRU j at the end of the year: the heat-unit rows still
+// pending run at once, the cursor moves to the next row (passing over a
+// dated row still waiting for its day) and the year is open again; a
+// cursor then on an end-of-year row moves past it, and a second such row
 // right behind it closes that year at once. Past the last row the cursor
 // returns to the first, so that the next year runs the rotation's first
 // year.
-void rollover(Parm& p, int j) {
+void schedule_year_end(Parm& p, int j) {
     if (row_operation(p, p.nop(j), j) != kYearEndMarker) {
         p.ihru = j;
         p.dorm_flag = 1;
@@ -70,36 +131,6 @@ void rollover(Parm& p, int j) {
         advance(p, j);
         if (row_operation(p, p.nop(j), j) == kYearEndMarker) p.yr_skip(j) = 1;
     }
-}
-
-}  // namespace
-
-void schedule_first_day(Parm& p) {
-    for (int j = 1; j <= p.nhru; ++j) {
-        const int first = into_management_year(p, j, p.id1);
-        if (first == 0) continue;
-        // The rows of the year up to the last one dated before the first
-        // day: their days are past, and so are the rows ahead of them.
-        int last = 0;
-        for (int r = p.nop(j); r >= 1 && r <= p.nopmx(j); ++r) {
-            const int op = row_operation(p, r, j);
-            if (op == kYearEndMarker) break;
-            const int day = r <= p.idop.extent(1) ? p.idop(r, j) : 0;
-            if (day > 0 && into_management_year(p, j, day) < first) last = r;
-        }
-        if (last == 0) continue;
-        p.nop(j) = last + 1 > p.nopmx(j) ? 1 : last + 1;
-    }
-}
-
-void schedule_day_end(Parm& p) {
-    if (p.i != kMidYearDay || p.idaf <= kMidYearDay) return;
-    for (int j = 1; j <= p.nhru; ++j)
-        if (year_ends_mid_year(p, j)) rollover(p, j);
-}
-
-void schedule_year_end(Parm& p, int j) {
-    if (!year_ends_mid_year(p, j)) rollover(p, j);
 }
 
 }  // namespace zelk

@@ -2,10 +2,13 @@
 // irrigation an HRU receives and the aquifer water it draws stand in their
 // own columns of the HRU table and agree with the event log and with each
 // other; and a copy that starts after day 180 keeps every HRU's schedule,
-// running from its first day on exactly the operations of a run from day 1.
+// north or south of the equator, running from its first day on exactly
+// the operations of a run from day 1.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
+#include <functional>
 #include <map>
 #include <regex>
 #include <set>
@@ -127,16 +130,36 @@ TEST(ManagementRun, IrrigationStandsInItsColumnsAndAgreesWithTheEventLog) {
     EXPECT_GE(irrigated_years, 4);
 }
 
-TEST(ManagementRun, ACopyStartingOnDay200KeepsItsSchedule) {
-    const ProgramRun& whole = example_run();
-    const ProgramRun late = ProgramRun::of(full_program(), "late start", [](const std::string& dir) {
+// The example moved south of the equator: every subbasin's latitude and
+// its weather station's.
+void south_of_the_equator(const std::string& dir) {
+    for (const auto& f : fs::directory_iterator(dir)) {
+        const std::string ext = f.path().extension().string();
+        if (ext != ".sub" && ext != ".wgn") continue;
+        std::vector<std::string> lines = read_lines(f.path());
+        const std::size_t at = ext == ".sub" ? 4 : 1;
+        ASSERT_GT(lines.size(), at) << f.path();
+        std::string& l = lines[at];
+        const std::size_t digit = l.find_first_of("0123456789", ext == ".sub" ? 0 : l.find("LATITUDE"));
+        ASSERT_NE(digit, std::string::npos) << f.path();
+        ASSERT_EQ(l[digit - 1], ' ') << f.path();
+        l[digit - 1] = '-';
+        write_lines(f.path(), lines);
+    }
+}
+
+// A copy starting on day 200 keeps every HRU's schedule: it runs, from day
+// 200 of its first year on, exactly the scheduled operations of a copy
+// starting on day 1 (not those the state of the day triggers, nor the crop
+// names, which follow what grows), north and south of the equator.
+void late_start_keeps_its_schedule(const ProgramRun& whole, const std::function<void(const std::string&)>& edit) {
+    ASSERT_EQ(whole.status, 0) << whole.out;
+    const ProgramRun late = ProgramRun::of(full_program(), "late start", [&](const std::string& dir) {
+        if (edit) edit(dir);
         set_name(fs::path(dir) / "file.cio", "IDAF", "200");
     });
     ASSERT_EQ(late.status, 0) << late.out;
 
-    // The scheduled operations (not those the state of the day triggers,
-    // nor the crop names, which follow what grows): the late copy runs,
-    // from day 200 of its first year on, exactly those of the whole run.
     static const std::set<std::string> triggered = {"AUTOIRR", "AUTOFERT", "START-DORM", "END-DORM",
                                                     "CONT FERT", "CONT PEST"};
     using Op = std::tuple<std::string, std::string, int, int, std::string>;
@@ -160,6 +183,15 @@ TEST(ManagementRun, ACopyStartingOnDay200KeepsItsSchedule) {
     for (const Op& o : got)
         if (std::get<2>(o) == last_year && std::get<4>(o) == "PLANT") ++last_year_plantings;
     EXPECT_GT(last_year_plantings, 0);
+}
+
+TEST(ManagementRun, ACopyStartingOnDay200KeepsItsSchedule) {
+    late_start_keeps_its_schedule(example_run(), nullptr);
+}
+
+TEST(ManagementRun, ASouthernCopyStartingOnDay200KeepsItsSchedule) {
+    const ProgramRun whole = ProgramRun::of(full_program(), "south", south_of_the_equator);
+    late_start_keeps_its_schedule(whole, south_of_the_equator);
 }
 
 }  // namespace

@@ -287,39 +287,26 @@ TEST(Simulate, YearEndRollover) {
     EXPECT_FLOAT_EQ(p->tnylda(3), 40.0f);
 }
 
-TEST(Simulate, MidYearDormancyForSouthernSubbasins) {
-    auto p = sized();
-    p->iyr = 2001;
-    p->nbyr = 1;
-    p->idaf = 200;  // day 180 never reached in year 1
-    p->sub_lat(2) = -30.0f;
-    for (int j = 1; j <= 3; ++j) {
-        p->nopmx(j) = 3;
-        p->nop(j) = 1;
-        p->phubase(j) = 5.0f;
+TEST(Simulate, EveryHemisphereRollsOverAtTheYearEndWhateverTheFirstDay) {
+    for (const int idaf : {1, 200}) {
+        auto p = sized();
+        p->iyr = 2001;
+        p->nbyr = 2;
+        p->idaf = idaf;
+        p->idal = 170;  // the last year ends before day 180
+        p->sub_lat(2) = -30.0f;
+        for (int j = 1; j <= 3; ++j) {
+            p->nopmx(j) = 4;
+            p->nop(j) = 1;
+            p->phubase(j) = 5.0f;
+        }
+        run_pass(*p);
+        // Both year ends, and no rollover on day 180, in either hemisphere.
+        for (int j = 1; j <= 3; ++j) {
+            EXPECT_EQ(p->nop(j), 3) << "HRU " << j << ", first day " << idaf;
+            EXPECT_EQ(p->phubase(j), 0.0f) << "HRU " << j << ", first day " << idaf;
+        }
     }
-    run_pass(*p);
-    // The northern HRUs roll over at the year end, the southern one not yet.
-    EXPECT_EQ(p->nop(1), 2);
-    EXPECT_EQ(p->nop(2), 2);
-    EXPECT_EQ(p->nop(3), 1);
-    EXPECT_EQ(p->phubase(3), 5.0f);
-
-    auto q = sized();
-    q->iyr = 2001;
-    q->nbyr = 2;
-    q->idaf = 200;
-    q->sub_lat(2) = -30.0f;
-    for (int j = 1; j <= 3; ++j) {
-        q->nopmx(j) = 3;
-        q->nop(j) = 1;
-        q->phubase(j) = 5.0f;
-    }
-    run_pass(*q);
-    EXPECT_EQ(q->nop(1), 3);  // northern HRU: both year ends
-    EXPECT_EQ(q->phubase(1), 0.0f);
-    EXPECT_EQ(q->nop(3), 2);  // southern HRU: day 180 of year 2 only
-    EXPECT_EQ(q->phubase(3), 0.0f);
 }
 
 TEST(Simulate, MonthlyDepositionIndexFollowsTheCalendar) {
