@@ -399,8 +399,9 @@ TEST(Pond, SeasonBalances) {
 
 // Sub-daily pond over 4 steps: the day's nutrient loads are diverted once
 // (nitrate in runoff keeps 1 - 0.5 of its 2 kg/ha while the pond releases
-// nothing), each step takes half of its runoff and sediment, and the day
-// values are the sums of the steps, which close the day's water balance.
+// nothing), each step takes half of its runoff and sediment, the day's
+// runoff, yield and sediment change as the steps do, and the day values
+// are the sums of the steps, which close the day's water balance.
 TEST(Pond, SubDailyDivertsOnceAndSumsTheSteps) {
     auto p = hru_record(4);
     worked_pond(*p);
@@ -415,8 +416,12 @@ TEST(Pond, SubDailyDivertsOnceAndSumsTheSteps) {
     hrupondhr(*p, 1);
     EXPECT_FLOAT_EQ(p->surqno3(1), 1.0f);
     EXPECT_FLOAT_EQ(p->latno3(1), 0.25f);
-    EXPECT_FLOAT_EQ(p->qdr(1), 5.0f);  // the day's yield is left alone
-    EXPECT_FLOAT_EQ(p->qday, 2.0f);
+    // The day gives up what the steps give up (1 mm of runoff, 2 t) and
+    // takes back what the pond releases (nothing).
+    EXPECT_FLOAT_EQ(p->qdr(1), 4.0f);
+    EXPECT_FLOAT_EQ(p->qday, 1.0f);
+    EXPECT_FLOAT_EQ(p->pndloss, 1.0f);
+    EXPECT_FLOAT_EQ(p->sedyld(1), 8.0f);
     // Each step: inflow 10 * 0.5 * 0.5 * 100 = 250 m3, sediment 0.5 * 1 t;
     // runoff and sediment keep half.
     EXPECT_FLOAT_EQ(p->pndflwi, 1000.0f);

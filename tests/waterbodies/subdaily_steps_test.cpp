@@ -150,6 +150,24 @@ TEST(SubdailySteps, EveryPracticeAndWaterBodyKeepsTheStepsWithTheDay) {
              p.sed_stl(1) = 0.5f;
          },
          [](Parm& p) { wetlan(p, 1); }, false},
+        // Half of the HRU drains into it; it holds 21000 m3, above its
+        // emergency storage of 20000 m3, and releases in every step.
+        {"pond of a sub-daily run",
+         [](Parm& p) {
+             p.pnd_fr(1) = 0.5f;
+             p.bp1(1) = 2.0f;
+             p.pnd_pvol(1) = 10000.0f;
+             p.pnd_evol(1) = 20000.0f;
+             p.pnd_vol(1) = 21000.0f;
+             p.pnd_k(1) = 0.5f;
+             p.ndtarg(1) = 10;
+             p.pnd_sed(1) = 1.0e-4f;
+             p.pnd_nsed(1) = 1.0e-4f;
+             p.sed_stl(1) = 0.5f;
+             p.sol_sw(1) = 100.0f;
+             p.sol_sumfc(1) = 100.0f;
+         },
+         [](Parm& p) { hrupondhr(p, 1); }, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
