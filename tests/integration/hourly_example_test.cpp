@@ -1,9 +1,13 @@
 // The example's hourly copy (60-minute steps) end to end: the sub-daily
-// erosion reaches the reaches with all its tons, and the feeder canal's
-// May-September transfer from Bear Branch (reach 2) reaches the lake.
+// erosion reaches the reaches with all its tons, every reach takes in the
+// water and sediment that flow into it (the subbasins' yields as
+// output.sub reports them, after their ponds, wetlands and field
+// practices), and the feeder canal's May-September transfer from Bear
+// Branch (reach 2) reaches the lake.
 #include <gtest/gtest.h>
 
 #include <map>
+#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -99,6 +103,104 @@ TEST(HourlyExample, HeadwaterReachesTakeInTheSedimentTheirSubbasinsYield) {
     // (Upper Cedar Creek has no urban solids).
     EXPECT_GT(total[1], 10.0);
     EXPECT_GT(total[4], 10.0);
+}
+
+bool leap(int y) { return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0; }
+
+// Water (m3) and sediment (t) over the years `years` of the example's two
+// point sources into reach 5: the treatment plant's constant daily loads
+// (cedarwwtp.dat, line 7: m3 and t a day) and the quarry's mean daily
+// loads by month (quarry.mon: month, year, m3 and t a day).
+std::pair<double, double> point_sources(const std::vector<int>& years) {
+    double water = 0, sed = 0;
+    const auto plant = read_lines(example_project() / "cedarwwtp.dat");
+    std::istringstream daily(plant.at(6));
+    double flo = 0, sedc = 0;
+    daily >> flo >> sedc;
+    const auto quarry = read_lines(example_project() / "quarry.mon");
+    for (const int y : years) {
+        const double days = leap(y) ? 366 : 365;
+        water += flo * days;
+        sed += sedc * days;
+        for (std::size_t n = 5; n < quarry.size(); ++n) {
+            std::istringstream row(quarry[n]);
+            int month = 0, year = 0;
+            double q = 0, t = 0;
+            if (!(row >> month >> year >> q >> t) || year != y) continue;
+            static constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+            const int md = kDays[month - 1] + (month == 2 && leap(y) ? 1 : 0);
+            water += q * md;
+            sed += t * md;
+        }
+    }
+    return {water, sed};
+}
+
+TEST(HourlyExample, EveryReachTakesInWhatFlowsIntoIt) {
+    const ProgramRun& r = hourly_run();
+    ASSERT_EQ(r.status, 0) << r.out;
+    const Table rch(r.files.at("output.rch"), "REACH",
+                    {"RCH", "MON", "FLOW_INcms", "FLOW_OUTcms", "SED_INtons", "SED_OUTtons"});
+    const Table sub(r.files.at("output.sub"), "BIGSUB", {"SUB", "MON", "AREAkm2", "WYLDmm", "SYLDt/ha"});
+    const Table rsv(r.files.at("output.rsv"), "RES", {"MON", "FLOW_OUTcms", "SED_OUTtons"});
+
+    // Average-annual values of the whole run, water in m3 a year.
+    std::vector<int> years;
+    for (const auto& row : rch.rows)
+        if (is_year(row) && row.at("RCH") == 1) years.push_back(static_cast<int>(row.at("MON")));
+    ASSERT_EQ(years.size(), 10u);
+    double days = 0;
+    for (const int y : years) days += leap(y) ? 366 : 365;
+    const double seconds = 86400.0 * days / static_cast<double>(years.size());
+    std::map<int, std::pair<double, double>> in, out, yield;  // water, sediment
+    for (const auto& row : rch.rows) {
+        if (!whole_run(row)) continue;
+        const int n = static_cast<int>(row.at("RCH"));
+        in[n] = {row.at("FLOW_INcms") * seconds, row.at("SED_INtons")};
+        out[n] = {row.at("FLOW_OUTcms") * seconds, row.at("SED_OUTtons")};
+    }
+    for (const auto& row : sub.rows) {
+        if (!whole_run(row)) continue;
+        const double km2 = row.at("AREAkm2");
+        yield[static_cast<int>(row.at("SUB"))] = {row.at("WYLDmm") * km2 * 1000.0, row.at("SYLDt/ha") * km2 * 100.0};
+    }
+    // The lake writes no whole-run row: its years.
+    std::pair<double, double> lake{0, 0};
+    for (const auto& row : rsv.rows) {
+        if (!is_year(row)) continue;
+        const int y = static_cast<int>(row.at("MON"));
+        lake.first += row.at("FLOW_OUTcms") * 86400.0 * (leap(y) ? 366 : 365) / static_cast<double>(years.size());
+        lake.second += row.at("SED_OUTtons") / static_cast<double>(years.size());
+    }
+    auto [ps_water, ps_sed] = point_sources(years);
+    ps_water /= static_cast<double>(years.size());
+    ps_sed /= static_cast<double>(years.size());
+
+    // The network of fig.fig: what flows into each reach besides its own
+    // subbasin (numbered like the reach).
+    struct Inflow {
+        int reach;
+        std::vector<int> upstream;
+        bool lake_and_sources;  // the lake's outflow, the plant and the quarry
+    };
+    const Inflow network[] = {
+        {1, {}, false}, {2, {}, false}, {3, {1, 2}, false}, {4, {}, false}, {5, {3}, true},
+    };
+    for (const Inflow& n : network) {
+        SCOPED_TRACE("reach " + std::to_string(n.reach));
+        ASSERT_TRUE(in.count(n.reach) && yield.count(n.reach));
+        auto [water, sed] = yield.at(n.reach);
+        for (const int u : n.upstream) {
+            water += out.at(u).first;
+            sed += out.at(u).second;
+        }
+        if (n.lake_and_sources) {
+            water += lake.first + ps_water;
+            sed += lake.second + ps_sed;
+        }
+        EXPECT_NEAR(in.at(n.reach).first, water, 0.01 * water) << "water, m3 a year";
+        EXPECT_NEAR(in.at(n.reach).second, sed, 0.01 * sed) << "sediment, t a year";
+    }
 }
 
 TEST(HourlyExample, TheTransferReachesTheLake) {
