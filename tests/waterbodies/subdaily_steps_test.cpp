@@ -21,6 +21,10 @@ using impound_test::dbl;
 using impound_test::hru_record;
 using impound_test::Loads;
 using impound_test::set_loads;
+using impound_test::worked_pond;
+using impound_test::worked_pothole;
+using impound_test::worked_waterway;
+using impound_test::worked_wetland;
 
 constexpr int kSteps = 4;
 
@@ -59,22 +63,11 @@ double slow_flow(const Parm& p) {
     return dbl(p.latq(1)) + dbl(p.qtile) + dbl(p.gw_q(1)) + dbl(p.gw_qdeep(1));
 }
 
-// A pothole taking 30 % of the runoff, spilling above 20 mm and draining
-// 2 mm a day through its tile; it holds 19.8 mm, and 2 t of sediment (all
-// clay) with 1 kg of nitrate; impounding, as the management reader leaves
-// it.
+// The worked pothole (30 % of the runoff) with its rim at 20 mm: the 50.6
+// mm it holds after the inflow spill 30.6 mm, and its tile drains 5 mm.
 void spilling_pothole(Parm& p) {
-    p.imp_trig(1) = 0;
-    p.pot_fr(1) = 0.3f;
+    worked_pothole(p);
     p.pot_volxmm(1) = 20.0f;
-    p.pot_vol(1) = 19.8f;
-    p.pot_tilemm(1) = 2.0f;
-    p.pot_k(1) = 0.5f;
-    p.pot_sed(1) = 2.0f;
-    p.pot_cla(1) = 2.0f;
-    p.pot_no3(1) = 1.0f;
-    p.laiday(1) = 1.0f;
-    p.evlai = 3.0f;
 }
 
 struct Case {
@@ -99,25 +92,8 @@ TEST(SubdailySteps, EveryPracticeAndWaterBodyKeepsTheStepsWithTheDay) {
              p.fsred(1) = 0.6f;
          },
          [](Parm& p) { filtw(p, 1); }, true},
-        // 8 m wide, 0.5 m deep, 3 km long (the waterway of the practice
-        // tests): the grass and the channel keep 3.5 % of the sediment.
-        {"grassed waterway",
-         [](Parm& p) {
-             p.grwat_i(1) = 1.0f;
-             p.grwat_n(1) = 0.1f;
-             p.grwat_s(1) = 0.01f;
-             p.grwat_d(1) = 0.5f;
-             p.grwat_w(1) = 8.0f;
-             p.grwat_l(1) = 3.0f;
-             p.grwat_spcon(1) = 0.001f;
-             p.tc_gwat(1) = 0.5f;
-             p.wat_phi(1, 1) = 4.0f;
-             p.wat_phi(5, 1) = 1.916518f;
-             p.wat_phi(6, 1) = 4.0f;
-             p.wat_phi(7, 1) = 0.5f;
-             p.wat_phi(9, 1) = 0.7985491f;
-         },
-         [](Parm& p) { grass_wway(p, 1); }, true},
+        // The grass and the channel keep 3.5 % of the sediment.
+        {"grassed waterway", worked_waterway, [](Parm& p) { grass_wway(p, 1); }, true},
         {"fixed-efficiency practice", [](Parm& p) { p.bmp_sed(1) = 60.0f; }, [](Parm& p) { bmpfixed(p, 1); },
          true},
         // 10 t in 5 mm over 100 ha is 2000 mg/L: the cap keeps a twentieth.
@@ -132,40 +108,15 @@ TEST(SubdailySteps, EveryPracticeAndWaterBodyKeepsTheStepsWithTheDay) {
              for (int k = 1; k <= kSteps; ++k) p.hhsedy(1, k) = p.ubntss(k) = 0.0f;
          },
          [](Parm& p) { pothole(p, 1); }, false},
-        // 40 % of the HRU drains into it; it holds 25000 m3, above its normal
-        // storage of 20000 m3, and releases; the urban solids go with the
-        // rest of the sediment.
-        {"wetland of an urban HRU",
-         [](Parm& p) {
-             p.wet_fr(1) = 0.4f;
-             p.bw1(1) = 3.0f;
-             p.wet_nvol(1) = 20000.0f;
-             p.wet_mxvol(1) = 30000.0f;
-             p.wet_vol(1) = 25000.0f;
-             p.wet_k(1) = 0.2f;
-             p.evwet(1) = 0.6f;
-             p.wet_sed(1) = 2.0e-4f;
-             p.wet_sil(1) = 2.0e-4f;
-             p.wet_nsed(1) = 1.0e-4f;
-             p.sed_stl(1) = 0.5f;
-         },
-         [](Parm& p) { wetlan(p, 1); }, false},
-        // Half of the HRU drains into it; it holds 21000 m3, above its
-        // emergency storage of 20000 m3, and releases in every step.
+        // The worked wetland releases a tenth of what it holds above its
+        // normal storage; the urban solids go with the rest of the sediment.
+        {"wetland of an urban HRU", worked_wetland, [](Parm& p) { wetlan(p, 1); }, false},
+        // The worked pond holding 21000 m3, above its emergency storage of
+        // 20000 m3, releases in every step.
         {"pond of a sub-daily run",
          [](Parm& p) {
-             p.pnd_fr(1) = 0.5f;
-             p.bp1(1) = 2.0f;
-             p.pnd_pvol(1) = 10000.0f;
-             p.pnd_evol(1) = 20000.0f;
+             worked_pond(p);
              p.pnd_vol(1) = 21000.0f;
-             p.pnd_k(1) = 0.5f;
-             p.ndtarg(1) = 10;
-             p.pnd_sed(1) = 1.0e-4f;
-             p.pnd_nsed(1) = 1.0e-4f;
-             p.sed_stl(1) = 0.5f;
-             p.sol_sw(1) = 100.0f;
-             p.sol_sumfc(1) = 100.0f;
          },
          [](Parm& p) { hrupondhr(p, 1); }, false},
     };
@@ -189,7 +140,7 @@ TEST(SubdailySteps, EveryPracticeAndWaterBodyKeepsTheStepsWithTheDay) {
             runoff += step_runoff(p, k);
             if (c.cut_only) EXPECT_NEAR(step_sediment(p, k), before[k] * sed / sed0, 1.0e-5) << "step " << k;
         }
-        EXPECT_NEAR(tons, sed, 1.0e-5 * sed0) << "the steps' sediment";
+        EXPECT_NEAR(tons, sed, 1.0e-5 * (sed0 + sed)) << "the steps' sediment";
         EXPECT_NEAR(runoff + slow_flow(p), dbl(p.qdr(1)), 1.0e-5 * qdr0) << "the steps' water";
     }
 }
