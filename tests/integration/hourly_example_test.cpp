@@ -1,9 +1,9 @@
 // The example's hourly copy (60-minute steps) end to end: the sub-daily
 // erosion reaches the reaches with all its tons, every reach takes in the
-// water and sediment that flow into it (the subbasins' yields as
-// output.sub reports them, after their ponds, wetlands and field
-// practices), and the feeder canal's May-September transfer from Bear
-// Branch (reach 2) reaches the lake.
+// water, sediment and organic nutrients that flow into it (the subbasins'
+// yields as output.sub reports them, after their ponds, wetlands and
+// field practices), and the feeder canal's May-September transfer from
+// Bear Branch (reach 2) reaches the lake.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -107,44 +107,56 @@ TEST(HourlyExample, HeadwaterReachesTakeInTheSedimentTheirSubbasinsYield) {
 
 bool leap(int y) { return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0; }
 
-// Water (m3) and sediment (t) over the years `years` of the example's two
-// point sources into reach 5: the treatment plant's constant daily loads
-// (cedarwwtp.dat, line 7: m3 and t a day) and the quarry's mean daily
-// loads by month (quarry.mon: month, year, m3 and t a day).
-std::pair<double, double> point_sources(const std::vector<int>& years) {
-    double water = 0, sed = 0;
+// What a reach takes in or gives off over a year: water (m3), sediment (t),
+// organic N and organic P (kg).
+struct Amounts {
+    static constexpr int kCount = 4;
+    static constexpr const char* kNames[kCount] = {"water, m3", "sediment, t", "organic N, kg", "organic P, kg"};
+    double v[kCount] = {};
+    Amounts& operator+=(const Amounts& o) {
+        for (int n = 0; n < kCount; ++n) v[n] += o.v[n];
+        return *this;
+    }
+};
+
+// The example's two point sources into reach 5, over the years `years`:
+// the treatment plant's constant daily loads (cedarwwtp.dat, line 7: m3,
+// t, organic N and P kg a day) and the quarry's mean daily loads by month
+// (quarry.mon: month, year, then the same four).
+Amounts point_sources(const std::vector<int>& years) {
+    Amounts a;
     const auto plant = read_lines(example_project() / "cedarwwtp.dat");
-    std::istringstream daily(plant.at(6));
-    double flo = 0, sedc = 0;
-    daily >> flo >> sedc;
+    std::istringstream line(plant.at(6));
+    double daily[Amounts::kCount] = {};
+    for (double& x : daily) line >> x;
     const auto quarry = read_lines(example_project() / "quarry.mon");
+    static constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
     for (const int y : years) {
-        const double days = leap(y) ? 366 : 365;
-        water += flo * days;
-        sed += sedc * days;
-        for (std::size_t n = 5; n < quarry.size(); ++n) {
-            std::istringstream row(quarry[n]);
+        for (int n = 0; n < Amounts::kCount; ++n) a.v[n] += daily[n] * (leap(y) ? 366 : 365);
+        for (std::size_t l = 5; l < quarry.size(); ++l) {
+            std::istringstream row(quarry[l]);
             int month = 0, year = 0;
-            double q = 0, t = 0;
-            if (!(row >> month >> year >> q >> t) || year != y) continue;
-            static constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-            const int md = kDays[month - 1] + (month == 2 && leap(y) ? 1 : 0);
-            water += q * md;
-            sed += t * md;
+            double x[Amounts::kCount] = {};
+            if (!(row >> month >> year >> x[0] >> x[1] >> x[2] >> x[3]) || year != y) continue;
+            const int days = kDays[month - 1] + (month == 2 && leap(y) ? 1 : 0);
+            for (int n = 0; n < Amounts::kCount; ++n) a.v[n] += x[n] * days;
         }
     }
-    return {water, sed};
+    for (double& x : a.v) x /= static_cast<double>(years.size());
+    return a;
 }
 
 TEST(HourlyExample, EveryReachTakesInWhatFlowsIntoIt) {
     const ProgramRun& r = hourly_run();
     ASSERT_EQ(r.status, 0) << r.out;
     const Table rch(r.files.at("output.rch"), "REACH",
-                    {"RCH", "MON", "FLOW_INcms", "FLOW_OUTcms", "SED_INtons", "SED_OUTtons"});
-    const Table sub(r.files.at("output.sub"), "BIGSUB", {"SUB", "MON", "AREAkm2", "WYLDmm", "SYLDt/ha"});
-    const Table rsv(r.files.at("output.rsv"), "RES", {"MON", "FLOW_OUTcms", "SED_OUTtons"});
+                    {"RCH", "MON", "FLOW_INcms", "FLOW_OUTcms", "SED_INtons", "SED_OUTtons", "ORGN_INkg",
+                     "ORGN_OUTkg", "ORGP_INkg", "ORGP_OUTkg"});
+    const Table sub(r.files.at("output.sub"), "BIGSUB",
+                    {"SUB", "MON", "AREAkm2", "WYLDmm", "SYLDt/ha", "ORGNkg/ha", "ORGPkg/ha", "SEDPkg/ha"});
+    const Table rsv(r.files.at("output.rsv"), "RES", {"MON", "FLOW_OUTcms", "SED_OUTtons", "ORGN_OUTkg", "ORGP_OUTkg"});
 
-    // Average-annual values of the whole run, water in m3 a year.
+    // Average-annual amounts of the whole run.
     std::vector<int> years;
     for (const auto& row : rch.rows)
         if (is_year(row) && row.at("RCH") == 1) years.push_back(static_cast<int>(row.at("MON")));
@@ -152,29 +164,32 @@ TEST(HourlyExample, EveryReachTakesInWhatFlowsIntoIt) {
     double days = 0;
     for (const int y : years) days += leap(y) ? 366 : 365;
     const double seconds = 86400.0 * days / static_cast<double>(years.size());
-    std::map<int, std::pair<double, double>> in, out, yield;  // water, sediment
+    std::map<int, Amounts> in, out, yield;
     for (const auto& row : rch.rows) {
         if (!whole_run(row)) continue;
         const int n = static_cast<int>(row.at("RCH"));
-        in[n] = {row.at("FLOW_INcms") * seconds, row.at("SED_INtons")};
-        out[n] = {row.at("FLOW_OUTcms") * seconds, row.at("SED_OUTtons")};
+        in[n] = {{row.at("FLOW_INcms") * seconds, row.at("SED_INtons"), row.at("ORGN_INkg"), row.at("ORGP_INkg")}};
+        out[n] = {{row.at("FLOW_OUTcms") * seconds, row.at("SED_OUTtons"), row.at("ORGN_OUTkg"), row.at("ORGP_OUTkg")}};
     }
+    // The subbasin's organic P leaves as organic P and as mineral P on the
+    // sediment.
     for (const auto& row : sub.rows) {
         if (!whole_run(row)) continue;
-        const double km2 = row.at("AREAkm2");
-        yield[static_cast<int>(row.at("SUB"))] = {row.at("WYLDmm") * km2 * 1000.0, row.at("SYLDt/ha") * km2 * 100.0};
+        const double ha = row.at("AREAkm2") * 100.0;
+        yield[static_cast<int>(row.at("SUB"))] = {{row.at("WYLDmm") * ha * 10.0, row.at("SYLDt/ha") * ha,
+                                                   row.at("ORGNkg/ha") * ha,
+                                                   (row.at("ORGPkg/ha") + row.at("SEDPkg/ha")) * ha}};
     }
     // The lake writes no whole-run row: its years.
-    std::pair<double, double> lake{0, 0};
+    Amounts lake;
     for (const auto& row : rsv.rows) {
         if (!is_year(row)) continue;
         const int y = static_cast<int>(row.at("MON"));
-        lake.first += row.at("FLOW_OUTcms") * 86400.0 * (leap(y) ? 366 : 365) / static_cast<double>(years.size());
-        lake.second += row.at("SED_OUTtons") / static_cast<double>(years.size());
+        lake += {{row.at("FLOW_OUTcms") * 86400.0 * (leap(y) ? 366 : 365), row.at("SED_OUTtons"),
+                  row.at("ORGN_OUTkg"), row.at("ORGP_OUTkg")}};
     }
-    auto [ps_water, ps_sed] = point_sources(years);
-    ps_water /= static_cast<double>(years.size());
-    ps_sed /= static_cast<double>(years.size());
+    for (double& x : lake.v) x /= static_cast<double>(years.size());
+    const Amounts sources = point_sources(years);
 
     // The network of fig.fig: what flows into each reach besides its own
     // subbasin (numbered like the reach).
@@ -189,17 +204,14 @@ TEST(HourlyExample, EveryReachTakesInWhatFlowsIntoIt) {
     for (const Inflow& n : network) {
         SCOPED_TRACE("reach " + std::to_string(n.reach));
         ASSERT_TRUE(in.count(n.reach) && yield.count(n.reach));
-        auto [water, sed] = yield.at(n.reach);
-        for (const int u : n.upstream) {
-            water += out.at(u).first;
-            sed += out.at(u).second;
-        }
+        Amounts want = yield.at(n.reach);
+        for (const int u : n.upstream) want += out.at(u);
         if (n.lake_and_sources) {
-            water += lake.first + ps_water;
-            sed += lake.second + ps_sed;
+            want += lake;
+            want += sources;
         }
-        EXPECT_NEAR(in.at(n.reach).first, water, 0.01 * water) << "water, m3 a year";
-        EXPECT_NEAR(in.at(n.reach).second, sed, 0.01 * sed) << "sediment, t a year";
+        for (int q = 0; q < Amounts::kCount; ++q)
+            EXPECT_NEAR(in.at(n.reach).v[q], want.v[q], 0.01 * want.v[q]) << Amounts::kNames[q] << " a year";
     }
 }
 
