@@ -6,6 +6,7 @@
 // Bear Branch (reach 2) reaches the lake.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <map>
 #include <sstream>
 #include <string>
@@ -146,8 +147,52 @@ Amounts point_sources(const std::vector<int>& years) {
     return a;
 }
 
-TEST(HourlyExample, EveryReachTakesInWhatFlowsIntoIt) {
-    const ProgramRun& r = hourly_run();
+// The hourly copy with every practice and water body of an HRU at work:
+// a pothole on the claypan field of Bear Branch (a quarter of its runoff,
+// spilling at 60 mm, a tile of 3 mm a day), a fixed-efficiency practice on
+// the corn of Upper Cedar Creek from 2003 (40 % of its sediment), a
+// filter strip of 5 m on its pasture, urban practice caps of 300 mg/L of
+// sediment on the town's two urban HRUs, and Lower Cedar Creek's wetland
+// in Millers Fork too, where it takes its share of the urban solids.
+void every_practice(const std::string& dir) {
+    budget::hourly(dir);
+    const std::string pot = dir + "/000020001.hru";
+    for (const auto& [label, value] : {std::pair<const char*, const char*>{"POT_FR", "0.250"},
+                                       {"POT_VOLX", "60.000"},
+                                       {"POT_VOL", "10.000"},
+                                       {"POT_TILE", "3.000"},
+                                       {"POT_NSED", "50.000"},
+                                       {"POT_K", "0.500"}})
+        budget::set_value(pot, label, value);
+    write_lines(dir + "/000010001.ops",
+                {".ops file Subbasin:1 HRU:1 fixed-efficiency practice",
+                 "  1  1     2003 10    1   0  40.00     30.00000  20.00     0.00000    20.00  20.00 30.00"});
+    auto sub = read_lines(dir + "/000010000.sub");
+    bool named = false;
+    for (std::string& l : sub) {
+        const std::string from = "000010001.gw              ";
+        const auto at = l.find(from);
+        if (at == std::string::npos) continue;
+        l.replace(at, from.size(), "000010001.gw 000010001.ops");
+        named = true;
+    }
+    EXPECT_TRUE(named) << "000010000.sub names HRU 1's files";
+    write_lines(dir + "/000010000.sub", sub);
+    budget::set_value(dir + "/000010002.mgt", "FILTERW", "5.000");
+    for (const char* hru : {"/000040001.hru", "/000040002.hru"}) budget::set_value(dir + hru, "SED_CON", "300.000");
+    std::filesystem::copy_file(dir + "/000050000.pnd", dir + "/000040000.pnd",
+                               std::filesystem::copy_options::overwrite_existing);
+}
+
+const ProgramRun& every_practice_run() {
+    static const ProgramRun r =
+        ProgramRun::of(program("zelk2012", ZELK_PROGRAM), "hourly_practices", every_practice);
+    return r;
+}
+
+// Average-annual water, sediment and organic nutrients into every reach of
+// a run against what flows into it.
+void expect_reaches_take_in_what_flows_into_them(const ProgramRun& r) {
     ASSERT_EQ(r.status, 0) << r.out;
     const Table rch(r.files.at("output.rch"), "REACH",
                     {"RCH", "MON", "FLOW_INcms", "FLOW_OUTcms", "SED_INtons", "SED_OUTtons", "ORGN_INkg",
@@ -213,6 +258,18 @@ TEST(HourlyExample, EveryReachTakesInWhatFlowsIntoIt) {
         for (int q = 0; q < Amounts::kCount; ++q)
             EXPECT_NEAR(in.at(n.reach).v[q], want.v[q], 0.01 * want.v[q]) << Amounts::kNames[q] << " a year";
     }
+}
+
+TEST(HourlyExample, EveryReachTakesInWhatFlowsIntoIt) { expect_reaches_take_in_what_flows_into_them(hourly_run()); }
+
+TEST(HourlyExample, EveryReachTakesInWhatFlowsIntoItWithEveryPracticeAtWork) {
+    const ProgramRun& r = every_practice_run();
+    expect_reaches_take_in_what_flows_into_them(r);
+    // The pothole is at work (its rows in "output.pot").
+    ASSERT_TRUE(r.files.count("output.pot"));
+    int rows = 0;
+    for (const std::string& l : lines_of(r.files.at("output.pot"))) rows += l.rfind("000020001", 0) == 0 ? 1 : 0;
+    EXPECT_GT(rows, 365);
 }
 
 TEST(HourlyExample, TheTransferReachesTheLake) {
