@@ -9,7 +9,9 @@
 // pst_surq, pst_sed (kg/ha) of an HRU with pesticides (hrupest 1). The
 // water itself is not reduced. Removals are percentages held within 0 and
 // 100; sediment removed is taken from the classes in the order large
-// aggregates, sand, small aggregates, silt, clay.
+// aggregates, sand, small aggregates, silt, clay. In sub-daily runs the
+// HRU's step sediment (hhsedy(j, step), ubntss) keeps the share the day's
+// sediment keeps, so that the reaches route what the practice lets pass.
 //
 // Order in the HRU day: filter (vfsi > 0) and then buffer when filterw > 0;
 // filtw and buffer when vfsi is 0 and filterw > 0; grass_wway when grwat_i

@@ -6,7 +6,9 @@
 // Writes, scaled in place: sedyld and the classes sanyld .. lagyld (t),
 // sedorgn, sedorgp, sedminpa, sedminps, surqno3, surqsolp, latno3, no3gw
 // (kg/ha), pst_surq, pst_sed (kg/ha), bactrop, bactrolp, bactsedp,
-// bactsedlp; the basin sums sbactrop, sbactrolp, sbactsedp, sbactsedlp.
+// bactsedlp; the basin sums sbactrop, sbactrolp, sbactsedp, sbactsedlp;
+// in sub-daily runs the steps' sediment hhsedy(j, step), ubntss (t) by the
+// share the day's sediment keeps.
 //
 // Strip of two sections (filter): with A the HRU area, section 1 of
 // 0.9 A / vfsratio ha takes the spread flow of (1 - vfscon) A, section 2 of
@@ -99,6 +101,7 @@ void filtw(Parm& p, int j) {
                      &p.sagyld(j), &p.lagyld(j)}) {
         *x *= t;
     }
+    keep_step_sediment(p, j, t);
     reduce_pesticides(p, j, t, t);
     reduce_bacteria(p, j, p.fsred(j), p.fsred(j), true);
 }

@@ -7,7 +7,8 @@
 // Writes: peakr (m3/s), rcharea (m2), rchdep (m), sdti (m3/s); scaled in
 // place: sedyld and its classes (t), sedorgn, sedorgp, sedminpa, sedminps,
 // surqno3, surqsolp (kg/ha), pst_surq, pst_sed (kg/ha), bactrop, bactrolp,
-// bactsedp, bactsedlp.
+// bactsedp, bactsedlp; in sub-daily runs the steps' sediment hhsedy(j,
+// step), ubntss (t) by the share of sedyld.
 //
 // The day's runoff V = 1000 hru_km surfq m3 is taken to pass in three
 // hours, M = V / 10800 m3/s, with the peak 2 M / (1.5 tc_gwat). The flow

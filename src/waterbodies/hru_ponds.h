@@ -60,8 +60,10 @@ void pond(Parm& p, int j);
 // diverted once, each step takes the pond's share of the step's runoff
 // hhqday and sediment hhsedy(j, step), runs pondhr(j, step) and returns
 // its outflow to the step's runoff and sediment and its nutrients to the
-// day's loads; the day values hold the sums over the steps. qday, latq, qdr
-// and the class yields are left as they are.
+// day's loads; the day values hold the sums over the steps. The day's
+// runoff qday, water yield qdr and sediment sedyld give up and take back
+// what the steps did (pndloss the runoff taken, mm); latq and the class
+// yields are left as they are.
 void hrupondhr(Parm& p, int j);
 
 // Pond balance of HRU j for step k: as pond, on the area bp1 vol^bp2, with

@@ -7,7 +7,8 @@
 // pet_day, subp(j), sol_sw(j), sol_sumfc(j) (mm); the HRU's day values qday,
 // latq, qdr (mm), sedyld and its classes (t) and its nutrient loads; in
 // sub-daily runs nstep, rainsub(j, step) (mm), hhqday(step) (mm),
-// hhsedy(j, step) (t), which the steps change.
+// hhsedy(j, step) (t), which the steps change (and the day's qday, qdr and
+// sedyld with them).
 // Writes: pnd_vol (m3), pnd_sed and the classes pnd_san .. pnd_lag
 // (t/m3), the pools pnd_solp, pnd_psed, pnd_orgp, pnd_solpg, pnd_orgn,
 // pnd_no3, pnd_no3s, pnd_no3g, pnd_chla (kg), pnd_seci (m), sed_stl; the
@@ -232,8 +233,9 @@ void hrupondhr(Parm& p, int j) {
 
     // The day values sum the steps.
     float flwi = 0.0f, sedin = 0.0f, pcp = 0.0f, ev = 0.0f, sep = 0.0f, flwo = 0.0f, sedo = 0.0f,
-          sedc = 0.0f;
+          sedc = 0.0f, taken = 0.0f;
     for (int k = 1; k <= p.nstep; ++k) {
+        taken += fr * p.hhqday(k);
         p.pndflwi = kM3PerMmHa * p.hhqday(k) * fr * ha;
         p.pndsedin = fr * p.hhsedy(j, k);
         p.hhsedy(j, k) *= 1.0f - fr;
@@ -264,6 +266,15 @@ void hrupondhr(Parm& p, int j) {
     p.pndsedo = sedo;
     p.pndsedc = sedc;
     p.twlpnd = sep / (kM3PerMmHa * ha);
+
+    // The day gives up and takes back what the steps did: the steps carry
+    // the day's surface runoff and sediment to the reach, and the HRU's
+    // yields are what the reach receives.
+    p.pndloss = taken;
+    const float back = flwo / (kM3PerMmHa * ha);
+    p.qday = std::max(0.0f, p.qday - taken + back);
+    p.qdr(j) = std::max(0.0f, p.qdr(j) - taken + back);
+    p.sedyld(j) = std::max(0.0f, p.sedyld(j) - sedin + sedo);
 }
 
 void pondhr(Parm& p, int j, int k) {

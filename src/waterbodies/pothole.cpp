@@ -12,7 +12,10 @@
 // potevmm, potsepmm, potflwo (mm), pot_seep, tileq (mm of the day),
 // tile_out (mm of the run), tile_solpo (kg of the run), sol_sw; the HRU's
 // qday, qdr, sedyld and classes, and its loads; the basin sums spadyosp,
-// spadyo, spadysp, spadyev, spadyrfv (mm) and wshd_pinlet (kg/ha).
+// spadyo, spadysp, spadyev, spadyrfv (mm) and wshd_pinlet (kg/ha); in
+// sub-daily runs the steps hhqday, ubnrunoff (mm), hhsedy(j, step), ubntss
+// (t), which give up the share pot_fr and carry the spill and the tile
+// flow with their sediment in even shares.
 //
 // The pothole is a cone of side slope hru_slp: a storage of V mm (V 10
 // hru_ha m3) stands on 3.1416 (30 hru_ha V / (3.1416 hru_slp))^0.6666 /
@@ -30,6 +33,7 @@
 #include "support/layout.h"
 #include "support/units.h"
 #include "waterbodies/pothole.h"
+#include "waterbodies/practice_loads.h"
 #include "waterbodies/reservoir.h"
 
 namespace zelk {
@@ -217,6 +221,9 @@ void pothole(Parm& p, int j) {
 
     Stocks s = load_stocks(p, j);
     float v = take_inflow(p, j, s, p.pot_fr(j));
+    // The steps give up the share of the day's runoff and sediment ...
+    keep_step_runoff(p, 1.0f - p.pot_fr(j));
+    keep_step_sediment(p, j, 1.0f - p.pot_fr(j));
     const float v_in = v;
     const float a_in = cone_area(p, j, v);
 
@@ -247,6 +254,8 @@ void pothole(Parm& p, int j) {
     }
     p.pot_vol(j) = v;
     store_stocks(p, j, s);
+    // ... and carry what the spill and the tile return to the yields.
+    spread_over_steps(p, j, spilled + tile, p.potsedo);
 
     p.pot_seep(j) = seep;
     p.tileq(j) = tile;

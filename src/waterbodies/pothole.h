@@ -10,7 +10,10 @@
 // Water balance of an impounding day: pot_vol(end) = pot_vol(start) +
 // inflow - spill - tile - seepage - evaporation, with the inflow
 // potflwi(j) / (10 hru_ha). Spill and tile water join the HRU's water
-// yield qdr, the seepage enters the soil the next day (pot_seep).
+// yield qdr, the seepage enters the soil the next day (pot_seep). In
+// sub-daily runs the HRU's steps give up the share pot_fr of their runoff
+// and sediment and carry the spill and the tile water with their sediment
+// in even shares, as the day does.
 #pragma once
 
 namespace zelk {

@@ -3,7 +3,9 @@
 // Reads: hrupest(j), npmx, hru_dafr(j), curyr, nyskip.
 // Writes: sedyld, sanyld, silyld, clayld, sagyld, lagyld (t); pst_surq,
 // pst_sed (kg/ha); bactrop, bactrolp, bactsedp, bactsedlp and the basin
-// sums sbactrop, sbactrolp, sbactsedp, sbactsedlp.
+// sums sbactrop, sbactrolp, sbactsedp, sbactsedlp; in sub-daily runs
+// (ievent above 0) the steps hhqday, ubnrunoff (mm), hhsedy(j, step),
+// ubntss (t) of nstep.
 #include "waterbodies/practice_loads.h"
 
 #include <algorithm>
@@ -14,12 +16,46 @@
 
 namespace zelk {
 
+namespace {
+
+bool has_steps(const Parm& p) { return p.ievent > 0 && p.nstep > 0; }
+
+}  // namespace
+
 void reduce_sediment(Parm& p, int j, float keep) {
     const float before = p.sedyld(j);
     p.sedyld(j) = std::max(0.0f, before * keep);
     take_coarse_first(before - p.sedyld(j),
                       {&p.lagyld(j), &p.sanyld(j), &p.sagyld(j), &p.silyld(j), &p.clayld(j)});
     for (float* c : {&p.lagyld(j), &p.sanyld(j), &p.sagyld(j), &p.silyld(j), &p.clayld(j)}) *c = std::max(0.0f, *c);
+    keep_step_sediment(p, j, keep);
+}
+
+void keep_step_sediment(Parm& p, int j, float keep) {
+    if (!has_steps(p)) return;
+    const float k = std::max(0.0f, keep);
+    for (int s = 1; s <= p.nstep; ++s) {
+        p.hhsedy(j, s) *= k;
+        p.ubntss(s) *= k;
+    }
+}
+
+void keep_step_runoff(Parm& p, float keep) {
+    if (!has_steps(p)) return;
+    const float k = std::max(0.0f, keep);
+    for (int s = 1; s <= p.nstep; ++s) {
+        p.hhqday(s) *= k;
+        p.ubnrunoff(s) *= k;
+    }
+}
+
+void spread_over_steps(Parm& p, int j, float q, float sed) {
+    if (!has_steps(p)) return;
+    const float n = static_cast<float>(p.nstep);
+    for (int s = 1; s <= p.nstep; ++s) {
+        p.hhqday(s) += q / n;
+        p.hhsedy(j, s) += sed / n;
+    }
 }
 
 void reduce_pesticides(Parm& p, int j, float runoff, float sediment) {

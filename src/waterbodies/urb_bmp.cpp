@@ -3,7 +3,9 @@
 // Reads:  qdr(j) (mm), hru_ha(j) (ha), sed_con, soln_con, solp_con,
 //         orgn_con, orgp_con (mg/L) of HRU j.
 // Writes: sedyld(j) and its classes (t); surqno3, latno3, no3gw, surqsolp,
-//         minpgw, sedorgn, sedorgp, sedminpa, sedminps (kg/ha).
+//         minpgw, sedorgn, sedorgp, sedminpa, sedminps (kg/ha); in sub-daily
+//         runs the steps' sediment hhsedy(j, step), ubntss (t) by the share
+//         of sedyld.
 //
 // With L = 100 / qdr a load in kg/ha over the day's water yield is a
 // concentration in mg/L. Each cap is tested on the loads as they stand at
@@ -13,6 +15,7 @@
 #include <algorithm>
 
 #include "state/parm.h"
+#include "waterbodies/practice_loads.h"
 #include "waterbodies/urban.h"
 
 namespace zelk {
@@ -48,6 +51,7 @@ void urb_bmp(Parm& p, int j) {
             p.clayld(j) *= r;
             p.sagyld(j) *= r;
             p.lagyld(j) *= r;
+            keep_step_sediment(p, j, r);
         }
     }
     cap_group(l, p.soln_con(j), p.surqno3(j), p.latno3(j), p.no3gw(j));

@@ -38,7 +38,8 @@ void sweep(Parm& p, int j);
 // Outflow concentration caps of the urban practice of HRU j on a day whose
 // water yield qdr exceeds 0.1 mm: sediment (sed_con), soluble N (soln_con),
 // soluble P (solp_con), organic N (orgn_con) and particulate P (orgp_con),
-// mg/L. A capped group of loads is scaled so that its sum meets the cap.
+// mg/L. A capped group of loads is scaled so that its sum meets the cap; in
+// sub-daily runs the HRU's step sediment follows the capped sediment.
 void urb_bmp(Parm& p, int j);
 
 }  // namespace zelk

@@ -4,8 +4,8 @@
 // (mm/h), evwet, wet_nsed (t/m3), sed_stl, ipnd1, ipnd2, psetlw, nsetlw
 // (m/day), chlaw, secciw; i_mo, pet_day, subp(j) (mm); the HRU's day
 // values qday, latq, qdr (mm), sedyld and its classes (t) and its nutrient
-// loads; in sub-daily runs nstep and the steps' hhqday, ubnrunoff (mm) and
-// hhsedy(j, step) (t), which the wetland changes.
+// loads; in sub-daily runs nstep and the steps' hhqday, ubnrunoff (mm),
+// hhsedy(j, step) and ubntss (t), which the wetland changes.
 // Writes: wet_vol (m3), wet_sed and the classes wet_san .. wet_lag (t/m3),
 // the pools wet_solp, wet_psed, wet_orgp, wet_solpg, wet_orgn, wet_no3,
 // wet_no3s, wet_no3g, wet_chla (kg), wet_seci (m), sed_stl; the day values
@@ -22,6 +22,7 @@
 #include "waterbodies/hru_ponds.h"
 #include "waterbodies/impound_rules.h"
 #include "waterbodies/pond_pools.h"
+#include "waterbodies/practice_loads.h"
 #include "waterbodies/reservoir.h"
 
 namespace zelk {
@@ -108,26 +109,6 @@ void wetland_day(Parm& p, int j, float v, float v0, float s0, float area, const 
     p.wet_chla(j) = chla_mass * (1.0f - x);
 }
 
-// In sub-daily runs the steps carry the day's surface runoff and sediment
-// to the routing: they give up the wetland's share too (the runoff of the
-// impervious area, ubnrunoff, with the rest) ...
-void take_from_steps(Parm& p, int j, float fr) {
-    for (int k = 1; k <= p.nstep; ++k) {
-        p.hhqday(k) *= 1.0f - fr;
-        p.ubnrunoff(k) *= 1.0f - fr;
-        p.hhsedy(j, k) *= 1.0f - fr;
-    }
-}
-
-// ... and take the day's outflow, q mm with sed t, in even shares.
-void spread_over_steps(Parm& p, int j, float q, float sed) {
-    const float n = static_cast<float>(p.nstep);
-    for (int k = 1; k <= p.nstep; ++k) {
-        p.hhqday(k) += q / n;
-        p.hhsedy(j, k) += sed / n;
-    }
-}
-
 }  // namespace
 
 void wetlan(Parm& p, int j) {
@@ -164,8 +145,10 @@ void wetlan(Parm& p, int j) {
         }
         NutrientPools n = wetland_pools(p, j);
         divert_loads(p, j, n, fr);
-        const bool steps = p.ievent > 0 && p.nstep > 0;
-        if (steps) take_from_steps(p, j, fr);
+        // The steps give up the same share: the runoff of the impervious
+        // area and the urban solids with the rest.
+        keep_step_runoff(p, 1.0f - fr);
+        keep_step_sediment(p, j, 1.0f - fr);
 
         const float v = v0 - p.wetsep - p.wetev + p.wetpcp + p.wetflwi;
         if (v < kWetlandEmpty) {
@@ -173,7 +156,7 @@ void wetlan(Parm& p, int j) {
         } else {
             wetland_day(p, j, v, v0, s0, area, y, fr);
         }
-        if (steps) spread_over_steps(p, j, p.wetflwo / (kM3PerMmHa * ha), p.wetsedo);
+        spread_over_steps(p, j, p.wetflwo / (kM3PerMmHa * ha), p.wetsedo);
 
         // Seepage to the shallow aquifer.
         p.twlwet = p.wetsep / (kM3PerMmHa * ha);

@@ -1,9 +1,14 @@
 // The example's hourly copy (60-minute steps) end to end: the sub-daily
-// erosion reaches the reaches with all its tons, and the feeder canal's
-// May-September transfer from Bear Branch (reach 2) reaches the lake.
+// erosion reaches the reaches with all its tons, every reach takes in the
+// water, sediment and organic nutrients that flow into it (the subbasins'
+// yields as output.sub reports them, after their ponds, wetlands and
+// field practices), and the feeder canal's May-September transfer from
+// Bear Branch (reach 2) reaches the lake.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <map>
+#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -99,6 +104,172 @@ TEST(HourlyExample, HeadwaterReachesTakeInTheSedimentTheirSubbasinsYield) {
     // (Upper Cedar Creek has no urban solids).
     EXPECT_GT(total[1], 10.0);
     EXPECT_GT(total[4], 10.0);
+}
+
+bool leap(int y) { return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0; }
+
+// What a reach takes in or gives off over a year: water (m3), sediment (t),
+// organic N and organic P (kg).
+struct Amounts {
+    static constexpr int kCount = 4;
+    static constexpr const char* kNames[kCount] = {"water, m3", "sediment, t", "organic N, kg", "organic P, kg"};
+    double v[kCount] = {};
+    Amounts& operator+=(const Amounts& o) {
+        for (int n = 0; n < kCount; ++n) v[n] += o.v[n];
+        return *this;
+    }
+};
+
+// The example's two point sources into reach 5, over the years `years`:
+// the treatment plant's constant daily loads (cedarwwtp.dat, line 7: m3,
+// t, organic N and P kg a day) and the quarry's mean daily loads by month
+// (quarry.mon: month, year, then the same four).
+Amounts point_sources(const std::vector<int>& years) {
+    Amounts a;
+    const auto plant = read_lines(example_project() / "cedarwwtp.dat");
+    std::istringstream line(plant.at(6));
+    double daily[Amounts::kCount] = {};
+    for (double& x : daily) line >> x;
+    const auto quarry = read_lines(example_project() / "quarry.mon");
+    static constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    for (const int y : years) {
+        for (int n = 0; n < Amounts::kCount; ++n) a.v[n] += daily[n] * (leap(y) ? 366 : 365);
+        for (std::size_t l = 5; l < quarry.size(); ++l) {
+            std::istringstream row(quarry[l]);
+            int month = 0, year = 0;
+            double x[Amounts::kCount] = {};
+            if (!(row >> month >> year >> x[0] >> x[1] >> x[2] >> x[3]) || year != y) continue;
+            const int days = kDays[month - 1] + (month == 2 && leap(y) ? 1 : 0);
+            for (int n = 0; n < Amounts::kCount; ++n) a.v[n] += x[n] * days;
+        }
+    }
+    for (double& x : a.v) x /= static_cast<double>(years.size());
+    return a;
+}
+
+// The hourly copy with every practice and water body of an HRU at work:
+// a pothole on the claypan field of Bear Branch (a quarter of its runoff,
+// spilling at 60 mm, a tile of 3 mm a day), a fixed-efficiency practice on
+// the corn of Upper Cedar Creek from 2003 (40 % of its sediment), a
+// filter strip of 5 m on its pasture, urban practice caps of 300 mg/L of
+// sediment on the town's two urban HRUs, and Lower Cedar Creek's wetland
+// in Millers Fork too, where it takes its share of the urban solids.
+void every_practice(const std::string& dir) {
+    budget::hourly(dir);
+    const std::string pot = dir + "/000020001.hru";
+    for (const auto& [label, value] : {std::pair<const char*, const char*>{"POT_FR", "0.250"},
+                                       {"POT_VOLX", "60.000"},
+                                       {"POT_VOL", "10.000"},
+                                       {"POT_TILE", "3.000"},
+                                       {"POT_NSED", "50.000"},
+                                       {"POT_K", "0.500"}})
+        budget::set_value(pot, label, value);
+    write_lines(dir + "/000010001.ops",
+                {".ops file Subbasin:1 HRU:1 fixed-efficiency practice",
+                 "  1  1     2003 10    1   0  40.00     30.00000  20.00     0.00000    20.00  20.00 30.00"});
+    auto sub = read_lines(dir + "/000010000.sub");
+    bool named = false;
+    for (std::string& l : sub) {
+        const std::string from = "000010001.gw              ";
+        const auto at = l.find(from);
+        if (at == std::string::npos) continue;
+        l.replace(at, from.size(), "000010001.gw 000010001.ops");
+        named = true;
+    }
+    EXPECT_TRUE(named) << "000010000.sub names HRU 1's files";
+    write_lines(dir + "/000010000.sub", sub);
+    budget::set_value(dir + "/000010002.mgt", "FILTERW", "5.000");
+    for (const char* hru : {"/000040001.hru", "/000040002.hru"}) budget::set_value(dir + hru, "SED_CON", "300.000");
+    std::filesystem::copy_file(dir + "/000050000.pnd", dir + "/000040000.pnd",
+                               std::filesystem::copy_options::overwrite_existing);
+}
+
+const ProgramRun& every_practice_run() {
+    static const ProgramRun r =
+        ProgramRun::of(program("zelk2012", ZELK_PROGRAM), "hourly_practices", every_practice);
+    return r;
+}
+
+// Average-annual water, sediment and organic nutrients into every reach of
+// a run against what flows into it.
+void expect_reaches_take_in_what_flows_into_them(const ProgramRun& r) {
+    ASSERT_EQ(r.status, 0) << r.out;
+    const Table rch(r.files.at("output.rch"), "REACH",
+                    {"RCH", "MON", "FLOW_INcms", "FLOW_OUTcms", "SED_INtons", "SED_OUTtons", "ORGN_INkg",
+                     "ORGN_OUTkg", "ORGP_INkg", "ORGP_OUTkg"});
+    const Table sub(r.files.at("output.sub"), "BIGSUB",
+                    {"SUB", "MON", "AREAkm2", "WYLDmm", "SYLDt/ha", "ORGNkg/ha", "ORGPkg/ha", "SEDPkg/ha"});
+    const Table rsv(r.files.at("output.rsv"), "RES", {"MON", "FLOW_OUTcms", "SED_OUTtons", "ORGN_OUTkg", "ORGP_OUTkg"});
+
+    // Average-annual amounts of the whole run.
+    std::vector<int> years;
+    for (const auto& row : rch.rows)
+        if (is_year(row) && row.at("RCH") == 1) years.push_back(static_cast<int>(row.at("MON")));
+    ASSERT_EQ(years.size(), 10u);
+    double days = 0;
+    for (const int y : years) days += leap(y) ? 366 : 365;
+    const double seconds = 86400.0 * days / static_cast<double>(years.size());
+    std::map<int, Amounts> in, out, yield;
+    for (const auto& row : rch.rows) {
+        if (!whole_run(row)) continue;
+        const int n = static_cast<int>(row.at("RCH"));
+        in[n] = {{row.at("FLOW_INcms") * seconds, row.at("SED_INtons"), row.at("ORGN_INkg"), row.at("ORGP_INkg")}};
+        out[n] = {{row.at("FLOW_OUTcms") * seconds, row.at("SED_OUTtons"), row.at("ORGN_OUTkg"), row.at("ORGP_OUTkg")}};
+    }
+    // The subbasin's organic P leaves as organic P and as mineral P on the
+    // sediment.
+    for (const auto& row : sub.rows) {
+        if (!whole_run(row)) continue;
+        const double ha = row.at("AREAkm2") * 100.0;
+        yield[static_cast<int>(row.at("SUB"))] = {{row.at("WYLDmm") * ha * 10.0, row.at("SYLDt/ha") * ha,
+                                                   row.at("ORGNkg/ha") * ha,
+                                                   (row.at("ORGPkg/ha") + row.at("SEDPkg/ha")) * ha}};
+    }
+    // The lake writes no whole-run row: its years.
+    Amounts lake;
+    for (const auto& row : rsv.rows) {
+        if (!is_year(row)) continue;
+        const int y = static_cast<int>(row.at("MON"));
+        lake += {{row.at("FLOW_OUTcms") * 86400.0 * (leap(y) ? 366 : 365), row.at("SED_OUTtons"),
+                  row.at("ORGN_OUTkg"), row.at("ORGP_OUTkg")}};
+    }
+    for (double& x : lake.v) x /= static_cast<double>(years.size());
+    const Amounts sources = point_sources(years);
+
+    // The network of fig.fig: what flows into each reach besides its own
+    // subbasin (numbered like the reach).
+    struct Inflow {
+        int reach;
+        std::vector<int> upstream;
+        bool lake_and_sources;  // the lake's outflow, the plant and the quarry
+    };
+    const Inflow network[] = {
+        {1, {}, false}, {2, {}, false}, {3, {1, 2}, false}, {4, {}, false}, {5, {3}, true},
+    };
+    for (const Inflow& n : network) {
+        SCOPED_TRACE("reach " + std::to_string(n.reach));
+        ASSERT_TRUE(in.count(n.reach) && yield.count(n.reach));
+        Amounts want = yield.at(n.reach);
+        for (const int u : n.upstream) want += out.at(u);
+        if (n.lake_and_sources) {
+            want += lake;
+            want += sources;
+        }
+        for (int q = 0; q < Amounts::kCount; ++q)
+            EXPECT_NEAR(in.at(n.reach).v[q], want.v[q], 0.01 * want.v[q]) << Amounts::kNames[q] << " a year";
+    }
+}
+
+TEST(HourlyExample, EveryReachTakesInWhatFlowsIntoIt) { expect_reaches_take_in_what_flows_into_them(hourly_run()); }
+
+TEST(HourlyExample, EveryReachTakesInWhatFlowsIntoItWithEveryPracticeAtWork) {
+    const ProgramRun& r = every_practice_run();
+    expect_reaches_take_in_what_flows_into_them(r);
+    // The pothole is at work (its rows in "output.pot").
+    ASSERT_TRUE(r.files.count("output.pot"));
+    int rows = 0;
+    for (const std::string& l : lines_of(r.files.at("output.pot"))) rows += l.rfind("000020001", 0) == 0 ? 1 : 0;
+    EXPECT_GT(rows, 365);
 }
 
 TEST(HourlyExample, TheTransferReachesTheLake) {

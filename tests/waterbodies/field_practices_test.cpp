@@ -14,6 +14,7 @@ using impound_test::expect_rel;
 using impound_test::hru_record;
 using impound_test::Loads;
 using impound_test::set_loads;
+using impound_test::worked_waterway;
 
 // The HRU's loads and bacteria of the practice cases: the fixture's loads
 // (runoff 2 mm, 10 t of sediment: large aggregates 1, sand 1, small
@@ -148,27 +149,6 @@ TEST(Buffer, RemovalByWidth) {
         EXPECT_NEAR(p->no3gw(1), 0.25f * c.kept, 1e-6f) << c.width;
         EXPECT_FLOAT_EQ(p->surqno3(1), 2.0f);
     }
-}
-
-// The worked waterway: 8 m wide and 0.5 m deep, bottom 4 m (8 - 2 * 0.5 *
-// 8), n 0.1, slope 0.01, 3 km long, time of concentration 0.5 h; its table
-// from the trapezoid of side slope 8 at full depth: area (4 + 4) * 0.5 =
-// 4 m2, perimeter 4 + 8.0623 = 12.0623 m, full flow 4 * 0.33161^0.6666 *
-// 0.1 / 0.1 = 1.916518 m3/s, velocity 0.479129, celerity 0.798549 m/s.
-void worked_waterway(Parm& p) {
-    p.grwat_i(1) = 1.0f;
-    p.grwat_n(1) = 0.1f;
-    p.grwat_s(1) = 0.01f;
-    p.grwat_d(1) = 0.5f;
-    p.grwat_w(1) = 8.0f;
-    p.grwat_l(1) = 3.0f;
-    p.grwat_spcon(1) = 0.001f;
-    p.tc_gwat(1) = 0.5f;
-    p.wat_phi(1, 1) = 4.0f;
-    p.wat_phi(5, 1) = 1.916518f;
-    p.wat_phi(6, 1) = 4.0f;
-    p.wat_phi(7, 1) = 0.5f;
-    p.wat_phi(9, 1) = 0.7985491f;
 }
 
 // 2 mm of runoff over 1 km2: V = 2000 m3, M = 0.185185 m3/s, peak

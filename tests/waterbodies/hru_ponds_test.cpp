@@ -21,45 +21,8 @@ using impound_test::Loads;
 using impound_test::loads_n;
 using impound_test::loads_p;
 using impound_test::set_loads;
-
-// The worked pond of HRU 1: half of the HRU drains into it (pnd_fr 0.5); a
-// surface of 2 ha at any storage (bp1 2, bp2 0); principal and emergency
-// storage 10000 and 20000 m3, 12000 m3 held at 1e-4 t/m3 of silt; bottom
-// 0.5 mm/h, evaporation coefficient 0.5; 10 days to the target; flood
-// season May to August (iflod 4, 9); settling 0.00855 m/day, factor 0.5
-// toward 1e-4 t/m3; settling velocities 0.05 (P) and 0.02 (N) m/day
-// outside the months 4 to 9; 10 kg of soluble P held.
-void worked_pond(Parm& p) {
-    p.pnd_fr(1) = 0.5f;
-    p.bp1(1) = 2.0f;
-    p.bp2(1) = 0.0f;
-    p.pnd_pvol(1) = 10000.0f;
-    p.pnd_evol(1) = 20000.0f;
-    p.pnd_vol(1) = 12000.0f;
-    p.pnd_k(1) = 0.5f;
-    p.evpnd(1) = 0.5f;
-    p.ndtarg(1) = 10;
-    p.iflod1(1) = 4;
-    p.iflod2(1) = 9;
-    p.velsetlp(1) = 0.00855f;
-    p.pnd_sed(1) = 1.0e-4f;
-    p.pnd_sil(1) = 1.0e-4f;
-    p.pnd_nsed(1) = 1.0e-4f;
-    p.sed_stl(1) = 0.5f;
-    p.ipnd1(1) = 4;
-    p.ipnd2(1) = 9;
-    p.psetlp(2, 1) = 0.05f;
-    p.nsetlp(2, 1) = 0.02f;
-    p.psetlp(1, 1) = 0.05f;
-    p.nsetlp(1, 1) = 0.02f;
-    p.chlap(1) = 1.0f;
-    p.seccip(1) = 1.0f;
-    p.pnd_solp(1) = 10.0f;
-    p.pet_day = 4.0f;
-    p.subp(1) = 10.0f;
-    p.sol_sw(1) = 100.0f;
-    p.sol_sumfc(1) = 100.0f;
-}
+using impound_test::worked_pond;
+using impound_test::worked_wetland;
 
 // One day of the worked pond with the loads of impound_fixture.h (runoff 2
 // mm, lateral flow 1 mm, yield 5 mm, 10 t of sediment), in October:
@@ -399,8 +362,9 @@ TEST(Pond, SeasonBalances) {
 
 // Sub-daily pond over 4 steps: the day's nutrient loads are diverted once
 // (nitrate in runoff keeps 1 - 0.5 of its 2 kg/ha while the pond releases
-// nothing), each step takes half of its runoff and sediment, and the day
-// values are the sums of the steps, which close the day's water balance.
+// nothing), each step takes half of its runoff and sediment, the day's
+// runoff, yield and sediment change as the steps do, and the day values
+// are the sums of the steps, which close the day's water balance.
 TEST(Pond, SubDailyDivertsOnceAndSumsTheSteps) {
     auto p = hru_record(4);
     worked_pond(*p);
@@ -415,8 +379,12 @@ TEST(Pond, SubDailyDivertsOnceAndSumsTheSteps) {
     hrupondhr(*p, 1);
     EXPECT_FLOAT_EQ(p->surqno3(1), 1.0f);
     EXPECT_FLOAT_EQ(p->latno3(1), 0.25f);
-    EXPECT_FLOAT_EQ(p->qdr(1), 5.0f);  // the day's yield is left alone
-    EXPECT_FLOAT_EQ(p->qday, 2.0f);
+    // The day gives up what the steps give up (1 mm of runoff, 2 t) and
+    // takes back what the pond releases (nothing).
+    EXPECT_FLOAT_EQ(p->qdr(1), 4.0f);
+    EXPECT_FLOAT_EQ(p->qday, 1.0f);
+    EXPECT_FLOAT_EQ(p->pndloss, 1.0f);
+    EXPECT_FLOAT_EQ(p->sedyld(1), 8.0f);
     // Each step: inflow 10 * 0.5 * 0.5 * 100 = 250 m3, sediment 0.5 * 1 t;
     // runoff and sediment keep half.
     EXPECT_FLOAT_EQ(p->pndflwi, 1000.0f);
@@ -434,35 +402,6 @@ TEST(Pond, SubDailyDivertsOnceAndSumsTheSteps) {
     EXPECT_FLOAT_EQ(p->pndflwo, 0.0f);
     EXPECT_NEAR(p->pnd_vol(1), v0 + 1000.0 + 160.0 - 48.0 - 240.0, 1e-2);
     EXPECT_FLOAT_EQ(p->twlpnd, 0.24f);
-}
-
-// The worked wetland of HRU 1: 40 % of the HRU drains into it; 3 ha at any
-// storage; normal and largest storage 20000 and 30000 m3, 25000 m3 held at
-// 2e-4 t/m3 of silt; bottom 0.2 mm/h, evaporation coefficient 0.6;
-// settling factor 0.5 toward 1e-4 t/m3; settling velocities 0.04 (P) and
-// 0.01 (N) m/day outside the pond's months 4 to 9; 5 kg of organic N.
-void worked_wetland(Parm& p) {
-    p.wet_fr(1) = 0.4f;
-    p.bw1(1) = 3.0f;
-    p.bw2(1) = 0.0f;
-    p.wet_nvol(1) = 20000.0f;
-    p.wet_mxvol(1) = 30000.0f;
-    p.wet_vol(1) = 25000.0f;
-    p.wet_k(1) = 0.2f;
-    p.evwet(1) = 0.6f;
-    p.wet_sed(1) = 2.0e-4f;
-    p.wet_sil(1) = 2.0e-4f;
-    p.wet_nsed(1) = 1.0e-4f;
-    p.sed_stl(1) = 0.5f;
-    p.ipnd1(1) = 4;
-    p.ipnd2(1) = 9;
-    p.psetlw(1, 1) = p.psetlw(2, 1) = 0.04f;
-    p.nsetlw(1, 1) = p.nsetlw(2, 1) = 0.01f;
-    p.chlaw(1) = 1.0f;
-    p.secciw(1) = 1.0f;
-    p.wet_orgn(1) = 5.0f;
-    p.pet_day = 4.0f;
-    p.subp(1) = 10.0f;
 }
 
 // One day of the worked wetland with the fixture's loads:

@@ -18,6 +18,7 @@ using impound_test::expect_rel;
 using impound_test::hru_record;
 using impound_test::Loads;
 using impound_test::set_loads;
+using impound_test::worked_pothole;
 
 // A temporary working folder for the test's life.
 
@@ -25,33 +26,6 @@ using impound_test::set_loads;
 void open_pot(Parm& p, const ResultFiles& files) {
     p.iwtr = 1;
     p.units.open_write(UnitRole::output, 125, files.path("output.pot"));
-}
-
-// The worked pothole of HRU 1 (100 ha, slope 0.02): 30 % of the runoff;
-// spills above 100 mm, drains 5 mm a day, seeps through the first layer's
-// 2 mm/h (pot_k 0), loses 10 % of its nitrate and 20 % of its soluble P a
-// day; 50 mm held with 0.5 t of sediment, all clay, 1 kg of nitrate and
-// 0.1 kg of soluble P; leaf area 1 under the limit 3; 30 mm in the soil;
-// impounding, as the management reader leaves it.
-void worked_pothole(Parm& p) {
-    p.imp_trig(1) = 0;
-    p.pot_fr(1) = 0.3f;
-    p.pot_volxmm(1) = 100.0f;
-    p.pot_tilemm(1) = 5.0f;
-    p.pot_k(1) = 0.0f;
-    p.sol_k(1, 1) = 2.0f;
-    p.pot_no3l(1) = 0.1f;
-    p.pot_solpl(1) = 0.2f;
-    p.pot_vol(1) = 50.0f;
-    p.pot_sed(1) = 0.5f;
-    p.pot_cla(1) = 0.5f;
-    p.pot_no3(1) = 1.0f;
-    p.pot_solp(1) = 0.1f;
-    p.laiday(1) = 1.0f;
-    p.evlai = 3.0f;
-    p.pet_day = 6.0f;
-    p.precipday = 20.0f;
-    p.sol_st(1, 1) = 30.0f;
 }
 
 // A storm day of 20 mm of runoff (yield 25 mm) with the fixture's loads:
