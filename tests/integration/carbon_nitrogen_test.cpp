@@ -1,13 +1,14 @@
 // The example project under carbon model 1 (the basin file's CZELK 1) run
 // in the test process over its first year, that year summed: the nitrogen
-// of every HRU's profile across the routines of carbon model 1, and the run
+// of every HRU's profile across the routines of carbon model 1, the run
 // summary's initial and final organic N and nitrate against the pools of
-// the carbon model they stand for.
+// the carbon model they stand for, and the pools a second pass starts
+// from.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
-#include <string>
 #include <vector>
 
 #include "input/startup_fixture.h"
@@ -17,6 +18,7 @@
 #include "network/step_trace.h"
 #include "output/summary.h"
 #include "run/run.h"
+#include "run/run_detail.h"
 #include "state/parm.h"
 
 namespace zelk {
@@ -64,16 +66,24 @@ Stocks basin_stocks(const Parm& p) {
 
 // What carbon model 1's routines did to each HRU's profile over the year.
 struct HruBook {
-    double unbooked = 0;       // change of held_n not booked, summed
-    double worst_day = 0;      // the largest one day's unbooked change
-    double denitrified = 0;    // wdntl of carbon
-    double sediment = 0;       // sedorgn of orgnczelk
+    double unbooked = 0;     // change of held_n not booked, summed
+    double worst_day = 0;    // the largest one day's unbooked change
+    double denitrified = 0;  // wdntl of carbon
+    double sediment = 0;     // sedorgn of orgnczelk
 };
+
+// The copy of the example in the working folder: carbon model 1, one year,
+// no warm-up.
+void one_year_of_carbon_model_one() {
+    budget::set_value("basins.bsn", "CZELK", "1");
+    budget::set_value("file.cio", "NBYR", "1");
+    budget::set_value("file.cio", "NYSKIP", "0");
+}
 
 struct YearRun {
     std::unique_ptr<Parm> p;
     std::vector<HruBook> book;
-    Stocks start;                 // the carbon model's basin stocks after start-up
+    Stocks start;  // the carbon model's basin stocks after start-up
     float basorgni = 0.0f, basno3i = 0.0f;
 };
 
@@ -116,9 +126,7 @@ protected:
         if (run_) return;
         run_ = std::make_unique<YearRun>();
         startup_test::TempProject project("../../examples/project");
-        budget::set_value("basins.bsn", "CZELK", "1");
-        budget::set_value("file.cio", "NBYR", "1");
-        budget::set_value("file.cio", "NYSKIP", "0");
+        one_year_of_carbon_model_one();
         testing::internal::CaptureStdout();
         run_->p = budget::start_up();
         Parm& p = *run_->p;
@@ -168,11 +176,33 @@ TEST_F(CarbonModelOneYear, TheSummaryStartsAndEndsWithTheCarbonModelsPools) {
     const Parm& p = *run_->p;
     const Stocks end = basin_stocks(p);
     EXPECT_NEAR(D(run_->basorgni), run_->start.orgn, 1.0e-5 * run_->start.orgn);
-    EXPECT_NEAR(D(run_->basno3i), run_->start.no3, 1.0e-5 * run_->start.orgn);
+    EXPECT_NEAR(D(run_->basno3i), run_->start.no3, 0.01);
     EXPECT_NEAR(D(p.basorgnf), end.orgn, 1.0e-5 * end.orgn);
-    EXPECT_NEAR(D(p.basno3f), end.no3, 1.0e-5 * end.orgn);
+    EXPECT_NEAR(D(p.basno3f), end.no3, 0.01);
     EXPECT_NEAR(D(p.basorgnf) - D(run_->basorgni), end.orgn - run_->start.orgn, 0.5)
         << "kg N/ha over the year";
+}
+
+TEST(CarbonModelOnePasses, ASecondPassStartsFromTheNitrogenTheFirstStartedFrom) {
+    // With two passes (file.cio ISPROJ 1) the restart between them brings
+    // back the pools of the start: the humus N of the carbon model as well.
+    startup_test::TempProject project("../../examples/project");
+    one_year_of_carbon_model_one();
+    budget::set_value("file.cio", "ISPROJ", "1");
+    testing::internal::CaptureStdout();
+    auto rec = budget::start_up();
+    Parm& p = *rec;
+    decide_passes(p);
+    ASSERT_EQ(p.scenario, 2);
+    const Stocks start = basin_stocks(p);
+    simulate(p);
+    const Stocks end = basin_stocks(p);
+    rewind_init(p);
+    const Stocks again = basin_stocks(p);
+    testing::internal::GetCapturedStdout();
+    EXPECT_GT(std::fabs(end.orgn - start.orgn), 1.0);  // the pass changed them
+    EXPECT_DOUBLE_EQ(again.orgn, start.orgn);
+    EXPECT_DOUBLE_EQ(again.no3, start.no3);
 }
 
 }  // namespace
