@@ -8,7 +8,8 @@ struct Parm;
 
 // Input finalisation, in its fixed order: clears the carbon-model totals,
 // maps the routed pesticide to its number in use, counts the pesticides in
-// use, initialises the soil of every HRU (soil_chem, then soil_phys), then
+// use, initialises the soil of every HRU (soil_chem, then soil_phys, then
+// with carbon model 1 soil_humus), then
 // rteinit, h2omgt_init, hydroinit, impnd_init and the check that nothing
 // derived is NaN or infinite.
 void readinpt(Parm& p);
@@ -16,6 +17,13 @@ void readinpt(Parm& p);
 // Soil of HRU i (p.i): nutrient, residue, humus, carbon and pesticide pools
 // of every layer (kg/ha) and the watershed's initial nutrient totals.
 void soil_chem(Parm& p);
+
+// Soil of HRU i (p.i) under carbon model 1, after soil_phys: the humus N
+// of every layer (kg/ha) from its share of the soil mass, which carbon
+// model 1 works on in place of the organic N that soil_chem gives, and the
+// HRU's share of the watershed's initial organic N, counted as the run
+// summary counts the final organic N.
+void soil_humus(Parm& p);
 
 // Soil of HRU i (p.i): porosity, water contents, travel times, cracks,
 // initial soil water, water table, tile layer, erosion factor product,

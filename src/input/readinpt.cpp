@@ -196,6 +196,7 @@ void readinpt(Parm& p) {
     for (p.i = 1; p.i <= p.nhru; ++p.i) {
         soil_chem(p);
         soil_phys(p);
+        if (p.czelk == 1) soil_humus(p);
         soil_factors(p, p.i);
     }
 

@@ -16,11 +16,19 @@
 //         humus and litter pools, sol_woc and sol_won; per HRU cmup_kgh,
 //         cmtot_kgh, sol_cov, psp (dynamic sorption: the deepest layer's);
 //         the watershed totals basno3i, basorgni, basminpi, basorgpi
-//         (kg/ha of watershed area).
+//         (kg/ha of watershed area; basorgni with carbon model 1 by
+//         soil_humus).
+//
+// soil_humus, for carbon model 1, runs after soil_phys: the model weighs
+// the soil of layer 1 by the rock value soil_phys leaves there. It reads
+// sol_nly, sol_z, sol_bd, sol_rock, sol_n, sol_fon, sol_mn, hru_km, da_km;
+// writes sol_orgn of every layer, the model's humus N (kg/ha), and adds
+// the HRU's organic N as the run summary counts it to basorgni.
 #include <algorithm>
 #include <cmath>
 
 #include "input/initialise.h"
+#include "land/carbon.h"
 #include "state/parm.h"
 
 namespace zelk {
@@ -180,11 +188,22 @@ void soil_chem(Parm& p) {
 
     const float f = watershed_share(p, j);
     p.basno3i += sum_no3 * f;
-    p.basorgni += sum_orgn * f;
+    // Carbon model 1 counts its own pools, once soil_humus has filled them.
+    if (p.czelk != 1) p.basorgni += sum_orgn * f;
     p.basminpi += sum_minp * f;
     p.basorgpi += sum_orgp * f;
 
     if (p.czelk == 2) carbon_pools(p, j);
+}
+
+void soil_humus(Parm& p) {
+    const int j = p.i;
+    float orgn = 0.0f;
+    for (int ly = 1; ly <= p.sol_nly(j); ++ly) {
+        p.sol_orgn(ly, j) = carbon_humus_n(p, ly, j);
+        orgn += carbon_orgn(p, ly, j);
+    }
+    p.basorgni += orgn * watershed_share(p, j);
 }
 
 }  // namespace zelk

@@ -52,6 +52,15 @@ float layer_soil_mass(float bd, float rock, float thick) {
     return bd * 1.0e7f * (1.0f - rock / 100.0f) * thick / 1000.0f;
 }
 
+float carbon_soil_mass(const Parm& p, int k, int j) {
+    const float thick = k == 1 ? p.sol_z(1, j) : p.sol_z(k, j) - p.sol_z(k - 1, j);
+    return layer_soil_mass(p.sol_bd(k, j), p.sol_rock(k, j), thick);
+}
+
+float carbon_humus_n(const Parm& p, int k, int j) { return p.sol_n(k, j) / 100.0f * carbon_soil_mass(p, k, j); }
+
+float carbon_orgn(const Parm& p, int k, int j) { return p.sol_orgn(k, j) + p.sol_fon(k, j) + p.sol_mn(k, j); }
+
 float fcgd(float t) {
     if (t <= -5.0f || t >= 50.0f) return 0.0f;
     return std::max(0.0f, std::pow(t + 5.0f, 2.6666667f) * (50.0f - t) / 280705.78f);
@@ -156,8 +165,7 @@ void immobilise(float term, float& nh3, float& no3) {
 // One day of layer k of HRU j; returns the layer's humus carbon after the
 // day, kg/ha.
 float carbon_layer(Parm& p, int k, int j) {
-    const float thick = k == 1 ? p.sol_z(1, j) : p.sol_z(k, j) - p.sol_z(k - 1, j);
-    const float mass = layer_soil_mass(p.sol_bd(k, j), p.sol_rock(k, j), thick);
+    const float mass = carbon_soil_mass(p, k, j);
     const float humc = p.sol_cbn(k, j) / 100.0f * mass;
     // A layer without soil or without humus carbon has no ratios to work
     // with; it stays as it is.
@@ -316,9 +324,7 @@ float sediment_orgn_keep(Parm& p, int j, float xx) {
 
 void orgnczelk(Parm& p, int j) {
     // The humus N enters in kg/ha, like the residue and manure N.
-    const float mass = layer_soil_mass(p.sol_bd(1, j), p.sol_rock(1, j), p.sol_z(1, j));
-    const float humn = p.sol_n(1, j) / 100.0f * mass;
-    const float keep = sediment_orgn_keep(p, j, humn + p.sol_fon(1, j) + p.sol_mn(1, j));
+    const float keep = sediment_orgn_keep(p, j, carbon_humus_n(p, 1, j) + p.sol_fon(1, j) + p.sol_mn(1, j));
     for (Array2<float>* a : {&p.sol_n, &p.sol_orgn, &p.sol_fon, &p.sol_mn}) (*a)(1, j) *= keep;
 }
 

@@ -19,6 +19,18 @@ struct Parm;
 // (Mg/m3) with rock fragments `rock` (%), kg/ha.
 float layer_soil_mass(float bd, float rock, float thick);
 
+// Soil mass of layer k of HRU j as carbon model 1 weighs it (the layer's
+// thickness from sol_z), kg/ha.
+float carbon_soil_mass(const Parm& p, int k, int j);
+
+// Humus N of layer k of HRU j under carbon model 1: its share sol_n of the
+// layer's soil mass, kg/ha. The daily step keeps this in sol_orgn.
+float carbon_humus_n(const Parm& p, int k, int j);
+
+// Organic N of layer k of HRU j under carbon model 1, as the run summary
+// counts it: humus (sol_orgn), residue and manure N, kg/ha.
+float carbon_orgn(const Parm& p, int k, int j);
+
 // ---- factors of carbon model 1 (fcgd serves both models)
 
 // Temperature factor at t deg C: 0 at -5 and at 50 deg C and below or above,

@@ -12,9 +12,10 @@
 // tgrazp, yldkg and the basin fertiliser totals; emitc_d, rsdc_d (carbon
 // model 2); igrz, ndeat, ngr at the end of the period.
 //
-// burnop reads burn_frlb and changes bio_ms, plantn, plantp, and in layer
-// 1 sol_rsd, sol_fon, sol_aorgn, sol_orgn, sol_orgp and the litter pools of
-// carbon model 2; emitc_d.
+// burnop reads burn_frlb, czelk and changes bio_ms, plantn, plantp, and in
+// layer 1 sol_rsd, sol_fon, sol_aorgn, sol_orgn (not under carbon model 1,
+// whose humus it leaves), sol_orgp and the litter pools of carbon model 2;
+// emitc_d.
 #include <algorithm>
 
 #include "management/fertiliser.h"
@@ -144,7 +145,10 @@ void burnop(Parm& p, int j) {
     p.sol_orgp(1, j) += (1.0f - f) * p.plantp(j);
     p.plantp(j) *= f;
 
-    for (float* x : {&p.sol_rsd(1, j), &p.sol_fon(1, j), &p.sol_aorgn(1, j), &p.sol_orgn(1, j)}) *x *= f;
+    for (float* x : {&p.sol_rsd(1, j), &p.sol_fon(1, j), &p.sol_aorgn(1, j)}) *x *= f;
+    // Carbon model 1 keeps its humus N with the humus carbon (sol_n, which
+    // no burn takes) and sol_orgn as its amount, so the humus stays.
+    if (p.czelk != 1) p.sol_orgn(1, j) *= f;
     if (p.czelk == 2) {
         for (float* x : {&p.sol_lm(1, j), &p.sol_ls(1, j), &p.sol_lsc(1, j), &p.sol_lsn(1, j),
                          &p.sol_lmc(1, j), &p.sol_lmn(1, j), &p.sol_lsl(1, j)})

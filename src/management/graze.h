@@ -16,7 +16,8 @@ void graze(Parm& p, int j);
 
 // Burns the plant and the surface residue of HRU j: every pool keeps the
 // share burn_frlb; the burnt plant's phosphorus stays in the soil, the
-// nitrogen leaves; under carbon model 2 the burnt mass is emitted.
+// nitrogen leaves; under carbon model 2 the burnt mass is emitted. The
+// humus of carbon model 1 (its carbon and nitrogen) is not burnt.
 void burnop(Parm& p, int j);
 
 }  // namespace zelk

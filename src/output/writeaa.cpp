@@ -24,6 +24,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "land/carbon.h"
 #include "output/hru_table.h"
 #include "output/impound_rows.h"
 #include "output/reach_sediment.h"
@@ -126,7 +127,7 @@ void average_basin(Parm& p, float years) {
                 orgp += p.sol_fop(ly, j) + p.sol_orgp(ly, j);
                 break;
             case 1:
-                orgn += p.sol_orgn(ly, j) + p.sol_fon(ly, j) + p.sol_mn(ly, j);
+                orgn += carbon_orgn(p, ly, j);
                 orgp += p.sol_fop(ly, j) + p.sol_orgp(ly, j) + p.sol_mp(ly, j);
                 break;
             case 2:

@@ -80,6 +80,7 @@ void restore_snapshot(Parm& p) {
     p.sol_pst.copy_from(p.orig_solpst);
     p.sol_no3.copy_from(p.orig_solno3);
     p.sol_orgn.copy_from(p.orig_solorgn);
+    p.sol_n.copy_from(p.orig_soln);
     p.sol_orgp.copy_from(p.orig_solorgp);
     p.sol_solp.copy_from(p.orig_solsolp);
     p.sol_tmp.copy_from(p.orig_soltmp);
@@ -169,7 +170,7 @@ void clear_states(Parm& p) {
     clear(p.cht, p.canstor, p.pltfr_n, p.pltfr_p, p.plantn, p.plantp, p.bio_hv, p.bio_aahv,
           p.tnylda, p.tnyld, p.yldkg, p.yldn, p.hvstiadj, p.laimxfr, p.olai, p.rwt, p.plt_et,
           p.plt_pet, p.icfrt, p.iday_fert, p.idorm, p.igrz, p.ncrops, p.ndcfrt, p.ndeat);
-    clear(p.sol_nh3, p.sol_n, p.sol_mn, p.sol_mp, p.sol_mc);
+    clear(p.sol_nh3, p.sol_mn, p.sol_mp, p.sol_mc);
     clear(p.bss, p.newrti, p.pst_lag, p.surf_bs, p.swtrg, p.cklsp, p.ovrlnd, p.sci, p.twash,
           p.zdb, p.aird);
     clear(p.bactlp_plt, p.bactp_plt, p.bactlpq, p.bactlps, p.bactpq, p.bactps);

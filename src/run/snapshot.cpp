@@ -3,7 +3,7 @@
 //
 // Saves the first calendar year and the five weather-source switches
 // (ivar_orig 1-6), four basin totals (rvar_orig 1-4), the generator offset
-// (ogen) and 64 state arrays: the monthly weather-generator statistics and
+// (ogen) and 65 state arrays: the monthly weather-generator statistics and
 // the stores of snow, plants, soil layers, aquifers, potholes, ponds,
 // wetlands, reach bed pesticide, reservoirs and the urban practices that
 // their files fill. rewind_init copies them
@@ -49,6 +49,7 @@ void storeinitial(Parm& p) {
     p.orig_solpst.copy_from(p.sol_pst);
     p.orig_solno3.copy_from(p.sol_no3);
     p.orig_solorgn.copy_from(p.sol_orgn);
+    p.orig_soln.copy_from(p.sol_n);
     p.orig_solorgp.copy_from(p.sol_orgp);
     p.orig_solsolp.copy_from(p.sol_solp);
     p.orig_soltmp.copy_from(p.sol_tmp);

@@ -19,6 +19,7 @@ void InitialSnapshot::allocate(ArrayMaker& make, const Extents& e) {
     make(orig_solfop, "orig_solfop", e.mlyr, e.mhru);
     make(orig_solno3, "orig_solno3", e.mlyr, e.mhru);
     make(orig_solorgn, "orig_solorgn", e.mlyr, e.mhru);
+    make(orig_soln, "orig_soln", e.mlyr, e.mhru);
     make(orig_solorgp, "orig_solorgp", e.mlyr, e.mhru);
     make(orig_solrsd, "orig_solrsd", e.mlyr, e.mhru);
     make(orig_solsolp, "orig_solsolp", e.mlyr, e.mhru);

@@ -24,6 +24,7 @@ struct InitialSnapshot {
     Array2<float> orig_solfop;  // saved copy of sol_fop
     Array2<float> orig_solno3;  // saved copy of sol_no3
     Array2<float> orig_solorgn;  // saved copy of sol_orgn
+    Array2<float> orig_soln;  // saved copy of sol_n
     Array2<float> orig_solorgp;  // saved copy of sol_orgp
     Array2<float> orig_solrsd;  // saved copy of sol_rsd
     Array2<float> orig_solsolp;  // saved copy of sol_solp
@@ -95,6 +96,7 @@ struct InitialSnapshot {
         v("orig_solfop", orig_solfop);
         v("orig_solno3", orig_solno3);
         v("orig_solorgn", orig_solorgn);
+        v("orig_soln", orig_soln);
         v("orig_solorgp", orig_solorgp);
         v("orig_solrsd", orig_solrsd);
         v("orig_solsolp", orig_solsolp);

@@ -163,7 +163,7 @@ void zero1(Parm& p) {
     clear(p.orig_snoeb, p.snoeb, p.wudeep, p.wushal, p.hruaao, p.hruyro, p.yldkg, p.phug);
     // soil layer pools (layer, HRU)
     clear(p.orig_solactp, p.orig_solaorgn, p.orig_solfon, p.orig_solfop, p.orig_solno3,
-          p.orig_solorgn, p.orig_solorgp, p.orig_solrsd, p.orig_solsolp, p.orig_solstap,
+          p.orig_solorgn, p.orig_soln, p.orig_solorgp, p.orig_solrsd, p.orig_solsolp, p.orig_solstap,
           p.pperco_sub, p.sol_actp, p.sol_aorgn, p.sol_bd, p.sol_bm, p.sol_bmc, p.sol_bmn,
           p.sol_cbn, p.sol_fon, p.sol_fop, p.sol_hp, p.sol_hpc, p.sol_hpn, p.sol_hs, p.sol_hsc,
           p.sol_hsn, p.sol_hum, p.sol_k, p.sol_lm, p.sol_lmc, p.sol_lmn, p.sol_ls, p.sol_lsc,

@@ -2,13 +2,15 @@
 // residue and manure of one layer worked by hand, the mineral N and P
 // limits, denitrification, the tillage factor's decay, the factor layer of
 // the surface layer, the HRU's profile record, a year's carbon and
-// nutrient balance, and the organic N carried off with sediment.
+// nutrient balance, a burn and the day after it, and the organic N carried
+// off with sediment.
 #include <gtest/gtest.h>
 
 #include <cmath>
 
 #include "carbon_fixture.h"
 #include "land/carbon.h"
+#include "management/graze.h"
 
 namespace zelk {
 namespace {
@@ -440,6 +442,42 @@ TEST(Carbon, MineralNitrogenFollowsTheBookingsWhenHumusStandsStill) {
     const float mineral_left = p->sol_no3(1, 1) + p->sol_nh3(1, 1) + p->sol_no3(2, 1) + p->sol_nh3(2, 1);
     EXPECT_GT(std::fabs(booked), 0.5f);
     EXPECT_NEAR(mineral_left - mineral_in, booked - denitrified, 2e-3f);
+}
+
+// ---- a burn
+
+// The profile's N as carbon model 1 holds it in amounts: humus (sol_orgn),
+// residue, manure, nitrate and ammonium N, kg/ha.
+double held_n(const Parm& p) {
+    double n = 0.0;
+    for (int k = 1; k <= 2; ++k)
+        n += static_cast<double>(p.sol_orgn(k, 1)) + static_cast<double>(p.sol_fon(k, 1)) +
+             static_cast<double>(p.sol_mn(k, 1)) + static_cast<double>(p.sol_no3(k, 1)) +
+             static_cast<double>(p.sol_nh3(k, 1));
+    return n;
+}
+
+TEST(Carbon, ABurnTakesTheResidueNAndTheNextDayGivesNothingBack) {
+    // A burn keeping 0.3 of the surface pools takes 0.7 of the surface
+    // residue N; the humus, whose N carbon model 1 keeps with its carbon,
+    // stays. The day of decomposition after it changes the profile's N by
+    // the nitrate it denitrifies only.
+    TempDir dir;
+    auto p = worked_profile();
+    open_profile_file(*p);
+    seed_year_profile(*p);
+    p->czelk = 1;
+    p->sol_orgn(1, 1) = 168.0f;   // 0.12 % of 140,000 kg/ha
+    p->sol_orgn(2, 1) = 4872.0f;  // 0.12 % of 4,060,000 kg/ha
+    p->burn_frlb = 0.3f;
+    const double before = held_n(*p);
+    const double residue_n = static_cast<double>(p->sol_fon(1, 1));
+    burnop(*p, 1);
+    const double burnt = held_n(*p);
+    EXPECT_NEAR(burnt, before - 0.7 * residue_n, 1e-3);
+    p->wdntl = 0.0f;
+    carbon(*p, 1);
+    EXPECT_NEAR(held_n(*p), burnt - static_cast<double>(p->wdntl), 1e-3);
 }
 
 // ---- organic N on sediment

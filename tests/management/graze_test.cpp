@@ -255,7 +255,7 @@ TEST(Burnop, KeepsTheShareOfEveryPool) {
         float f;
         int czelk;
     };
-    for (const Case c : {Case{1.0f, 2}, Case{0.4f, 0}, Case{0.0f, 2}}) {
+    for (const Case c : {Case{1.0f, 2}, Case{0.4f, 0}, Case{0.4f, 1}, Case{0.0f, 2}}) {
         auto p = one_hru();
         p->czelk = c.czelk;
         p->burn_frlb = c.f;
@@ -279,7 +279,8 @@ TEST(Burnop, KeepsTheShareOfEveryPool) {
         EXPECT_FLOAT_EQ(p->sol_rsd(1, 1), 500.0f * f) << f;
         EXPECT_FLOAT_EQ(p->sol_fon(1, 1), 4.0f * f) << f;
         EXPECT_FLOAT_EQ(p->sol_aorgn(1, 1), 100.0f * f) << f;
-        EXPECT_FLOAT_EQ(p->sol_orgn(1, 1), 200.0f * f) << f;
+        // The humus of carbon model 1 is not burnt.
+        EXPECT_FLOAT_EQ(p->sol_orgn(1, 1), c.czelk == 1 ? 200.0f : 200.0f * f) << f;
         if (c.czelk == 2) {
             EXPECT_FLOAT_EQ(p->sol_lm(1, 1), 50.0f * f) << f;
             EXPECT_FLOAT_EQ(p->sol_lsl(1, 1), 5.0f * f) << f;

@@ -53,7 +53,7 @@ bool has_pattern(const A& a, int base) {
     X(pcp_stat, opcp_stat) X(pr_w, opr_w) X(snoeb, orig_snoeb) X(sno_hru, orig_snohru)            \
     X(igro, orig_igro) X(laiday, orig_alai) X(bio_ms, orig_bioms) X(phu_plt, orig_phu)            \
     X(phuacc, orig_phuacc) X(sumix, orig_sumix) X(plt_pst, orig_pltpst) X(sol_pst, orig_solpst)   \
-    X(sol_no3, orig_solno3) X(sol_orgn, orig_solorgn) X(sol_orgp, orig_solorgp)                   \
+    X(sol_no3, orig_solno3) X(sol_orgn, orig_solorgn) X(sol_n, orig_soln) X(sol_orgp, orig_solorgp) \
     X(sol_solp, orig_solsolp) X(sol_tmp, orig_soltmp) X(sol_rsd, orig_solrsd)                     \
     X(sol_cov, orig_solcov) X(sol_fop, orig_solfop) X(sol_fon, orig_solfon)                       \
     X(sol_aorgn, orig_solaorgn) X(sol_actp, orig_solactp) X(sol_stap, orig_solstap)               \

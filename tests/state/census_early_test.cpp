@@ -26,8 +26,8 @@ TEST(EarlyCensus, FewerArraysAndShorterTemperatureParameterSets) {
         ++created;
         if (a.rank == 1 && a.extent(1) == 29) ++per_subbasin;
     });
-    EXPECT_EQ(declared, 1603 - 3);
-    EXPECT_EQ(created, 1595);
+    EXPECT_EQ(declared, 1604 - 3);
+    EXPECT_EQ(created, 1596);
     EXPECT_EQ(per_subbasin, 151 - 1);  // no sdriver
     EXPECT_EQ(p->wtmppara.extent(1), 29);
     EXPECT_EQ(p->wtmppara.extent(2), 4);

@@ -79,8 +79,8 @@ TEST(Census, GroupsOfEqualBounds) {
     set_counts(*p, distinct_counts());
     allocate_parms(*p);
     const Census c = take_census(*p);
-    EXPECT_EQ(c.declared, 1603);
-    EXPECT_EQ(c.created, 1598);
+    EXPECT_EQ(c.declared, 1604);
+    EXPECT_EQ(c.created, 1599);
     // 97 distinct bounds; tmpav, sized max(mhru, mch), shares the reach group.
     EXPECT_EQ(c.by_shape.size(), 96u);
 
@@ -93,7 +93,7 @@ TEST(Census, GroupsOfEqualBounds) {
         {"(mhru)", "(1:19)", 596},
         {"(msub)", "(1:29)", 151},
         {"(mch) and tmpav", "(1:37)", 110 + 1},
-        {"(mlyr, mhru)", "(1:47,1:19)", 92},
+        {"(mlyr, mhru)", "(1:47,1:19)", 93},
         {"(mres)", "(1:43)", 77},
         {"(msub, 10)", "(1:29,1:10)", 67},
         {"(mhyd)", "(1:67)", 55},
@@ -148,7 +148,7 @@ TEST(Census, ZeroCountsGiveEmptyButCreatedArrays) {
     EXPECT_EQ(p->sptqs.size(), 0);  // septic tables: msdb + 1 = 0
     EXPECT_TRUE(p->sptqs.created());
     EXPECT_EQ(p->sol_pst.size(), 0);
-    EXPECT_EQ(take_census(*p).created, 1598);
+    EXPECT_EQ(take_census(*p).created, 1599);
 }
 
 TEST(Census, CountsResetAtStartUpLeaveTheTablesTheirSize) {

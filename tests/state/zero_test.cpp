@@ -234,7 +234,7 @@ TEST(InitialValues, RoutinesCoverTheirShareAndNothingElse) {
 
     const Walk w = walk(p, none);
     EXPECT_TRUE(w.wrong.empty()) << join(w.wrong);
-    EXPECT_EQ(w.reset_arrays, 1234) << "untouched: " << join(w.untouched);
+    EXPECT_EQ(w.reset_arrays, 1235) << "untouched: " << join(w.untouched);
     EXPECT_EQ(w.reset_scalars, 307) << "untouched: " << join(w.untouched);
     EXPECT_EQ(w.reset_tables, 10) << "untouched: " << join(w.untouched);
 
