@@ -47,7 +47,7 @@ struct PracticeBounds {
 };
 constexpr PracticeBounds kPracticeBounds[] = {
     {1, {kAny, {"TERR_P", 0.0f, 1.0f}, {"TERR_CN", -kNoBound, kNoBound}, {"TERR_SL", 0.0f, 1.0e5f}, kAny, kAny, kAny}},
-    {2, {kAny, {"DRAIN_D", -kNoBound, 1.0e5f}, {"DRAIN_T", 0.0f, 1.0e5f}, {"DRAIN_G", 0.0f, 1.0e5f},
+    {2, {kAny, {"DRAIN_D", -kNoBound, 1.0e5f}, {"DRAIN_T", 0.0f, 1.0e5f}, {"DRAIN_G", -kNoBound, 1.0e5f},
          {"DRAIN_IDEP", -kNoBound, 1.0e6f}, kAny, kAny}},
     {3, {kAny, {"CONT_CN", -kNoBound, kNoBound}, {"CONT_P", 0.0f, 1.0f}, kAny, kAny, kAny, kAny}},
     {4, {{"FILTER_RATIO", -kNoBound, kNoBound}, {"FILTER_CON", -kNoBound, kNoBound},

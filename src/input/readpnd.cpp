@@ -42,14 +42,25 @@ using startup_io::Bound;
 using startup_io::kNoBound;
 
 // Bounds of the file's values, in the order of the file; a whole number
-// (its name empty) is not bounded here. A coefficient that takes its
-// default when 0 or below has no lower bound; the upper bounds lie far
-// beyond any pond or wetland. Areas in ha, volumes in 10^4 m3,
-// concentrations in mg/L, settling rates in m/year.
+// (its name empty) is not bounded here. A value that takes its default
+// when 0 or below has no lower bound, and an initial volume that is cut to
+// the principal or normal volume no upper one; the other upper bounds lie
+// far beyond any pond or wetland, those of the areas and volumes where the
+// reservoir's lie, since a floodplain wetland of a large basin is as large
+// as a lake. The principal and normal volumes are not open below: the
+// initial volume and its nutrients are formed from them before their
+// defaults apply. Areas in ha, volumes in 10^4 m3, concentrations in mg/L,
+// settling rates in m/year.
 constexpr Bound kWhole = {{}, 0.0f, 0.0f};
+constexpr float kMaxArea = 1.0e8f;     // ha
+constexpr float kMaxVolume = 1.0e10f;  // 10^4 m3
 constexpr Bound kPondBounds[] = {
-    {"PND_FR", 0.0f, 1.0f},        {"PND_PSA", 0.0f, 1.0e7f},     {"PND_PVOL", 0.0f, 1.0e7f},
-    {"PND_ESA", 0.0f, 1.0e7f},     {"PND_EVOL", 0.0f, 1.0e7f},    {"PND_VOL", 0.0f, 1.0e7f},
+    {"PND_FR", 0.0f, 1.0f},
+    {"PND_PSA", -kNoBound, kMaxArea},
+    {"PND_PVOL", 0.0f, kMaxVolume},
+    {"PND_ESA", -kNoBound, kMaxArea},
+    {"PND_EVOL", -kNoBound, kMaxVolume},
+    {"PND_VOL", 0.0f, kNoBound},
     {"PND_SED", 0.0f, 1.0e6f},     {"PND_NSED", 0.0f, 1.0e6f},    {"PND_K", 0.0f, 1.0e5f},
     kWhole,                        kWhole,                        kWhole,
     {"PSETLP1", 0.0f, 1.0e5f},     {"PSETLP2", 0.0f, 1.0e5f},     {"NSETLP1", 0.0f, 1.0e5f},
@@ -59,8 +70,12 @@ constexpr Bound kPondBounds[] = {
 };
 constexpr Bound kD50Bound = {"PND_D50", 0.0f, 1.0e5f};  // um
 constexpr Bound kWetlandBounds[] = {
-    {"WET_FR", 0.0f, 1.0f},        {"WET_NSA", 0.0f, 1.0e7f},     {"WET_NVOL", 0.0f, 1.0e7f},
-    {"WET_MXSA", 0.0f, 1.0e7f},    {"WET_MXVOL", 0.0f, 1.0e7f},   {"WET_VOL", 0.0f, 1.0e7f},
+    {"WET_FR", 0.0f, 1.0f},
+    {"WET_NSA", -kNoBound, kMaxArea},
+    {"WET_NVOL", 0.0f, kMaxVolume},
+    {"WET_MXSA", -kNoBound, kMaxArea},
+    {"WET_MXVOL", -kNoBound, kMaxVolume},
+    {"WET_VOL", 0.0f, kNoBound},
     {"WET_SED", 0.0f, 1.0e6f},     {"WET_NSED", 0.0f, 1.0e6f},    {"WET_K", 0.0f, 1.0e5f},
     {"PSETLW1", 0.0f, 1.0e5f},     {"PSETLW2", 0.0f, 1.0e5f},     {"NSETLW1", 0.0f, 1.0e5f},
     {"NSETLW2", 0.0f, 1.0e5f},     {"CHLAW", -kNoBound, 100.0f},  {"SECCIW", -kNoBound, 100.0f},

@@ -47,26 +47,29 @@ constexpr int kMonthlyOutflowUnit = 101;
 
 // Bounds of the reservoir file's real values, named by its labels. A value
 // that a default replaces when it is 0 or less (or tiny) has no lower
-// bound. The upper bounds lie far beyond the largest lakes (volumes up to
-// 1e10 x 10^4 m3, areas up to 1e8 ha, flows up to 1e7 m3/s).
+// bound, and the initial volume, cut to the top of its pool, no upper one.
+// A monthly limit or target of 0 or less means none: its lower bound is the
+// negative of its ceiling, which keeps it a number once converted to m3.
+// The upper bounds lie far beyond the largest lakes (volumes up to 1e10 x
+// 10^4 m3, areas up to 1e8 ha, flows up to 1e7 m3/s).
 constexpr float kOpen = -kNoBound;
 constexpr Bound kResEsa = {"RES_ESA", kOpen, 1.0e8f};      // ha
 constexpr Bound kResEvol = {"RES_EVOL", kOpen, 1.0e10f};   // 10^4 m3
 constexpr Bound kResPsa = {"RES_PSA", kOpen, 1.0e8f};      // ha
 constexpr Bound kResPvol = {"RES_PVOL", kOpen, 1.0e10f};   // 10^4 m3
-constexpr Bound kResVol = {"RES_VOL", 0.0f, 1.0e10f};      // 10^4 m3
+constexpr Bound kResVol = {"RES_VOL", 0.0f, kNoBound};     // 10^4 m3
 constexpr Bound kResSed = {"RES_SED", 0.0f, 1.0e6f};       // mg/l
 constexpr Bound kResNsed = {"RES_NSED", 0.0f, 1.0e6f};     // mg/l
 constexpr Bound kResD50 = {"RES_D50", kOpen, 1.0e4f};      // um
 constexpr Bound kResK = {"RES_K", 0.0f, 1.0e4f};           // mm/h
-constexpr Bound kOflowMx = {"OFLOWMX", 0.0f, 1.0e7f};      // m3/s
-constexpr Bound kOflowMn = {"OFLOWMN", 0.0f, 1.0e7f};      // m3/s
+constexpr Bound kOflowMx = {"OFLOWMX", -1.0e7f, 1.0e7f};   // m3/s
+constexpr Bound kOflowMn = {"OFLOWMN", -1.0e7f, 1.0e7f};   // m3/s
 constexpr Bound kResRr = {"RES_RR", 0.0f, 1.0e7f};         // m3/s
-constexpr Bound kStarg = {"STARG", 0.0f, 1.0e10f};         // 10^4 m3
+constexpr Bound kStarg = {"STARG", -1.0e10f, 1.0e10f};    // 10^4 m3
 constexpr Bound kWuresn = {"WURESN", 0.0f, 1.0e7f};        // 10^4 m3 a day
 constexpr Bound kWurtnf = {"WURTNF", 0.0f, 1.0f};          // share returned
 constexpr Bound kEvrsv = {"EVRSV", kOpen, 10.0f};
-constexpr Bound kOflowMnFps = {"OFLOWMN_FPS", 0.0f, 1.0f};  // share of the principal volume
+constexpr Bound kOflowMnFps = {"OFLOWMN_FPS", -1.0f, 1.0f};  // share of the principal volume
 constexpr Bound kStargFps = {"STARG_FPS", kOpen, 100.0f};   // share of the principal volume
 constexpr Bound kWeir[] = {
     {"WEIRC", kOpen, 100.0f}, {"WEIRK", kOpen, 1.0e10f}, {"WEIRW", kOpen, 1.0e5f},  // m
