@@ -383,9 +383,10 @@ void write_title(Parm& p, Unit& out) {
 
 void write_save_heading(Parm& p, Unit& out, int k) {
     if (p.inum3s(k) != 0) {
-        // The first simulated day as year, month and day of the month; the
-        // leap-year table held during input counts day 60 as 29 February.
-        p.iida = p.idaf;
+        // The first simulated day as year, month and day of the month (a
+        // first day of 0 or less is day 1); the leap-year table held during
+        // input counts day 60 as 29 February.
+        p.iida = std::max(p.idaf, 1);
         xmon(p);
         out.write_fmt(layouts().save_date, p.iyr, p.i_mo, p.iida - p.ndays(p.i_mo));
         return;
