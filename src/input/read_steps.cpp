@@ -18,9 +18,10 @@ void terminal_line(std::string_view text) {
     std::fflush(stdout);
 }
 
-void input_error(const Unit& u, std::string_view what) {
+void input_error(const Unit& u, std::string_view what, int line) {
+    if (line <= 0) line = u.line_number();
     std::string m = "input error on unit " + std::to_string(u.number()) + ", file \"" + u.name() + "\"";
-    if (u.line_number() > 0) m += ", line " + std::to_string(u.line_number());
+    if (line > 0) m += ", line " + std::to_string(line);
     m += ": ";
     m += what;
     fatal(m);
@@ -39,7 +40,7 @@ void require_existing(const Unit& u, std::string_view what) {
 }
 
 void check_range(const Unit& u, std::string_view what, std::int64_t number, std::int64_t lo,
-                 std::int64_t hi, std::string_view note) {
+                 std::int64_t hi, std::string_view note, int line) {
     if (number >= lo && number <= hi) return;
     std::string m = std::string(what) + " " + std::to_string(number) + " is outside " + std::to_string(lo) +
                     ".." + std::to_string(hi);
@@ -47,10 +48,10 @@ void check_range(const Unit& u, std::string_view what, std::int64_t number, std:
         m += ", ";
         m += note;
     }
-    input_error(u, m);
+    input_error(u, m, line);
 }
 
-void check_bound(const Unit& u, const Bound& b, float v, std::string_view where) {
+void check_bound(const Unit& u, const Bound& b, float v, std::string_view where, int line) {
     if (std::isfinite(v) && v >= b.lo && v <= b.hi) return;
     std::string m(b.name);
     if (!where.empty()) {
@@ -68,7 +69,7 @@ void check_bound(const Unit& u, const Bound& b, float v, std::string_view where)
     } else {
         m += " is outside " + shown_value(b.lo) + " to " + shown_value(b.hi);
     }
-    input_error(u, m);
+    input_error(u, m, line);
 }
 
 void req_bounded(Unit& u, float& v, const Bound& b) {

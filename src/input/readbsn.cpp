@@ -346,6 +346,12 @@ void read_basin_lines(Parm& p, Unit& u, BasinLocals& b) {
         read_required(u, l);
         check_line(u, ++line, l.item);
         if (line == 18) check_range(u, "IEVENT", p.ievent, 0, INT_MAX, "0 daily, above 0 sub-daily steps");
+        // The pesticide routed in the channels: 0 or below for none, else
+        // a number of the pesticide database, read after this file.
+        if (line == 67 && p.irtpest > 0) {
+            startup_io::check_number(u, "IRTPEST", p.irtpest, p.nope.extent(1),
+                                     database_entries(p, BasinFile::pest, "pesticide"));
+        }
     }
 
     const BsnLine to_107[] = {

@@ -27,6 +27,7 @@ SmallCounts basin_counts() {
     c.mhru = 3;
     c.msub = 2;
     c.mch = 3;
+    c.mpdb = 2;  // the routed pesticide of the file
     return c;
 }
 
@@ -527,6 +528,8 @@ TEST(ReadbsnDeath, ValuesOutsideTheirBoundsEndTheRun) {
         {134, "  0.1  0.2  1e38  0.4  0.5  0.6  0.7  1.8",
          "line 134: snowmelt coefficient \\(set 2\\) 1e\\+38 is outside -1000 to 1000"},
         {18, "-99999", "line 18: IEVENT -99999 is outside 0\\.\\."},
+        // The routed pesticide is a number of the pesticide database.
+        {67, "4", "basin\\.bsn\", line 67: IRTPEST 4 is outside 1\\.\\.2"},
     };
     expect_bounds_end_the_run({.folder = "input/basin", .file = kBsn, .tail = "  | changed"}, cases,
                               [] { read_basin(); });

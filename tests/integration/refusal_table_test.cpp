@@ -70,6 +70,12 @@ const Row kRows[] = {
     {"000020000.wus", 6, 3, "NaN", R"(000020000\.wus)"},
     // A negative overland n that the HRU check finds names the HRU file.
     {"000040002.hru", 5, 1, "-1", R"(000040002\.hru)"},
+    // Messages that say where: the routed pesticide beyond the pesticide
+    // database at its line of basins.bsn; a load of a record that runs over
+    // two lines at the line that holds it.
+    {"basins.bsn", 67, 1, "99",
+     R"(file "basins\.bsn", line 67: IRTPEST 99 is outside 1\.\.3, the entries of the pesticide database "pest\.dat")"},
+    {"cedarwwtp.dat", 7, 1, "-4500", R"(file "cedarwwtp\.dat", line 7: FLOCNST -4500 is outside 0 to 1e\+12)"},
 };
 
 TEST(RefusalTable, EachValueEndsTheRunNamingItsFile) {
