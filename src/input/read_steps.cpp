@@ -51,6 +51,19 @@ void check_range(const Unit& u, std::string_view what, std::int64_t number, std:
     input_error(u, m, line);
 }
 
+constexpr int kMonths = 12;
+
+void check_month(const Unit& u, std::string_view name, int month, int first, int line) {
+    check_range(u, name, month, first, kMonths, {}, line);
+}
+
+void check_date(const Unit& u, int month, int day, int first_month) {
+    constexpr int kDays[kMonths] = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    check_month(u, "month", month, first_month);
+    if (month == 0) return;
+    check_range(u, "day", day, 1, kDays[month - 1], "the days of month " + std::to_string(month));
+}
+
 void check_bound(const Unit& u, const Bound& b, float v, std::string_view where, int line) {
     if (std::isfinite(v) && v >= b.lo && v <= b.hi) return;
     std::string m(b.name);
@@ -93,7 +106,6 @@ void check_bounds(const Unit& u, const Bound& b, const float* v, int n, std::str
 }
 
 void check_months(const Unit& u, const Bound& b, const float* v, std::ptrdiff_t stride) {
-    constexpr int kMonths = 12;
     check_bounds(u, b, v, kMonths, "month", 1, stride);
 }
 

@@ -82,6 +82,18 @@ void check_months(const Unit& u, const Bound& b, const float* v, std::ptrdiff_t 
 void req_bounded(Unit& u, float& v, const Bound& b);
 bool keep_bounded(Unit& u, float& v, const Bound& b);
 
+// Ends the run, naming the line last read from unit u (or `line`), when
+// `month`, labelled `name`, is not a month from `first` (0 where a file may
+// leave it 0) to 12.
+void check_month(const Unit& u, std::string_view name, int month, int first = 1, int line = 0);
+
+// Ends the run, naming the line last read from unit u, when `month` and
+// `day` give no date: a month outside first_month..12, or a day that its
+// month has not (in a year of 366 days: 29 February is a date, 30 February
+// is not). With first_month 0, a month of 0 stands for no date and its day
+// is not looked at.
+void check_date(const Unit& u, int month, int day, int first_month = 1);
+
 // The same for a number that indexes a table of `largest` entries from 1.
 inline void check_number(const Unit& u, std::string_view what, std::int64_t number,
                          std::int64_t largest, std::string_view note = {}) {

@@ -362,7 +362,8 @@ void store_row(Parm& p, const Unit& u, int j, int n, const ScheduleLine& s) {
     // The values first: the numbers' checks compare some of them.
     check_row_values(u, s);
     check_row_numbers(p, u, s);
-    check_range(u, "month", s.month, 0, 12);
+    // A row without a month runs by heat units, whatever its day.
+    startup_io::check_date(u, s.month, s.day, 0);
     p.idop(n, j) = jdt(p.ndays, s.day, s.month);
     p.phu_op(n, j) = s.husc;
     p.mgtop(n, j) = s.mgt_op;

@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <string_view>
 
 #include "support/caps.h"
 #include "input/input.h"
@@ -117,6 +118,14 @@ struct ResScratch {
     Text<13> daily_file;
 };
 
+// A month of the file, on its own line: 0 (none given) to 12; false at the
+// end of the file.
+bool keep_month(Unit& u, int& month, std::string_view name) {
+    if (!u.keep_list(month)) return false;
+    startup_io::check_month(u, name, month, 0);
+    return true;
+}
+
 // Six monthly values of reservoir r on one line, from month `first`.
 bool keep_half_year(Unit& u, Array2<float>& a, int first, int r, const Bound& b) {
     if (!u.keep_list(in_run(&a(first, r), 6))) return false;
@@ -132,7 +141,7 @@ void read_res_lines(Parm& p, Unit& u, int r, ResScratch& s) {
     if (u.line_number() == 2 && p.res_sub(r) > p.msub) {
         startup_io::check_number(u, "subbasin", p.res_sub(r), p.msub, "the subbasins of the project");
     }
-    if (!u.keep_list(p.mores(r))) return;
+    if (!keep_month(u, p.mores(r), "MORES")) return;
     if (!u.keep_list(p.iyres(r))) return;
     if (!keep_bounded(u, p.res_esa(r), kResEsa)) return;
     if (!keep_bounded(u, p.res_evol(r), kResEvol)) return;
@@ -150,8 +159,8 @@ void read_res_lines(Parm& p, Unit& u, int r, ResScratch& s) {
     if (!skip_line_opt(u) || !keep_half_year(u, p.oflowmn, 7, r, kOflowMn)) return;
     if (!keep_bounded(u, p.res_rr(r), kResRr)) return;
     if (!u.keep_line(s.monthly_file)) return;
-    if (!u.keep_list(p.iflod1r(r))) return;
-    if (!u.keep_list(p.iflod2r(r))) return;
+    if (!keep_month(u, p.iflod1r(r), "IFLOD1R")) return;
+    if (!keep_month(u, p.iflod2r(r), "IFLOD2R")) return;
     if (!u.keep_list(p.ndtargr(r))) return;
     if (!skip_line_opt(u) || !keep_half_year(u, p.starg, 1, r, kStarg)) return;
     if (!skip_line_opt(u) || !keep_half_year(u, p.starg, 7, r, kStarg)) return;
@@ -311,8 +320,8 @@ void readlwq(Parm& p) {
     float conc[6] = {};
     [&] {
         if (!skip_line_opt(u) || !skip_line_opt(u)) return;  // titles
-        if (!u.keep_list(p.ires1(r))) return;
-        if (!u.keep_list(p.ires2(r))) return;
+        if (!keep_month(u, p.ires1(r), "IRES1")) return;
+        if (!keep_month(u, p.ires2(r), "IRES2")) return;
         float* const head[] = {&p.psetlr(1, r), &p.psetlr(2, r), &p.nsetlr(1, r), &p.nsetlr(2, r),
                                &p.chlar(r),     &p.seccir(r)};
         int k = 0;

@@ -17,7 +17,8 @@
 // cut short by the end of the file is not taken. The constant file needs
 // its one record. A load that is not a number, negative or beyond its
 // ceiling (network/records.h) ends the run naming the file and the line
-// that holds it, in every record that the tables keep.
+// that holds it, in every record that the tables keep; so does a month of
+// a monthly record that is not one of the year's.
 
 #include <algorithm>
 #include <array>
@@ -78,6 +79,10 @@ void check_cells(const Unit& u, const char* suffix, int nleading, Cell cell) {
     check_loads(u, v, suffix, nleading);
 }
 
+// The first number of a monthly record is its month.
+void check_record_month(const Unit& u, int month) {
+    startup_io::check_month(u, "month", month, 1, u.list_line(1));
+}
 
 // Reads one record into the 18 cells that cell(n) gives: the leading
 // integers (the monthly file's unused number, the year) and the loads,
@@ -118,6 +123,7 @@ void readmon(Parm& p) {
     int leading[2] = {0, 0};
     bool found = false;
     while (read_into(u, 2, leading, nullptr, month(1, 1))) {
+        check_record_month(u, leading[0]);
         if (leading[1] == p.iyr) {
             found = true;
             break;
@@ -131,6 +137,7 @@ void readmon(Parm& p) {
                 found = false;
                 break;
             }
+            check_record_month(u, leading[0]);
         }
     }
     p.units.close(kMonthlyUnit);

@@ -448,6 +448,34 @@ TEST(ReadmgtDeathTest, NumbersOutsideTheirTables) {
     for (const auto& c : cases) expect_schedule_refused(c.rows, c.header_line, c.header_text, c.message);
 }
 
+// A dated row must give a day of its month (of a year of 366 days); a row
+// without a month runs by heat units and its day is not looked at.
+TEST(ReadmgtDeathTest, ADatedRowOnADayItsMonthHasNotEndsTheRun) {
+    const struct {
+        int month, day;
+        const char* message;
+    } cases[] = {
+        {1, 32, "line 32: day 32 is outside 1..31, the days of month 1"},
+        {4, 31, "line 32: day 31 is outside 1..30, the days of month 4"},
+        {2, 30, "line 32: day 30 is outside 1..29, the days of month 2"},
+        {5, 0, "line 32: day 0 is outside 1..31, the days of month 5"},
+        {11, -1, "line 32: day -1 is outside 1..30, the days of month 11"},
+    };
+    TempProject tp("input/mgt");
+    for (const auto& c : cases) expect_schedule_refused({row(1, 1, 0, 8), row(c.month, c.day, 0, 8)}, 0, "", c.message);
+}
+
+TEST(Readmgt, DatesAndHeatUnitRowsThatAreTaken) {
+    TempProject tp("input/mgt");
+    write_schedule(kZero, {row(2, 29, 0, 8), row(3, 1, 0, 8), row(12, 31, 0, 8), row(0, 45, 0.5f, 8),
+                           row(0, 0, 0.9f, 8)});
+    auto p = new_parm();
+    read_mgt(*p, kTest);
+    const int want[] = {60, 60, 365, 0, 0};  // 29 February and 1 March are one day of the year
+    for (int n = 1; n <= 5; ++n) EXPECT_EQ(p->idop(n, 1), want[n - 1]) << "row " << n;
+    EXPECT_FLOAT_EQ(p->phu_op(4, 1), 0.5f);
+}
+
 // While the subbasins are read the routing command file is open: a source
 // beyond the reaches it holds names that file too, where the count comes
 // from.

@@ -199,14 +199,16 @@ TEST(Readops, TwoFilesInARow) {
     EXPECT_EQ(p->mgt_ops(12, 1), 2);
 }
 
-// A month outside 0..12 and a plant update naming no plant of the database
-// end the run naming the file and the line.
+// A month outside 0..12, a day its month has not, and a plant update naming
+// no plant of the database end the run naming the file and the line.
 TEST(ReadopsDeathTest, MonthAndPlantNumbersChecked) {
     struct Case {
         const char* line;
         const char* message;
     } cases[] = {
         {" 13  1     2005  6                     85.00000", "test.ops.*line 2: month 13 is outside 0..12"},
+        {"  6 31     2005  6                     85.00000", "test.ops.*line 2: day 31 is outside 1..30, the days of month 6"},
+        {"  3  0     2005  6                     85.00000", "test.ops.*line 2: day 0 is outside 1..31, the days of month 3"},
         {"  9  7     2006  8    4                 0.45000", "test.ops.*line 2: plant number 4 is outside 1..3"},
         {"  9  7     2006  8    0                 0.45000", "test.ops.*line 2: plant number 0 is outside 1..3"},
     };

@@ -305,6 +305,11 @@ TEST(ReadpndDeath, ValuesOutsideTheirBoundsEndTheRun) {
         {34, "-1", "line 34: WET_VOL -1 is below 0"},
         {41, "-1e38", "line 41: NSETLW2 -1e\\+38 is outside 0 to 1e\\+05"},
         {49, "1e38", "line 49: WETEVCOEFF 1e\\+38 is above 100"},
+        // The seasons are bounded by months of the year (0: none given).
+        {12, "13", "line 12: IFLOD1 13 is outside 0\\.\\.12"},
+        {13, "-1", "line 13: IFLOD2 -1 is outside 0\\.\\.12"},
+        {26, "99", "line 26: IPND1 99 is outside 0\\.\\.12"},
+        {27, "13", "line 27: IPND2 13 is outside 0\\.\\.12"},
     };
     expect_bounds_end_the_run({.folder = "input/pnd", .file = kPnd, .tail = "    | X"}, cases, [] { read_pnd(); });
 }
@@ -351,7 +356,11 @@ TEST(Readpnd, AreasAndVolumesThatTakeTheirDefaultsOrLimitsAreNotRefused) {
     for (int line : {4, 6, 30, 32}) TempProject::set_line(kPnd, line, "-1e30    | X");
     for (int line : {7, 33}) TempProject::set_line(kPnd, line, "-1    | X");
     for (int line : {8, 34}) TempProject::set_line(kPnd, line, "1e30    | X");
+    // Seasons given as 0: the flood season all year, no mid-year settling.
+    for (int line : {12, 13, 26, 27}) TempProject::set_line(kPnd, line, "0    | X");
     auto p = read_pnd();
+    EXPECT_EQ(p->iflod1(2), 0);
+    EXPECT_EQ(p->ipnd2(3), 0);
     EXPECT_FLOAT_EQ(p->pnd_vol(2), 4.0f);   // the principal volume
     EXPECT_FLOAT_EQ(p->wet_vol(2), 3.8f);   // 0.95 of the normal volume
     p->nhru = 3;

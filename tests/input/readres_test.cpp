@@ -317,6 +317,12 @@ TEST(ReadresDeathTest, ValuesOutsideTheirBoundsEndTheRun) {
         {kLwq, 29, "1e38", "lake1\\.lwq\", line 29: THETA_N 1e\\+38 is above 2"},
         {kLwq, 18, "-1e38", "line 18: LKPST_CONC -1e\\+38 is outside 0 to 1e\\+06"},
         {kLwq, 11, "-0.1", "line 11: RES_ORGP -0.1 is outside 0 to 10000"},
+        // Months of the year, or 0 where none is given.
+        {kRes, 3, "99", "res1\\.res\", line 3: MORES 99 is outside 0\\.\\.12"},
+        {kRes, 25, "13", "line 25: IFLOD1R 13 is outside 0\\.\\.12"},
+        {kRes, 26, "-1", "line 26: IFLOD2R -1 is outside 0\\.\\.12"},
+        {kLwq, 3, "13", "lake1\\.lwq\", line 3: IRES1 13 is outside 0\\.\\.12"},
+        {kLwq, 4, "99", "line 4: IRES2 99 is outside 0\\.\\.12"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
@@ -349,6 +355,7 @@ TEST(Readres, ValuesBelowTheirDefaultThresholdsAreNotRefused) {
     TempProject::set_line(kRes, 20, "-1e7 0.2 0.3 0.4 0.5 0.6");
     TempProject::set_line(kRes, 29, "-1e10 20 30 40 50 60");
     TempProject::set_line(kRes, 39, "-1      | OFLOWMN_FPS");
+    TempProject::set_line(kRes, 3, "0       | MORES");  // operating from the start of its year
     auto p = new_parm();
     read_res(*p);
     read_lake(*p);
@@ -357,6 +364,7 @@ TEST(Readres, ValuesBelowTheirDefaultThresholdsAreNotRefused) {
     EXPECT_FLOAT_EQ(p->oflowmn(1, 1), -1e7f * 86400.0f);
     EXPECT_FLOAT_EQ(p->starg(1, 1), -1e14f);
     EXPECT_FLOAT_EQ(p->oflowmn_fps(1), -1.0e6f);  // a share of the principal volume, m3
+    EXPECT_EQ(p->mores(1), 0);
     EXPECT_FLOAT_EQ(p->evrsv(1), 0.6f);
     EXPECT_FLOAT_EQ(p->weirc(1), 1.0f);
     EXPECT_FLOAT_EQ(p->velsetlr(1), 9864.0f * 0.01f * 0.01f);  // 10 um

@@ -257,6 +257,8 @@ TEST(RecordFilesDeathTest, LoadsOutsideTheirBoundsEndTheRun) {
 
 // A record's values may run over several lines: a load outside its bound
 // is refused at the line that holds it, not at the last line of the record.
+// A monthly record's month is one of the year's, in the records before the
+// first simulated year too.
 TEST(RecordFilesDeathTest, ValuesAreRefusedAtTheLineThatHoldsThem) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     TempProject tp("input/fig");
@@ -275,6 +277,9 @@ TEST(RecordFilesDeathTest, ValuesAreRefusedAtTheLineThatHoldsThem) {
          "rec\\.cnst\", line 9: CHLACNST -7 is outside 0 to 1e\\+10"},
         {'m', {jan, "2 2003 -1.0 2*0", "15*0"}, "rec\\.mon\", line 8: FLOMON -1 is outside 0 to 1e\\+12"},
         {'y', {record(-1, kFirstYear, 0), "2004 1.0", "-5 16*0"}, "rec\\.yr\", line 9: SEDYR -5 is outside 0 to 1e\\+10"},
+        {'m', {jan, "13 2003 18*0"}, "rec\\.mon\", line 8: month 13 is outside 1\\.\\.12"},
+        {'m', {jan, "0", "2003 18*0"}, "rec\\.mon\", line 8: month 0 is outside 1\\.\\.12"},
+        {'m', {"99 2002 18*0", jan}, "rec\\.mon\", line 7: month 99 is outside 1\\.\\.12"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.message);
