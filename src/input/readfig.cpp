@@ -24,11 +24,11 @@
 // order, so a command that reads a location (a route's or reservoir's
 // inflow, the inputs of an add, a structure or a landscape route, the
 // location a save, saveconc or a transfer from a reach works on) must come
-// after a command that writes it. The real argument of each command is held to the bounds
-// its meaning gives. A required file name that is blank or a lone "*"
-// ends the run; so does a save or saveconc file name that is not a plain
-// name in the project folder, that names an input file of the project or a
-// file this run already writes.
+// after a command that writes it. The real argument of each command is held
+// to the bounds its meaning gives. A required file name that is blank or a
+// lone "*" ends the run; so does a save or saveconc file name that is not a
+// plain name in the project folder, that names an input file of the project
+// or a file this run already writes.
 
 #include <algorithm>
 #include <optional>

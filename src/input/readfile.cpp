@@ -20,8 +20,8 @@
 //   the line.
 #include <algorithm>
 #include <climits>
-#include <cstdint>
 #include <cmath>
+#include <cstdint>
 #include <string>
 
 #include "support/caps.h"
