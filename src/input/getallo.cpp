@@ -121,10 +121,12 @@ int scan_database(Unit& u, int lines, const Layout* number_layout, const Databas
     return largest;
 }
 
+// missing, where given, tells whether the file does not exist.
 int scan_database_file(UnitTable& units, int unit, const Text<13>& name, int lines,
                        const Layout* number_layout, const DatabaseKind& db, Largest& source,
-                       int heading_lines = 0) {
+                       int heading_lines = 0, bool* missing = nullptr) {
     Unit& u = units.open_read(unit, name.trimmed());
+    if (missing != nullptr) *missing = u.missing();
     u.req_skip(heading_lines);
     const int n = scan_database(u, lines, number_layout, db, source);
     units.close(unit);
@@ -174,9 +176,12 @@ struct Sources {
     Largest location;
 };
 
-void scan_subbasin(Parm& p, UnitTable& units, const HruScanLayouts& fmt, Text<13> subfile, Sources& src) {
+// origin: where the subbasin file was named (a missing or unnamed file
+// says it).
+void scan_subbasin(Parm& p, UnitTable& units, const HruScanLayouts& fmt, Text<13> subfile, Sources& src,
+                   const std::string& origin) {
     caps(subfile);
-    Unit& u = units.open_read(25, subfile.trimmed());
+    Unit& u = units.open_read(25, subfile.trimmed(), origin);
     u.req_skip(52);
     const int hrutot = first_int(u);  // 53
     const std::string where = at_line("subbasin file", u);
@@ -244,7 +249,7 @@ int scan_routing(Parm& p, UnitTable& units, const HruScanLayouts& fmt, const Tex
                 p.msub += 1;
                 Text<13> subfile;
                 u.req_fmt(name_field, subfile);
-                scan_subbasin(p, units, fmt, subfile, src);
+                scan_subbasin(p, units, fmt, subfile, src, at_line("routing command file", u));
                 break;
             }
             case 2:
@@ -321,8 +326,19 @@ void getallo(Parm& p, UnitTable& units) {
     }
     p.mfdb = std::max(1, scan_database_file(units, 7, m.fertdb, 1, &i4, {"fertilizer database", "fertilizer number"},
                                             src.fert));
+    bool no_pesticides = false;
     p.mpdb = std::max(1, scan_database_file(units, 31, m.pestdb, 1, &i3, {"pesticide database", "pesticide number"},
-                                            src.pest));
+                                            src.pest, 0, &no_pesticides));
+    // The HRU files' pesticide numbers are held to it: a number beyond it
+    // names it, and says so when the file that file.cio names is not there
+    // (its reader refuses that later).
+    if (m.pestdb.blank()) {
+        src.hru_files.pesticides = "the pesticide database, which file.cio line 51 does not name";
+    } else {
+        src.hru_files.pesticides = "the pesticide database \"" + m.pestdb.str() + "\"" +
+                                   (no_pesticides ? ", which does not exist (file.cio line 51)"
+                                                  : " (" + std::to_string(p.mpdb) + ")");
+    }
     p.mtil = std::max(1, scan_database_file(units, 30, m.tilldb, 1, &i4, {"tillage database", "tillage number"},
                                             src.till));
 

@@ -48,11 +48,13 @@ struct Largest {
     }
 };
 
-// Where the largest counts of the HRU files came from.
+// Where the largest counts of the HRU files came from, and the pesticide
+// database their pesticide numbers must be in, as a message names it.
 struct HruScanNotes {
     Largest layers;     // mlyr
     Largest rows;       // iopera
     Largest plantings;  // mcr
+    std::string pesticides = "the pesticide database";
 };
 
 // Layouts of the HRU files, compiled once per pre-scan.

@@ -34,19 +34,20 @@ int soil_layers(const float (&depth)[25]) {
 }
 
 // A pesticide number used by an HRU file: flagged in pstflg, which has one
-// entry per pesticide database number.
-void flag_pesticide(Parm& p, int number, const Unit& u) {
+// entry per pesticide database number (`database` names the database).
+void flag_pesticide(Parm& p, int number, const Unit& u, const std::string& database) {
     if (number > p.mpdb) {
         fatal("file \"" + u.name() + "\", line " + std::to_string(u.line_number()) +
-              ": pesticide number " + std::to_string(number) +
-              " is above the largest number of the pesticide database (" +
-              std::to_string(p.mpdb) + ")");
+              ": pesticide number " + std::to_string(number) + " is above the largest number of " + database);
     }
     p.pstflg(number) = 1;
 }
 
-void scan_soil(Parm& p, UnitTable& units, const HruScanLayouts& fmt, const Text<13>& name, HruScanNotes& notes) {
-    Unit& u = units.open_read(9, name.trimmed());
+// Each scan opens the file `name` that the HRU line `origin` names (a
+// missing or unnamed file says where it was named).
+void scan_soil(Parm& p, UnitTable& units, const HruScanLayouts& fmt, const Text<13>& name, HruScanNotes& notes,
+               const std::string& origin) {
+    Unit& u = units.open_read(9, name.trimmed(), origin);
     float depth[25] = {};
     u.req_skip(7);
     u.req_fmt(fmt.soil_depths, in_run(depth, 25));
@@ -72,8 +73,8 @@ void count_row(const Unit& u, std::int64_t& rows) {
 }
 
 void scan_management(Parm& p, UnitTable& units, const HruScanLayouts& fmt, const Text<13>& name,
-                     HruScanNotes& notes) {
-    Unit& u = units.open_read(10, name.trimmed());
+                     HruScanNotes& notes, const std::string& origin) {
+    Unit& u = units.open_read(10, name.trimmed(), origin);
     u.req_skip(30);
     std::int64_t rows = 0;
     std::int64_t plantings = 0;
@@ -83,7 +84,7 @@ void scan_management(Parm& p, UnitTable& units, const HruScanLayouts& fmt, const
         if (!u.keep_fmt(fmt.mgt_row, mgt_op, number)) break;
         count_row(u, rows);
         if (mgt_op == 1) ++plantings;
-        if ((mgt_op == 4 || mgt_op == 15) && number > 0) flag_pesticide(p, number, u);
+        if ((mgt_op == 4 || mgt_op == 15) && number > 0) flag_pesticide(p, number, u, notes.pesticides);
     }
     const std::string file = "management file \"" + u.name() + "\": ";
     p.iopera = std::max(p.iopera, static_cast<int>(rows + 1));
@@ -95,8 +96,8 @@ void scan_management(Parm& p, UnitTable& units, const HruScanLayouts& fmt, const
 
 // The practice lines after the title share the schedule's row count.
 void scan_practices(Parm& p, UnitTable& units, const HruScanLayouts& fmt, const Text<13>& name,
-                    HruScanNotes& notes) {
-    Unit& u = units.open_read(12, name.trimmed());
+                    HruScanNotes& notes, const std::string& origin) {
+    Unit& u = units.open_read(12, name.trimmed(), origin);
     std::int64_t rows = 0;
     if (u.skip_lines(1) == ReadStatus::ok) {
         Text<1> first;
@@ -107,13 +108,14 @@ void scan_practices(Parm& p, UnitTable& units, const HruScanLayouts& fmt, const 
     units.close(12);
 }
 
-void scan_chemicals(Parm& p, UnitTable& units, const Text<13>& name) {
-    Unit& u = units.open_read(11, name.trimmed());
+void scan_chemicals(Parm& p, UnitTable& units, const Text<13>& name, const std::string& origin,
+                    const HruScanNotes& notes) {
+    Unit& u = units.open_read(11, name.trimmed(), origin);
     if (u.skip_lines(11) == ReadStatus::ok) {
         for (;;) {
             int number = 0;
             if (!u.keep_list(number)) break;
-            if (number > 0) flag_pesticide(p, number, u);
+            if (number > 0) flag_pesticide(p, number, u, notes.pesticides);
         }
     }
     units.close(11);
@@ -134,10 +136,11 @@ void hruallo(Parm& p, UnitTable& units, const HruScanLayouts& fmt, HruScanNotes&
         caps(chmfile);
         caps(opsfile);
 
-        scan_soil(p, units, fmt, solfile, notes);
-        scan_management(p, units, fmt, mgtfile, notes);
-        scan_chemicals(p, units, chmfile);
-        if (!opsfile.blank()) scan_practices(p, units, fmt, opsfile, notes);
+        const std::string origin = at_line("subbasin file", sub);
+        scan_soil(p, units, fmt, solfile, notes, origin);
+        scan_management(p, units, fmt, mgtfile, notes, origin);
+        scan_chemicals(p, units, chmfile, origin, notes);
+        if (!opsfile.blank()) scan_practices(p, units, fmt, opsfile, notes, origin);
     }
 }
 

@@ -18,9 +18,10 @@ void terminal_line(std::string_view text) {
     std::fflush(stdout);
 }
 
-void input_error(const Unit& u, std::string_view what) {
+void input_error(const Unit& u, std::string_view what, int line) {
+    if (line <= 0) line = u.line_number();
     std::string m = "input error on unit " + std::to_string(u.number()) + ", file \"" + u.name() + "\"";
-    if (u.line_number() > 0) m += ", line " + std::to_string(u.line_number());
+    if (line > 0) m += ", line " + std::to_string(line);
     m += ": ";
     m += what;
     fatal(m);
@@ -39,7 +40,7 @@ void require_existing(const Unit& u, std::string_view what) {
 }
 
 void check_range(const Unit& u, std::string_view what, std::int64_t number, std::int64_t lo,
-                 std::int64_t hi, std::string_view note) {
+                 std::int64_t hi, std::string_view note, int line) {
     if (number >= lo && number <= hi) return;
     std::string m = std::string(what) + " " + std::to_string(number) + " is outside " + std::to_string(lo) +
                     ".." + std::to_string(hi);
@@ -47,10 +48,23 @@ void check_range(const Unit& u, std::string_view what, std::int64_t number, std:
         m += ", ";
         m += note;
     }
-    input_error(u, m);
+    input_error(u, m, line);
 }
 
-void check_bound(const Unit& u, const Bound& b, float v, std::string_view where) {
+constexpr int kMonths = 12;
+
+void check_month(const Unit& u, std::string_view name, int month, int first, int line) {
+    check_range(u, name, month, first, kMonths, {}, line);
+}
+
+void check_date(const Unit& u, int month, int day, int first_month) {
+    constexpr int kDays[kMonths] = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    check_month(u, "month", month, first_month);
+    if (month == 0) return;
+    check_range(u, "day", day, 1, kDays[month - 1], "the days of month " + std::to_string(month));
+}
+
+void check_bound(const Unit& u, const Bound& b, float v, std::string_view where, int line) {
     if (std::isfinite(v) && v >= b.lo && v <= b.hi) return;
     std::string m(b.name);
     if (!where.empty()) {
@@ -68,7 +82,7 @@ void check_bound(const Unit& u, const Bound& b, float v, std::string_view where)
     } else {
         m += " is outside " + shown_value(b.lo) + " to " + shown_value(b.hi);
     }
-    input_error(u, m);
+    input_error(u, m, line);
 }
 
 void req_bounded(Unit& u, float& v, const Bound& b) {
@@ -92,7 +106,6 @@ void check_bounds(const Unit& u, const Bound& b, const float* v, int n, std::str
 }
 
 void check_months(const Unit& u, const Bound& b, const float* v, std::ptrdiff_t stride) {
-    constexpr int kMonths = 12;
     check_bounds(u, b, v, kMonths, "month", 1, stride);
 }
 

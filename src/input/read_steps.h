@@ -23,8 +23,8 @@ inline constexpr int kUnread = INT_MIN;
 void terminal_line(std::string_view text);
 
 // Ends the run with a message about the input file of unit u: its name, the
-// line last read and what is wrong with it.
-[[noreturn]] void input_error(const Unit& u, std::string_view what);
+// line (the line last read when `line` is 0) and what is wrong with it.
+[[noreturn]] void input_error(const Unit& u, std::string_view what, int line = 0);
 
 // Ends the run when the file of unit u does not exist; `what` names the kind
 // of file ("plant growth database").
@@ -50,9 +50,11 @@ int register_pesticide(Parm& p, const Unit& u, int number);
 void check_temperature_lag(const Unit& u, int set, float lag);
 
 // Ends the run, naming the file and line of unit u, when a number read from
-// it is outside lo..hi: "<what> <number> is outside lo..hi[, <note>]".
+// it is outside lo..hi: "<what> <number> is outside lo..hi[, <note>]". The
+// line is the line last read, or `line` where given (a value of a read
+// that ran over several lines: Unit::list_line).
 void check_range(const Unit& u, std::string_view what, std::int64_t number, std::int64_t lo,
-                 std::int64_t hi, std::string_view note = {});
+                 std::int64_t hi, std::string_view note = {}, int line = 0);
 // The admissible values of one real input variable, named as its file
 // labels it. Each reader keeps the bounds of its file family in one table
 // next to it; a bound that has no meaning for the variable is +-kNoBound.
@@ -63,11 +65,11 @@ struct Bound {
 };
 inline constexpr float kNoBound = 3.0e38f;
 
-// Ends the run, naming the file and line of unit u (the line last read),
-// when v is not a finite number or lies outside b.lo..b.hi:
-// "RCHRG_DP 1e+38 is outside 0 to 1". `where` names an element of a line
-// that holds several ("layer 3"), shown after the name.
-void check_bound(const Unit& u, const Bound& b, float v, std::string_view where = {});
+// Ends the run, naming the file and line of unit u (the line last read, or
+// `line` where given), when v is not a finite number or lies outside
+// b.lo..b.hi: "RCHRG_DP 1e+38 is outside 0 to 1". `where` names an element
+// of a line that holds several ("layer 3"), shown after the name.
+void check_bound(const Unit& u, const Bound& b, float v, std::string_view where = {}, int line = 0);
 // The same for the n values of a line, `stride` apart; element k (from 0)
 // is "<word> <first + k>".
 void check_bounds(const Unit& u, const Bound& b, const float* v, int n, std::string_view word, int first = 1,
@@ -79,6 +81,18 @@ void check_months(const Unit& u, const Bound& b, const float* v, std::ptrdiff_t 
 // there (req_bounded), or may end the file (keep_bounded: false at the end).
 void req_bounded(Unit& u, float& v, const Bound& b);
 bool keep_bounded(Unit& u, float& v, const Bound& b);
+
+// Ends the run, naming the line last read from unit u (or `line`), when
+// `month`, labelled `name`, is not a month from `first` (0 where a file may
+// leave it 0) to 12.
+void check_month(const Unit& u, std::string_view name, int month, int first = 1, int line = 0);
+
+// Ends the run, naming the line last read from unit u, when `month` and
+// `day` give no date: a month outside first_month..12, or a day that its
+// month has not (in a year of 366 days: 29 February is a date, 30 February
+// is not). With first_month 0, a month of 0 stands for no date and its day
+// is not looked at.
+void check_date(const Unit& u, int month, int day, int first_month = 1);
 
 // The same for a number that indexes a table of `largest` entries from 1.
 inline void check_number(const Unit& u, std::string_view what, std::int64_t number,

@@ -65,12 +65,14 @@ constexpr LineBound kBsnBounds[] = {
     {8, {"TIMP", kOpen, 1.0f}},  // weight of the day's temperature
     {9, {"SNOCOVMX", kOpen, 1.0e5f}},
     {10, {"SNO50COV", kOpen, 1.0f}},  // share of SNOCOVMX
-    {13, {"ESCO", 0.0f, 1.0f}},
-    {14, {"EPCO", 0.0f, 1.0f}},
+    // Copied to every HRU, whose own defaults take ESCO at or below 0 and
+    // EPCO at or below 0 or above 1.
+    {13, {"ESCO", kOpen, 1.0f}},
+    {14, {"EPCO", kOpen, kNoBound}},
     {15, {"EVLAI", kOpen, 100.0f}},  // m2/m2
     {16, {"FFCB", kOpen, 1.0f}},     // share of field capacity; <= 0 from the rain
     {20, {"SURLAG", kOpen, 1.0e4f}},  // days
-    {21, {"ADJ_PKR", kOpen, 100.0f}},
+    {21, {"ADJ_PKR", kOpen, kNoBound}},  // the peak share it scales is held to 0.1 .. 0.95
     {22, {"PRF_BSN", kOpen, 100.0f}},
     {23, {"SPCON", kOpen, 1.0f}},
     {24, {"SPEXP", kOpen, 10.0f}},
@@ -344,6 +346,12 @@ void read_basin_lines(Parm& p, Unit& u, BasinLocals& b) {
         read_required(u, l);
         check_line(u, ++line, l.item);
         if (line == 18) check_range(u, "IEVENT", p.ievent, 0, INT_MAX, "0 daily, above 0 sub-daily steps");
+        // The pesticide routed in the channels: 0 or below for none, else
+        // a number of the pesticide database, read after this file.
+        if (line == 67 && p.irtpest > 0) {
+            startup_io::check_number(u, "IRTPEST", p.irtpest, p.nope.extent(1),
+                                     database_entries(p, BasinFile::pest, "pesticide"));
+        }
     }
 
     const BsnLine to_107[] = {

@@ -23,12 +23,12 @@
 // command table's size. The day's water moves through the table in file
 // order, so a command that reads a location (a route's or reservoir's
 // inflow, the inputs of an add, a structure or a landscape route, the
-// location a save, saveconc or transfer works on) must come after a command
-// that writes it. The real argument of each command is held to the bounds
-// its meaning gives. A required file name that is blank or a lone "*"
-// ends the run; so does a save or saveconc file name that is not a plain
-// name in the project folder, that names an input file of the project or a
-// file this run already writes.
+// location a save, saveconc or a transfer from a reach works on) must come
+// after a command that writes it. The real argument of each command is held
+// to the bounds its meaning gives. A required file name that is blank or a
+// lone "*" ends the run; so does a save or saveconc file name that is not a
+// plain name in the project folder, that names an input file of the project
+// or a file this run already writes.
 
 #include <algorithm>
 #include <optional>
@@ -69,6 +69,7 @@ constexpr int kMonthlyUnit = 107;
 constexpr int kYearlyUnit = 108;
 constexpr int kConstantUnit = 109;
 constexpr int kRoutingUnitUnit = 113;
+constexpr int kFromReservoir = 2;    // a transfer's source type (its first number): a reservoir
 constexpr int kSaveFiles = 10;       // save files 1 .. 10
 constexpr int kSaveconcFiles = 50;   // saveconc files 1 .. 50
 constexpr int kRecordHeading = 6;    // heading lines of the hourly and daily record files
@@ -266,7 +267,7 @@ void check_command(const Parm& p, const Unit& u, int k) {
             check_location(p, u, "inflow location", inum2);
             break;
         case 4:
-            if (p.ihouts(k) == 2) {
+            if (p.ihouts(k) == kFromReservoir) {
                 check_reservoir(p, u, inum1);
             } else {
                 check_reach(p, u, inum1);
@@ -331,8 +332,9 @@ void require_written(const Unit& fig, int line, const Written& w, int code, int 
 }
 
 // The locations command k (read from `line`) reads must have been written
-// before it; the location it writes is noted. The transfer reads the
-// location of its transfer line, the line last read.
+// before it; the location it writes is noted. A transfer from a reach
+// reads the location of its transfer line, the line last read; one from a
+// reservoir draws on the reservoir's store alone and reads no location.
 void follow_locations(const Parm& p, const Unit& fig, int line, int k, Written& w) {
     const int code = p.icodes(k);
     const int ihout = p.ihouts(k);
@@ -343,6 +345,7 @@ void follow_locations(const Parm& p, const Unit& fig, int line, int k, Written& 
             require_written(fig, line, w, code, p.inum2s(k));
             break;
         case 4:
+            if (ihout == kFromReservoir) break;
             if (const int t = p.inum5s(k); t >= 1 && t <= p.ih_tran.extent(1)) {
                 require_written(fig, fig.line_number(), w, code, p.ih_tran(t));
             }
@@ -380,9 +383,10 @@ void write_title(Parm& p, Unit& out) {
 
 void write_save_heading(Parm& p, Unit& out, int k) {
     if (p.inum3s(k) != 0) {
-        // The first simulated day as year, month and day of the month; the
-        // leap-year table held during input counts day 60 as 29 February.
-        p.iida = p.idaf;
+        // The first simulated day as year, month and day of the month (a
+        // first day of 0 or less is day 1); the leap-year table held during
+        // input counts day 60 as 29 February.
+        p.iida = std::max(p.idaf, 1);
         xmon(p);
         out.write_fmt(layouts().save_date, p.iyr, p.i_mo, p.iida - p.ndays(p.i_mo));
         return;

@@ -21,6 +21,7 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <cstdint>
 #include <string>
 
 #include "support/caps.h"
@@ -100,15 +101,19 @@ void read_title_and_period(Parm& p, Unit& u, MasterNames& n) {
 }
 
 // The simulated period: a first or last day of 0 or less keeps its default
-// (day 1, the last day of the year); a day past 366, or a first year below
-// 1, has none and ends the run. A run of no years is a normal run.
+// (day 1, the last day of the year); a day past 366, a first year below 1,
+// or a last year past the 4 digits that the tables print a year in, has
+// none and ends the run. A run of no years is a normal run.
 void check_period(const Parm& p) {
+    constexpr std::int64_t kLastPrintedYear = 9999;
     if (p.iyr < 1)
         fatal("file.cio line 9: the first year of the simulation, " + std::to_string(p.iyr) +
               ", is not a calendar year (1 or later)");
-    if (p.nbyr > 0 && p.iyr > INT_MAX - p.nbyr)
-        fatal("file.cio line 9: " + std::to_string(p.nbyr) + " years from year " + std::to_string(p.iyr) +
-              " run past the last year that can be counted");
+    const std::int64_t last = std::int64_t{p.iyr} + std::max(p.nbyr, 1) - 1;
+    if (last > kLastPrintedYear)
+        fatal("file.cio line 9: " + std::to_string(std::max(p.nbyr, 1)) + " years from year " +
+              std::to_string(p.iyr) + " run to year " + std::to_string(last) + ", past " +
+              std::to_string(kLastPrintedYear) + ", the last year the tables can print");
     if (p.idaf > 366)
         fatal("file.cio line 10: the first day of the simulation, " + std::to_string(p.idaf) +
               ", is past the end of a year (366 days at most)");

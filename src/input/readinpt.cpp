@@ -182,13 +182,8 @@ void readinpt(Parm& p) {
     p.sol_woc.fill(0.0f);
     p.sol_won.fill(0.0f);
 
-    if (p.irtpest > 0) {
-        if (p.irtpest > p.nope.ubound(1)) {
-            fatal("basin file (*.bsn): the routed pesticide IRTPEST " + std::to_string(p.irtpest) +
-                  " is above the " + std::to_string(p.nope.ubound(1)) + " entries of the pesticide database");
-        }
-        p.irtpest = p.nope(p.irtpest);
-    }
+    // The basin file's reader held IRTPEST to the pesticide database.
+    if (p.irtpest > 0) p.irtpest = p.nope(p.irtpest);
 
     p.npmx = 0;
     for (int k = 1; k <= p.pstflg.ubound(1); ++k) p.npmx += p.pstflg(k);

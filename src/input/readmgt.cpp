@@ -78,8 +78,10 @@ constexpr HeaderBounds kHeaderBounds;
 // (field 3) and the parameters of fields 8 to 13, by operation code. A
 // field that the operation does not use need only be a finite number, and
 // so need a curve number (the curve-number set-up limits it to 1 .. 99); a
-// field whose default replaces a value at or below a threshold has no
-// lower bound.
+// field whose default replaces a value at or below a threshold, or that
+// the operation leaves unused at or below one, has no lower bound. The
+// scheduled irrigation depth, which output.mgt prints as given, goes no
+// lower than the negative of its ceiling.
 constexpr Bound kAny = {{}, -kNoBound, kNoBound};  // named by its field
 constexpr std::string_view kFieldNames[] = {"MGT4", "MGT5", "MGT6", "MGT7", "MGT8", "MGT9"};
 constexpr Bound kHusc = {"HUSC", 0.0f, 100.0f};  // share of the heat units
@@ -92,20 +94,22 @@ struct OperationBounds {
 // far above any stocking, so that a period of it stays within what the
 // yearly tables can print.
 constexpr OperationBounds kOperationBounds[] = {
-    {1, {{"PHU_PLT", -kNoBound, 1.0e6f}, {"LAI_INIT", 0.0f, 100.0f}, {"BIO_INIT", 0.0f, 1.0e8f},
-         {"HI_TARG", 0.0f, 100.0f}, {"BIO_TARG", 0.0f, 1.0e5f}, {"CNOP", -kNoBound, kNoBound}}},
-    {2, {{"IRR_AMT", 0.0f, 1.0e4f}, {"IRR_SALT", 0.0f, 1.0e6f}, {"IRR_EFM", -kNoBound, 100.0f},
+    {1, {{"PHU_PLT", -kNoBound, 1.0e6f}, {"LAI_INIT", -kNoBound, 100.0f}, {"BIO_INIT", 0.0f, 1.0e8f},
+         {"HI_TARG", -kNoBound, 100.0f}, {"BIO_TARG", -kNoBound, 1.0e5f}, {"CNOP", -kNoBound, kNoBound}}},
+    {2, {{"IRR_AMT", -1.0e4f, 1.0e4f}, {"IRR_SALT", 0.0f, 1.0e6f}, {"IRR_EFM", -kNoBound, 100.0f},
          {"IRR_SQ", 0.0f, 1.0f}, kAny, kAny}},
     {3, {{"FRT_KG", 0.0f, 1.0e6f}, {"FRT_SURFACE", -kNoBound, 1.0f}, kAny, kAny, kAny, kAny}},
-    {4, {{"PST_KG", 0.0f, 1.0e6f}, {"PST_DEP", 0.0f, 1.0e4f}, kAny, kAny, kAny, kAny}},
-    {5, {{"CNOP", -kNoBound, kNoBound}, {"HI_OVR", 0.0f, 100.0f}, {"FRAC_HARVK", 0.0f, 1.0f}, kAny, kAny, kAny}},
+    {4, {{"PST_KG", 0.0f, 1.0e6f}, {"PST_DEP", -kNoBound, 1.0e4f}, kAny, kAny, kAny, kAny}},
+    {5, {{"CNOP", -kNoBound, kNoBound}, {"HI_OVR", 0.0f, 100.0f}, {"FRAC_HARVK", -kNoBound, 1.0f}, kAny, kAny,
+         kAny}},
     {6, {{"CNOP", -kNoBound, kNoBound}, kAny, kAny, kAny, kAny, kAny}},
-    {7, {{"HARVEFF", -kNoBound, 1.0f}, {"HI_BMS", 0.0f, 100.0f}, {"HI_RSD", 0.0f, 100.0f}, kAny, kAny, kAny}},
+    {7, {{"HARVEFF", -kNoBound, 1.0f}, {"HI_BMS", -kNoBound, 100.0f}, {"HI_RSD", -kNoBound, 100.0f}, kAny, kAny,
+         kAny}},
     {9, {{"BIO_EAT", 0.0f, 1.0e4f}, {"BIO_TRMP", 0.0f, 1.0e6f}, {"MANURE_KG", -kNoBound, 1.0e4f}, kAny, kAny,
          kAny}},
     {10, {{"AUTO_WSTR", -kNoBound, 1.0e4f}, {"IRR_EFF", -kNoBound, kNoBound}, {"IRR_MX", -kNoBound, 1.0e4f},
           {"IRR_ASQ", 0.0f, 1.0f}, kAny, kAny}},
-    {11, {{"AUTO_NSTRS", 0.0f, 1.0f}, {"AUTO_NAPP", -kNoBound, 1.0e6f}, {"AUTO_NYR", -kNoBound, 1.0e6f},
+    {11, {{"AUTO_NSTRS", -kNoBound, 1.0f}, {"AUTO_NAPP", -kNoBound, 1.0e6f}, {"AUTO_NYR", -kNoBound, 1.0e6f},
           {"AUTO_EFF", -kNoBound, 100.0f}, {"AFRT_SURFACE", -kNoBound, 1.0f}, kAny}},
     {12, {{"SWEEPEFF", 0.0f, 1.0f}, kAny, kAny, kAny, kAny, kAny}},
     {14, {{"CFRT_KG", 0.0f, 1.0e6f}, kAny, kAny, kAny, kAny, kAny}},
@@ -358,7 +362,8 @@ void store_row(Parm& p, const Unit& u, int j, int n, const ScheduleLine& s) {
     // The values first: the numbers' checks compare some of them.
     check_row_values(u, s);
     check_row_numbers(p, u, s);
-    check_range(u, "month", s.month, 0, 12);
+    // A row without a month runs by heat units, whatever its day.
+    startup_io::check_date(u, s.month, s.day, 0);
     p.idop(n, j) = jdt(p.ndays, s.day, s.month);
     p.phu_op(n, j) = s.husc;
     p.mgtop(n, j) = s.mgt_op;

@@ -47,7 +47,7 @@ struct PracticeBounds {
 };
 constexpr PracticeBounds kPracticeBounds[] = {
     {1, {kAny, {"TERR_P", 0.0f, 1.0f}, {"TERR_CN", -kNoBound, kNoBound}, {"TERR_SL", 0.0f, 1.0e5f}, kAny, kAny, kAny}},
-    {2, {kAny, {"DRAIN_D", -kNoBound, 1.0e5f}, {"DRAIN_T", 0.0f, 1.0e5f}, {"DRAIN_G", 0.0f, 1.0e5f},
+    {2, {kAny, {"DRAIN_D", -kNoBound, 1.0e5f}, {"DRAIN_T", 0.0f, 1.0e5f}, {"DRAIN_G", -kNoBound, 1.0e5f},
          {"DRAIN_IDEP", -kNoBound, 1.0e6f}, kAny, kAny}},
     {3, {kAny, {"CONT_CN", -kNoBound, kNoBound}, {"CONT_P", 0.0f, 1.0f}, kAny, kAny, kAny, kAny}},
     {4, {{"FILTER_RATIO", -kNoBound, kNoBound}, {"FILTER_CON", -kNoBound, kNoBound},
@@ -199,7 +199,7 @@ void readops(Parm& p) {
         }
         // A date that can never come and a plant outside the plant
         // database are refused, as in a management line.
-        startup_io::check_range(u, "month", s.month, 0, 12);
+        startup_io::check_date(u, s.month, s.day, 0);
         if (s.code == 8) startup_io::check_number(u, "plant number", s.i5, p.bio_e.extent(1),
                                                  database_entries(p, BasinFile::plant, "plant growth"));
         check_values(u, s);

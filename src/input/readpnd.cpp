@@ -41,17 +41,34 @@ constexpr float kKgPerMgL = 10.0f;  // mg/L x 10^4 m3 -> kg
 using startup_io::Bound;
 using startup_io::kNoBound;
 
-// Bounds of the file's values, in the order of the file; a whole number
-// (its name empty) is not bounded here. A coefficient that takes its
-// default when 0 or below has no lower bound; the upper bounds lie far
-// beyond any pond or wetland. Areas in ha, volumes in 10^4 m3,
-// concentrations in mg/L, settling rates in m/year.
+// Bounds of the file's values, in the order of the file; a whole number is
+// bounded only when named: the months of the pond's flood season and of the
+// mid-year settling, which may be 0 (a file that ends before them leaves
+// 0; the flood season of two zeros is the whole year, a settling period of
+// two zeros none) but no month past December. A value that takes its default
+// when 0 or below has no lower bound, and an initial volume that is cut to
+// the principal or normal volume no upper one; the other upper bounds lie
+// far beyond any pond or wetland, those of the areas and volumes where the
+// reservoir's lie, since a floodplain wetland of a large basin is as large
+// as a lake. The principal and normal volumes are not open below: the
+// initial volume and its nutrients are formed from them before their
+// defaults apply. Areas in ha, volumes in 10^4 m3, concentrations in mg/L,
+// settling rates in m/year.
 constexpr Bound kWhole = {{}, 0.0f, 0.0f};
+constexpr Bound kFloodFirst = {"IFLOD1", 0.0f, 12.0f};
+constexpr Bound kFloodLast = {"IFLOD2", 0.0f, 12.0f};
+constexpr Bound kSettlingMonths[] = {{"IPND1", 0.0f, 12.0f}, {"IPND2", 0.0f, 12.0f}};
+constexpr float kMaxArea = 1.0e8f;     // ha
+constexpr float kMaxVolume = 1.0e10f;  // 10^4 m3
 constexpr Bound kPondBounds[] = {
-    {"PND_FR", 0.0f, 1.0f},        {"PND_PSA", 0.0f, 1.0e7f},     {"PND_PVOL", 0.0f, 1.0e7f},
-    {"PND_ESA", 0.0f, 1.0e7f},     {"PND_EVOL", 0.0f, 1.0e7f},    {"PND_VOL", 0.0f, 1.0e7f},
+    {"PND_FR", 0.0f, 1.0f},
+    {"PND_PSA", -kNoBound, kMaxArea},
+    {"PND_PVOL", 0.0f, kMaxVolume},
+    {"PND_ESA", -kNoBound, kMaxArea},
+    {"PND_EVOL", -kNoBound, kMaxVolume},
+    {"PND_VOL", 0.0f, kNoBound},
     {"PND_SED", 0.0f, 1.0e6f},     {"PND_NSED", 0.0f, 1.0e6f},    {"PND_K", 0.0f, 1.0e5f},
-    kWhole,                        kWhole,                        kWhole,
+    kFloodFirst,                   kFloodLast,                    kWhole,
     {"PSETLP1", 0.0f, 1.0e5f},     {"PSETLP2", 0.0f, 1.0e5f},     {"NSETLP1", 0.0f, 1.0e5f},
     {"NSETLP2", 0.0f, 1.0e5f},     {"CHLAP", -kNoBound, 100.0f},  {"SECCIP", -kNoBound, 100.0f},
     {"PND_NO3", 0.0f, 1.0e6f},     {"PND_SOLP", 0.0f, 1.0e6f},    {"PND_ORGN", 0.0f, 1.0e6f},
@@ -59,8 +76,12 @@ constexpr Bound kPondBounds[] = {
 };
 constexpr Bound kD50Bound = {"PND_D50", 0.0f, 1.0e5f};  // um
 constexpr Bound kWetlandBounds[] = {
-    {"WET_FR", 0.0f, 1.0f},        {"WET_NSA", 0.0f, 1.0e7f},     {"WET_NVOL", 0.0f, 1.0e7f},
-    {"WET_MXSA", 0.0f, 1.0e7f},    {"WET_MXVOL", 0.0f, 1.0e7f},   {"WET_VOL", 0.0f, 1.0e7f},
+    {"WET_FR", 0.0f, 1.0f},
+    {"WET_NSA", -kNoBound, kMaxArea},
+    {"WET_NVOL", 0.0f, kMaxVolume},
+    {"WET_MXSA", -kNoBound, kMaxArea},
+    {"WET_MXVOL", -kNoBound, kMaxVolume},
+    {"WET_VOL", 0.0f, kNoBound},
     {"WET_SED", 0.0f, 1.0e6f},     {"WET_NSED", 0.0f, 1.0e6f},    {"WET_K", 0.0f, 1.0e5f},
     {"PSETLW1", 0.0f, 1.0e5f},     {"PSETLW2", 0.0f, 1.0e5f},     {"NSETLW1", 0.0f, 1.0e5f},
     {"NSETLW2", 0.0f, 1.0e5f},     {"CHLAW", -kNoBound, 100.0f},  {"SECCIW", -kNoBound, 100.0f},
@@ -93,12 +114,16 @@ struct PondInput {
 };
 
 // Reads one value per line from each item in turn, a real one held to its
-// bound; false once the file ends.
+// bound and a whole one with a named bound (a month) to 0..12; false once
+// the file ends.
 bool read_values(Unit& u, const InItem* items, const Bound* bounds, int n) {
     for (int k = 0; k < n; ++k) {
         if (!u.opt_list(items[k])) return false;
+        const Bound& b = bounds[k];
         if (items[k].kind == InItem::Kind::Real) {
-            startup_io::check_bound(u, bounds[k], *static_cast<const float*>(items[k].ptr));
+            startup_io::check_bound(u, b, *static_cast<const float*>(items[k].ptr));
+        } else if (!b.name.empty()) {
+            startup_io::check_month(u, b.name, *static_cast<const int*>(items[k].ptr), 0);
         }
     }
     return true;
@@ -141,8 +166,7 @@ void read_file(Parm& p, Unit& u, PondInput& v) {
     if (!read_values(u, pond, kPondBounds, static_cast<int>(std::size(pond)))) return;
     if (!read_d50(u, v)) return;
     const InItem months[] = {in(v.ipnd1), in(v.ipnd2)};
-    const Bound whole[] = {kWhole, kWhole};
-    if (!read_values(u, months, whole, 2)) return;
+    if (!read_values(u, months, kSettlingMonths, 2)) return;
     if (!skip_line_opt(u)) return;
     const InItem wetland[] = {
         in(v.wet_fr),  in(v.wet_nsa),  in(v.wet_nvol), in(v.wet_mxsa), in(v.wet_mxvol), in(v.wet_vol),

@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <string_view>
 
 #include "support/caps.h"
 #include "input/input.h"
@@ -47,26 +48,29 @@ constexpr int kMonthlyOutflowUnit = 101;
 
 // Bounds of the reservoir file's real values, named by its labels. A value
 // that a default replaces when it is 0 or less (or tiny) has no lower
-// bound. The upper bounds lie far beyond the largest lakes (volumes up to
-// 1e10 x 10^4 m3, areas up to 1e8 ha, flows up to 1e7 m3/s).
+// bound, and the initial volume, cut to the top of its pool, no upper one.
+// A monthly limit or target of 0 or less means none: its lower bound is the
+// negative of its ceiling, which keeps it a number once converted to m3.
+// The upper bounds lie far beyond the largest lakes (volumes up to 1e10 x
+// 10^4 m3, areas up to 1e8 ha, flows up to 1e7 m3/s).
 constexpr float kOpen = -kNoBound;
 constexpr Bound kResEsa = {"RES_ESA", kOpen, 1.0e8f};      // ha
 constexpr Bound kResEvol = {"RES_EVOL", kOpen, 1.0e10f};   // 10^4 m3
 constexpr Bound kResPsa = {"RES_PSA", kOpen, 1.0e8f};      // ha
 constexpr Bound kResPvol = {"RES_PVOL", kOpen, 1.0e10f};   // 10^4 m3
-constexpr Bound kResVol = {"RES_VOL", 0.0f, 1.0e10f};      // 10^4 m3
+constexpr Bound kResVol = {"RES_VOL", 0.0f, kNoBound};     // 10^4 m3
 constexpr Bound kResSed = {"RES_SED", 0.0f, 1.0e6f};       // mg/l
 constexpr Bound kResNsed = {"RES_NSED", 0.0f, 1.0e6f};     // mg/l
 constexpr Bound kResD50 = {"RES_D50", kOpen, 1.0e4f};      // um
 constexpr Bound kResK = {"RES_K", 0.0f, 1.0e4f};           // mm/h
-constexpr Bound kOflowMx = {"OFLOWMX", 0.0f, 1.0e7f};      // m3/s
-constexpr Bound kOflowMn = {"OFLOWMN", 0.0f, 1.0e7f};      // m3/s
+constexpr Bound kOflowMx = {"OFLOWMX", -1.0e7f, 1.0e7f};   // m3/s
+constexpr Bound kOflowMn = {"OFLOWMN", -1.0e7f, 1.0e7f};   // m3/s
 constexpr Bound kResRr = {"RES_RR", 0.0f, 1.0e7f};         // m3/s
-constexpr Bound kStarg = {"STARG", 0.0f, 1.0e10f};         // 10^4 m3
+constexpr Bound kStarg = {"STARG", -1.0e10f, 1.0e10f};     // 10^4 m3
 constexpr Bound kWuresn = {"WURESN", 0.0f, 1.0e7f};        // 10^4 m3 a day
 constexpr Bound kWurtnf = {"WURTNF", 0.0f, 1.0f};          // share returned
 constexpr Bound kEvrsv = {"EVRSV", kOpen, 10.0f};
-constexpr Bound kOflowMnFps = {"OFLOWMN_FPS", 0.0f, 1.0f};  // share of the principal volume
+constexpr Bound kOflowMnFps = {"OFLOWMN_FPS", -1.0f, 1.0f};  // share of the principal volume
 constexpr Bound kStargFps = {"STARG_FPS", kOpen, 100.0f};   // share of the principal volume
 constexpr Bound kWeir[] = {
     {"WEIRC", kOpen, 100.0f}, {"WEIRK", kOpen, 1.0e10f}, {"WEIRW", kOpen, 1.0e5f},  // m
@@ -114,6 +118,14 @@ struct ResScratch {
     Text<13> daily_file;
 };
 
+// A month of the file, on its own line: 0 (none given) to 12; false at the
+// end of the file.
+bool keep_month(Unit& u, int& month, std::string_view name) {
+    if (!u.keep_list(month)) return false;
+    startup_io::check_month(u, name, month, 0);
+    return true;
+}
+
 // Six monthly values of reservoir r on one line, from month `first`.
 bool keep_half_year(Unit& u, Array2<float>& a, int first, int r, const Bound& b) {
     if (!u.keep_list(in_run(&a(first, r), 6))) return false;
@@ -129,7 +141,7 @@ void read_res_lines(Parm& p, Unit& u, int r, ResScratch& s) {
     if (u.line_number() == 2 && p.res_sub(r) > p.msub) {
         startup_io::check_number(u, "subbasin", p.res_sub(r), p.msub, "the subbasins of the project");
     }
-    if (!u.keep_list(p.mores(r))) return;
+    if (!keep_month(u, p.mores(r), "MORES")) return;
     if (!u.keep_list(p.iyres(r))) return;
     if (!keep_bounded(u, p.res_esa(r), kResEsa)) return;
     if (!keep_bounded(u, p.res_evol(r), kResEvol)) return;
@@ -147,8 +159,8 @@ void read_res_lines(Parm& p, Unit& u, int r, ResScratch& s) {
     if (!skip_line_opt(u) || !keep_half_year(u, p.oflowmn, 7, r, kOflowMn)) return;
     if (!keep_bounded(u, p.res_rr(r), kResRr)) return;
     if (!u.keep_line(s.monthly_file)) return;
-    if (!u.keep_list(p.iflod1r(r))) return;
-    if (!u.keep_list(p.iflod2r(r))) return;
+    if (!keep_month(u, p.iflod1r(r), "IFLOD1R")) return;
+    if (!keep_month(u, p.iflod2r(r), "IFLOD2R")) return;
     if (!u.keep_list(p.ndtargr(r))) return;
     if (!skip_line_opt(u) || !keep_half_year(u, p.starg, 1, r, kStarg)) return;
     if (!skip_line_opt(u) || !keep_half_year(u, p.starg, 7, r, kStarg)) return;
@@ -308,8 +320,8 @@ void readlwq(Parm& p) {
     float conc[6] = {};
     [&] {
         if (!skip_line_opt(u) || !skip_line_opt(u)) return;  // titles
-        if (!u.keep_list(p.ires1(r))) return;
-        if (!u.keep_list(p.ires2(r))) return;
+        if (!keep_month(u, p.ires1(r), "IRES1")) return;
+        if (!keep_month(u, p.ires2(r), "IRES2")) return;
         float* const head[] = {&p.psetlr(1, r), &p.psetlr(2, r), &p.nsetlr(1, r), &p.nsetlr(2, r),
                                &p.chlar(r),     &p.seccir(r)};
         int k = 0;

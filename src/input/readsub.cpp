@@ -83,14 +83,14 @@ struct SubBounds {
     Bound sftmp{"SUB_SFTMP", -100.0f, 100.0f};         // deg C
     Bound smtmp{"SUB_SMTMP", -100.0f, 100.0f};         // deg C
     Bound timp{"SUB_TIMP", -kNoBound, 1.0f};           // weight of the day; below 1e-6: the basin's
-    Bound lat{"LATITUDE", -90.0f, 90.0f};              // degrees
+    Bound lat{"LATITUDE", -kNoBound, 90.0f};           // degrees; below 1e-4: the station's
     Bound elev{"ELEV", -1.0e4f, 1.0e4f};               // m
     Bound elevb{"ELEVB", -1.0e4f, 1.0e4f};             // m
     Bound elevb_fr{"ELEVB_FR", 0.0f, 1.0f};            // share of the subbasin
-    Bound ssnoeb{"SNOEB", 0.0f, 1.0e5f};               // mm
+    Bound ssnoeb{"SNOEB", 0.0f, 1.0e6f};               // mm, as much as the field holds
     Bound plaps{"PLAPS", -1.0e4f, 1.0e4f};             // mm/km
     Bound tlaps{"TLAPS", -100.0f, 100.0f};             // deg C/km
-    Bound sno_sub{"SNO_SUB", 0.0f, 1.0e5f};            // mm
+    Bound sno_sub{"SNO_SUB", 0.0f, 1.0e6f};            // mm, as much as a band holds
     Bound ch_l1{"CH_L1", 0.0f, 1.0e4f};                // km
     Bound ch_s{"CH_S1", -kNoBound, 10.0f};             // m/m; <= 0 takes 0.0001
     Bound ch_w{"CH_W1", 0.0f, 1.0e4f};                 // m

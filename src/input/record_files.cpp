@@ -16,8 +16,9 @@
 // what the table held, and reading goes on with the next record; a record
 // cut short by the end of the file is not taken. The constant file needs
 // its one record. A load that is not a number, negative or beyond its
-// ceiling (network/records.h) ends the run naming the file and the line,
-// in every record that the tables keep.
+// ceiling (network/records.h) ends the run naming the file and the line
+// that holds it, in every record that the tables keep; so does a month of
+// a monthly record that is not one of the year's.
 
 #include <algorithm>
 #include <array>
@@ -60,21 +61,27 @@ std::array<Array1<float>*, kLoads> constant_tables(Parm& p) {
 
 // Ends the run when a load of the record just read is not a number or
 // outside its bound; the load is named by its stem and the file kind's
-// suffix (FLOMON, FLOYR, FLOCNST).
-void check_loads(const Unit& u, const float* v, const char* suffix) {
+// suffix (FLOMON, FLOYR, FLOCNST). The loads are elements nleading + 1 on
+// of the record's read, which may run over several lines.
+void check_loads(const Unit& u, const float* v, const char* suffix, int nleading) {
     const int n = record_load_outside(v);
     if (n < 0) return;
     const RecordLoadBound& b = kRecordLoadBounds[static_cast<std::size_t>(n)];
     const std::string name = std::string(b.stem) + suffix;
-    startup_io::check_bound(u, {name, 0.0f, b.hi}, v[n]);
+    startup_io::check_bound(u, {name, 0.0f, b.hi}, v[n], {}, u.list_line(nleading + n + 1));
 }
 
 // The loads that cell(n) gives, checked as check_loads does.
 template <class Cell>
-void check_cells(const Unit& u, const char* suffix, Cell cell) {
+void check_cells(const Unit& u, const char* suffix, int nleading, Cell cell) {
     float v[kLoads];
     for (int n = 0; n < kLoads; ++n) v[n] = cell(n);
-    check_loads(u, v, suffix);
+    check_loads(u, v, suffix, nleading);
+}
+
+// The first number of a monthly record is its month.
+void check_record_month(const Unit& u, int month) {
+    startup_io::check_month(u, "month", month, 1, u.list_line(1));
 }
 
 // Reads one record into the 18 cells that cell(n) gives: the leading
@@ -90,7 +97,7 @@ bool read_into(Unit& u, int nleading, int* leading, const char* suffix, Cell cel
     for (int l = 0; l < nleading; ++l) items[k++] = in(leading[l]);
     items[k++] = in_run(v, kLoads);
     if (u.read_list_items(items, k) == ReadStatus::end_of_file) return false;
-    if (suffix != nullptr) check_loads(u, v, suffix);
+    if (suffix != nullptr) check_loads(u, v, suffix, nleading);
     for (int n = 0; n < kLoads; ++n) cell(n) = v[n];
     return true;
 }
@@ -116,12 +123,13 @@ void readmon(Parm& p) {
     int leading[2] = {0, 0};
     bool found = false;
     while (read_into(u, 2, leading, nullptr, month(1, 1))) {
+        check_record_month(u, leading[0]);
         if (leading[1] == p.iyr) {
             found = true;
             break;
         }
     }
-    check_cells(u, "MON", month(1, 1));
+    check_cells(u, "MON", 2, month(1, 1));
     const int years = std::min(p.nbyr + 2, static_cast<int>(p.flomon.extent(2)));
     for (int y = 1; found && y <= years; ++y) {
         for (int m = (y == 1 ? 2 : 1); m <= kMonths; ++m) {
@@ -129,6 +137,7 @@ void readmon(Parm& p) {
                 found = false;
                 break;
             }
+            check_record_month(u, leading[0]);
         }
     }
     p.units.close(kMonthlyUnit);
@@ -155,7 +164,7 @@ void readyr(Parm& p) {
             break;
         }
     }
-    check_cells(u, "YR", year_cells(1));
+    check_cells(u, "YR", 1, year_cells(1));
     const int years = std::min(p.nbyr + 2, static_cast<int>(p.floyr.extent(2)));
     for (int y = 2; found && y <= years; ++y) {
         if (!read_into(u, 1, &year, "YR", year_cells(y))) break;
@@ -169,7 +178,7 @@ void readcnst(Parm& p) {
     u.req_skip(kHeading);
     float v[kLoads] = {};
     u.req_list(in_run(v, kLoads));
-    check_loads(u, v, "CNST");
+    check_loads(u, v, "CNST", 0);
     const auto tables = constant_tables(p);
     for (int n = 0; n < kLoads; ++n) (*tables[static_cast<std::size_t>(n)])(r) = v[n];
     p.units.close(kConstantUnit);

@@ -133,8 +133,7 @@ void readlup(Parm& p) {
         startup_io::check_number(u, "land-use update", k, limit, "the size of the update tables");
         // A date without a day of the year would never come and would hold
         // back the updates after it.
-        startup_io::check_range(u, "month", mon, 1, 12);
-        startup_io::check_range(u, "day", day, 1, 31);
+        startup_io::check_date(u, mon, day);
         // Day of a 365-day year from the cumulative table held during input.
         p.ida_lup(k) = jdt(p.ndays, day, mon);
         p.iyr_lup(k) = year;

@@ -63,19 +63,22 @@ std::string unit_text(const Unit& u) {
     return "unit " + std::to_string(u.number()) + ", file \"" + u.name() + "\"";
 }
 
-[[noreturn]] void record_error(const Unit& u, const char* what, const std::string& text) {
+// The line is the line last read, or `line` where given.
+[[noreturn]] void record_error(const Unit& u, const char* what, const std::string& text, int line = 0) {
     fatal(std::string("input error in the ") + what + " (" + unit_text(u) + "), line " +
-          std::to_string(u.line_number()) + ": " + text);
+          std::to_string(line > 0 ? line : u.line_number()) + ": " + text);
 }
 
-// Ends the run when load n of the record just read (value v) is not a
-// number or outside its bound.
-void check_load(const Unit& u, const char* what, int n, float v) {
+// Ends the run when load n of the record just read (value v, element
+// `element` of the record's read, which may run over several lines) is not
+// a number or outside its bound.
+void check_load(const Unit& u, const char* what, int n, float v, int element) {
     const RecordLoadBound& b = kRecordLoadBounds[static_cast<std::size_t>(n)];
     if (std::isfinite(v) && v >= 0.0f && v <= b.hi) return;
     record_error(u, what,
                  std::string(b.stem) + " " + shown_value(v) +
-                     (std::isfinite(v) ? " is outside 0 to " + shown_value(b.hi) : std::string(" is not a finite number")));
+                     (std::isfinite(v) ? " is outside 0 to " + shown_value(b.hi) : std::string(" is not a finite number")),
+                 u.list_line(element));
 }
 
 std::string date_text(int day, int year) {
@@ -94,7 +97,7 @@ void read_record(Parm& p, Unit& u, const char* what, int nleading, int* leading,
     const ReadStatus st = u.read_list_items(items, k);
     if (st == ReadStatus::ok) {
         const int n = record_load_outside(v.data());
-        if (n >= 0) check_load(u, what, n, v[static_cast<std::size_t>(n)]);
+        if (n >= 0) check_load(u, what, n, v[static_cast<std::size_t>(n)], nleading + n + 1);
         return;
     }
     if (st == ReadStatus::end_of_file && u.is_open() && !u.missing()) {
@@ -162,7 +165,7 @@ void read_quib(Parm& p, Unit& u, int n, bool ordered) {
     // The six values are the record's water, sediment, organic N and P,
     // nitrate and mineral P.
     constexpr int kQuibLoad[kQuibValues] = {0, 1, 2, 3, 4, 7};
-    for (int k = 0; k < kQuibValues; ++k) check_load(u, kQuibFile, kQuibLoad[k], v[k]);
+    for (int k = 0; k < kQuibValues; ++k) check_load(u, kQuibFile, kQuibLoad[k], v[k], k + 3);
     p.idapa(n) = day;
     p.iypa(n) = year;
     p.flodaya(n) = v[0];

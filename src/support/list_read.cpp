@@ -30,6 +30,9 @@ public:
 
     ListScanner(LineSource& src, std::string_view first) : src_(src), line_(first) {}
 
+    // Lines passed beyond the first one so far.
+    int lines() const { return lines_; }
+
     Next next(ListValue& v) {
         for (;;) {
             while (pos_ < line_.size() && is_blank(line_[pos_])) ++pos_;
@@ -37,6 +40,7 @@ public:
                 // The end of a line separates values like a blank.
                 if (src_.next_line(line_) != ReadStatus::ok) return Next::end;
                 pos_ = 0;
+                ++lines_;
                 continue;
             }
             const char c = line_[pos_];
@@ -112,6 +116,7 @@ private:
     LineSource& src_;
     std::string_view line_;
     std::size_t pos_ = 0;
+    int lines_ = 0;
     bool after_value_ = false;
 };
 
@@ -243,13 +248,15 @@ bool parse_list_real(std::string_view s, float& v) {
     return true;
 }
 
-ReadStatus read_list(LineSource& src, const InItem* items, int nitems, ListReadFault* fault) {
+ReadStatus read_list(LineSource& src, const InItem* items, int nitems, ListReadFault* fault,
+                     std::span<int> element_lines) {
     std::string_view first;
     if (src.next_line(first) != ReadStatus::ok) return ReadStatus::end_of_file;
     ListScanner scan(src, first);
     ListValue v;
     int left = 0;  // copies of v still to hand out
     int pos = 0;   // element counter over the whole list
+    int line = 0;  // lines passed before v
     for (int k = 0; k < nitems; ++k) {
         const InItem& it = items[k];
         for (int e = 0; e < it.count; ++e) {
@@ -264,6 +271,10 @@ ReadStatus read_list(LineSource& src, const InItem* items, int nitems, ListReadF
                 case ListScanner::Next::value: break;
                 }
                 left = v.repeat;
+                line = scan.lines();
+            }
+            if (static_cast<std::size_t>(pos) <= element_lines.size()) {
+                element_lines[static_cast<std::size_t>(pos - 1)] = line;
             }
             --left;
             if (v.null) continue;

@@ -26,6 +26,7 @@
 // are not).
 #pragma once
 
+#include <span>
 #include <string_view>
 
 #include "support/io_items.h"
@@ -39,8 +40,12 @@ struct ListReadFault {
     InItem::Kind kind = InItem::Kind::Int;
 };
 
+// element_lines[k], where given, receives for element k + 1 of the list (of
+// the elements the read reaches, up to the span's size) the number of lines
+// the read had passed beyond its first line when it found that element's
+// value: 0 for a value of the first line.
 ReadStatus read_list(LineSource& src, const InItem* items, int nitems,
-                     ListReadFault* fault = nullptr);
+                     ListReadFault* fault = nullptr, std::span<int> element_lines = {});
 
 // The conversions of a single unquoted value, as read_list makes them.
 bool parse_list_int(std::string_view s, int& v);

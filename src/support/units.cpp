@@ -354,7 +354,14 @@ ReadStatus Unit::skip_lines(int n) {
 
 ReadStatus Unit::read_list_items(const InItem* items, int nitems) {
     last_read_ = LastRead::list;
-    return zelk::read_list(*this, items, nitems, &list_fault_);
+    // An element the read does not reach keeps -1.
+    list_first_ = line_no_ + 1;
+    int n = 0;
+    for (int k = 0; k < nitems && n < kListLines; ++k) n += items[k].count;
+    list_count_ = std::min(n, kListLines);
+    std::fill_n(list_lines_.begin(), list_count_, -1);
+    return zelk::read_list(*this, items, nitems, &list_fault_,
+                           std::span<int>(list_lines_.data(), static_cast<std::size_t>(list_count_)));
 }
 
 ReadStatus Unit::read_fmt_items(const Layout& fmt, const InItem* items, int nitems) {

@@ -38,6 +38,7 @@
 // whole-line reads (*_line).
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <cstdio>
 #include <memory>
@@ -99,6 +100,15 @@ public:
     bool missing() const { return missing_; }
     // Number of the last line read (0 before the first read, after rewind).
     int line_number() const { return line_no_; }
+    // The line that held element k (from 1) of the last list-directed read,
+    // whose values may run over several lines; the last line read for an
+    // element that read did not reach, or beyond the first kListLines.
+    int list_line(int k) const {
+        if (k < 1 || k > list_count_) return line_no_;
+        const int passed = list_lines_[static_cast<std::size_t>(k - 1)];
+        return passed < 0 ? line_no_ : list_first_ + passed;
+    }
+    static constexpr int kListLines = 64;
     // The last line read (valid while the unit stays open on this file).
     std::string_view last_line() const { return last_line_; }
     // Where the file's name was given (for example: subbasin file
@@ -290,6 +300,10 @@ private:
     std::string_view last_line_;
     LastRead last_read_ = LastRead::line;
     ListReadFault list_fault_;
+    // Lines of the elements of the last list read, from its first line.
+    std::array<int, kListLines> list_lines_{};
+    int list_count_ = 0;
+    int list_first_ = 0;
     std::string_view fmt_text_;
 
     // Writing.

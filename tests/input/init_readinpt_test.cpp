@@ -89,12 +89,6 @@ TEST(Readinpt, FirstStepsClearMapAndCount) {
     EXPECT_EQ(z->irtpest, 0);  // none routed stays none
 }
 
-TEST(Readinpt, RoutedPesticideOutsideTheDatabaseEndsTheRun) {
-    auto p = basin();
-    p->irtpest = 4;
-    EXPECT_EXIT(readinpt(*p), ExitedWithCode(1), "basin file.*IRTPEST 4 is above the 3 entries");
-}
-
 TEST(Readinpt, WholeSequenceOnASmallBasin) {
     auto p = basin();
     Parm& q = *p;

@@ -469,13 +469,25 @@ TEST(Prescan, PesticideFlagsAndNames) {
     EXPECT_EQ(p->mhru1, 4);
 }
 
+// A pesticide number beyond the pesticide database names the database; one
+// that file.cio names but that does not exist (and so holds no entry) is
+// said not to exist.
 TEST(PrescanDeathTest, PesticideAboveDatabase) {
-    Project pr("pest_above");
-    auto v = pr.lines("000010002.mgt");
-    v.push_back(mgt_row(4, 6));
-    pr.write("000010002.mgt", v);
-    EXPECT_EXIT(pr.scan(), ::testing::ExitedWithCode(1),
-                "000010002.mgt.*line 33.*pesticide number 6.*pesticide database \\(5\\)");
+    {
+        Project pr("pest_above");
+        auto v = pr.lines("000010002.mgt");
+        v.push_back(mgt_row(4, 6));
+        pr.write("000010002.mgt", v);
+        EXPECT_EXIT(pr.scan(), ::testing::ExitedWithCode(1),
+                    "000010002.mgt.*line 33.*pesticide number 6.*pesticide database \"pest\\.dat\" \\(5\\)");
+    }
+    {
+        Project pr("pest_missing");
+        pr.remove("pest.dat");
+        EXPECT_EXIT(pr.scan(), ::testing::ExitedWithCode(1),
+                    "pesticide number [2-5] is above the largest number of the pesticide database \"pest\\.dat\", "
+                    "which does not exist \\(file\\.cio line 51\\)");
+    }
 }
 
 TEST(PrescanDeathTest, ChemicalPesticideAboveDatabase) {
@@ -495,7 +507,19 @@ TEST(PrescanDeathTest, RequiredLinesAndFiles) {
         {"short_master", [](const Project& pr) { pr.truncate("file.cio", 52); }, "file.cio"},
         {"missing_septic", [](const Project& pr) { pr.remove("septwq.dat"); }, "septwq.dat.*does not exist"},
         {"routing_without_end", [](const Project& pr) { pr.truncate("fig.fig", 4); }, "fig.fig"},
-        {"missing_subbasin", [](const Project& pr) { pr.remove("sub2.sub"); }, "sub2.sub.*does not exist"},
+        // A file that a routing command or an HRU line names, missing or
+        // not named at all: the message names the line that names it.
+        {"missing_subbasin", [](const Project& pr) { pr.remove("sub2.sub"); },
+         "sub2.sub\" does not exist \\(named in routing command file \"fig\\.fig\", line 4\\)"},
+        {"unnamed_subbasin", [](const Project& pr) { pr.set_line("fig.fig", 4, ""); },
+         "no file is named for this unit \\(named in routing command file \"fig\\.fig\", line 4\\)"},
+        {"missing_soil", [](const Project& pr) { pr.remove("000010001.sol"); },
+         "000010001.sol\" does not exist \\(named in subbasin file \"sub1\\.sub\", line 62\\)"},
+        {"unnamed_soil",
+         [](const Project& pr) {
+             pr.set_line("sub2.sub", 62, "hru.hru      000020001.mgt             000020001.chm");
+         },
+         "unit 9: no file is named for this unit \\(named in subbasin file \"sub2\\.sub\", line 62\\)"},
         {"short_soil", [](const Project& pr) { pr.truncate("000010001.sol", 7); }, "000010001.sol"},
         {"bad_soil_depth",
          [](const Project& pr) { pr.set_line("000010001.sol", 8, " Depth                [mm]:      abc.00"); },
@@ -503,7 +527,8 @@ TEST(PrescanDeathTest, RequiredLinesAndFiles) {
         {"soil_depth_not_a_number",
          [](const Project& pr) { pr.set_line("000010001.sol", 8, " Depth                [mm]:      300.00         NaN"); },
          "soil file \"000010001.sol\", line 8: the depth of layer 2 is not a finite number"},
-        {"missing_management", [](const Project& pr) { pr.remove("000020001.mgt"); }, "000020001.mgt.*does not exist"},
+        {"missing_management", [](const Project& pr) { pr.remove("000020001.mgt"); },
+         "000020001.mgt\" does not exist \\(named in subbasin file \"sub2\\.sub\", line 62\\)"},
         {"negative_hru_count", [](const Project& pr) { pr.set_line("sub1.sub", 53, value_line(-2)); },
          "sub1.sub.*line 53.*negative"},
         // Counts near the integer limit end the run before any size is

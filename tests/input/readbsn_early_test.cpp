@@ -18,6 +18,7 @@ TEST(ReadbsnEarly, WorkingFolderLineAndTemperatureSets) {
     TempProject tp("input/basin");
     SmallCounts c;
     c.msub = 2;
+    c.mpdb = 2;  // the routed pesticide of the file
     auto p = make_parm(c);
     p->units.open_read(103, "basin.bsn");
     testing::internal::CaptureStdout();

@@ -27,6 +27,7 @@ SmallCounts basin_counts() {
     c.mhru = 3;
     c.msub = 2;
     c.mch = 3;
+    c.mpdb = 2;  // the routed pesticide of the file
     return c;
 }
 
@@ -518,7 +519,7 @@ TEST(ReadbsnDeath, ValuesOutsideTheirBoundsEndTheRun) {
     const BoundCase cases[] = {
         {5, "-1e38", "basin\\.bsn\", line 5: SMTMP -1e\\+38 is outside -100 to 100"},
         {49, "1e38", "line 49: THBACT 1e\\+38 is above 2"},
-        {13, "1.5", "line 13: ESCO 1.5 is outside 0 to 1"},
+        {13, "1.5", "line 13: ESCO 1.5 is above 1"},
         {41, "-99999", "line 41: WGPQ -99999 is outside 0 to 10"},
         {107, "99999999999999999999", "line 107: UHALPHA 1e\\+20 is outside 0 to 50"},
         {80, "-1e38", "line 80: TB_ADJ -1e\\+38 is outside -10000 to 10000"},
@@ -527,6 +528,8 @@ TEST(ReadbsnDeath, ValuesOutsideTheirBoundsEndTheRun) {
         {134, "  0.1  0.2  1e38  0.4  0.5  0.6  0.7  1.8",
          "line 134: snowmelt coefficient \\(set 2\\) 1e\\+38 is outside -1000 to 1000"},
         {18, "-99999", "line 18: IEVENT -99999 is outside 0\\.\\."},
+        // The routed pesticide is a number of the pesticide database.
+        {67, "4", "basin\\.bsn\", line 67: IRTPEST 4 is outside 1\\.\\.2"},
     };
     expect_bounds_end_the_run({.folder = "input/basin", .file = kBsn, .tail = "  | changed"}, cases,
                               [] { read_basin(); });
@@ -549,11 +552,22 @@ TEST(Readbsn, ValuesBelowTheirDefaultThresholdsAreNotRefused) {
         {104, "-1e38", &Parm::res_stlr_co, 0.184f},
         {86, "-1e30", &Parm::dorm_hr, -1e30f},  // negative: from the latitude
         {105, "1.5", &Parm::bf_flg, 1.5f},      // reported, kept
+        {21, "1e30", &Parm::adj_pkr, 1e30f},    // the peak share it scales is held to 0.95
     };
     TempProject tp("input/basin");
     for (const auto& c : cases) TempProject::set_line(kBsn, c.line, std::string(c.input) + "  | changed");
+    // The compensation factors go to every HRU, whose reader takes an ESCO
+    // of 0 or below to 0.95 and an EPCO of 0 or below or above 1 to 1.
+    TempProject::set_line(kBsn, 13, "-1  | ESCO");
+    TempProject::set_line(kBsn, 14, "1.2  | EPCO");
     auto p = read_basin();
     for (const auto& c : cases) EXPECT_EQ((*p).*(c.field), c.expected) << c.input << " on line " << c.line;
+    for (int j = 1; j <= p->mhru; ++j) {
+        EXPECT_EQ(p->esco(j), -1.0f) << "HRU " << j;
+        EXPECT_EQ(p->epco(j), 1.2f) << "HRU " << j;
+    }
+    TempProject::set_line(kBsn, 14, "-1e30  | EPCO");
+    EXPECT_EQ(read_basin()->epco(1), -1e30f);
 }
 
 }  // namespace

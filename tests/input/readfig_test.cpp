@@ -494,6 +494,38 @@ TEST(Readfig, CommandsReadingWhatEarlierCommandsWrote) {
     EXPECT_TRUE(p->units.is_open(UnitRole::save, 41));
 }
 
+// A run whose first day is given as 0 or less starts on day 1, and so does
+// the dated heading of a save file: 1 January, never a day 0.
+TEST(Readfig, SaveHeadingOfARunStartingOnDayZeroIsTheFirstOfJanuary) {
+    for (int idaf : {0, -5}) {
+        SCOPED_TRACE(idaf);
+        TempProject tp("input/fig");
+        TempProject::write("t.fig", {command("subbasin", 1, 1, 1), names("sub1.sub"), command("save", 9, 1, 2, 0, 1),
+                                     names("dated.out"), command("finish", 0, 0)});
+        auto p = fig_parm();
+        p->idaf = idaf;
+        read_fig(*p, "t.fig");
+        p->units.close_all();
+        EXPECT_EQ(file_text("dated.out"), "2001 1 1, Point Discharge File created with Save Comand\n");
+    }
+}
+
+// A transfer from a reservoir draws on the reservoir's store, not on a
+// location: it may come before the reservoir's own command, and its
+// transfer line may name the location that command writes later on.
+TEST(Readfig, ATransferFromAReservoirBeforeTheReservoirReadsNoLocation) {
+    TempProject tp("input/fig");
+    TempProject::write("t.fig", {command("subbasin", 1, 1, 1), names("sub1.sub"),
+                                 command_with(command("transfer", 4, 2, 1, 0, 1), " 0.500", 1, 1),
+                                 "             5   9   3", command("routres", 3, 3, 1, 1), names("res1.res"),
+                                 command("finish", 0, 0)});
+    auto p = fig_parm();
+    read_fig(*p, "t.fig");
+    EXPECT_EQ(p->mhyd_bsn, 4);
+    EXPECT_EQ(p->ih_tran(1), 3);
+    EXPECT_EQ(p->icodes(3), 3);
+}
+
 // The real argument of a command line, by what it means for the command.
 TEST(ReadfigDeathTest, RealArgumentOutsideItsBounds) {
     struct Case {

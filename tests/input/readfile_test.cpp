@@ -484,7 +484,12 @@ TEST(Readfile, SimulatedPeriod) {
         {11, "400", "file\\.cio line 11: the last day of the simulation, 400, is past the end of a year"},
         {9, "0", "file\\.cio line 9: the first year of the simulation, 0, is not a calendar year"},
         {9, "-2001", "file\\.cio line 9: the first year of the simulation, -2001"},
-        {9, "2147483646", "file\\.cio line 9: 3 years from year 2147483646 run past"},
+        // The tables print a year in 4 columns: every year of the run fits.
+        {9, "2147483646", "file\\.cio line 9: 3 years from year 2147483646 run to year 2147483648, past 9999"},
+        {9, "20019", "file\\.cio line 9: 3 years from year 20019 run to year 20021, past 9999, the last year the "
+                     "tables can print"},
+        {9, "9998", "file\\.cio line 9: 3 years from year 9998 run to year 10000"},
+        {9, "9997", nullptr},
         {10, "366", nullptr},
         {10, "0", nullptr},
         {11, "-5", nullptr},

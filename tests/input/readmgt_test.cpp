@@ -448,6 +448,34 @@ TEST(ReadmgtDeathTest, NumbersOutsideTheirTables) {
     for (const auto& c : cases) expect_schedule_refused(c.rows, c.header_line, c.header_text, c.message);
 }
 
+// A dated row must give a day of its month (of a year of 366 days); a row
+// without a month runs by heat units and its day is not looked at.
+TEST(ReadmgtDeathTest, ADatedRowOnADayItsMonthHasNotEndsTheRun) {
+    const struct {
+        int month, day;
+        const char* message;
+    } cases[] = {
+        {1, 32, "line 32: day 32 is outside 1..31, the days of month 1"},
+        {4, 31, "line 32: day 31 is outside 1..30, the days of month 4"},
+        {2, 30, "line 32: day 30 is outside 1..29, the days of month 2"},
+        {5, 0, "line 32: day 0 is outside 1..31, the days of month 5"},
+        {11, -1, "line 32: day -1 is outside 1..30, the days of month 11"},
+    };
+    TempProject tp("input/mgt");
+    for (const auto& c : cases) expect_schedule_refused({row(1, 1, 0, 8), row(c.month, c.day, 0, 8)}, 0, "", c.message);
+}
+
+TEST(Readmgt, DatesAndHeatUnitRowsThatAreTaken) {
+    TempProject tp("input/mgt");
+    write_schedule(kZero, {row(2, 29, 0, 8), row(3, 1, 0, 8), row(12, 31, 0, 8), row(0, 45, 0.5f, 8),
+                           row(0, 0, 0.9f, 8)});
+    auto p = new_parm();
+    read_mgt(*p, kTest);
+    const int want[] = {60, 60, 365, 0, 0};  // 29 February and 1 March are one day of the year
+    for (int n = 1; n <= 5; ++n) EXPECT_EQ(p->idop(n, 1), want[n - 1]) << "row " << n;
+    EXPECT_FLOAT_EQ(p->phu_op(4, 1), 0.5f);
+}
+
 // While the subbasins are read the routing command file is open: a source
 // beyond the reaches it holds names that file too, where the count comes
 // from.
@@ -484,7 +512,7 @@ TEST(ReadmgtDeathTest, ValuesOutsideTheirBoundsEndTheRun) {
         {23, "2.0", {}, "line 23: FLOWFR 2 is above 1"},
         {25, "99999999999999999999", {}, "line 25: DDRAIN 1e\\+20 is above 1e\\+05"},
         {0, "", {plant, with_field(fert, 32, 12, "-1.0e38")}, "line 32: FRT_KG -1e\\+38 is outside 0 to 1e\\+06"},
-        {0, "", {with_field(plant, 45, 6, "1.0e38")}, "line 31: LAI_INIT 1e\\+38 is outside 0 to 100"},
+        {0, "", {with_field(plant, 45, 6, "1.0e38")}, "line 31: LAI_INIT 1e\\+38 is above 100"},
         {0, "", {with_field(irrigate, 64, 4, "9.99")}, "line 31: IRR_SQ 9\\.99 is outside 0 to 1"},
         {0, "", {with_field(plant, 8, 8, "-1.0")}, "line 31: HUSC -1 is outside 0 to 100"},
         {0, "", {plant, with_field(kill, 52, 11, "NaN")}, "line 32: MGT6 nan is not a finite number"},
@@ -497,18 +525,29 @@ TEST(ReadmgtDeathTest, ValuesOutsideTheirBoundsEndTheRun) {
 }
 
 // Values that a default or a limit replaces are taken however far out of
-// range they lie, in the header and in the fields of an operation.
+// range they lie, in the header and in the fields of an operation; so are
+// the fields that an operation leaves unused at or below a threshold.
 TEST(Readmgt, ValuesThatTakeTheirDefaultsOrLimitsAreNotRefused) {
     TempProject tp("input/mgt");
     const std::string plant = with_field(row(4, 15, 0, 1, 1), 32, 12, "-1.0e30");      // heat units: 1700
     const std::string irrigate = with_field(row(6, 1, 0, 2), 52, 11, "-1.0e30");      // efficiency: 1
     const std::string auto_irr = with_field(row(6, 2, 0, 10), 45, 6, "1.0e30");       // efficiency: 1
-    write_schedule(kFull, {plant, irrigate, auto_irr});
+    // No initial cover, no harvest index target, no biomass target.
+    const std::string replant =
+        with_field(with_field(with_field(row(4, 20, 0, 1, 1), 45, 6, "-1.e30"), 64, 4, "-1.0"), 69, 6, "-1.e30");
+    const std::string fill = with_field(row(6, 5, 0, 2), 32, 12, "-10000.0");     // the profile's fill
+    const std::string on_surface = with_field(row(6, 6, 0, 4, 1, 0, 0, 1.0f), 45, 6, "-1.e30");
+    const std::string kill = with_field(row(9, 1, 0, 5), 52, 11, "-1.0e30");      // stover share: HI_OVR's
+    const std::string harvest = with_field(with_field(row(9, 2, 0, 7), 45, 6, "-1.e30"), 52, 11, "-1.0e30");
+    const std::string unarmed = with_field(row(5, 1, 0, 11), 32, 12, "-1.0e30");  // no automatic fertiliser
+    write_schedule(kFull, {plant, irrigate, auto_irr, replant, fill, on_surface, kill, harvest, unarmed});
     const std::pair<int, const char*> header[] = {
         {10, "-1e30"}, {11, "1e30"}, {12, "-1e30"}, {14, "-1e30"}, {23, "-1e30"}, {25, "-1e30"},
     };
     for (const auto& [line, text] : header) TempProject::set_line(kTest, line, text);
-    auto p = new_parm();
+    SmallCounts counts = mgt_counts();
+    counts.iopera = 10;
+    auto p = new_parm(counts);
     p->ddrain_bsn = 900.0f;
     read_mgt(*p, kTest);
     struct Case { const char* name; float got, expected; };
@@ -519,9 +558,18 @@ TEST(Readmgt, ValuesThatTakeTheirDefaultsOrLimitsAreNotRefused) {
         {"plant heat units", p->mgt4op(1, 1), -1.0e30f},
         {"irrigation efficiency", p->mgt6op(2, 1), -1.0e30f},
         {"automatic irrigation efficiency", p->mgt5op(3, 1), 1.0e30f},
+        {"LAI_INIT", p->mgt5op(4, 1), -1.0e30f},
+        {"HI_TARG", p->mgt7op(4, 1), -1.0f},
+        {"BIO_TARG", p->mgt8op(4, 1), -1.0e30f},
+        {"IRR_AMT", p->mgt4op(5, 1), -10000.0f},
+        {"PST_DEP", p->mgt5op(6, 1), -1.0e30f},
+        {"FRAC_HARVK", p->mgt6op(7, 1), -1.0e30f},
+        {"HI_BMS", p->mgt5op(8, 1), -1.0e30f},
+        {"HI_RSD", p->mgt6op(8, 1), -1.0e30f},
+        {"AUTO_NSTRS", p->mgt4op(9, 1), -1.0e30f},
     };
     for (const auto& c : cases) EXPECT_FLOAT_EQ(c.got, c.expected) << c.name;
-    EXPECT_EQ(p->nopmx(1), 4);
+    EXPECT_EQ(p->nopmx(1), 10);
 }
 
 // A plant entry that cannot be used ends the run only where an HRU uses it:

@@ -199,14 +199,16 @@ TEST(Readops, TwoFilesInARow) {
     EXPECT_EQ(p->mgt_ops(12, 1), 2);
 }
 
-// A month outside 0..12 and a plant update naming no plant of the database
-// end the run naming the file and the line.
+// A month outside 0..12, a day its month has not, and a plant update naming
+// no plant of the database end the run naming the file and the line.
 TEST(ReadopsDeathTest, MonthAndPlantNumbersChecked) {
     struct Case {
         const char* line;
         const char* message;
     } cases[] = {
         {" 13  1     2005  6                     85.00000", "test.ops.*line 2: month 13 is outside 0..12"},
+        {"  6 31     2005  6                     85.00000", "test.ops.*line 2: day 31 is outside 1..30, the days of month 6"},
+        {"  3  0     2005  6                     85.00000", "test.ops.*line 2: day 0 is outside 1..31, the days of month 3"},
         {"  9  7     2006  8    4                 0.45000", "test.ops.*line 2: plant number 4 is outside 1..3"},
         {"  9  7     2006  8    0                 0.45000", "test.ops.*line 2: plant number 0 is outside 1..3"},
     };
@@ -248,11 +250,13 @@ TEST(ReadopsDeathTest, ValuesOutsideTheirBoundsEndTheRun) {
 }
 
 // Fields that a default or a limit replaces, and curve numbers (which the
-// curve-number set-up limits), are taken however far out of range they lie.
+// curve-number set-up limits), are taken however far out of range they lie;
+// so is a drain lag of 0.01 h or less, which gives the drain no lag.
 TEST(Readops, ValuesThatTakeTheirDefaultsOrLimitsAreNotRefused) {
     TempProject dir("input/ops");
     const std::string waterway = with_field(with_field(practice(7), 29, 6, "-1.e30"), 49, 6, "-1.e30");
-    TempProject::write("test.ops", {"title", with_field(practice(2), 68, 8, "-1.0e30"),
+    const std::string drain = with_field(with_field(practice(2), 68, 8, "-1.0e30"), 56, 11, "-1.0e30");
+    TempProject::write("test.ops", {"title", drain,
                                     with_field(practice(3), 36, 12, "-3.0"),
                                     with_field(practice(4), 29, 6, "1.0e30"),
                                     with_field(waterway, 56, 11, "4.0")});
@@ -260,6 +264,7 @@ TEST(Readops, ValuesThatTakeTheirDefaultsOrLimitsAreNotRefused) {
     read_ops(*p, "test.ops");
     ASSERT_EQ(p->iops, 4);
     EXPECT_FLOAT_EQ(p->drain_idep(1, 1), 6000.0f);
+    EXPECT_FLOAT_EQ(p->drain_g(1, 1), -1.0e30f);
     EXPECT_FLOAT_EQ(p->cont_cn(2, 1), -3.0f);
     EXPECT_FLOAT_EQ(p->filter_ratio(3, 1), 1.0e30f);
     EXPECT_FLOAT_EQ(p->gwatn(4, 1), 0.35f);

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "input/initialise.h"
 #include "input/input.h"
 #include "bound_cases.h"
 #include "startup_fixture.h"
@@ -298,11 +299,17 @@ TEST(ReadpndDeath, UnreadableValueOrTooFewHrus) {
 TEST(ReadpndDeath, ValuesOutsideTheirBoundsEndTheRun) {
     const BoundCase cases[] = {
         {3, "1.5", "sub2\\.pnd\", line 3: PND_FR 1\\.5 is outside 0 to 1"},
-        {5, "1e38", "line 5: PND_PVOL 1e\\+38 is outside 0 to 1e\\+07"},
+        {5, "1e38", "line 5: PND_PVOL 1e\\+38 is outside 0 to 1e\\+10"},
         {25, "-99999", "line 25: PND_D50 -99999 is outside 0 to 1e\\+05"},
-        {34, "99999999999999999999", "line 34: WET_VOL 1e\\+20 is outside 0 to 1e\\+07"},
+        {31, "99999999999999999999", "line 31: WET_NVOL 1e\\+20 is outside 0 to 1e\\+10"},
+        {34, "-1", "line 34: WET_VOL -1 is below 0"},
         {41, "-1e38", "line 41: NSETLW2 -1e\\+38 is outside 0 to 1e\\+05"},
         {49, "1e38", "line 49: WETEVCOEFF 1e\\+38 is above 100"},
+        // The seasons are bounded by months of the year (0: none given).
+        {12, "13", "line 12: IFLOD1 13 is outside 0\\.\\.12"},
+        {13, "-1", "line 13: IFLOD2 -1 is outside 0\\.\\.12"},
+        {26, "99", "line 26: IPND1 99 is outside 0\\.\\.12"},
+        {27, "13", "line 27: IPND2 13 is outside 0\\.\\.12"},
     };
     expect_bounds_end_the_run({.folder = "input/pnd", .file = kPnd, .tail = "    | X"}, cases, [] { read_pnd(); });
 }
@@ -318,6 +325,56 @@ TEST(Readpnd, CoefficientsBelowZeroTakeTheirDefaults) {
     EXPECT_FLOAT_EQ(p->secciw(3), 1.0f);
     EXPECT_FLOAT_EQ(p->evpnd(2), 0.6f);
     EXPECT_FLOAT_EQ(p->evwet(3), 0.6f);
+}
+
+// The floodplain wetland of a large basin, and its pond, as large as the
+// reservoirs' bounds allow.
+TEST(Readpnd, WaterBodiesAsLargeAsAReservoirAreNotRefused) {
+    TempProject tp("input/pnd");
+    const std::pair<int, const char*> lines[] = {
+        {4, "6.0e7"}, {5, "8.0e9"}, {6, "9.0e7"}, {7, "1.0e10"}, {8, "5.0e9"},
+        {30, "9.0e7"}, {31, "5.0e9"}, {32, "1.0e8"}, {33, "9.0e9"}, {34, "4.0e9"},
+    };
+    for (const auto& [line, text] : lines) TempProject::set_line(kPnd, line, std::string(text) + "    | X");
+    auto p = read_pnd();
+    EXPECT_FLOAT_EQ(p->pnd_psa(2), 6.0e7f);
+    EXPECT_FLOAT_EQ(p->pnd_evol(2), 1.0e10f);
+    EXPECT_FLOAT_EQ(p->pnd_vol(2), 5.0e9f);
+    EXPECT_FLOAT_EQ(p->wet_nsa(3), 9.0e7f);
+    EXPECT_FLOAT_EQ(p->wet_mxsa(3), 1.0e8f);
+    EXPECT_FLOAT_EQ(p->wet_mxvol(3), 9.0e9f);
+    EXPECT_FLOAT_EQ(p->wet_vol(3), 4.0e9f);
+}
+
+// Areas and the emergency and maximum volumes of 0 or below take their
+// defaults in the impoundment initialisation, and an initial volume above
+// the principal or normal volume is cut to it: neither side is refused.
+TEST(Readpnd, AreasAndVolumesThatTakeTheirDefaultsOrLimitsAreNotRefused) {
+    TempProject tp("input/pnd");
+    // (An emergency or maximum volume so far below 0 that it outweighs the
+    // principal or normal volume switches the water body off.)
+    for (int line : {4, 6, 30, 32}) TempProject::set_line(kPnd, line, "-1e30    | X");
+    for (int line : {7, 33}) TempProject::set_line(kPnd, line, "-1    | X");
+    for (int line : {8, 34}) TempProject::set_line(kPnd, line, "1e30    | X");
+    // Seasons given as 0: the flood season all year, no mid-year settling.
+    for (int line : {12, 13, 26, 27}) TempProject::set_line(kPnd, line, "0    | X");
+    auto p = read_pnd();
+    EXPECT_EQ(p->iflod1(2), 0);
+    EXPECT_EQ(p->ipnd2(3), 0);
+    EXPECT_FLOAT_EQ(p->pnd_vol(2), 4.0f);   // the principal volume
+    EXPECT_FLOAT_EQ(p->wet_vol(2), 3.8f);   // 0.95 of the normal volume
+    p->nhru = 3;
+    for (int j = 1; j <= 3; ++j) p->hru_fr(j) = 0.5f;
+    impnd_init(*p);
+    // Principal volume 4 and normal volume 4 (10^4 m3): the emergency and
+    // maximum volumes 1.11 of them, the areas 0.08 of them and 1.5 of that;
+    // each the HRU's half.
+    EXPECT_NEAR(p->pnd_evol(2), 0.5f * 4.44e4f, 0.1f);
+    EXPECT_NEAR(p->pnd_psa(2), 0.5f * 0.32f, 1e-6f);
+    EXPECT_NEAR(p->pnd_esa(2), 0.5f * 0.48f, 1e-6f);
+    EXPECT_NEAR(p->wet_mxvol(3), 0.5f * 4.44e4f, 0.1f);
+    EXPECT_NEAR(p->wet_nsa(3), 0.5f * 0.32f, 1e-6f);
+    EXPECT_NEAR(p->wet_mxsa(3), 0.5f * 0.48f, 1e-6f);
 }
 
 // ---------------------------------------------------------------- urban structural practices

@@ -308,15 +308,21 @@ TEST(ReadresDeathTest, ValuesOutsideTheirBoundsEndTheRun) {
     };
     const Case cases[] = {
         {kRes, 6, "1e38", "res1\\.res\", line 6: RES_EVOL 1e\\+38 is above 1e\\+10"},
-        {kRes, 9, "-99999", "line 9: RES_VOL -99999 is outside 0 to 1e\\+10"},
+        {kRes, 9, "-99999", "line 9: RES_VOL -99999 is below 0"},
         {kRes, 12, "99999999999999999999", "line 12: RES_D50 1e\\+20 is above 10000"},
-        {kRes, 18, "7.0 8.0 -9.0 10.0 11.0 12.0", "line 18: OFLOWMX \\(month 9\\) -9 is outside 0 to 1e\\+07"},
+        {kRes, 18, "7.0 8.0 -9e7 10.0 11.0 12.0", "line 18: OFLOWMX \\(month 9\\) -9e\\+07 is outside -1e\\+07 to 1e\\+07"},
         {kRes, 37, "1.5", "line 37: WURTNF 1.5 is outside 0 to 1"},
         {kRes, 43, "1e38", "line 43: WEIRK 1e\\+38 is above 1e\\+10"},
         {"mon.dat", 2, "1 2 3 -1e38 5 6 7 8 9 10 11 12", "mon\\.dat\", line 2: outflow \\(month 4\\) -1e\\+38 is outside 0 to 1e\\+07"},
         {kLwq, 29, "1e38", "lake1\\.lwq\", line 29: THETA_N 1e\\+38 is above 2"},
         {kLwq, 18, "-1e38", "line 18: LKPST_CONC -1e\\+38 is outside 0 to 1e\\+06"},
         {kLwq, 11, "-0.1", "line 11: RES_ORGP -0.1 is outside 0 to 10000"},
+        // Months of the year, or 0 where none is given.
+        {kRes, 3, "99", "res1\\.res\", line 3: MORES 99 is outside 0\\.\\.12"},
+        {kRes, 25, "13", "line 25: IFLOD1R 13 is outside 0\\.\\.12"},
+        {kRes, 26, "-1", "line 26: IFLOD2R -1 is outside 0\\.\\.12"},
+        {kLwq, 3, "13", "lake1\\.lwq\", line 3: IRES1 13 is outside 0\\.\\.12"},
+        {kLwq, 4, "99", "line 4: IRES2 99 is outside 0\\.\\.12"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
@@ -342,9 +348,23 @@ TEST(Readres, ValuesBelowTheirDefaultThresholdsAreNotRefused) {
     TempProject::set_line(kRes, 12, "-1e38   | RES_D50");
     TempProject::set_line(kLwq, 29, "-1e38   | THETA_N");
     TempProject::set_line(kLwq, 19, "-99999  | LKPST_REA");
+    // A monthly limit or target of 0 or less is none; an initial volume
+    // above the top of the pool is cut to it.
+    TempProject::set_line(kRes, 9, "1e30    | RES_VOL");
+    TempProject::set_line(kRes, 16, "-1e7 2.0 3.0 4.0 5.0 6.0");
+    TempProject::set_line(kRes, 20, "-1e7 0.2 0.3 0.4 0.5 0.6");
+    TempProject::set_line(kRes, 29, "-1e10 20 30 40 50 60");
+    TempProject::set_line(kRes, 39, "-1      | OFLOWMN_FPS");
+    TempProject::set_line(kRes, 3, "0       | MORES");  // operating from the start of its year
     auto p = new_parm();
     read_res(*p);
     read_lake(*p);
+    EXPECT_FLOAT_EQ(p->res_vol(1), 1.1e6f);  // 100 + 0.1 x (200 - 100), x 10^4 m3
+    EXPECT_FLOAT_EQ(p->oflowmx(1, 1), -1e7f * 86400.0f);
+    EXPECT_FLOAT_EQ(p->oflowmn(1, 1), -1e7f * 86400.0f);
+    EXPECT_FLOAT_EQ(p->starg(1, 1), -1e14f);
+    EXPECT_FLOAT_EQ(p->oflowmn_fps(1), -1.0e6f);  // a share of the principal volume, m3
+    EXPECT_EQ(p->mores(1), 0);
     EXPECT_FLOAT_EQ(p->evrsv(1), 0.6f);
     EXPECT_FLOAT_EQ(p->weirc(1), 1.0f);
     EXPECT_FLOAT_EQ(p->velsetlr(1), 9864.0f * 0.01f * 0.01f);  // 10 um

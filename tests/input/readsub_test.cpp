@@ -280,7 +280,7 @@ TEST(ReadsubDeathTest, MissingFilesNameWhereTheyWereNamed) {
 TEST(ReadsubDeathTest, ValuesOutsideTheirBoundsEndTheRun) {
     const BoundCase cases[] = {
         {2, "1e38    | SUB_KM", "line 2: SUB_KM 1e\\+38 is above 1e\\+08"},
-        {5, "95.0    | LATITUDE", "line 5: LATITUDE 95 is outside -90 to 90"},
+        {5, "95.0    | LATITUDE", "line 5: LATITUDE 95 is above 90"},
         {16, "   200.0  1.0e38", "line 16: ELEVB \\(band 2\\) 1e\\+38 is outside -10000 to 10000"},
         {18, "    -0.5     1.5", "line 18: ELEVB_FR \\(band 1\\) -0.5 is outside 0 to 1"},
         {22, "99999999999999999999    | TLAPS", "line 22: TLAPS 1e\\+20 is outside -100 to 100"},
@@ -293,11 +293,13 @@ TEST(ReadsubDeathTest, ValuesOutsideTheirBoundsEndTheRun) {
 }
 
 // Header values that a default or a limit replaces are taken however far
-// out of range they lie.
+// out of range they lie (a latitude below 1e-4 takes the station's); and
+// the snow of a glacier, held by the subbasin and by its bands.
 TEST(Readsub, ValuesThatTakeTheirDefaultsOrLimitsAreNotRefused) {
     TempProject tp("project");
     const std::pair<int, const char*> lines[] = {
         {2, "-1e30    | SUB_KM"}, {26, "-1e30    | CH_S1"}, {29, "1e30    | CH_N1"}, {35, "-1e30    | CO2"},
+        {5, "-1e30    | LATITUDE"}, {20, "150000.0999999.9"}, {23, "150000.0    | SNO_SUB"},
     };
     for (const auto& [line, text] : lines) TempProject::set_line("000010000.sub", line, text);
     auto p = read_project();
@@ -305,6 +307,12 @@ TEST(Readsub, ValuesThatTakeTheirDefaultsOrLimitsAreNotRefused) {
     EXPECT_FLOAT_EQ(p->ch_s(1, 1), 0.0001f);
     EXPECT_FLOAT_EQ(p->ch_n(1, 1), 0.7f);
     EXPECT_FLOAT_EQ(p->co2(1), 330.0f);
+    EXPECT_FLOAT_EQ(p->sub_lat(1), 40.0f);  // the latitude of 000010000.wgn
+    for (int j = 1; j <= 2; ++j) {
+        EXPECT_FLOAT_EQ(p->sno_hru(j), 150000.0f) << "HRU " << j;
+        EXPECT_FLOAT_EQ(p->snoeb(1, j), 150000.0f) << "HRU " << j;
+        EXPECT_FLOAT_EQ(p->snoeb(2, j), 999999.9f) << "HRU " << j;
+    }
 }
 
 }  // namespace

@@ -255,6 +255,46 @@ TEST(RecordFilesDeathTest, LoadsOutsideTheirBoundsEndTheRun) {
     EXPECT_FLOAT_EQ(p->flomon(1, 1, 1), date(kFirstYear, 1));
 }
 
+// A record's values may run over several lines: a load outside its bound
+// is refused at the line that holds it, not at the last line of the record.
+// A monthly record's month is one of the year's, in the records before the
+// first simulated year too.
+TEST(RecordFilesDeathTest, ValuesAreRefusedAtTheLineThatHoldsThem) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    TempProject tp("input/fig");
+    struct Case {
+        char kind;  // 'm' monthly, 'y' yearly, 'c' constant
+        std::vector<std::string> records;
+        const char* message;
+    };
+    const std::string jan = record(1, kFirstYear, 1);
+    const Case cases[] = {
+        {'c', {"-4500 0.09 9 3.6 54 4.5 0.9 6.75 36", "29.25 0 0 0 0 0 0 0 0"},
+         "rec\\.cnst\", line 7: FLOCNST -4500 is outside 0 to 1e\\+12"},
+        {'c', {"4500 0.09 9 3.6 54 4.5 0.9 6.75 36", "29.25 0 0 0 0 0 0 -1 0"},
+         "rec\\.cnst\", line 8: CMTL2CNST -1 is outside 0 to 1e\\+10"},
+        {'c', {"4500", "", "0.09 9 3.6 54 4.5 0.9 6.75 36 29.25 -7 0 0 0 0 0 0 0"},
+         "rec\\.cnst\", line 9: CHLACNST -7 is outside 0 to 1e\\+10"},
+        {'m', {jan, "2 2003 -1.0 2*0", "15*0"}, "rec\\.mon\", line 8: FLOMON -1 is outside 0 to 1e\\+12"},
+        {'y', {record(-1, kFirstYear, 0), "2004 1.0", "-5 16*0"}, "rec\\.yr\", line 9: SEDYR -5 is outside 0 to 1e\\+10"},
+        {'m', {jan, "13 2003 18*0"}, "rec\\.mon\", line 8: month 13 is outside 1\\.\\.12"},
+        {'m', {jan, "0", "2003 18*0"}, "rec\\.mon\", line 8: month 0 is outside 1\\.\\.12"},
+        {'m', {"99 2002 18*0", jan}, "rec\\.mon\", line 7: month 99 is outside 1\\.\\.12"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.message);
+        auto l = heading();
+        l.insert(l.end(), c.records.begin(), c.records.end());
+        const auto read = [&] {
+            auto p = record_parm();
+            if (c.kind == 'm') read_mon(*p, l);
+            if (c.kind == 'y') read_yr(*p, l);
+            if (c.kind == 'c') read_cnst(*p, l);
+        };
+        EXPECT_EXIT(read(), ExitedWithCode(1), c.message);
+    }
+}
+
 // A negative number of years leaves tables of no year: nothing is stored
 // (and nothing written past them), the file is closed.
 TEST(Readmon, TablesOfNoYearTakeNothing) {

@@ -2,7 +2,9 @@
 // the forecast file, "lup.dat", "gwtmp.dat" and the deposition file.
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <filesystem>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -223,17 +225,21 @@ TEST(Readlup, MissingFileReadsAsEmpty) {
 }
 
 TEST(ReadlupDeath, UpdatesBeyondTheTables) {
-    // A date that gives no day of the year (month or day 0) would hold back
-    // every later update as well.
+    // A date that gives no day of the year (month or day 0, a day its month
+    // has not) would hold back every later update as well.
     const char* lines[] = {"   51    1    1 2003 more.dat", "   -1    1    1 2003 neg.dat",
                            "    1   13    1 2003 month.dat", "    1    1    x 2003 bad.dat",
                            "    1    0    1 2003 nomonth.dat", "    1    3    0 2003 noday.dat",
-                           "    1    3   32 2003 day.dat"};
+                           "    1    3   32 2003 day.dat", "    1    4   31 2003 april.dat",
+                           "    1    2   30 2003 february.dat"};
     const char* msgs[] = {"lup.dat.*line 1.*update 51 is outside 1..50", "lup.dat.*update -1 is outside",
                           "lup.dat.*month 13", "lup.dat.*line 1.*unreadable",
                           "lup.dat.*line 1.*month 0 is outside 1..12", "lup.dat.*line 1.*day 0 is outside 1..31",
-                          "lup.dat.*line 1.*day 32 is outside 1..31"};
-    for (int k = 0; k < 7; ++k) {
+                          "lup.dat.*line 1.*day 32 is outside 1..31",
+                          "lup.dat.*line 1.*day 31 is outside 1..30, the days of month 4",
+                          "lup.dat.*line 1.*day 30 is outside 1..29, the days of month 2"};
+    static_assert(std::size(lines) == std::size(msgs));
+    for (std::size_t k = 0; k < std::size(lines); ++k) {
         TempProject tp("input/startup");
         TempProject::set_line("lup.dat", 1, lines[k]);
         auto p = make_parm();

@@ -70,6 +70,20 @@ const Row kRows[] = {
     {"000020000.wus", 6, 3, "NaN", R"(000020000\.wus)"},
     // A negative overland n that the HRU check finds names the HRU file.
     {"000040002.hru", 5, 1, "-1", R"(000040002\.hru)"},
+    // Dates that no day of a year is: a day its month has not, a month of a
+    // monthly record past December, a season or start month 99, a first
+    // year the tables cannot print.
+    {"000040001.mgt", 31, 2, "31", R"(file "000040001\.mgt", line 31: day 31 is outside 1\.\.30, the days of month 4)"},
+    {"quarry.mon", 7, 1, "13", R"(file "quarry\.mon", line 7: month 13 is outside 1\.\.12)"},
+    {"000010000.pnd", 26, 1, "99", R"(file "000010000\.pnd", line 26: IPND1 99 is outside 0\.\.12)"},
+    {"000040000.res", 3, 1, "99", R"(file "000040000\.res", line 3: MORES 99 is outside 0\.\.12)"},
+    {"file.cio", 9, 1, "20019", R"(file\.cio line 9: 1 years from year 20019 run to year 20019, past 9999)"},
+    // Messages that say where: the routed pesticide beyond the pesticide
+    // database at its line of basins.bsn; a load of a record that runs over
+    // two lines at the line that holds it.
+    {"basins.bsn", 67, 1, "99",
+     R"(file "basins\.bsn", line 67: IRTPEST 99 is outside 1\.\.3, the entries of the pesticide database "pest\.dat")"},
+    {"cedarwwtp.dat", 7, 1, "-4500", R"(file "cedarwwtp\.dat", line 7: FLOCNST -4500 is outside 0 to 1e\+12)"},
 };
 
 TEST(RefusalTable, EachValueEndsTheRunNamingItsFile) {

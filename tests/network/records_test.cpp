@@ -194,7 +194,8 @@ TEST_F(RecDay, AMissingOrRepeatedDayOrRecordsBeginningLaterEndTheRunNamingTheLin
 }
 
 // A load of the day that is negative, beyond its ceiling or not a number
-// ends the run naming the file, the line, the load and the value.
+// ends the run naming the file, the line, the load and the value; the line
+// that holds the load, when the record runs over several lines.
 TEST_F(RecDay, ALoadOutsideItsBoundsEndsTheRunNamingTheLine) {
     struct Case {
         std::string record;
@@ -204,6 +205,8 @@ TEST_F(RecDay, ALoadOutsideItsBoundsEndsTheRunNamingTheLine) {
         {"101 2001 -5 17*0\n", "flow.dat\"\\), line 8: FLO -5 is outside 0 to 1e\\+12"},
         {"101 2001 1 0 0 0 1e38 13*0\n", "line 8: NO3 1e\\+38 is outside 0 to 1e\\+10"},
         {"101 2001 1 0 0 0 0 0 0 0 0 0 0 0 0 0 -99999 3*0\n", "line 8: BACTLP -99999 is outside 0 to 1e\\+25"},
+        {"101 2001 -5 8*0\n9*0\n", "flow.dat\"\\), line 8: FLO -5 is outside 0 to 1e\\+12"},
+        {"101 2001\n\n1 8*0\n8*0 -2\n", "flow.dat\"\\), line 11: CMTL3 -2 is outside 0 to 1e\\+10"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.record);
@@ -350,6 +353,10 @@ TEST_F(Quib, AValueOutsideItsBoundsEndsTheRunNamingTheLine) {
     open(quib_record(100, 2001, 10.0f) + "101 2001 11 1 1 2 -3 4\n");
     EXPECT_EXIT(day(100), ExitedWithCode(1),
                 "quib input file \\(unit 113, file \".*quib.dat\"\\), line 11: NO3 -3 is outside 0 to 1e\\+10");
+    SetUp();
+    open(quib_record(100, 2001, 10.0f) + "101 2001 11 -1\n1 2 3 4\n");
+    EXPECT_EXIT(day(100), ExitedWithCode(1),
+                "quib input file \\(unit 113, file \".*quib.dat\"\\), line 11: SED -1 is outside 0 to 1e\\+10");
 }
 
 TEST_F(Quib, ASecondPassReadsTheFileFromItsStartAgain) {

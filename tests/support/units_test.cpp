@@ -102,6 +102,27 @@ TEST_F(UnitsTest, LinesLineNumbersRewindAndBackspace) {
     EXPECT_EQ(u.name(), kData + "crlf.txt");
 }
 
+// A list-directed read may take its values from several lines: the unit
+// tells the line of each element of the last read (blank lines passed
+// over, repeats on the line of their value), and the last line read for an
+// element the read did not reach.
+TEST_F(UnitsTest, ListReadTellsTheLineOfEachElement) {
+    spit(path("rec.txt"), "title\n1 2\n\n3*7 8\n9 /\n10 11\n");
+    UnitTable t;
+    Unit& u = t.open_read(9, path("rec.txt"));
+    u.req_skip(1);
+    int a = 0;
+    float v[8] = {};
+    ASSERT_EQ(u.read_list(in(a), in_run(v, 8)), ReadStatus::ok);
+    const int want[] = {2, 2, 4, 4, 4, 4, 5, 5, 5};  // a, then v[0..7]; v[7] after the '/'
+    for (int k = 1; k <= 9; ++k) EXPECT_EQ(u.list_line(k), want[k - 1]) << "element " << k;
+    EXPECT_EQ(u.list_line(0), 5);
+    EXPECT_EQ(u.list_line(10), 5);
+    ASSERT_EQ(u.read_list(in_run(v, 2)), ReadStatus::ok);
+    EXPECT_EQ(u.list_line(1), 6);
+    EXPECT_EQ(u.list_line(2), 6);
+}
+
 TEST_F(UnitsTest, OpeningAnOpenUnitReplacesItsFile) {
     spit(path("a.txt"), "from a\n");
     spit(path("b.txt"), "from b\n");
