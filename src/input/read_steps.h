@@ -3,6 +3,7 @@
 #pragma once
 
 #include <climits>
+#include <cmath>
 #include <cstdint>
 #include <string>
 #include <cstddef>
@@ -37,6 +38,14 @@ inline void below(float& x, float threshold, float d) {
 }
 inline void at_most(float& x, float threshold, float d) {
     if (x <= threshold) x = d;
+}
+
+// Share of a store left after a day at half-life h (days), exp(-0.693 / h):
+// 0 for a half-life of 0 or less, and for one shorter than a thousandth of
+// a day, of which nothing is left in single precision either (the division
+// would overflow for the shortest).
+inline float day_share_left(float h) {
+    return h >= 0.001f ? std::exp(-0.693f / h) : 0.0f;
 }
 
 // Sequence number of pesticide `number` among the pesticides in use,

@@ -3,7 +3,8 @@
 // tables: each, put into a one-year copy of the example, ends the run with
 // a message naming the file, the line and the value (or, for a value that
 // only a derived quantity shows, the files of the object it belongs to),
-// and writes no "fin.fin".
+// and writes no "fin.fin". Values near zero that trapped instead take
+// their default or hold their formula's range, and the run ends normally.
 //
 // The programs are those of this build; ZELK_E2E_PROGRAMS (a folder
 // holding zelk2012 and zelk2012-static) runs others.
@@ -72,36 +73,106 @@ const Row kRows[] = {
     {"000040002.hru", 5, 1, "-1", R"(000040002\.hru)"},
 };
 
-TEST(RefusalTable, EachValueEndsTheRunNamingItsFile) {
-    const fs::path base = fs::temp_directory_path() / ("zelk_refusal_base_" + std::to_string(::getpid()));
+// Values near zero, and regrowth above die-off, that trapped in the
+// checked build and ended on infinities or values that are not numbers in
+// Release (a division by the value, or an exponential of its reciprocal, or
+// of the growth of a bacteria pool). Each now takes the default of 0 (a
+// reservoir's spillway area, a chlorophyll ratio, a conductivity, slope
+// lengths, a subbasin's area, a channel length, an impervious share, the
+// uptake profiles and the P and bacteria partitions), or its formula holds its range (a wet-day
+// probability near 0 gives the least wet days, a travel time near 0
+// releases the whole store, a half-life near 0 leaves nothing after a day,
+// a leaf curve through a fraction near 0 stays in 0 .. 1, a growing pool
+// stops at its ceiling), and the run ends normally with finite tables.
+struct NearZeroRow {
+    const char* file;
+    int line;
+    int field;
+    const char* value;
+};
+const NearZeroRow kNearZeroRows[] = {
+    {"000040000.res", 7, 1, "1e-38"},   // RES_PSA
+    {"000010001.hru", 6, 1, "1e-45"},   // LAT_TTIME
+    {"basins.wwq", 4, 1, "1.4e-45"},    // AI0
+    {"000010000.wgn", 12, 1, "1e-40"},  // PR_W1 of January
+    {"basins.bsn", 47, 1, "5"},         // WGLPS, no die-off
+    {"basins.bsn", 55, 1, "2"},         // WGLPF, no die-off
+    {"basins.bsn", 28, 1, "1e-38"},     // N_UPDIS
+    {"basins.bsn", 29, 1, "1e-45"},     // P_UPDIS
+    {"basins.bsn", 31, 1, "1e-45"},     // PPERCO
+    {"basins.bsn", 32, 1, "1e-38"},     // PHOSKD
+    {"basins.bsn", 48, 1, "1e-38"},     // BACTKDQ
+    {"basins.bsn", 73, 1, "1e-45"},     // BACTMX
+    {"plant.dat", 2, 7, "1e-38"},       // LAIMX2 of corn
+    {"pest.dat", 1, 3, "1e-38"},        // HLIFE_F of atrazine
+    {"pest.dat", 1, 4, "1e-38"},        // HLIFE_S of atrazine
+    {"000010001.gw", 14, 1, "1e-45"},   // HLIFE_NGW
+    {"000010001.sol", 11, 2, "1e-38"},  // SOL_K of layer 2
+    {"000010001.hru", 2, 1, "1e-45"},   // HRU_FR
+    {"000010001.hru", 3, 1, "1e-38"},   // SLSUBBSN
+    {"000010001.hru", 8, 1, "1e-45"},   // SLSOIL
+    {"000010001.hru", 49, 1, "1e-45"},  // PHOSKD
+    {"000010000.sub", 2, 1, "1e-38"},   // SUB_KM
+    {"000010000.rte", 5, 1, "1e-38"},   // CH_L2
+    {"urban.dat", 3, 2, "1e-38"},       // FIMP of medium-density residential
+};
+
+// A one-year copy of the example.
+fs::path one_year_copy(const std::string& what) {
+    const fs::path base = fs::temp_directory_path() / ("zelk_" + what + "_base_" + std::to_string(::getpid()));
     fs::remove_all(base);
     fs::copy(e2e::example_project(), base, fs::copy_options::recursive);
     budget::set_value((base / "file.cio").string(), "NBYR", "1");
     budget::set_value((base / "file.cio").string(), "NYSKIP", "0");
+    return base;
+}
 
-    std::vector<Mutant> mutants;
-    for (const Row& r : kRows) {
-        const auto lines = e2e::read_lines(base / r.file);
-        std::vector<Token> on_line;
-        for (const Token& t : numeric_tokens(lines))
-            if (t.line == r.line) on_line.push_back(t);
-        ASSERT_GE(static_cast<int>(on_line.size()), r.field) << r.file << " line " << r.line;
-        const Token& t = on_line[static_cast<std::size_t>(r.field - 1)];
-        Mutant m;
-        m.number = static_cast<int>(mutants.size()) + 1;
-        m.file = r.file;
-        m.line = r.line;
-        m.column = t.begin + 1;
-        m.original = lines[static_cast<std::size_t>(r.line - 1)].substr(t.begin, t.end - t.begin);
-        m.value = r.value;
-        m.threads = 2;
-        mutants.push_back(m);
+// The mutant that puts `value` in place of the field-th number of a line.
+Mutant field_mutant(const fs::path& base, const char* file, int line, int field, const char* value, int number) {
+    const auto lines = e2e::read_lines(base / file);
+    std::vector<Token> on_line;
+    for (const Token& t : numeric_tokens(lines))
+        if (t.line == line) on_line.push_back(t);
+    Mutant m;
+    m.number = number;
+    m.file = file;
+    m.line = line;
+    m.value = value;
+    m.threads = 2;
+    if (static_cast<int>(on_line.size()) < field) {
+        ADD_FAILURE() << file << " line " << line << " has no number " << field;
+        return m;
     }
+    const Token& t = on_line[static_cast<std::size_t>(field - 1)];
+    m.column = t.begin + 1;
+    m.original = lines[static_cast<std::size_t>(line - 1)].substr(t.begin, t.end - t.begin);
+    return m;
+}
+
+std::vector<Result> run_table(const std::string& what, const fs::path& base, const std::vector<Mutant>& mutants) {
     const int jobs = static_cast<int>(std::min(6u, std::max(1u, std::thread::hardware_concurrency())));
-    const fs::path work = fs::temp_directory_path() / ("zelk_refusal_runs_" + std::to_string(::getpid()));
-    const auto results = run_all(e2e::full_program(), base, work, mutants, jobs, Limits{});
+    const fs::path work = fs::temp_directory_path() / ("zelk_" + what + "_runs_" + std::to_string(::getpid()));
+    auto results = run_all(e2e::full_program(), base, work, mutants, jobs, Limits{});
     fs::remove_all(base);
     fs::remove_all(work);
+    return results;
+}
+
+TEST(RefusalTable, ValuesNearZeroEndNormallyWithFiniteTables) {
+    const fs::path base = one_year_copy("near_zero");
+    std::vector<Mutant> mutants;
+    for (const NearZeroRow& r : kNearZeroRows)
+        mutants.push_back(field_mutant(base, r.file, r.line, r.field, r.value, static_cast<int>(mutants.size()) + 1));
+    for (const Result& r : run_table("near_zero", base, mutants))
+        EXPECT_EQ(outcome_name(r.outcome), std::string(outcome_name(Outcome::normal))) << describe(r);
+}
+
+TEST(RefusalTable, EachValueEndsTheRunNamingItsFile) {
+    const fs::path base = one_year_copy("refusal");
+    std::vector<Mutant> mutants;
+    for (const Row& r : kRows)
+        mutants.push_back(field_mutant(base, r.file, r.line, r.field, r.value, static_cast<int>(mutants.size()) + 1));
+    const auto results = run_table("refusal", base, mutants);
 
     for (std::size_t k = 0; k < results.size(); ++k) {
         const Result& r = results[k];
