@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string>
 #include <cstddef>
+#include <initializer_list>
 #include <string_view>
 
 namespace zelk {
@@ -38,6 +39,14 @@ inline void below(float& x, float threshold, float d) {
 }
 inline void at_most(float& x, float threshold, float d) {
     if (x <= threshold) x = d;
+}
+
+// Each positive value below `threshold` becomes 0, so that a default for 0
+// takes it: a value too small to divide by.
+inline void zero_below(float threshold, std::initializer_list<float*> values) {
+    for (float* v : values) {
+        if (*v > 0.0f && *v < threshold) *v = 0.0f;
+    }
 }
 
 // Share of a store left after a day at half-life h (days), exp(-0.693 / h):

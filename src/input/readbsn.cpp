@@ -394,7 +394,7 @@ void apply_basin_defaults(Parm& p) {
     at_most(p.adj_pkr, 0.0f, 1.0f);
     at_most(p.spcon_bsn, 0.0f, 0.0001f);
     at_most(p.spexp_bsn, 0.0f, 1.0f);
-    at_most(p.prf_bsn, 0.0f, 1.0f);
+    below(p.prf_bsn, kEps, 1.0f);  // the sub-daily sediment travel time divides by the peak rate
     at_most(p.percop, 0.0f, 0.5f);
     // The uptake profiles and the P leaching and partition divide by
     // n_updis, p_updis, pperco_bsn and phoskd_bsn: a tiny value takes the

@@ -176,9 +176,7 @@ void spillway_defaults(Parm& p, int r) {
     constexpr float kSmallSpillway = 1.0e-6f;  // 10^4 m3 or ha
     float& pv = p.res_pvol(r);
     float& ev = p.res_evol(r);
-    for (float* v : {&pv, &ev, &p.res_psa(r), &p.res_esa(r)}) {
-        if (*v > 0.0f && *v < kSmallSpillway) *v = 0.0f;
-    }
+    startup_io::zero_below(kSmallSpillway, {&pv, &ev, &p.res_psa(r), &p.res_esa(r)});
     if (pv + ev <= 0.0f) {
         at_most(pv, 0.0f, 60000.0f);
     } else {

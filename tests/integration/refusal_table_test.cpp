@@ -77,21 +77,25 @@ const Row kRows[] = {
 // checked build and ended on infinities or values that are not numbers in
 // Release (a division by the value, or an exponential of its reciprocal, or
 // of the growth of a bacteria pool). Each now takes the default of 0 (a
-// reservoir's spillway area, a chlorophyll ratio, a conductivity, slope
-// lengths, a subbasin's area, a channel length, an impervious share, the
-// uptake profiles and the P and bacteria partitions), or its formula holds its range (a wet-day
-// probability near 0 gives the least wet days, a travel time near 0
-// releases the whole store, a half-life near 0 leaves nothing after a day,
-// a leaf curve through a fraction near 0 stays in 0 .. 1, a growing pool
-// stops at its ceiling), and the run ends normally with finite tables.
+// reservoir's or a pond's spillway area, a chlorophyll ratio, a
+// conductivity, slope lengths, a subbasin's area, a channel length, an
+// impervious share, the uptake profiles, the P and bacteria partitions and
+// the sub-daily peak rate factor), or its formula holds its range (a
+// wet-day probability near 0 gives the least wet days, a travel time near
+// 0 releases the whole store, a half-life near 0 leaves nothing after a
+// day, a leaf curve through a fraction near 0 stays in 0 .. 1, a growing
+// pool stops at its ceiling), and the run ends normally with finite
+// tables.
 struct NearZeroRow {
     const char* file;
     int line;
     int field;
     const char* value;
+    const char* copy = "daily";  // of the example (mutation.h)
 };
 const NearZeroRow kNearZeroRows[] = {
     {"000040000.res", 7, 1, "1e-38"},   // RES_PSA
+    {"000020000.pnd", 4, 1, "1e-38"},   // PND_PSA
     {"000010001.hru", 6, 1, "1e-45"},   // LAT_TTIME
     {"basins.wwq", 4, 1, "1.4e-45"},    // AI0
     {"000010000.wgn", 12, 1, "1e-40"},  // PR_W1 of January
@@ -115,13 +119,13 @@ const NearZeroRow kNearZeroRows[] = {
     {"000010000.sub", 2, 1, "1e-38"},   // SUB_KM
     {"000010000.rte", 5, 1, "1e-38"},   // CH_L2
     {"urban.dat", 3, 2, "1e-38"},       // FIMP of medium-density residential
+    {"basins.bsn", 22, 1, "1e-38", "hourly"},  // PRF_BSN
 };
 
-// A one-year copy of the example.
-fs::path one_year_copy(const std::string& what) {
-    const fs::path base = fs::temp_directory_path() / ("zelk_" + what + "_base_" + std::to_string(::getpid()));
-    fs::remove_all(base);
-    fs::copy(e2e::example_project(), base, fs::copy_options::recursive);
+// A one-year copy of the example (or of its copy `copy`).
+fs::path one_year_copy(const std::string& what, const std::string& copy = "daily") {
+    const fs::path base = fs::temp_directory_path() / ("zelk_" + what + "_" + copy + "_" + std::to_string(::getpid()));
+    make_copy(copy, base);
     budget::set_value((base / "file.cio").string(), "NBYR", "1");
     budget::set_value((base / "file.cio").string(), "NYSKIP", "0");
     return base;
@@ -149,21 +153,24 @@ Mutant field_mutant(const fs::path& base, const char* file, int line, int field,
     return m;
 }
 
-std::vector<Result> run_table(const std::string& what, const fs::path& base, const std::vector<Mutant>& mutants) {
+std::vector<Result> run_table(const std::string& what, const Copies& copies, const std::vector<Mutant>& mutants) {
     const int jobs = static_cast<int>(std::min(6u, std::max(1u, std::thread::hardware_concurrency())));
     const fs::path work = fs::temp_directory_path() / ("zelk_" + what + "_runs_" + std::to_string(::getpid()));
-    auto results = run_all(e2e::full_program(), base, work, mutants, jobs, Limits{});
-    fs::remove_all(base);
+    auto results = run_all(e2e::full_program(), copies, work, mutants, jobs, Limits{});
+    for (const auto& c : copies) fs::remove_all(c.second);
     fs::remove_all(work);
     return results;
 }
 
 TEST(RefusalTable, ValuesNearZeroEndNormallyWithFiniteTables) {
-    const fs::path base = one_year_copy("near_zero");
+    const Copies copies = {{"daily", one_year_copy("near_zero")}, {"hourly", one_year_copy("near_zero", "hourly")}};
     std::vector<Mutant> mutants;
-    for (const NearZeroRow& r : kNearZeroRows)
+    for (const NearZeroRow& r : kNearZeroRows) {
+        const fs::path& base = copies[r.copy == std::string("daily") ? 0 : 1].second;
         mutants.push_back(field_mutant(base, r.file, r.line, r.field, r.value, static_cast<int>(mutants.size()) + 1));
-    for (const Result& r : run_table("near_zero", base, mutants))
+        mutants.back().copy = r.copy;
+    }
+    for (const Result& r : run_table("near_zero", copies, mutants))
         EXPECT_EQ(outcome_name(r.outcome), std::string(outcome_name(Outcome::normal))) << describe(r);
 }
 
@@ -172,7 +179,7 @@ TEST(RefusalTable, EachValueEndsTheRunNamingItsFile) {
     std::vector<Mutant> mutants;
     for (const Row& r : kRows)
         mutants.push_back(field_mutant(base, r.file, r.line, r.field, r.value, static_cast<int>(mutants.size()) + 1));
-    const auto results = run_table("refusal", base, mutants);
+    const auto results = run_table("refusal", {{"", base}}, mutants);
 
     for (std::size_t k = 0; k < results.size(); ++k) {
         const Result& r = results[k];
