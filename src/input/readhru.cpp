@@ -63,7 +63,7 @@ constexpr Bound kHruBounds[] = {
     {"POT_VOL", 0.0f, 1.0e5f},           // mm
     {"POT_NSED", 0.0f, 1.0e6f},          // mg/l
     {"POT_NO3L", 0.0f, 1.0f},            // share lost a day
-    {"DEP_IMP", -kNoBound, 1.0e6f},      // mm; <= 0 takes the basin's
+    {"DEP_IMP", -kNoBound, 1.0e6f},      // mm; below 1e-6 takes the basin's
     kTitle,
     kTitle,
     kTitle,
@@ -121,12 +121,13 @@ void read_tolerant_lines(Parm& p, Unit& u, int j, float& esco_in, float& epco_in
 }
 
 // Defaults of the values read, in the order the model applies them. The
-// area share, the slope lengths and the P partition are divisors of the
-// day: a value too small to divide by takes the default as 0 does.
+// area share, the slope lengths, the depth to the impervious layer and the
+// P partition are divisors of the day: a value too small to divide by
+// takes the default as 0 does.
 void apply_defaults(Parm& p, int j, float esco_in, float epco_in) {
     constexpr float kLeastShare = 1.0e-7f;  // of the subbasin
     constexpr float kShortSlope = 0.001f;   // m
-    constexpr float kLeastPartition = 1.0e-6f;  // m3/Mg
+    constexpr float kTiny = 1.0e-6f;        // mm of depth, m3/Mg of partition
     at_most(p.n_reduc(j), 0.0f, 300.0f);
     at_most(p.n_lag(j), 0.0f, 0.25f);
     at_most(p.n_ln(j), 0.0f, 2.0f);
@@ -136,12 +137,12 @@ void apply_defaults(Parm& p, int j, float esco_in, float epco_in) {
     if (esco_in > 0.0001f) p.esco(j) = esco_in;
     if (epco_in > 0.0001f) p.epco(j) = epco_in;
 
-    at_most(p.dep_imp(j), 0.0f, p.depimp_bsn);
+    below(p.dep_imp(j), kTiny, p.depimp_bsn);
     at_most(p.surlag(j), 0.0f, p.surlag_bsn);
     at_most(p.cdn(j), 0.0f, p.cdn_bsn);
     at_most(p.nperco(j), 0.0f, p.nperco_bsn);
     at_most(p.cmn(j), 0.0f, p.cmn_bsn);
-    below(p.phoskd(j), kLeastPartition, p.phoskd_bsn);
+    below(p.phoskd(j), kTiny, p.phoskd_bsn);
     at_most(p.psp(j), 0.0f, p.psp_bsn);
     at_most(p.sdnco(j), 0.0f, p.sdnco_bsn);
     at_most(p.r2adj(j), 0.0f, p.r2adj_bsn);

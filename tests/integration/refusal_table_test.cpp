@@ -78,14 +78,14 @@ const Row kRows[] = {
 // Release (a division by the value, or an exponential of its reciprocal, or
 // of the growth of a bacteria pool). Each now takes the default of 0 (a
 // reservoir's or a pond's spillway area, a chlorophyll ratio, a
-// conductivity, slope lengths, a subbasin's area, a channel length, an
-// impervious share, the uptake profiles, the P and bacteria partitions and
-// the sub-daily peak rate factor), or its formula holds its range (a
-// wet-day probability near 0 gives the least wet days, a travel time near
-// 0 releases the whole store, a half-life near 0 leaves nothing after a
-// day, a leaf curve through a fraction near 0 stays in 0 .. 1, a growing
-// pool stops at its ceiling), and the run ends normally with finite
-// tables.
+// conductivity, slope lengths, a depth to the impervious layer, a
+// subbasin's area, a channel length, an impervious share, the uptake
+// profiles, the P and bacteria partitions and the sub-daily peak rate
+// factor), or its formula holds its range (a wet-day probability near 0
+// gives the least wet days, a travel time near 0 releases the whole store,
+// a half-life near 0 leaves nothing after a day, a leaf curve through a
+// fraction near 0 stays in 0 .. 1, a growing pool stops at its ceiling),
+// and the run ends normally with finite tables.
 struct NearZeroRow {
     const char* file;
     int line;
@@ -116,16 +116,18 @@ const NearZeroRow kNearZeroRows[] = {
     {"000010001.hru", 3, 1, "1e-38"},   // SLSUBBSN
     {"000010001.hru", 8, 1, "1e-45"},   // SLSOIL
     {"000010001.hru", 49, 1, "1e-45"},  // PHOSKD
+    {"000020001.hru", 24, 1, "1e-38"},  // DEP_IMP of a drained field
     {"000010000.sub", 2, 1, "1e-38"},   // SUB_KM
     {"000010000.rte", 5, 1, "1e-38"},   // CH_L2
     {"urban.dat", 3, 2, "1e-38"},       // FIMP of medium-density residential
     {"basins.bsn", 22, 1, "1e-38", "hourly"},  // PRF_BSN
 };
 
-// A one-year copy of the example (or of its copy `copy`).
-fs::path one_year_copy(const std::string& what, const std::string& copy = "daily") {
-    const fs::path base = fs::temp_directory_path() / ("zelk_" + what + "_" + copy + "_" + std::to_string(::getpid()));
-    make_copy(copy, base);
+// A one-year copy of the example.
+fs::path one_year_copy(const std::string& what) {
+    const fs::path base = fs::temp_directory_path() / ("zelk_" + what + "_base_" + std::to_string(::getpid()));
+    fs::remove_all(base);
+    fs::copy(e2e::example_project(), base, fs::copy_options::recursive);
     budget::set_value((base / "file.cio").string(), "NBYR", "1");
     budget::set_value((base / "file.cio").string(), "NYSKIP", "0");
     return base;
@@ -162,8 +164,16 @@ std::vector<Result> run_table(const std::string& what, const Copies& copies, con
     return results;
 }
 
+// The three-year copies of the mutation test: some of the values trap only
+// in the later years (a drained field's water table reaching its drains).
+fs::path near_zero_copy(const std::string& copy) {
+    const fs::path base = fs::temp_directory_path() / ("zelk_near_zero_" + copy + "_" + std::to_string(::getpid()));
+    make_copy(copy, base);
+    return base;
+}
+
 TEST(RefusalTable, ValuesNearZeroEndNormallyWithFiniteTables) {
-    const Copies copies = {{"daily", one_year_copy("near_zero")}, {"hourly", one_year_copy("near_zero", "hourly")}};
+    const Copies copies = {{"daily", near_zero_copy("daily")}, {"hourly", near_zero_copy("hourly")}};
     std::vector<Mutant> mutants;
     for (const NearZeroRow& r : kNearZeroRows) {
         const fs::path& base = copies[r.copy == std::string("daily") ? 0 : 1].second;
