@@ -35,6 +35,7 @@ struct Row {
     int field;  // from 1: the field-th number of the line
     const char* value;
     const char* message;  // a pattern of the message
+    const char* copy = "daily";  // of the example (mutation.h)
 };
 
 // RCHRG_DP at 1e38, -1e38 or 1e20 made the deep aquifer take more than the
@@ -71,6 +72,9 @@ const Row kRows[] = {
     {"000020000.wus", 6, 3, "NaN", R"(000020000\.wus)"},
     // A negative overland n that the HRU check finds names the HRU file.
     {"000040002.hru", 5, 1, "-1", R"(000040002\.hru)"},
+    // A subbasin that reads no measured temperature gauge names its file.
+    {"000050000.sub", 8, 1, "0", R"(subbasin 5 \(subbasin file "000050000\.sub"\) reads temperature gauge 0)",
+     "measured"},
 };
 
 // Values near zero, and regrowth above die-off, that trapped in the
@@ -123,11 +127,10 @@ const NearZeroRow kNearZeroRows[] = {
     {"basins.bsn", 22, 1, "1e-38", "hourly"},  // PRF_BSN
 };
 
-// A one-year copy of the example.
-fs::path one_year_copy(const std::string& what) {
-    const fs::path base = fs::temp_directory_path() / ("zelk_" + what + "_base_" + std::to_string(::getpid()));
-    fs::remove_all(base);
-    fs::copy(e2e::example_project(), base, fs::copy_options::recursive);
+// A one-year copy of the example (or of its copy `copy`).
+fs::path one_year_copy(const std::string& what, const std::string& copy = "daily") {
+    const fs::path base = fs::temp_directory_path() / ("zelk_" + what + "_" + copy + "_" + std::to_string(::getpid()));
+    make_copy(copy, base);
     budget::set_value((base / "file.cio").string(), "NBYR", "1");
     budget::set_value((base / "file.cio").string(), "NYSKIP", "0");
     return base;
@@ -185,11 +188,14 @@ TEST(RefusalTable, ValuesNearZeroEndNormallyWithFiniteTables) {
 }
 
 TEST(RefusalTable, EachValueEndsTheRunNamingItsFile) {
-    const fs::path base = one_year_copy("refusal");
+    const Copies copies = {{"daily", one_year_copy("refusal")}, {"measured", one_year_copy("refusal", "measured")}};
     std::vector<Mutant> mutants;
-    for (const Row& r : kRows)
+    for (const Row& r : kRows) {
+        const fs::path& base = copies[r.copy == std::string("daily") ? 0 : 1].second;
         mutants.push_back(field_mutant(base, r.file, r.line, r.field, r.value, static_cast<int>(mutants.size()) + 1));
-    const auto results = run_table("refusal", {{"", base}}, mutants);
+        mutants.back().copy = r.copy;
+    }
+    const auto results = run_table("refusal", copies, mutants);
 
     for (std::size_t k = 0; k < results.size(); ++k) {
         const Result& r = results[k];
