@@ -349,7 +349,7 @@ struct PestEntry {
     Text<17> name;
     float skoc = 0.0f, wof = 0.0f, hlf = 0.0f, hls = 0.0f, apef = 0.0f, wsol = 0.0f;
 };
-// A half-life of 0 or less means no decay.
+// A half-life of 0 or less leaves none of the pesticide after a day.
 constexpr Bound kPestBounds[6] = {
     {"SKOC", 0.0f, 1.0e9f},       // ml/g
     {"WOF", 0.0f, 1.0f},          // share washed off the foliage
@@ -380,8 +380,8 @@ void readpest(Parm& p) {
             p.hlife_s(ip) = e.hls;
             p.ap_ef(ip) = e.apef;
             p.pst_wsol(ip) = e.wsol;
-            p.decay_f(ip) = e.hlf > 0.0f ? std::exp(-0.693f / e.hlf) : 0.0f;
-            p.decay_s(ip) = e.hls > 0.0f ? std::exp(-0.693f / e.hls) : 0.0f;
+            p.decay_f(ip) = startup_io::day_share_left(e.hlf);
+            p.decay_s(ip) = startup_io::day_share_left(e.hls);
             if (ip == p.irtpest) p.pest_sol = e.wsol * 1000.0f;
         });
     p.units.close(kPestUnit);
@@ -431,7 +431,9 @@ namespace {
 
 // Impervious fractions are kept inside (0, 1).
 float impervious_fraction(float f) {
-    if (f <= 0.0f) return 0.05f;
+    // A share too small to divide by (the curve number of a partly
+    // connected area divides by it) takes the default, as 0 does.
+    if (f < 1.0e-6f) return 0.05f;
     if (f >= 1.0f) return 0.99f;
     return f;
 }

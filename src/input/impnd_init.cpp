@@ -21,6 +21,7 @@
 #include <cmath>
 
 #include "input/initialise.h"
+#include "input/read_steps.h"
 #include "state/parm.h"
 
 namespace zelk {
@@ -30,6 +31,10 @@ namespace {
 constexpr float kM3Per1e4 = 10000.0f;
 constexpr float kTPerM3PerMgL = 1.0e-6f;  // mg/L -> t/m3
 constexpr float kMaxExponent = 0.9f;
+// Pond spillway volumes (10^4 m3) and areas (ha) below this (0.01 m3,
+// 0.01 m2) count as not given, as 0 does: the area-volume relation and the
+// overflow rate divide by them.
+constexpr float kSmallSpillway = 1.0e-6f;
 
 // Log-log slope of the area-volume relation between its two points; a
 // volume step too small for a slope takes a divisor of 0.001.
@@ -49,6 +54,7 @@ void pond(Parm& p, int j) {
         return;
     }
     const float fr = p.hru_fr(j);
+    startup_io::zero_below(kSmallSpillway, {&p.pnd_psa(j), &p.pnd_esa(j), &p.pnd_pvol(j), &p.pnd_evol(j)});
     if (p.pnd_evol(j) + p.pnd_pvol(j) <= 0.0f) {
         p.pnd_fr(j) = 0.0f;
         share(fr, {&p.pnd_psa(j), &p.pnd_esa(j), &p.pnd_pvol(j), &p.pnd_evol(j), &p.pnd_vol(j)});

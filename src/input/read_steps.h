@@ -3,9 +3,11 @@
 #pragma once
 
 #include <climits>
+#include <cmath>
 #include <cstdint>
 #include <string>
 #include <cstddef>
+#include <initializer_list>
 #include <string_view>
 
 namespace zelk {
@@ -37,6 +39,22 @@ inline void below(float& x, float threshold, float d) {
 }
 inline void at_most(float& x, float threshold, float d) {
     if (x <= threshold) x = d;
+}
+
+// Each positive value below `threshold` becomes 0, so that a default for 0
+// takes it: a value too small to divide by.
+inline void zero_below(float threshold, std::initializer_list<float*> values) {
+    for (float* v : values) {
+        if (*v > 0.0f && *v < threshold) *v = 0.0f;
+    }
+}
+
+// Share of a store left after a day at half-life h (days), exp(-0.693 / h):
+// 0 for a half-life of 0 or less, and for one shorter than a thousandth of
+// a day, of which nothing is left in single precision either (the division
+// would overflow for the shortest).
+inline float day_share_left(float h) {
+    return h >= 0.001f ? std::exp(-0.693f / h) : 0.0f;
 }
 
 // Sequence number of pesticide `number` among the pesticides in use,

@@ -402,14 +402,17 @@ void apply_basin_defaults(Parm& p) {
     at_most(p.adj_pkr, 0.0f, 1.0f);
     at_most(p.spcon_bsn, 0.0f, 0.0001f);
     at_most(p.spexp_bsn, 0.0f, 1.0f);
-    at_most(p.prf_bsn, 0.0f, 1.0f);
+    below(p.prf_bsn, kEps, 1.0f);  // the sub-daily sediment travel time divides by the peak rate
     at_most(p.percop, 0.0f, 0.5f);
-    at_most(p.n_updis, 0.0f, 20.0f);
-    at_most(p.p_updis, 0.0f, 20.0f);
+    // The uptake profiles and the P leaching and partition divide by
+    // n_updis, p_updis, pperco_bsn and phoskd_bsn: a tiny value takes the
+    // default as 0 does.
+    below(p.n_updis, kEps, 20.0f);
+    below(p.p_updis, kEps, 20.0f);
     at_most(p.nperco_bsn, 0.0f, 0.2f);
-    at_most(p.pperco_bsn, 0.0f, 10.0f);
+    below(p.pperco_bsn, kEps, 10.0f);
     at_most(p.rsdco, 0.0f, 0.05f);
-    at_most(p.phoskd_bsn, 0.0f, 175.0f);
+    below(p.phoskd_bsn, kEps, 175.0f);
     at_most(p.psp_bsn, 0.0f, 0.4f);
     at_most(p.cmn_bsn, 0.0f, 0.0003f);
     at_most(p.smfmx, 0.0f, 4.5f);
@@ -419,7 +422,7 @@ void apply_basin_defaults(Parm& p) {
     at_most(p.sno50cov, 0.0f, 0.5f);
     at_most(p.surlag_bsn, 0.0f, 4.0f);
     at_most(p.evrch, 0.0f, 0.6f);
-    at_most(p.bactkdq, 0.0f, 75.0f);
+    below(p.bactkdq, kEps, 75.0f);  // the bacteria partitions divide by it and by bactmx
     at_most(p.thbact, 0.0f, 1.07f);
     at_most(p.msk_x, 0.0f, 0.2f);
     if (p.msk_co1 <= 0.0f && p.msk_co2 <= 0.0f) {
@@ -430,7 +433,7 @@ void apply_basin_defaults(Parm& p) {
     at_most(p.cncoef, 0.0f, 1.0f);
     at_most(p.cdn_bsn, 0.0f, 1.4f);
     at_most(p.sdnco_bsn, 0.0f, 1.3f);
-    at_most(p.bactmx, 0.0f, 10.0f);
+    below(p.bactmx, kEps, 10.0f);
     below(p.bactminlp, 0.0f, 0.0f);
     below(p.bactminp, 0.0f, 0.0f);
     at_most(p.cn_froz, 0.0f, 0.000862f);

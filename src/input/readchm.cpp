@@ -181,7 +181,7 @@ void readgw(Parm& p) {
     p.delay(j) = std::max(0.1f, p.delay(j));
     p.gw_delaye(j) = std::exp(-1.0f / (p.delay(j) + 1.0e-6f));
     p.shallst_n(j) = p.shallst_n(j) * p.shallst(j) / 100.0f;
-    p.gw_nloss(j) = std::exp(-0.693f / hlife);
+    p.gw_nloss(j) = startup_io::day_share_left(hlife);
     p.alpha_bfe_d(j) = std::exp(-p.alpha_bf_d(j));
     // The tributary channel takes the revap coefficient of the HRU read last.
     p.ch_revap(p.i) = p.gw_revap(j);

@@ -25,6 +25,7 @@ namespace zelk {
 namespace {
 
 using startup_io::at_most;
+using startup_io::below;
 using startup_io::Bound;
 using startup_io::keep_bounded;
 using startup_io::req_bounded;
@@ -40,13 +41,13 @@ constexpr int kHruUnit = 108;
 // upper bounds lie far beyond any HRU.
 constexpr Bound kTitle = {{}, 0.0f, 0.0f};
 constexpr Bound kHruBounds[] = {
-    {"HRU_FR", -kNoBound, 1.0f},         // share of the subbasin; <= 0 takes 1e-7
-    {"SLSUBBSN", -kNoBound, 1.0e5f},     // m; <= 0 takes 50
+    {"HRU_FR", -kNoBound, 1.0f},         // share of the subbasin; below 1e-7 takes 1e-7
+    {"SLSUBBSN", -kNoBound, 1.0e5f},     // m; below 0.001 takes 50
     {"HRU_SLP", -kNoBound, kNoBound},    // m/m; limited to 0.0001 .. 1
     {"OV_N", 0.0f, 100.0f},              // Manning n
     {"LAT_TTIME", -kNoBound, 1.0e5f},    // days; <= 0: formed from the soil
     {"LAT_SED", 0.0f, 1.0e6f},           // mg/l
-    {"SLSOIL", -kNoBound, 1.0e5f},       // m; <= 0 takes SLSUBBSN
+    {"SLSOIL", -kNoBound, 1.0e5f},       // m; below 0.001 takes SLSUBBSN
     {"CANMX", 0.0f, 1.0e3f},             // mm
     {"ESCO", -kNoBound, 1.0f},           // at most 0.0001 keeps the basin value
     {"EPCO", -kNoBound, kNoBound},       // at most 0.0001 keeps the basin value; above 1 takes 1
@@ -62,7 +63,7 @@ constexpr Bound kHruBounds[] = {
     {"POT_VOL", 0.0f, 1.0e5f},           // mm
     {"POT_NSED", 0.0f, 1.0e6f},          // mg/l
     {"POT_NO3L", 0.0f, 1.0f},            // share lost a day
-    {"DEP_IMP", -kNoBound, 1.0e6f},      // mm; <= 0 takes the basin's
+    {"DEP_IMP", -kNoBound, 1.0e6f},      // mm; below 1e-6 takes the basin's
     kTitle,
     kTitle,
     kTitle,
@@ -87,7 +88,7 @@ constexpr Bound kHruBounds[] = {
     {"CMN", -kNoBound, 1.0f},            // share a day; <= 0 takes the basin's
     {"CDN", -kNoBound, 100.0f},          // <= 0 takes the basin's
     {"NPERCO", -kNoBound, 1.0f},         // <= 0 takes the basin's
-    {"PHOSKD", -kNoBound, 1.0e6f},       // m3/Mg; <= 0 takes the basin's
+    {"PHOSKD", -kNoBound, 1.0e6f},       // m3/Mg; below 1e-6 takes the basin's
     {"PSP", -kNoBound, 1.0f},            // share; <= 0 takes the basin's
     {"SDNCO", -kNoBound, 100.0f},        // share of field capacity; <= 0 takes the basin's
 };
@@ -119,8 +120,14 @@ void read_tolerant_lines(Parm& p, Unit& u, int j, float& esco_in, float& epco_in
     }
 }
 
-// Defaults of the values read, in the order the model applies them.
+// Defaults of the values read, in the order the model applies them. The
+// area share, the slope lengths, the depth to the impervious layer and the
+// P partition are divisors of the day: a value too small to divide by
+// takes the default as 0 does.
 void apply_defaults(Parm& p, int j, float esco_in, float epco_in) {
+    constexpr float kLeastShare = 1.0e-7f;  // of the subbasin
+    constexpr float kShortSlope = 0.001f;   // m
+    constexpr float kTiny = 1.0e-6f;        // mm of depth, m3/Mg of partition
     at_most(p.n_reduc(j), 0.0f, 300.0f);
     at_most(p.n_lag(j), 0.0f, 0.25f);
     at_most(p.n_ln(j), 0.0f, 2.0f);
@@ -130,20 +137,20 @@ void apply_defaults(Parm& p, int j, float esco_in, float epco_in) {
     if (esco_in > 0.0001f) p.esco(j) = esco_in;
     if (epco_in > 0.0001f) p.epco(j) = epco_in;
 
-    at_most(p.dep_imp(j), 0.0f, p.depimp_bsn);
+    below(p.dep_imp(j), kTiny, p.depimp_bsn);
     at_most(p.surlag(j), 0.0f, p.surlag_bsn);
     at_most(p.cdn(j), 0.0f, p.cdn_bsn);
     at_most(p.nperco(j), 0.0f, p.nperco_bsn);
     at_most(p.cmn(j), 0.0f, p.cmn_bsn);
-    at_most(p.phoskd(j), 0.0f, p.phoskd_bsn);
+    below(p.phoskd(j), kTiny, p.phoskd_bsn);
     at_most(p.psp(j), 0.0f, p.psp_bsn);
     at_most(p.sdnco(j), 0.0f, p.sdnco_bsn);
     at_most(p.r2adj(j), 0.0f, p.r2adj_bsn);
 
-    at_most(p.hru_fr(j), 0.0f, 1.0e-7f);
-    at_most(p.slsubbsn(j), 0.0f, 50.0f);
+    below(p.hru_fr(j), kLeastShare, kLeastShare);
+    below(p.slsubbsn(j), kShortSlope, 50.0f);
     p.hru_slp(j) = std::min(1.0f, std::max(0.0001f, p.hru_slp(j)));
-    at_most(p.slsoil(j), 0.0f, p.slsubbsn(j));
+    below(p.slsoil(j), kShortSlope, p.slsubbsn(j));
 
     at_most(p.esco(j), 0.0f, 0.95f);
     if (p.epco(j) <= 0.0f || p.epco(j) > 1.0f) p.epco(j) = 1.0f;

@@ -55,7 +55,10 @@ void check_hru(const Parm& p, int j) {
 
 // Lateral flow release factor: from the travel time of the HRU file when
 // it is given, else from the slope length and the most conductive layer.
+// A travel time below kShortTravel (days) releases all of the store in the
+// day, as 1 - exp(-1 / time) does in single precision.
 float lateral_release(const Parm& p, int j) {
+    constexpr float kShortTravel = 0.01f;
     float tt = p.lat_ttime(j);
     if (tt <= 0.0f) {
         float kmax = 0.0f;
@@ -66,7 +69,7 @@ float lateral_release(const Parm& p, int j) {
         }
         tt = 10.4f * p.slsoil(j) / kmax;
     }
-    return tt > 0.0f ? 1.0f - std::exp(-1.0f / tt) : 1.0f;
+    return tt >= kShortTravel ? 1.0f - std::exp(-1.0f / tt) : 1.0f;
 }
 
 // Ordinates uh(k, 1..itb(k)) divided by their sum.

@@ -180,10 +180,15 @@ void read_res_lines(Parm& p, Unit& u, int r, ResScratch& s) {
     u.keep_list(p.ires_nut);
 }
 
-// Spillway volumes (10^4 m3), areas and initial volume of reservoir r.
+// Spillway volumes (10^4 m3), areas and initial volume of reservoir r. A
+// volume or area below kSmallSpillway (0.01 m3, 0.01 m2) counts as not
+// given, as 0 does: the area-volume relation and the overflow rate divide
+// by them.
 void spillway_defaults(Parm& p, int r) {
+    constexpr float kSmallSpillway = 1.0e-6f;  // 10^4 m3 or ha
     float& pv = p.res_pvol(r);
     float& ev = p.res_evol(r);
+    startup_io::zero_below(kSmallSpillway, {&pv, &ev, &p.res_psa(r), &p.res_esa(r)});
     if (pv + ev <= 0.0f) {
         at_most(pv, 0.0f, 60000.0f);
     } else {

@@ -36,6 +36,7 @@ namespace zelk {
 namespace {
 
 using startup_io::at_most;
+using startup_io::below;
 using startup_io::Bound;
 using startup_io::check_bound;
 using startup_io::check_months;
@@ -54,10 +55,10 @@ constexpr float kTiny = 1.0e-6f;
 // reader replaces when it is at or below a threshold, or clamps, has no
 // bound on that side; the upper bounds lie far beyond any channel.
 constexpr Bound kReachBounds[] = {
-    {"CH_W2", 0.0f, 1.0e5f},              // m; must be above 0
-    {"CH_D", 0.0f, 1.0e4f},               // m; must be above 0
+    {"CH_W2", 0.0f, 1.0e5f},              // m; must be at least 0.001
+    {"CH_D", 0.0f, 1.0e4f},               // m; must be at least 0.001
     {"CH_S2", -kNoBound, 10.0f},          // m/m; <= 0 takes 0.0001
-    {"CH_L2", -kNoBound, 1.0e4f},         // km; <= 0 takes 0.001
+    {"CH_L2", -kNoBound, 1.0e4f},         // km; below 0.001 takes 0.001
     {"CH_N2", -kNoBound, kNoBound},       // clamped to 0.01 .. 0.70
     {"CH_K2", 0.0f, 1.0e5f},              // mm/h
     {"CH_COV1", -kNoBound, kNoBound},     // held to 0 .. 1 or 0 .. 25 by the cover rule
@@ -134,12 +135,14 @@ constexpr Bound kQualityBounds[] = {
     {"SEDPST_ACT", -kNoBound, 100.0f},  // m
 };
 
-// A main channel dimension: above 0, since the channel's cross-section,
-// flow capacity and travel times all need it, and inside its bounds.
+// A main channel dimension: at least 1 mm, since the channel's
+// cross-section, flow capacity and travel times all need it (and divide by
+// it), and inside its bounds.
 void check_dimension(const Unit& u, const Bound& b, float v) {
-    if (std::isfinite(v) && v <= 0.0f) {
-        input_error(u, std::string(b.name) + " " + shown_value(v) +
-                           " is not above 0: a main channel needs a width and a depth");
+    constexpr float kLeastDimension = 0.001f;  // m
+    if (std::isfinite(v) && v < kLeastDimension) {
+        input_error(u, std::string(b.name) + " " + shown_value(v) + (v <= 0.0f ? " is not above 0" : " is below 0.001") +
+                           ": a main channel needs a width and a depth");
     }
     check_bound(u, b, v);
 }
@@ -247,7 +250,7 @@ void read_optional_lines(Parm& p, Unit& u, int j) {
 void reach_defaults(Parm& p, int j) {
     if (p.ch_s(2, j) <= 0.0f) p.ch_s(2, j) = 0.0001f;
     p.ch_n(2, j) = std::fmin(0.70f, std::fmax(0.01f, p.ch_n(2, j)));
-    if (p.ch_l2(j) <= 0.0f) p.ch_l2(j) = 0.001f;
+    below(p.ch_l2(j), 0.001f, 0.001f);  // km: a shorter reach has no bed volume to divide by
     if (p.ch_wdr(j) <= 0.0f) p.ch_wdr(j) = 3.5f;
     at_most(p.chside(j), kTiny, 2.0f);
 

@@ -36,6 +36,7 @@ namespace zelk {
 namespace {
 
 using startup_io::at_most;
+using startup_io::below;
 using startup_io::Bound;
 using startup_io::check_bound;
 using startup_io::check_bounds;
@@ -64,7 +65,7 @@ struct SoilBounds {
     Bound layers[8] = {
         {"SOL_BD", -kNoBound, kNoBound},   // Mg/m3; at most 1e-6 takes 1.3, above 2 takes 2
         {"SOL_AWC", -kNoBound, kNoBound},  // mm/mm; limited to 0.01 .. 0.8
-        {"SOL_K", -kNoBound, 1.0e5f},      // mm/h; <= 0: the hydrologic group's
+        {"SOL_K", -kNoBound, 1.0e5f},      // mm/h; below 1e-6: the hydrologic group's
         {"SOL_CBN", -kNoBound, 100.0f},    // %; below 1e-6 takes 0.1
         {"SOL_CLAY", 0.0f, 100.0f},        // %
         {"SOL_SILT", 0.0f, 100.0f},        // %
@@ -250,7 +251,9 @@ void layer_defaults(Parm& p, int j) {
     for (int ly = 1; ly <= p.sol_nly(j); ++ly) {
         at_most(p.sol_ph(ly, j), kEps, 6.5f);
         at_most(p.sol_cal(ly, j), kEps, 2.8f);
-        at_most(p.sol_k(ly, j), 0.0f, k_group);
+        // The travel times of the layer's water divide by its conductivity:
+        // one too small for that takes the group's value, as 0 does.
+        below(p.sol_k(ly, j), kEps, k_group);
     }
     for (int ly = 1; ly <= p.sol_nly(j); ++ly) {
         at_most(p.sol_bd(ly, j), kEps, 1.3f);

@@ -75,7 +75,7 @@ constexpr const char* kSubKind = "subbasin file";
 // limit takes to its range, has that side open; the upper bounds lie far
 // beyond any subbasin.
 struct SubBounds {
-    Bound sub_km{"SUB_KM", -kNoBound, 1.0e8f};         // km2; <= 0 takes 1
+    Bound sub_km{"SUB_KM", -kNoBound, 1.0e8f};         // km2; below 1e-6 takes 1
     Bound harg_petco{"HARG_PETCO", -kNoBound, 1.0f};   // below 1e-6 takes 0.0023
     Bound cncoef{"CNCOEF", -kNoBound, 100.0f};         // at most 1e-6 takes the basin's
     Bound smfmx{"SUB_SMFMX", -kNoBound, 100.0f};       // mm/deg C/day; below 1e-6: the basin's
@@ -185,8 +185,9 @@ void read_header(Parm& p, Unit& u, SubHeader& h) {
     const int i = p.i;
     title(u);
     req_bounded(u, p.sub_km(i), b.sub_km);
-    // The area every later value is measured by: at least something.
-    at_most(p.sub_km(i), 0.0f, 1.0f);
+    // The area every later value is measured by: at least something (one
+    // too small to divide by takes the default, as 0 does).
+    below(p.sub_km(i), kTiny, 1.0f);
     if (p.isproj == 2) {
         read_project_snow(p, u, i);
     } else {

@@ -156,7 +156,9 @@ void monthly_rain_terms(Parm& p, int i, WgnLocals& w) {
         } else {
             pcpd = d * pdry / (1.0f - pwet + pdry);
         }
-        if (pcpd <= 0.0f) pcpd = 0.001f;
+        // Fewer wet days than 0.001 (none, or a wet-day probability near
+        // 0) count as 0.001: the mean rain per wet day divides by them.
+        if (pcpd < 0.001f) pcpd = 0.001f;
         p.pr_w(3, m, i) = pcpd / d;
         p.pcp_stat(m, 1, i) = w.pcpmm[m - 1] / pcpd;
         if (p.pcp_stat(m, 3, i) < 0.2f) p.pcp_stat(m, 3, i) = 0.2f;

@@ -17,6 +17,7 @@ namespace zelk {
 namespace {
 
 using startup_io::at_most;
+using startup_io::below;
 using startup_io::Bound;
 using startup_io::keep_bounded;
 using startup_io::kNoBound;
@@ -69,7 +70,9 @@ void readwwq(Parm& p) {
     read_wwq_lines(p, u);
 
     if (p.igropt < 1) p.igropt = 2;
-    at_most(p.ai0, 0.0f, 50.0f);
+    // The inflow's algae are its chlorophyll-a over ai0: a ratio too small
+    // to divide by takes the default as 0 does.
+    below(p.ai0, 1.0e-6f, 50.0f);
     at_most(p.ai1, 0.0f, 0.08f);
     at_most(p.ai2, 0.0f, 0.015f);
     at_most(p.ai3, 0.0f, 1.6f);

@@ -25,14 +25,25 @@ namespace zelk {
 namespace {
 
 constexpr float kPoolFloor = 1.0e-6f;  // a smaller pool is taken as empty
+// Regrowth (growth above die-off) stops at this pool: more bacteria than
+// any soil or foliage holds, and far enough below the largest float that
+// the loads formed from a pool stay finite.
+constexpr float kPoolCeiling = 1.0e20f;
 constexpr float kRainWashes = 2.54f;   // mm of rain that washes the foliage
 
 // Die-off and regrowth of one pool for a day: with the net rate w20 at 20
 // deg C and the day's temperature correction `corr`, the pool keeps
 // exp(-net rate) of itself less the floor bmin; a pool that falls below the
-// floor is emptied.
+// floor is emptied. A pool that grows stops at kPoolCeiling (one above it
+// keeps what it holds).
 void die_off(float& pool, float w20, float corr, float bmin) {
-    float left = std::exp(-(w20 * corr)) * pool - bmin;
+    const float r = -(w20 * corr);  // log of the day's factor
+    float kept = 0.0f;
+    if (pool > 0.0f) {
+        const bool capped = r > 0.0f && (pool >= kPoolCeiling || r >= std::log(kPoolCeiling) - std::log(pool));
+        kept = capped ? std::max(pool, kPoolCeiling) : std::exp(r) * pool;
+    }
+    float left = kept - bmin;
     left = std::max(0.0f, left);
     pool = left >= bmin ? left : 0.0f;
 }

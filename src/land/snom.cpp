@@ -14,6 +14,7 @@
 #include <cmath>
 
 #include "state/parm.h"
+#include "support/caps.h"
 
 namespace zelk {
 namespace {
@@ -31,7 +32,7 @@ float melt_factor(float fx, float fn, int iida) {
 float snow_cover(const Parm& p, float w) {
     if (w >= p.snocovmx) return 1.0f;
     const float x = w / p.snocovmx;
-    return x / (x + std::exp(p.snocov1 - p.snocov2 * x));
+    return scurve(x, p.snocov1, p.snocov2);
 }
 
 // Melt of a pack of w mm at pack temperature tpack under the day's maximum

@@ -221,7 +221,11 @@ void check_columns(const Parm& p, const GaugeFiles& g) {
     for (int j = 1; j <= p.nhru; ++j) {
         const int s = p.hru_sub(j);
         const int c = g.column(s);
-        const std::string head = "subbasin " + std::to_string(s) + " reads " + g.what + " gauge " + std::to_string(c);
+        // The gauge is named in the subbasin file.
+        const Text<13>& file = p.sub_files(1, s);
+        const std::string head = "subbasin " + std::to_string(s) +
+                                 (file.blank() ? "" : " (subbasin file \"" + std::string(file.trimmed()) + "\")") +
+                                 " reads " + g.what + " gauge " + std::to_string(c);
         if (c < 1 || c > g.total) {
             fatal(head + ", but the " + g.what + " files named in file.cio hold " + std::to_string(g.total) +
                   " gauges");

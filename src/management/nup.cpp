@@ -14,6 +14,7 @@
 #include "management/plantmod.h"
 #include "state/basin_sums.h"
 #include "state/parm.h"
+#include "support/caps.h"
 
 namespace zelk {
 
@@ -24,7 +25,7 @@ bool legume(int idc) { return idc >= 1 && idc <= 3; }
 // Optimal nutrient fraction of the biomass at growth stage f: from the
 // emergence fraction fr1 toward the maturity fraction fr3.
 float optimal_fraction(float f, float fr1, float fr3, float c1, float c2) {
-    return (fr1 - fr3) * (1.0f - f / (f + std::exp(c1 - c2 * f))) + fr3;
+    return (fr1 - fr3) * (1.0f - scurve(f, c1, c2)) + fr3;
 }
 
 // Takes `demand` (kg/ha) from pool(ly, j) of the layers down to the root

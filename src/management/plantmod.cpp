@@ -20,6 +20,7 @@
 #include "management/fertiliser.h"
 #include "state/basin_sums.h"
 #include "state/parm.h"
+#include "support/caps.h"
 #include "support/fatal.h"
 
 namespace zelk {
@@ -143,7 +144,7 @@ void grow(Parm& p) {
     // Root share and the leaf development curve.
     const float hu_frac = p.phuacc(j);
     p.rwt(j) = p.rsr1(k) - (p.rsr1(k) - p.rsr2(k)) * hu_frac;
-    const float f = hu_frac / (hu_frac + std::exp(p.leaf1(k) - p.leaf2(k) * hu_frac));
+    const float f = scurve(hu_frac, p.leaf1(k), p.leaf2(k));
     const float ff = f - p.laimxfr(j);
     p.laimxfr(j) = f;
     p.cht(j) = idc == kTrees ? p.chtmx(k) * age_frac : p.chtmx(k) * std::sqrt(f);

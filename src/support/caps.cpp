@@ -3,6 +3,7 @@
 
 #include "support/fp_traps.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace zelk {
@@ -27,6 +28,11 @@ void ascrv(float y1, float y2, float x1, float x2, float& b1, float& b2) {
     const float c = std::log(x2 / y2 - x2);
     b2 = (a - c) / (x2 - x1);
     b1 = x1 * b2 + a;
+}
+
+float scurve(float x, float b1, float b2) {
+    constexpr float kMostExponent = 80.0f;
+    return x / (x + std::exp(std::clamp(b1 - b2 * x, -kMostExponent, kMostExponent)));
 }
 
 }  // namespace zelk

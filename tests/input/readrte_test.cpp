@@ -296,7 +296,8 @@ TEST(ReadrteDeath, FatalCases) {
 
 // A main channel without width or depth: refused on its line. (Before,
 // such a reach had no cross-section to route through and kept all its
-// inflow for good while the run ended normally.)
+// inflow for good while the run ended normally; a width or depth near 0
+// overflowed its travel times.)
 TEST(ReadrteDeath, ChannelWithoutWidthOrDepth) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     const BoundCase cases[] = {
@@ -304,6 +305,9 @@ TEST(ReadrteDeath, ChannelWithoutWidthOrDepth) {
         {2, "-12.5", "line 2: CH_W2 -12.5 is not above 0"},
         {3, "-1", "line 3: CH_D -1 is not above 0: a main channel needs a width and a depth"},
         {3, "0.000", "line 3: CH_D 0 is not above 0"},
+        // A positive dimension too small for the cross-section's divisions.
+        {2, "1e-45", "line 2: CH_W2 1e-45 is below 0.001: a main channel needs a width and a depth"},
+        {3, "1e-38", "line 3: CH_D 1e-38 is below 0.001"},
     };
     expect_bounds_end_the_run({.folder = "input/rte", .file = kRte, .tail = "    | X", .prefix = "unit 103.*"}, cases,
                               [] { read_rte(); });

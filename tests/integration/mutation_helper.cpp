@@ -2,6 +2,8 @@
 // their ends (see mutation.h).
 #include "integration/mutation.h"
 
+#include <gtest/gtest.h>
+
 #include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
@@ -18,7 +20,9 @@
 #include <sstream>
 #include <system_error>
 #include <thread>
+#include <tuple>
 
+#include "integration/copies.h"
 #include "integration/program_run.h"
 
 extern char** environ;
@@ -90,8 +94,10 @@ std::uintmax_t size_or_zero(const fs::path& f) {
 
 }  // namespace
 
-const std::vector<std::string> kValues = {"NaN", "1e38", "-1e38", "-99999", "99999999999999999999",
-                                          "*",   "0",    "-1",    "1e6"};
+const std::vector<std::string> kValues = {"NaN",   "1e38",  "-1e38", "-99999", "99999999999999999999",
+                                          "*",     "0",     "-1",    "1e6",    "1e-38",
+                                          "-1e-38", "1e-45", "1e15",  "-1e15",  "2147483648",
+                                          "-2147483649", "inf"};
 
 std::vector<Token> numeric_tokens(const std::vector<std::string>& lines) {
     static const std::regex number(R"([-+]?([0-9]+\.?[0-9]*|\.[0-9]+)([eEdD][-+]?[0-9]+)?)");
@@ -147,37 +153,107 @@ std::vector<Mutant> draw(const fs::path& project, std::uint64_t seed, int count)
     std::vector<std::string> keys;
     for (const auto& [k, v] : families) keys.push_back(k);
 
+    // A draw past the values blanks the number's line, or changes a second
+    // number of the file too.
+    const std::size_t blank = kValues.size(), two = kValues.size() + 1;
     Draw d{seed};
     std::vector<Mutant> out;
     std::set<std::string> seen;
     for (int tries = 0; static_cast<int>(out.size()) < count && tries < 100 * count + 100; ++tries) {
         const auto& fam = families.at(keys[d.below(keys.size())]);
         const auto& [name, tokens] = fam[d.below(fam.size())];
+        const auto& file = lines.at(name);
         const Token& t = tokens[d.below(tokens.size())];
-        const std::string& value = kValues[d.below(kValues.size())];
-        const std::string& l = lines.at(name)[static_cast<std::size_t>(t.line - 1)];
-        const std::string original = l.substr(t.begin, t.end - t.begin);
-        if (original == value) continue;
-        const std::string key = name + ":" + std::to_string(t.line) + ":" + std::to_string(t.begin) + ":" + value;
-        if (!seen.insert(key).second) continue;
+        const std::size_t kind = d.below(kValues.size() + 2);
+        const std::string& l = file[static_cast<std::size_t>(t.line - 1)];
         Mutant m;
-        m.number = static_cast<int>(out.size()) + 1;
         m.file = name;
         m.line = t.line;
-        m.column = t.begin + 1;
-        m.original = original;
-        m.value = value;
+        if (kind == blank) {
+            m.column = 1;
+            m.original = l;
+        } else {
+            m.column = t.begin + 1;
+            m.original = l.substr(t.begin, t.end - t.begin);
+            m.value = kValues[kind == two ? d.below(kValues.size()) : kind];
+            if (m.original == m.value) continue;
+        }
+        std::string key = name + ":" + std::to_string(t.line) + ":" + std::to_string(m.column) + ":" + m.value;
+        if (kind == two) {
+            const Token& u = tokens[d.below(tokens.size())];
+            const std::string& ul = file[static_cast<std::size_t>(u.line - 1)];
+            m.second = {u.line, u.begin + 1, ul.substr(u.begin, u.end - u.begin), kValues[d.below(kValues.size())]};
+            if ((u.line == t.line && u.begin == t.begin) || m.second.original == m.second.value) continue;
+            key += "+" + std::to_string(u.line) + ":" + std::to_string(m.second.column) + ":" + m.second.value;
+        }
+        if (!seen.insert(key).second) continue;
+        m.number = static_cast<int>(out.size()) + 1;
         m.threads = m.number % 2 == 0 ? 2 : 1;
         out.push_back(m);
     }
     return out;
 }
 
+std::vector<Mutant> draw(const Copies& copies, std::uint64_t seed, int count) {
+    std::vector<Mutant> out;
+    const int n = static_cast<int>(copies.size());
+    for (int k = 0; k < n; ++k) {
+        const int share = count / n + (k < count % n ? 1 : 0);
+        Draw mix{seed + static_cast<std::uint64_t>(k)};
+        for (Mutant m : draw(copies[static_cast<std::size_t>(k)].second, k == 0 ? seed : mix.next(), share)) {
+            m.copy = copies[static_cast<std::size_t>(k)].first;
+            m.number = static_cast<int>(out.size()) + 1;
+            m.threads = m.number % 2 == 0 ? 2 : 1;
+            out.push_back(std::move(m));
+        }
+    }
+    return out;
+}
+
+const std::vector<std::string>& copy_names() {
+    static const std::vector<std::string> names = {"daily", "hourly", "carbon1", "carbon2", "measured"};
+    return names;
+}
+
+std::vector<std::string> copies_named(const std::string& text) {
+    if (text == "all") return copy_names();
+    std::vector<std::string> out;
+    std::stringstream s(text);
+    for (std::string name; std::getline(s, name, ',');) {
+        if (std::find(copy_names().begin(), copy_names().end(), name) != copy_names().end()) {
+            out.push_back(name);
+        } else {
+            ADD_FAILURE() << "no copy " << name << " (the copies: daily, hourly, carbon1, carbon2, measured, all)";
+        }
+    }
+    return out;
+}
+
+void make_copy(const std::string& name, const fs::path& dir) {
+    fs::remove_all(dir);
+    fs::copy(e2e::example_project(), dir, fs::copy_options::recursive);
+    const std::string d = dir.string();
+    if (name == "hourly") copies::hourly(d);
+    if (name == "carbon1") copies::carbon1(d);
+    if (name == "carbon2") copies::carbon2(d);
+    if (name == "measured") copies::measured_weather(d);
+    copies::master(d, "NBYR", "3");
+    copies::master(d, "NYSKIP", "1");
+}
+
 void apply(const Mutant& m, const fs::path& dir) {
     auto lines = e2e::read_lines(dir / m.file);
-    std::string& l = lines.at(static_cast<std::size_t>(m.line - 1));
-    const std::size_t begin = m.column - 1;
-    l = put_in_place(l, begin, begin + m.original.size(), m.value);
+    const Change first{m.line, m.column, m.original, m.value};
+    std::vector<Change> changes = {first};
+    if (m.second.line > 0) changes.push_back(m.second);
+    // The later field first, so that the earlier one keeps its columns.
+    std::sort(changes.begin(), changes.end(),
+              [](const Change& a, const Change& b) { return std::tie(a.line, a.column) > std::tie(b.line, b.column); });
+    for (const Change& c : changes) {
+        std::string& l = lines.at(static_cast<std::size_t>(c.line - 1));
+        const std::size_t begin = c.column - 1;
+        l = c.value.empty() ? std::string() : put_in_place(l, begin, begin + c.original.size(), c.value);
+    }
     e2e::write_lines(dir / m.file, lines);
 }
 
@@ -339,6 +415,11 @@ Result run_in(const std::string& program, const fs::path& dir, const std::string
 
 std::vector<Result> run_all(const std::string& program, const fs::path& project, const fs::path& work,
                             const std::vector<Mutant>& mutants, int workers, const Limits& limits) {
+    return run_all(program, Copies{{"", project}}, work, mutants, workers, limits);
+}
+
+std::vector<Result> run_all(const std::string& program, const Copies& copies, const fs::path& work,
+                            const std::vector<Mutant>& mutants, int workers, const Limits& limits) {
     std::vector<Result> results(mutants.size());
     std::atomic<std::size_t> next{0};
     fs::create_directories(work);
@@ -347,7 +428,14 @@ std::vector<Result> run_all(const std::string& program, const fs::path& project,
             const Mutant& m = mutants[k];
             const fs::path dir = work / ("m" + std::to_string(m.number));
             fs::remove_all(dir);
-            fs::copy(project, dir, fs::copy_options::recursive);
+            const auto copy = std::find_if(copies.begin(), copies.end(), [&](const auto& c) { return c.first == m.copy; });
+            if (copy == copies.end()) {
+                results[k].mutant = m;
+                results[k].outcome = Outcome::signal;
+                results[k].detail = "no copy " + m.copy;
+                continue;
+            }
+            fs::copy(copy->second, dir, fs::copy_options::recursive);
             apply(m, dir);
             results[k] = run_in(program, dir, m.file, m.threads, limits);
             results[k].mutant = m;
@@ -369,9 +457,17 @@ std::map<Outcome, int> tally(const std::vector<Result>& results) {
 std::string describe(const Result& r) {
     const Mutant& m = r.mutant;
     std::ostringstream s;
-    s << "mutant " << m.number << ": " << m.file << " line " << m.line << " column " << m.column << ": \""
-      << m.original << "\" -> \"" << m.value << "\" (" << m.threads << (m.threads == 1 ? " thread" : " threads")
-      << "): " << outcome_name(r.outcome);
+    s << "mutant " << m.number << ": " << (m.copy.empty() ? "" : m.copy + " copy, ") << m.file << " line "
+      << m.line;
+    if (m.value.empty()) {
+        s << " blanked (\"" << m.original << "\")";
+    } else {
+        s << " column " << m.column << ": \"" << m.original << "\" -> \"" << m.value << "\"";
+    }
+    if (m.second.line > 0)
+        s << ", line " << m.second.line << " column " << m.second.column << ": \"" << m.second.original << "\" -> \""
+          << m.second.value << "\"";
+    s << " (" << m.threads << (m.threads == 1 ? " thread" : " threads") << "): " << outcome_name(r.outcome);
     if (r.outcome != Outcome::hang && r.outcome != Outcome::long_run && r.outcome != Outcome::memory)
         s << ", status " << r.status;
     s << "\n";

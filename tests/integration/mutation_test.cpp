@@ -1,15 +1,22 @@
-// The example project as a user who mistypes one number would leave it:
-// seeded mutants of a three-year copy (one printed year), each with one
-// number of one input file replaced by NaN, 1e38, -1e38, -99999,
-// 99999999999999999999, *, 0, -1 or 1e6. Each must end normally with
-// tables free of values that are not numbers (the reach's water
-// temperature on a day without flow aside), or end on an error whose
-// message names the changed file; never hang, take a signal or a trap.
+// The example project as a user who mistypes would leave it: seeded
+// mutants of three-year copies of the example (one warm-up year, the daily
+// example, its hourly copy, its copies with carbon model 1 and 2 and its
+// copy with measured weather records), each with one number of one input
+// file replaced by NaN, 1e38, -1e38, -99999, 99999999999999999999, *, 0,
+// -1, 1e6, 1e-38, -1e-38, 1e-45, 1e15, -1e15, 2147483648, -2147483649 or
+// inf, or one line of a file blanked, or two numbers of one file replaced.
+// Each must end normally with tables free of values that are not numbers
+// (the reach's water temperature on a day without flow aside), or end on
+// an error whose message names the changed file; never hang, take a
+// signal or a trap.
 //
-// The suite runs a fixed seed. A longer campaign (tests/mutation_campaign.sh)
-// sets the environment:
+// The suite runs a fixed seed, its mutants spread over the copies. A
+// longer campaign (tests/mutation_campaign.sh) sets the environment:
 //   ZELK_MUTATION_SEED    seed of the draw (default 2012)
 //   ZELK_MUTATION_COUNT   number of mutants (default 240)
+//   ZELK_MUTATION_COPIES  the copies: daily, hourly, carbon1, carbon2,
+//                         measured, several separated by commas, or all
+//                         (the default)
 //   ZELK_MUTATION_JOBS    runs at a time (default: the processors)
 //   ZELK_MUTATION_STALL   seconds without terminal text that make a hang (20)
 //   ZELK_MUTATION_MOST    seconds after which a run still printing is a long run (60)
@@ -20,10 +27,12 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <map>
 #include <set>
 #include <string>
 #include <thread>
@@ -49,13 +58,10 @@ fs::path scratch(const std::string& what) {
     return fs::temp_directory_path() / ("zelk_mutation_" + what + "_" + std::to_string(::getpid()));
 }
 
-// The example with three years, the first a warm-up year.
-fs::path short_example() {
-    const fs::path dir = scratch("base");
-    fs::remove_all(dir);
-    fs::copy(e2e::example_project(), dir, fs::copy_options::recursive);
-    budget::set_value((dir / "file.cio").string(), "NBYR", "3");
-    budget::set_value((dir / "file.cio").string(), "NYSKIP", "1");
+// Copy `name` of the example with three years, the first a warm-up year.
+fs::path short_copy(const std::string& name) {
+    const fs::path dir = scratch("base_" + name);
+    make_copy(name, dir);
     return dir;
 }
 
@@ -96,7 +102,7 @@ TEST(Mutation, NumericTokensAreTheNumbersBeforeTheLabel) {
 }
 
 TEST(Mutation, TheDrawIsSeededAndSpreadOverTheFileFamilies) {
-    const fs::path base = short_example();
+    const fs::path base = short_copy("daily");
     const auto a = draw(base, 7, 150);
     const auto b = draw(base, 7, 150);
     const auto c = draw(base, 8, 150);
@@ -121,21 +127,71 @@ TEST(Mutation, TheDrawIsSeededAndSpreadOverTheFileFamilies) {
     for (const char* e : {".cio", ".bsn", ".wwq", ".fig", ".dat", ".sub", ".hru", ".mgt", ".sol", ".chm", ".gw",
                           ".wgn", ".rte", ".swq", ".res", ".lwq"})
         EXPECT_TRUE(extensions.count(e)) << "no mutant of a " << e << " file";
-    // A mutant changes its one field and keeps the line's later fields.
-    const fs::path dir = scratch("apply");
-    fs::remove_all(dir);
-    fs::copy(base, dir, fs::copy_options::recursive);
-    apply(a[0], dir);
-    const auto before = e2e::read_lines(base / a[0].file);
-    const auto after = e2e::read_lines(dir / a[0].file);
-    ASSERT_EQ(before.size(), after.size());
-    const auto& l = after[static_cast<std::size_t>(a[0].line - 1)];
-    EXPECT_NE(l.find(a[0].value), std::string::npos) << l;
-    const std::string& old = before[static_cast<std::size_t>(a[0].line - 1)];
-    const std::size_t end = a[0].column - 1 + a[0].original.size();
-    EXPECT_EQ(l.substr(l.size() - (old.size() - end)), old.substr(end));
-    fs::remove_all(dir);
+    // A mutant changes its fields (or blanks its line) and keeps the rest
+    // of the file: the first mutant of each kind.
+    const auto kind = [](const Mutant& m) { return m.value.empty() ? 0 : m.second.line > 0 ? 2 : 1; };
+    for (int k = 0; k < 3; ++k) {
+        const auto m = std::find_if(a.begin(), a.end(), [&](const Mutant& x) { return kind(x) == k; });
+        ASSERT_NE(m, a.end()) << "no mutant of kind " << k << " among 150";
+        const fs::path dir = scratch("apply");
+        fs::remove_all(dir);
+        fs::copy(base, dir, fs::copy_options::recursive);
+        apply(*m, dir);
+        const auto before = e2e::read_lines(base / m->file);
+        const auto after = e2e::read_lines(dir / m->file);
+        ASSERT_EQ(before.size(), after.size());
+        std::vector<Change> changes = {{m->line, m->column, m->original, m->value}};
+        if (k == 2) changes.push_back(m->second);
+        for (std::size_t n = 0; n < before.size(); ++n) {
+            const bool changed = std::any_of(changes.begin(), changes.end(),
+                                             [&](const Change& c) { return c.line == static_cast<int>(n + 1); });
+            if (!changed) {
+                EXPECT_EQ(after[n], before[n]) << m->file << " line " << n + 1;
+            }
+        }
+        for (const Change& c : changes) {
+            const std::string& l = after[static_cast<std::size_t>(c.line - 1)];
+            if (c.value.empty()) {
+                EXPECT_EQ(l, "");
+                continue;
+            }
+            EXPECT_NE(l.find(c.value), std::string::npos) << l;
+            // The fields after the last change of the line stay where they were.
+            const std::string& old = before[static_cast<std::size_t>(c.line - 1)];
+            std::size_t end = 0;
+            for (const Change& e : changes)
+                if (e.line == c.line) end = std::max(end, e.column - 1 + e.original.size());
+            EXPECT_EQ(l.substr(l.size() - (old.size() - end)), old.substr(end)) << l;
+        }
+        fs::remove_all(dir);
+    }
     fs::remove_all(base);
+}
+
+// The mutants of several copies: each copy takes its share, drawn from its
+// own files with a seed of its own, numbered in one sequence.
+TEST(Mutation, TheDrawSpreadsItsMutantsOverTheCopies) {
+    const Copies copies = {{"daily", short_copy("daily")}, {"measured", short_copy("measured")}};
+    const auto all = draw(copies, 7, 31);
+    ASSERT_EQ(all.size(), 31u);
+    std::map<std::string, int> per_copy;
+    std::set<std::string> measured_files;
+    for (std::size_t k = 0; k < all.size(); ++k) {
+        EXPECT_EQ(all[k].number, static_cast<int>(k + 1));
+        ++per_copy[all[k].copy];
+        if (all[k].copy == "measured") measured_files.insert(all[k].file);
+    }
+    EXPECT_EQ(per_copy["daily"], 16);
+    EXPECT_EQ(per_copy["measured"], 15);
+    // The daily copy's share is the draw of the one project with the seed.
+    const auto daily = draw(copies[0].second, 7, 16);
+    for (std::size_t k = 0; k < daily.size(); ++k)
+        EXPECT_EQ(all[k].file + std::to_string(all[k].line) + all[k].value, daily[k].file + std::to_string(daily[k].line) + daily[k].value);
+    // The other copy's draw is another one, not the same draw again.
+    int same = 0;
+    for (std::size_t k = 0; k < 15; ++k) same += all[16 + k].file == daily[k].file && all[16 + k].line == daily[k].line ? 1 : 0;
+    EXPECT_LT(same, 5);
+    for (const auto& c : copies) fs::remove_all(c.second);
 }
 
 // The guard and the classes of an end, on small stand-in programs.
@@ -191,11 +247,15 @@ TEST(MutationRun, EachMutantEndsNormallyWithFiniteTablesOrNamesItsFile) {
     limits.most_seconds = env_number("ZELK_MUTATION_MOST", limits.most_seconds);
     limits.memory_mb = env_number("ZELK_MUTATION_MEMORY", limits.memory_mb);
 
-    const fs::path base = short_example();
-    const auto mutants = draw(base, seed, count);
+    const char* named = std::getenv("ZELK_MUTATION_COPIES");
+    Copies copies;
+    for (const std::string& name : copies_named(named != nullptr && *named != '\0' ? named : "all"))
+        copies.emplace_back(name, short_copy(name));
+    ASSERT_FALSE(copies.empty());
+    const auto mutants = draw(copies, seed, count);
     ASSERT_EQ(static_cast<int>(mutants.size()), count);
-    const auto results = run_all(e2e::full_program(), base, scratch("runs"), mutants, jobs, limits);
-    fs::remove_all(base);
+    const auto results = run_all(e2e::full_program(), copies, scratch("runs"), mutants, jobs, limits);
+    for (const auto& c : copies) fs::remove_all(c.second);
     fs::remove_all(scratch("runs"));
 
     std::string failures, long_runs;
@@ -203,7 +263,9 @@ TEST(MutationRun, EachMutantEndsNormallyWithFiniteTablesOrNamesItsFile) {
         if (is_failure(r.outcome)) failures += describe(r);
         if (r.outcome == Outcome::long_run) long_runs += describe(r);
     }
-    const std::string text = "seed " + std::to_string(seed) + ", program " + e2e::full_program() + "\n" +
+    std::string names;
+    for (const auto& c : copies) names += (names.empty() ? "" : ", ") + c.first;
+    const std::string text = "seed " + std::to_string(seed) + ", copies " + names + ", program " + e2e::full_program() + "\n" +
                              summary(results) + (long_runs.empty() ? "" : "\nlong runs:\n" + long_runs) +
                              (failures.empty() ? "" : "\nfailures:\n" + failures);
     std::cout << text;

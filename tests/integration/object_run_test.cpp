@@ -29,6 +29,7 @@
 
 #include "input/startup_fixture.h"
 #include "integration/budget.h"
+#include "integration/copies.h"
 #include "integration/program_run.h"
 #include "network/network_fixture.h"
 #include "output/finalbal.h"
@@ -93,11 +94,7 @@ std::string lake(const std::string& dir) { return dir + "/000040000.res"; }
 std::string bsn(const std::string& dir) { return dir + "/basins.bsn"; }
 std::string cio(const std::string& dir) { return dir + "/file.cio"; }
 
-// Daily printing of the last two years only (the tables stay small).
-void daily_print(const std::string& dir) {
-    budget::set_value(cio(dir), "IPRINT", "1");
-    budget::set_value(cio(dir), "NYSKIP", "10");
-}
+using copies::daily_print;
 
 // ---------------------------------------------------------------------------
 // Reading the tables
@@ -511,13 +508,9 @@ const std::vector<Setting>& settings() {
          differs_from("Example", "output.rsv")},
         // Carbon models.
         {"Carbon0", nullptr, differs_from("Carbon1", "output.hru")},
-        {"Carbon1", [](const std::string& d) { budget::set_value(bsn(d), "CZELK", "1"); },
+        {"Carbon1", copies::carbon1,
          both(differs_from("Example", "output.hru"), has_rows("czelk_profile.txt", std::regex("year")))},
-        {"Carbon2",
-         [](const std::string& d) {
-             budget::set_value(bsn(d), "CZELK", "2");
-             daily_print(d);  // the daily files come with the daily HRU rows
-         },
+        {"Carbon2", copies::carbon2,
          both(has_rows("czelk_daily.txt", std::regex("^ *20[01][0-9]"), 700),
               has_rows("czelk_profile.txt", std::regex("^ *20[01][0-9]"), 700))},
         // Pesticides: atrazine (the example), glyphosate or none routed.

@@ -3,7 +3,8 @@
 // tables: each, put into a one-year copy of the example, ends the run with
 // a message naming the file, the line and the value (or, for a value that
 // only a derived quantity shows, the files of the object it belongs to),
-// and writes no "fin.fin".
+// and writes no "fin.fin". Values near zero that trapped instead take
+// their default or hold their formula's range, and the run ends normally.
 //
 // The programs are those of this build; ZELK_E2E_PROGRAMS (a folder
 // holding zelk2012 and zelk2012-static) runs others.
@@ -34,6 +35,7 @@ struct Row {
     int field;  // from 1: the field-th number of the line
     const char* value;
     const char* message;  // a pattern of the message
+    const char* copy = "daily";  // of the example (mutation.h)
 };
 
 // RCHRG_DP at 1e38, -1e38 or 1e20 made the deep aquifer take more than the
@@ -84,38 +86,130 @@ const Row kRows[] = {
     {"basins.bsn", 67, 1, "99",
      R"(file "basins\.bsn", line 67: IRTPEST 99 is outside 1\.\.3, the entries of the pesticide database "pest\.dat")"},
     {"cedarwwtp.dat", 7, 1, "-4500", R"(file "cedarwwtp\.dat", line 7: FLOCNST -4500 is outside 0 to 1e\+12)"},
+    // A subbasin that reads no measured temperature gauge names its file.
+    {"000050000.sub", 8, 1, "0", R"(subbasin 5 \(subbasin file "000050000\.sub"\) reads temperature gauge 0)",
+     "measured"},
 };
 
-TEST(RefusalTable, EachValueEndsTheRunNamingItsFile) {
-    const fs::path base = fs::temp_directory_path() / ("zelk_refusal_base_" + std::to_string(::getpid()));
-    fs::remove_all(base);
-    fs::copy(e2e::example_project(), base, fs::copy_options::recursive);
+// Values near zero, and regrowth above die-off, that trapped in the
+// checked build and ended on infinities or values that are not numbers in
+// Release (a division by the value, or an exponential of its reciprocal, or
+// of the growth of a bacteria pool). Each now takes the default of 0 (a
+// reservoir's or a pond's spillway area, a chlorophyll ratio, a
+// conductivity, slope lengths, a depth to the impervious layer, a
+// subbasin's area, a channel length, an impervious share, the uptake
+// profiles, the P and bacteria partitions and the sub-daily peak rate
+// factor), or its formula holds its range (a wet-day probability near 0
+// gives the least wet days, a travel time near 0 releases the whole store,
+// a half-life near 0 leaves nothing after a day, a leaf curve through a
+// fraction near 0 stays in 0 .. 1, a growing pool stops at its ceiling),
+// and the run ends normally with finite tables.
+struct NearZeroRow {
+    const char* file;
+    int line;
+    int field;
+    const char* value;
+    const char* copy = "daily";  // of the example (mutation.h)
+};
+const NearZeroRow kNearZeroRows[] = {
+    {"000040000.res", 7, 1, "1e-38"},   // RES_PSA
+    {"000020000.pnd", 4, 1, "1e-38"},   // PND_PSA
+    {"000010001.hru", 6, 1, "1e-45"},   // LAT_TTIME
+    {"basins.wwq", 4, 1, "1.4e-45"},    // AI0
+    {"000010000.wgn", 12, 1, "1e-40"},  // PR_W1 of January
+    {"basins.bsn", 47, 1, "5"},         // WGLPS, no die-off
+    {"basins.bsn", 55, 1, "2"},         // WGLPF, no die-off
+    {"basins.bsn", 28, 1, "1e-38"},     // N_UPDIS
+    {"basins.bsn", 29, 1, "1e-45"},     // P_UPDIS
+    {"basins.bsn", 31, 1, "1e-45"},     // PPERCO
+    {"basins.bsn", 32, 1, "1e-38"},     // PHOSKD
+    {"basins.bsn", 48, 1, "1e-38"},     // BACTKDQ
+    {"basins.bsn", 73, 1, "1e-45"},     // BACTMX
+    {"plant.dat", 2, 7, "1e-38"},       // LAIMX2 of corn
+    {"pest.dat", 1, 3, "1e-38"},        // HLIFE_F of atrazine
+    {"pest.dat", 1, 4, "1e-38"},        // HLIFE_S of atrazine
+    {"000010001.gw", 14, 1, "1e-45"},   // HLIFE_NGW
+    {"000010001.sol", 11, 2, "1e-38"},  // SOL_K of layer 2
+    {"000010001.hru", 2, 1, "1e-45"},   // HRU_FR
+    {"000010001.hru", 3, 1, "1e-38"},   // SLSUBBSN
+    {"000010001.hru", 8, 1, "1e-45"},   // SLSOIL
+    {"000010001.hru", 49, 1, "1e-45"},  // PHOSKD
+    {"000020001.hru", 24, 1, "1e-38"},  // DEP_IMP of a drained field
+    {"000010000.sub", 2, 1, "1e-38"},   // SUB_KM
+    {"000010000.rte", 5, 1, "1e-38"},   // CH_L2
+    {"urban.dat", 3, 2, "1e-38"},       // FIMP of medium-density residential
+    {"basins.bsn", 22, 1, "1e-38", "hourly"},  // PRF_BSN
+};
+
+// A one-year copy of the example (or of its copy `copy`).
+fs::path one_year_copy(const std::string& what, const std::string& copy = "daily") {
+    const fs::path base = fs::temp_directory_path() / ("zelk_" + what + "_" + copy + "_" + std::to_string(::getpid()));
+    make_copy(copy, base);
     budget::set_value((base / "file.cio").string(), "NBYR", "1");
     budget::set_value((base / "file.cio").string(), "NYSKIP", "0");
+    return base;
+}
 
+// The mutant that puts `value` in place of the field-th number of a line.
+Mutant field_mutant(const fs::path& base, const char* file, int line, int field, const char* value, int number) {
+    const auto lines = e2e::read_lines(base / file);
+    std::vector<Token> on_line;
+    for (const Token& t : numeric_tokens(lines))
+        if (t.line == line) on_line.push_back(t);
+    Mutant m;
+    m.number = number;
+    m.file = file;
+    m.line = line;
+    m.value = value;
+    m.threads = 2;
+    if (static_cast<int>(on_line.size()) < field) {
+        ADD_FAILURE() << file << " line " << line << " has no number " << field;
+        return m;
+    }
+    const Token& t = on_line[static_cast<std::size_t>(field - 1)];
+    m.column = t.begin + 1;
+    m.original = lines[static_cast<std::size_t>(line - 1)].substr(t.begin, t.end - t.begin);
+    return m;
+}
+
+std::vector<Result> run_table(const std::string& what, const Copies& copies, const std::vector<Mutant>& mutants) {
+    const int jobs = static_cast<int>(std::min(6u, std::max(1u, std::thread::hardware_concurrency())));
+    const fs::path work = fs::temp_directory_path() / ("zelk_" + what + "_runs_" + std::to_string(::getpid()));
+    auto results = run_all(e2e::full_program(), copies, work, mutants, jobs, Limits{});
+    for (const auto& c : copies) fs::remove_all(c.second);
+    fs::remove_all(work);
+    return results;
+}
+
+// The three-year copies of the mutation test: some of the values trap only
+// in the later years (a drained field's water table reaching its drains).
+fs::path near_zero_copy(const std::string& copy) {
+    const fs::path base = fs::temp_directory_path() / ("zelk_near_zero_" + copy + "_" + std::to_string(::getpid()));
+    make_copy(copy, base);
+    return base;
+}
+
+TEST(RefusalTable, ValuesNearZeroEndNormallyWithFiniteTables) {
+    const Copies copies = {{"daily", near_zero_copy("daily")}, {"hourly", near_zero_copy("hourly")}};
+    std::vector<Mutant> mutants;
+    for (const NearZeroRow& r : kNearZeroRows) {
+        const fs::path& base = copies[r.copy == std::string("daily") ? 0 : 1].second;
+        mutants.push_back(field_mutant(base, r.file, r.line, r.field, r.value, static_cast<int>(mutants.size()) + 1));
+        mutants.back().copy = r.copy;
+    }
+    for (const Result& r : run_table("near_zero", copies, mutants))
+        EXPECT_EQ(outcome_name(r.outcome), std::string(outcome_name(Outcome::normal))) << describe(r);
+}
+
+TEST(RefusalTable, EachValueEndsTheRunNamingItsFile) {
+    const Copies copies = {{"daily", one_year_copy("refusal")}, {"measured", one_year_copy("refusal", "measured")}};
     std::vector<Mutant> mutants;
     for (const Row& r : kRows) {
-        const auto lines = e2e::read_lines(base / r.file);
-        std::vector<Token> on_line;
-        for (const Token& t : numeric_tokens(lines))
-            if (t.line == r.line) on_line.push_back(t);
-        ASSERT_GE(static_cast<int>(on_line.size()), r.field) << r.file << " line " << r.line;
-        const Token& t = on_line[static_cast<std::size_t>(r.field - 1)];
-        Mutant m;
-        m.number = static_cast<int>(mutants.size()) + 1;
-        m.file = r.file;
-        m.line = r.line;
-        m.column = t.begin + 1;
-        m.original = lines[static_cast<std::size_t>(r.line - 1)].substr(t.begin, t.end - t.begin);
-        m.value = r.value;
-        m.threads = 2;
-        mutants.push_back(m);
+        const fs::path& base = copies[r.copy == std::string("daily") ? 0 : 1].second;
+        mutants.push_back(field_mutant(base, r.file, r.line, r.field, r.value, static_cast<int>(mutants.size()) + 1));
+        mutants.back().copy = r.copy;
     }
-    const int jobs = static_cast<int>(std::min(6u, std::max(1u, std::thread::hardware_concurrency())));
-    const fs::path work = fs::temp_directory_path() / ("zelk_refusal_runs_" + std::to_string(::getpid()));
-    const auto results = run_all(e2e::full_program(), base, work, mutants, jobs, Limits{});
-    fs::remove_all(base);
-    fs::remove_all(work);
+    const auto results = run_table("refusal", copies, mutants);
 
     for (std::size_t k = 0; k < results.size(); ++k) {
         const Result& r = results[k];

@@ -5,6 +5,8 @@
 // hand from the formulas (working in the comments).
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "land/bacteria.h"
 #include "land/one_hru.h"
 #include "management/fertiliser.h"
@@ -77,6 +79,40 @@ TEST(Bacteria, FloorsAndGrowth) {
     EXPECT_EQ(p->bactps(1), 0.0f);
     EXPECT_EQ(p->bactp_plt(1), 0.0f);
     EXPECT_EQ(p->bactlp_plt(1), 5.0e-7f);
+}
+
+// Regrowth above die-off (a growth factor such as WGLPS 5 or WGLPF 2 of the
+// basin file against no die-off) multiplies a pool by exp(5 x 1.07^10) =
+// 18,690 a day at 30 deg C: a pool of 1e6 passed the largest float in 8
+// days. It now stops at 1e20 (less the floor) and stays there; a pool
+// that grows without reaching it grows as before, and one above it keeps
+// what it holds.
+TEST(Bacteria, RegrowthStopsAtTheCeilingOfAPool) {
+    struct Case {
+        const char* name;
+        float pool;   // soil and foliage pools at the start
+        int days;
+        float want;   // every pool after the days
+    } cases[] = {
+        {"a year of growth", 1.0e6f, 365, 1.0e20f},
+        {"one day of growth below the ceiling", 1.0e6f, 1, 1.0e6f * 18690.24f},
+        {"above the ceiling", 3.0e20f, 10, 3.0e20f},
+    };
+    for (const Case& c : cases) {
+        auto p = bact_hru();
+        p->tmpav(1) = 30.0f;
+        p->bactminp = 0.0f;
+        p->bactminlp = 0.0f;
+        // Net rates: die-off less growth, as the basin reader forms them.
+        p->wpq20 = p->wlpq20 = p->wps20 = p->wlps20 = -5.0f;
+        p->wp20p_plt = p->wp20lp_plt = -5.0f;
+        float* const pools[] = {&p->bactpq(1), &p->bactlpq(1), &p->bactps(1),
+                                &p->bactlps(1), &p->bactp_plt(1), &p->bactlp_plt(1)};
+        for (float* x : pools) *x = c.pool;
+        for (int d = 0; d < c.days; ++d) bacteria(*p, 1);
+        for (float* x : pools) EXPECT_NEAR(*x, c.want, 1.0e-4f * c.want) << c.name;
+        EXPECT_TRUE(std::isfinite(p->sdiegrolps)) << c.name;
+    }
 }
 
 TEST(Bacteria, RainOfAnInchWashesTheFoliage) {

@@ -229,13 +229,15 @@ TEST(PmeasDeath, BadValuesAndGaugeColumns) {
             Parm& p = *pp;
             p.irgage(1) = 1;
             p.irgage(2) = 5;
+            note_file(p.sub_files, 2, "000020000.sub");
             write_pcp("pcp1.pcp", {100, 200}, {{1.0f, 2.0f}});
             openwth(p);
             day(p, 1);
             pmeas(p);
         },
         ::testing::ExitedWithCode(1),
-        "subbasin 2 reads precipitation gauge 5, but the precipitation files named in file.cio hold 2 gauges");
+        "subbasin 2 \\(subbasin file \"000020000.sub\"\\) reads precipitation gauge 5, but the precipitation files "
+        "named in file.cio hold 2 gauges");
     EXPECT_EXIT(
         {
             auto pp = pcp_record({1}, 2);

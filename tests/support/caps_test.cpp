@@ -41,8 +41,6 @@ TEST(Caps, BytesOutsideAsciiLettersStay) {
     EXPECT_EQ(name[5], ' ');
 }
 
-float curve(float x, float b1, float b2) { return x / (x + std::exp(b1 - b2 * x)); }
-
 TEST(Ascrv, FitPassesThroughBothPoints) {
     float b1 = 0.0f, b2 = 0.0f;
     ascrv(0.5f, 0.95f, 0.5f, 0.95f, b1, b2);
@@ -50,12 +48,33 @@ TEST(Ascrv, FitPassesThroughBothPoints) {
     // b2 = 2.302585 / 0.45 = 5.116856, b1 = 0.5 * 5.116856 - 0.693147 = 1.865281.
     EXPECT_NEAR(b2, 5.116856f, 2e-5f);
     EXPECT_NEAR(b1, 1.865281f, 2e-5f);
-    EXPECT_NEAR(curve(0.5f, b1, b2), 0.5f, 1e-6f);
-    EXPECT_NEAR(curve(0.95f, b1, b2), 0.95f, 1e-6f);
+    EXPECT_NEAR(scurve(0.5f, b1, b2), 0.5f, 1e-6f);
+    EXPECT_NEAR(scurve(0.95f, b1, b2), 0.95f, 1e-6f);
 
     ascrv(0.1f, 0.9f, 2.0f, 30.0f, b1, b2);
-    EXPECT_NEAR(curve(2.0f, b1, b2), 0.1f, 1e-5f);
-    EXPECT_NEAR(curve(30.0f, b1, b2), 0.9f, 1e-5f);
+    EXPECT_NEAR(scurve(2.0f, b1, b2), 0.1f, 1e-5f);
+    EXPECT_NEAR(scurve(30.0f, b1, b2), 0.9f, 1e-5f);
+}
+
+// A leaf fraction near 0 at the second point (a plant's LAIMX2 of 1e-38),
+// or two points close together, make a steep fit: b1 - b2 x reached 206 at
+// x = 1 and its exponential overflowed, and at x = 0 an exponent below
+// -104 left 0 / 0. The curve stays in 0 .. 1 and keeps its points.
+TEST(Ascrv, SteepFitsStayBetweenZeroAndOne) {
+    struct Case {
+        float y1, y2, x1, x2;
+    } cases[] = {{0.05f, 1.0e-38f, 0.05f, 0.45f}, {1.0e-30f, 0.95f, 0.5f, 0.5001f}, {0.05f, 0.95f, 0.45f, 0.4501f}};
+    for (const Case& c : cases) {
+        float b1 = 0.0f, b2 = 0.0f;
+        ascrv(c.y1, c.y2, c.x1, c.x2, b1, b2);
+        ASSERT_TRUE(std::isfinite(b1) && std::isfinite(b2)) << c.y2;
+        for (float x : {0.0f, 0.01f, c.x1, c.x2, 1.0f, 2.0f}) {
+            const float y = scurve(x, b1, b2);
+            EXPECT_TRUE(y >= 0.0f && y <= 1.0f) << "x " << x << ": " << y;
+        }
+        EXPECT_NEAR(scurve(c.x1, b1, b2), c.y1, 1.0e-3f);
+        EXPECT_NEAR(scurve(c.x2, b1, b2), c.y2, 1.0e-3f);
+    }
 }
 
 TEST(Ascrv, EqualAbscissaeGiveNonFiniteCoefficients) {
