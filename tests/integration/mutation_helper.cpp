@@ -197,10 +197,14 @@ std::vector<Mutant> draw(const fs::path& project, std::uint64_t seed, int count)
 std::vector<Mutant> draw(const Copies& copies, std::uint64_t seed, int count) {
     std::vector<Mutant> out;
     const int n = static_cast<int>(copies.size());
+    // The first copy draws with the seed itself; the others with the numbers
+    // of a stream of the seed's own, so that neighbouring seeds (a campaign
+    // and the next) share no copy's draw.
+    Draw mix{seed ^ 0x6a09e667f3bcc909ULL};
     for (int k = 0; k < n; ++k) {
         const int share = count / n + (k < count % n ? 1 : 0);
-        Draw mix{seed + static_cast<std::uint64_t>(k)};
-        for (Mutant m : draw(copies[static_cast<std::size_t>(k)].second, k == 0 ? seed : mix.next(), share)) {
+        const std::uint64_t own = k == 0 ? seed : mix.next();
+        for (Mutant m : draw(copies[static_cast<std::size_t>(k)].second, own, share)) {
             m.copy = copies[static_cast<std::size_t>(k)].first;
             m.number = static_cast<int>(out.size()) + 1;
             m.threads = m.number % 2 == 0 ? 2 : 1;

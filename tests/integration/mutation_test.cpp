@@ -194,6 +194,27 @@ TEST(Mutation, TheDrawSpreadsItsMutantsOverTheCopies) {
     for (const auto& c : copies) fs::remove_all(c.second);
 }
 
+// Neighbouring seeds draw other mutants in every copy: a campaign with the
+// next seed is a new campaign, not the last one with its copies shifted.
+TEST(Mutation, NeighbouringSeedsShareNoCopysDraw) {
+    const fs::path base = short_copy("daily");
+    const Copies copies = {{"a", base}, {"b", base}, {"c", base}};
+    const auto key = [](const Mutant& m) { return m.file + ":" + std::to_string(m.line) + ":" + std::to_string(m.column) + ":" + m.value; };
+    const auto shares = [&](std::uint64_t seed) {
+        std::map<std::string, std::vector<std::string>> out;
+        for (const Mutant& m : draw(copies, seed, 60)) out[m.copy].push_back(key(m));
+        return out;
+    };
+    const auto first = shares(7), next = shares(8);
+    for (const auto& [c, keys] : first)
+        for (const auto& [d, other] : next) {
+            int same = 0;
+            for (std::size_t k = 0; k < keys.size() && k < other.size(); ++k) same += keys[k] == other[k] ? 1 : 0;
+            EXPECT_LT(same, 5) << "seed 7's copy " << c << " against seed 8's copy " << d;
+        }
+    fs::remove_all(base);
+}
+
 // The guard and the classes of an end, on small stand-in programs.
 TEST(Mutation, EachKindOfEndIsToldApart) {
     struct Case {
