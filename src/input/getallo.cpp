@@ -47,6 +47,10 @@ struct MasterFile {
     int nrgage = 0, nrtot = 0, nrgfil = 0;
     int ntgage = 0, nttot = 0, ntgfil = 0;
     int nstot = 0, nhtot = 0, nwtot = 0;
+    // The line the pesticide database's name was read from: 51, or further
+    // down when a blank line above it made the free-format reads take the
+    // lines after it.
+    int pestdb_line = 51;
 };
 
 // The first value of the next line (free format); the line is required.
@@ -82,6 +86,7 @@ MasterFile read_master(Parm& p, UnitTable& units, const Layout& a13) {
     u.req_fmt(a13, m.plantdb);      // 49
     u.req_fmt(a13, m.tilldb);       // 50
     u.req_fmt(a13, m.pestdb);       // 51
+    m.pestdb_line = u.line_number();
     u.req_fmt(a13, m.fertdb);       // 52
     u.req_fmt(a13, m.urbandb);      // 53
     // Lines 54-77 as far as the file goes; line 78 names the septic
@@ -330,14 +335,15 @@ void getallo(Parm& p, UnitTable& units) {
     p.mpdb = std::max(1, scan_database_file(units, 31, m.pestdb, 1, &i3, {"pesticide database", "pesticide number"},
                                             src.pest, 0, &no_pesticides));
     // The HRU files' pesticide numbers are held to it: a number beyond it
-    // names it, and says so when the file that file.cio names is not there
-    // (its reader refuses that later).
+    // names it and the line of file.cio that named it, and says so when
+    // that file is not there (its reader refuses that later).
+    const std::string pest_line = "file.cio line " + std::to_string(m.pestdb_line);
     if (m.pestdb.blank()) {
-        src.hru_files.pesticides = "the pesticide database, which file.cio line 51 does not name";
+        src.hru_files.pesticides = "the pesticide database, which " + pest_line + " does not name";
     } else {
         src.hru_files.pesticides = "the pesticide database \"" + m.pestdb.str() + "\"" +
-                                   (no_pesticides ? ", which does not exist (file.cio line 51)"
-                                                  : " (" + std::to_string(p.mpdb) + ")");
+                                   (no_pesticides ? ", which does not exist (" + pest_line + ")"
+                                                  : " (" + std::to_string(p.mpdb) + "; " + pest_line + ")");
     }
     p.mtil = std::max(1, scan_database_file(units, 30, m.tilldb, 1, &i4, {"tillage database", "tillage number"},
                                             src.till));

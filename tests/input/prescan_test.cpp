@@ -479,7 +479,20 @@ TEST(PrescanDeathTest, PesticideAboveDatabase) {
         v.push_back(mgt_row(4, 6));
         pr.write("000010002.mgt", v);
         EXPECT_EXIT(pr.scan(), ::testing::ExitedWithCode(1),
-                    "000010002.mgt.*line 33.*pesticide number 6.*pesticide database \"pest\\.dat\" \\(5\\)");
+                    "000010002.mgt.*line 33.*pesticide number 6.*pesticide database \"pest\\.dat\" \\(5; file\\.cio line 51\\)");
+    }
+    {
+        // A blank line among the master file's values is passed over by
+        // the free-format reads, so the names come from one line further
+        // down: the message says which line named the database it used.
+        Project pr("pest_shifted");
+        pr.set_line("file.cio", 23, "");
+        auto v = pr.lines("000010002.mgt");
+        v.push_back(mgt_row(4, 60));
+        pr.write("000010002.mgt", v);
+        EXPECT_EXIT(pr.scan(), ::testing::ExitedWithCode(1),
+                    "pesticide number 60 is above the largest number of the pesticide database \"fert\\.dat\" "
+                    "\\([0-9]+; file\\.cio line 52\\)");
     }
     {
         Project pr("pest_missing");
