@@ -16,6 +16,9 @@ namespace zelk::copies {
 inline const std::string kCio = "file.cio";
 inline const std::string kBsn = "basins.bsn";
 
+// The days of a calendar year: 366 in a leap year, else 365.
+int days_of(int year);
+
 // Line n (from 1) of a file replaced by `text`.
 void set_line(const std::filesystem::path& f, std::size_t n, const std::string& text);
 // Each file of the copy with extension `ext`.

@@ -40,8 +40,6 @@ private:
 constexpr int kFirstYear = 2001;
 constexpr int kYears = 12;  // the example's period
 
-int days_of(int year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0 ? 366 : 365; }
-
 // Seasonal wave of day d: 1 in mid July, -1 in mid January.
 double season(int d) { return std::sin(2.0 * 3.14159265 * (d - 105) / 365.0); }
 
@@ -121,6 +119,8 @@ void write_series(const fs::path& f, Series kind) {
 }
 
 }  // namespace
+
+int days_of(int year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0 ? 366 : 365; }
 
 void set_line(const fs::path& f, std::size_t n, const std::string& text) {
     auto lines = read_lines(f);

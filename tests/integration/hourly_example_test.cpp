@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "integration/budget.h"
+#include "integration/copies.h"
 #include "integration/program_run.h"
 
 namespace zelk {
@@ -106,8 +107,6 @@ TEST(HourlyExample, HeadwaterReachesTakeInTheSedimentTheirSubbasinsYield) {
     EXPECT_GT(total[4], 10.0);
 }
 
-bool leap(int y) { return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0; }
-
 // What a reach takes in or gives off over a year: water (m3), sediment (t),
 // organic N and organic P (kg).
 struct Amounts {
@@ -133,13 +132,13 @@ Amounts point_sources(const std::vector<int>& years) {
     const auto quarry = read_lines(example_project() / "quarry.mon");
     static constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
     for (const int y : years) {
-        for (int n = 0; n < Amounts::kCount; ++n) a.v[n] += daily[n] * (leap(y) ? 366 : 365);
+        for (int n = 0; n < Amounts::kCount; ++n) a.v[n] += daily[n] * copies::days_of(y);
         for (std::size_t l = 5; l < quarry.size(); ++l) {
             std::istringstream row(quarry[l]);
             int month = 0, year = 0;
             double x[Amounts::kCount] = {};
             if (!(row >> month >> year >> x[0] >> x[1] >> x[2] >> x[3]) || year != y) continue;
-            const int days = kDays[month - 1] + (month == 2 && leap(y) ? 1 : 0);
+            const int days = kDays[month - 1] + (month == 2 && copies::days_of(y) == 366 ? 1 : 0);
             for (int n = 0; n < Amounts::kCount; ++n) a.v[n] += x[n] * days;
         }
     }
@@ -207,7 +206,7 @@ void expect_reaches_take_in_what_flows_into_them(const ProgramRun& r) {
         if (is_year(row) && row.at("RCH") == 1) years.push_back(static_cast<int>(row.at("MON")));
     ASSERT_EQ(years.size(), 10u);
     double days = 0;
-    for (const int y : years) days += leap(y) ? 366 : 365;
+    for (const int y : years) days += copies::days_of(y);
     const double seconds = 86400.0 * days / static_cast<double>(years.size());
     std::map<int, Amounts> in, out, yield;
     for (const auto& row : rch.rows) {
@@ -230,7 +229,7 @@ void expect_reaches_take_in_what_flows_into_them(const ProgramRun& r) {
     for (const auto& row : rsv.rows) {
         if (!is_year(row)) continue;
         const int y = static_cast<int>(row.at("MON"));
-        lake += {{row.at("FLOW_OUTcms") * 86400.0 * (leap(y) ? 366 : 365), row.at("SED_OUTtons"),
+        lake += {{row.at("FLOW_OUTcms") * 86400.0 * copies::days_of(y), row.at("SED_OUTtons"),
                   row.at("ORGN_OUTkg"), row.at("ORGP_OUTkg")}};
     }
     for (double& x : lake.v) x /= static_cast<double>(years.size());

@@ -84,8 +84,6 @@ std::string six(float a, float b, float c, float d, float e, float f) {
     return buf;
 }
 
-bool leap(int year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
-
 // The example's run: 12 years from 2001.
 constexpr int kFirstYear = 2001;
 constexpr int kYears = 12;
@@ -226,7 +224,7 @@ void daily_outflow(const std::string& dir) {
     std::string text = "Millers Lake measured daily outflow, m3/s\n";
     char buf[16];
     for (int y = kFirstYear; y < kFirstYear + kYears; ++y) {
-        const int days = leap(y) ? 366 : 365;
+        const int days = copies::days_of(y);
         for (int d = 1; d <= days; ++d) {
             const double q = 0.08 + 0.05 * std::sin(6.2832 * (d - 30) / days);
             std::snprintf(buf, sizeof buf, "%8.2f\n", q);
@@ -298,7 +296,7 @@ void daily_record(const std::string& dir) {
     std::string text = "Bluff Road quarry: daily discharge\n\n\n\n\n DAY YEAR FLODAY SEDDAY ...\n";
     char buf[256];
     for (int y = kFirstYear; y < kFirstYear + kYears; ++y) {
-        const int days = leap(y) ? 366 : 365;
+        const int days = copies::days_of(y);
         for (int d = 1; d <= days; ++d) {
             const double flow = 1500.0 + 800.0 * std::sin(6.2832 * (d - 60) / days);
             std::snprintf(buf, sizeof buf,
@@ -340,7 +338,7 @@ void hourly_record(const std::string& dir) {
     text.reserve(12u * 366u * 24u * 56u);
     char buf[128];
     for (int y = kFirstYear; y < kFirstYear + kYears; ++y) {
-        const int days = leap(y) ? 366 : 365;
+        const int days = copies::days_of(y);
         for (int d = 1; d <= days; ++d) {
             for (int h = 1; h <= 24; ++h) {
                 const double flow = h >= 7 && h <= 18 ? 150.0 : 20.0;  // m3 in the hour

@@ -141,27 +141,42 @@ const NearZeroRow kNearZeroRows[] = {
     {"basins.bsn", 22, 1, "1e-38", "hourly"},  // PRF_BSN
 };
 
-// A one-year copy of the example (or of its copy `copy`).
-fs::path one_year_copy(const std::string& what, const std::string& copy = "daily") {
+// Copy `copy` of the example for the table `what`: the three years of the
+// mutation test's copies.
+fs::path table_copy(const std::string& what, const std::string& copy) {
     const fs::path base = fs::temp_directory_path() / ("zelk_" + what + "_" + copy + "_" + std::to_string(::getpid()));
     make_copy(copy, base);
+    return base;
+}
+
+// The same over one year.
+fs::path one_year_copy(const std::string& what, const std::string& copy) {
+    const fs::path base = table_copy(what, copy);
     budget::set_value((base / "file.cio").string(), "NBYR", "1");
     budget::set_value((base / "file.cio").string(), "NYSKIP", "0");
     return base;
 }
 
-// The mutant that puts `value` in place of the field-th number of a line.
-Mutant field_mutant(const fs::path& base, const char* file, int line, int field, const char* value, int number) {
-    const auto lines = e2e::read_lines(base / file);
-    std::vector<Token> on_line;
-    for (const Token& t : numeric_tokens(lines))
-        if (t.line == line) on_line.push_back(t);
+// The mutant of copy `copy` that puts `value` in place of the field-th
+// number of a line.
+Mutant field_mutant(const Copies& copies, const char* copy, const char* file, int line, int field, const char* value,
+                    int number) {
+    const auto c = std::find_if(copies.begin(), copies.end(), [&](const auto& x) { return x.first == copy; });
     Mutant m;
     m.number = number;
+    m.copy = copy;
     m.file = file;
     m.line = line;
     m.value = value;
     m.threads = 2;
+    if (c == copies.end()) {
+        ADD_FAILURE() << "no copy " << copy << " for " << file << " line " << line;
+        return m;
+    }
+    const auto lines = e2e::read_lines(c->second / file);
+    std::vector<Token> on_line;
+    for (const Token& t : numeric_tokens(lines))
+        if (t.line == line) on_line.push_back(t);
     if (static_cast<int>(on_line.size()) < field) {
         ADD_FAILURE() << file << " line " << line << " has no number " << field;
         return m;
@@ -183,32 +198,23 @@ std::vector<Result> run_table(const std::string& what, const Copies& copies, con
 
 // The three-year copies of the mutation test: some of the values trap only
 // in the later years (a drained field's water table reaching its drains).
-fs::path near_zero_copy(const std::string& copy) {
-    const fs::path base = fs::temp_directory_path() / ("zelk_near_zero_" + copy + "_" + std::to_string(::getpid()));
-    make_copy(copy, base);
-    return base;
-}
-
 TEST(RefusalTable, ValuesNearZeroEndNormallyWithFiniteTables) {
-    const Copies copies = {{"daily", near_zero_copy("daily")}, {"hourly", near_zero_copy("hourly")}};
+    const Copies copies = {{"daily", table_copy("near_zero", "daily")}, {"hourly", table_copy("near_zero", "hourly")}};
     std::vector<Mutant> mutants;
-    for (const NearZeroRow& r : kNearZeroRows) {
-        const fs::path& base = copies[r.copy == std::string("daily") ? 0 : 1].second;
-        mutants.push_back(field_mutant(base, r.file, r.line, r.field, r.value, static_cast<int>(mutants.size()) + 1));
-        mutants.back().copy = r.copy;
-    }
+    for (const NearZeroRow& r : kNearZeroRows)
+        mutants.push_back(
+            field_mutant(copies, r.copy, r.file, r.line, r.field, r.value, static_cast<int>(mutants.size()) + 1));
     for (const Result& r : run_table("near_zero", copies, mutants))
         EXPECT_EQ(outcome_name(r.outcome), std::string(outcome_name(Outcome::normal))) << describe(r);
 }
 
 TEST(RefusalTable, EachValueEndsTheRunNamingItsFile) {
-    const Copies copies = {{"daily", one_year_copy("refusal")}, {"measured", one_year_copy("refusal", "measured")}};
+    const Copies copies = {{"daily", one_year_copy("refusal", "daily")},
+                           {"measured", one_year_copy("refusal", "measured")}};
     std::vector<Mutant> mutants;
-    for (const Row& r : kRows) {
-        const fs::path& base = copies[r.copy == std::string("daily") ? 0 : 1].second;
-        mutants.push_back(field_mutant(base, r.file, r.line, r.field, r.value, static_cast<int>(mutants.size()) + 1));
-        mutants.back().copy = r.copy;
-    }
+    for (const Row& r : kRows)
+        mutants.push_back(
+            field_mutant(copies, r.copy, r.file, r.line, r.field, r.value, static_cast<int>(mutants.size()) + 1));
     const auto results = run_table("refusal", copies, mutants);
 
     for (std::size_t k = 0; k < results.size(); ++k) {
