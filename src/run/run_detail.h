@@ -53,9 +53,10 @@ void write_banner();
 void write_end_message();
 
 // The management schedules against the calendar of a pass. At the start
-// of the pass's first year, every HRU passes over the rows of its current
-// year dated before the first day (and the rows ahead of them); every HRU
-// rolls over to its next year at the year end (schedule_year_end, HRU j).
+// of a pass that begins after day 1, every HRU's schedule cursor and base
+// heat-unit index are placed where a run from day 1 would have left them
+// on the subbasin's normal weather; every HRU rolls over to its next year
+// at the year end (schedule_year_end, HRU j).
 void schedule_first_day(Parm& p);
 void schedule_year_end(Parm& p, int j);
 

@@ -5,7 +5,8 @@
 // end. Every HRU, north or south of the equator, keeps the calendar year
 // whatever the run's first day, so that a run starting on day D performs
 // from D on what a run starting on day 1 performs; its first year only
-// passes over the rows dated before D.
+// passes over the rows that such a run performs before D (dated rows, and
+// heat-unit rows by the subbasin's normal heat units).
 //
 // Reads: id1, nhru, hru_sub, igro, ndays, the normals tmpmx, tmpmn and
 // phutot, the schedule (nop, nopmx, mgtop, idop, phu_op). Changes: nop,

@@ -170,7 +170,6 @@ TEST(ScheduleYear, LateFirstYearsAndEveryLaterYear) {
     }
 }
 
-
 // The operations of the day-1 run from day `from` of the first year on.
 std::vector<Done> from_day(const std::vector<Done>& all, int from) {
     std::vector<Done> v;
