@@ -90,7 +90,7 @@ struct Plant {
 };
 
 int plant_entry(const Parm& p, int k) {
-    const bool held = k >= 1 && k <= p.t_base.extent(1) && k <= p.idc.extent(1);
+    const bool held = k >= 1 && k <= p.t_base.extent(1) && k <= p.idc.extent(1) && k <= p.hvsti.extent(1);
     return held ? k : 0;
 }
 
@@ -105,20 +105,22 @@ int plant_entry(const Parm& p, int k) {
 // heat-unit rows the index has passed, a row with both a date and a
 // fraction by either. While a plant grows the index is the plant's: from
 // its value in the input for a plant growing from the start, from 0 for a
-// plant the schedule plants; it gains the normal day's heat units above
-// the plant's base temperature while the plant is not dormant, and
-// dormancy, by the day length, comes and goes as it does for the growing
-// plant. The plant's own weather and harvests only approach these days, so
-// the heat-unit rows ahead of a dated row are taken to have come due in
-// time for it. A row with neither a date nor a heat-unit fraction holds
-// the cursor, and the year's end-of-year row ends it.
+// plant the schedule plants; after the day's rows it gains the normal
+// day's heat units above the plant's base temperature while the plant is
+// not dormant, dormancy comes and goes with the day length as it does for
+// the growing plant, and a harvest of a share of the shoots cuts it by
+// that share. The plant's own weather, grazing and harvests only approach
+// this index, so the heat-unit rows ahead of a dated row are taken to have
+// come due in time for it. A row with neither a date nor a heat-unit
+// fraction holds the cursor, and the year's end-of-year row ends it.
 struct FirstDay {
     int nop;
     float phubase;
 };
 
 FirstDay first_day_of(const Parm& p, int j, int first, int last) {
-    constexpr int kPlant = 1, kHarvestAndKill = 5, kKill = 8;
+    constexpr int kPlant = 1, kHarvestAndKill = 5, kHarvestOnly = 7, kKill = 8;
+    constexpr float kRootCropIndex = 1.001f;  // a harvest index above it marks a root crop
     const int rows = std::min(p.nopmx(j), static_cast<int>(p.mgtop.extent(1)));
     FirstDay f{p.nop(j), p.phubase(j)};
     if (f.nop < 1 || f.nop > rows) return f;
@@ -138,6 +140,13 @@ FirstDay first_day_of(const Parm& p, int j, int first, int last) {
             const int k = row <= p.mgt1iop.extent(1) ? p.mgt1iop(row, j) : 0;
             plant = {true, plant_entry(p, k), row <= p.mgt4op.extent(1) ? planting_heat_units(p, row, j) : 0.0f,
                      0.0f, false};
+        }
+        // A harvest that cuts a share of the shoots cuts the plant's heat
+        // units by that share (a root crop's and a grain harvest's share
+        // follow the plant's state, which the normals do not give).
+        if (op == kHarvestOnly && plant.growing && plant.k > 0 && row <= p.mgt5op.extent(1)) {
+            const float share = p.mgt5op(row, j);
+            if (share > 0.0f && p.hvsti(plant.k) <= kRootCropIndex) plant.acc *= 1.0f - std::min(1.0f, share);
         }
         if (op == kHarvestAndKill || op == kKill) {
             plant.growing = false;
@@ -164,7 +173,7 @@ FirstDay first_day_of(const Parm& p, int j, int first, int last) {
             pass(r);
         }
         // The day's growth and dormancy, after the day's operations.
-        if (!plant.growing || plant.k == 0) continue;
+        if (!weather || !plant.growing || plant.k == 0) continue;
         if (!plant.dormant) plant.acc += day_heat_units(t, p.t_base(plant.k), plant.phu);
         const DormancyTurn turn =
             dormancy_turn(p.idc(plant.k), plant.dormant, long_day(p, j, day_length(p, s, day)), plant.acc);

@@ -30,8 +30,9 @@ constexpr int kHarvested = 72;  // curve number a harvest-and-kill row sets, its
 // One schedule row, due on `day` or past the heat-unit fraction `phu`: a
 // release/impound row (code 13) whose parameter is its own label; a
 // planting (code 1) of the harness's plant, or a harvest and kill (code
-// 5), each labelled by the curve number it sets; or the end of a year of
-// the rotation (day and phu 0, label 0).
+// 5), each labelled by the curve number it sets; a harvest (code 7) of
+// half the shoots; or the end of a year of the rotation (day and phu 0,
+// label 0).
 struct Row {
     int day;
     float phu;
@@ -41,6 +42,7 @@ struct Row {
 constexpr Row kEnd{0, 0.0f, 0, 17};
 constexpr Row plant_at(int day, float phu) { return {day, phu, kPlanted, 1}; }
 constexpr Row harvest_at(int day, float phu) { return {day, phu, kHarvested, 5}; }
+constexpr Row cut_at(int day, float phu, int label) { return {day, phu, label, 7}; }
 
 // An operation that ran: the calendar year, the day (366: at the year-end
 // rollover) and the row's label.
@@ -55,8 +57,8 @@ std::string text(const std::vector<Done>& v) {
     return s;
 }
 
-// A plant growing from the input: its land-cover class, the share of its
-// heat units it starts with and its heat units to maturity.
+// A plant growing from the input: its land-cover class and the share of
+// its heat units it starts with.
 struct Growing {
     int idc;
     float phuacc;
@@ -93,7 +95,8 @@ std::unique_ptr<Parm> hru_with(const std::vector<Row>& rows, float latitude, int
         p->mgtop(r, 1) = rows[n].code;
         p->idop(r, 1) = rows[n].day;
         p->phu_op(r, 1) = rows[n].phu;
-        if (rows[n].code == 13) p->mgt1iop(r, 1) = rows[n].label;
+        if (rows[n].code == 13 || rows[n].code == 7) p->mgt1iop(r, 1) = rows[n].label;
+        if (rows[n].code == 7) p->mgt5op(r, 1) = 0.5f;
         if (rows[n].code == 1) {
             p->mgt1iop(r, 1) = 1;
             p->mgt4op(r, 1) = kPlantHeat;
@@ -111,6 +114,7 @@ std::unique_ptr<Parm> hru_with(const std::vector<Row>& rows, float latitude, int
         p->idc(1) = g->idc;
         p->phuacc(1) = g->phuacc;
         p->phu_plt(1) = kPlantHeat;
+        p->bio_ms(1) = 1000.0f;
     }
     return p;
 }
@@ -290,7 +294,7 @@ std::vector<Done> from_day(const std::vector<Done>& all, int from) {
 // that starts on day `idaf`.
 int year_start(float latitude, int idaf) { return latitude < 0.0f && idaf > 180 ? 181 : 1; }
 
-constexpr int kFirstDays[] = {2, 20, 60, 101, 111, 115, 150, 180, 181, 182, 200, 251, 301, 365};
+constexpr int kFirstDays[] = {2, 20, 40, 60, 101, 111, 115, 150, 180, 181, 182, 200, 251, 301, 365};
 
 TEST(ScheduleYear, ALateStartPerformsFromItsFirstDayWhatARunFromTheYearsStartDoes) {
     // Rows dated in and out of order, several on one day, a year of one
@@ -356,6 +360,9 @@ TEST(ScheduleYear, ALateStartPerformsTheRowsOfAGrowingPlantOnce) {
         // A warm-season plant growing from the input with 1/8 of its heat
         // units: a row below them, one above.
         {{{0, 0.0625f, 951}, {0, 0.5f, 952}, kEnd}, {4, 0.125f}},
+        // A harvest of half the shoots halves the plant's heat units, so
+        // that the row behind it comes due later.
+        {{cut_at(0, 0.3f, 961), {0, 0.4f, 962}, kEnd}, {4, 0.125f}},
         // A perennial growing from the input: dormant from its first short
         // day to the end of the winter, its heat units starting again at
         // the onset.
