@@ -36,22 +36,25 @@ void form_step_cosines(Parm& p) {
     p.sun_idt = p.idt;
 }
 
-// The sun's course of day iida at the latitude of subbasin s.
-void form_sun(Parm& p, int s) {
-    const float day = static_cast<float>(p.iida);
-    const float d = std::asin(0.4f * std::sin((day - 82.0f) / kDaysPerRad));
+// The sun's declination on day `day` of the year.
+float declination(float day) { return std::asin(0.4f * std::sin((day - 82.0f) / kDaysPerRad)); }
+
+// Sunset hour angle at the latitude of subbasin s on a day of declination d.
+float sunset_angle(const Parm& p, int s, float d) {
     const float num = -p.latsin(s) * std::tan(d);
     const float den = p.latcos(s);
     // At a pole the cosine is 0: the sign alone tells polar night from day.
     const float c = den != 0.0f ? num / den : (num > 0.0f ? 2.0f : (num < 0.0f ? -2.0f : 0.0f));
-    float w;  // sunset hour angle
-    if (c > 1.0f) {
-        w = 0.0f;  // the sun does not rise
-    } else if (c < -1.0f) {
-        w = kHalfTurn;  // the sun does not set
-    } else {
-        w = std::acos(c);
-    }
+    if (c > 1.0f) return 0.0f;         // the sun does not rise
+    if (c < -1.0f) return kHalfTurn;   // the sun does not set
+    return std::acos(c);
+}
+
+// The sun's course of day iida at the latitude of subbasin s.
+void form_sun(Parm& p, int s) {
+    const float day = static_cast<float>(p.iida);
+    const float d = declination(day);
+    const float w = sunset_angle(p, s, d);
     const float ys = p.latsin(s) * std::sin(d);
     const float yc = p.latcos(s) * std::cos(d);
     p.sun_dayl(s) = kHoursPerRad * w;
@@ -65,6 +68,10 @@ void form_sun(Parm& p, int s) {
 }
 
 }  // namespace
+
+float day_length(const Parm& p, int s, int day) {
+    return kHoursPerRad * sunset_angle(p, s, declination(static_cast<float>(day)));
+}
 
 void clgen(Parm& p, int j) {
     p.npcp(j) = p.subp(j) < 0.1f ? 1 : 2;

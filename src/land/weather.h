@@ -71,6 +71,10 @@ void wndgen(Parm& p, int j);  // u10(j)
 // radiation in each step frad(j, 1..nstep).
 void clgen(Parm& p, int j);
 
+// Hours of daylight on day `day` of the year at the latitude of subbasin s
+// (latsin, latcos), as clgen gives them in dayl.
+float day_length(const Parm& p, int s, int day);
+
 // Saturation vapour pressure at air temperature t (deg C), kPa.
 float ee(float t);
 

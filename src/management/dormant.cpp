@@ -72,56 +72,61 @@ void leaf_fall(Parm& p, int j, int k) {
 
 }  // namespace
 
+DormancyTurn dormancy_turn(int idc, bool dormant, bool long_day, float phuacc) {
+    if (idc == 1 || idc == 4) return DormancyTurn::none;  // warm-season annuals
+    if (!dormant) {
+        if (long_day) return DormancyTurn::none;
+        switch (idc) {
+            case 2:
+            case 5: return phuacc < 0.75f ? DormancyTurn::onset : DormancyTurn::none;
+            case 3:
+            case 6: return DormancyTurn::onset_dieoff;
+            case 7: return DormancyTurn::onset_leaf_fall;
+            default: return DormancyTurn::none;
+        }
+    }
+    if (!long_day) return DormancyTurn::none;
+    switch (idc) {
+        case 2:
+        case 5: return DormancyTurn::end_restart;
+        case 3:
+        case 6:
+        case 7: return DormancyTurn::end;
+        default: return DormancyTurn::none;
+    }
+}
+
+bool restarts_heat_units(DormancyTurn t) {
+    return t == DormancyTurn::onset_dieoff || t == DormancyTurn::onset_leaf_fall || t == DormancyTurn::end_restart;
+}
+
+bool long_day(const Parm& p, int j, float dayl) { return dayl - p.dormhr(j) >= p.daylmn(p.hru_sub(j)); }
+
 void dormant(Parm& p) {
     const int j = p.ihru;
     const int k = plant_record(p, j);
-    const int idc = p.idc(k);
-    if (idc == 1 || idc == 4) return;  // warm-season annuals
-
-    const bool long_day = p.dayl(j) - p.dormhr(j) >= p.daylmn(p.hru_sub(j));
-
-    if (p.idorm(j) == 0) {
-        if (long_day) return;
-        switch (idc) {
-            case 2:
-            case 5:
-                if (p.phuacc(j) < 0.75f) {
-                    p.idorm(j) = 1;
-                    p.strsw(j) = 1.0f;
-                }
-                break;
-            case 3:
-            case 6:
-                p.idorm(j) = 1;
-                perennial_dieoff(p, j, k);
-                break;
-            case 7:
-                p.idorm(j) = 1;
-                leaf_fall(p, j, k);
-                break;
-            default:
-                break;
-        }
-        if (p.idorm(j) == 1) mgt_log(p, j, p.cpnm(k).view(), "START-DORM");
-        return;
-    }
-
-    if (!long_day) return;
-    switch (idc) {
-        case 2:
-        case 5:
+    const DormancyTurn t = dormancy_turn(p.idc(k), p.idorm(j) == 1, long_day(p, j, p.dayl(j)), p.phuacc(j));
+    switch (t) {
+        case DormancyTurn::none: return;
+        case DormancyTurn::onset:
+            p.idorm(j) = 1;
+            p.strsw(j) = 1.0f;
+            break;
+        case DormancyTurn::onset_dieoff:
+            p.idorm(j) = 1;
+            perennial_dieoff(p, j, k);
+            break;
+        case DormancyTurn::onset_leaf_fall:
+            p.idorm(j) = 1;
+            leaf_fall(p, j, k);
+            break;
+        case DormancyTurn::end_restart:
             p.idorm(j) = 0;
             p.phuacc(j) = 0.0f;
             break;
-        case 3:
-        case 6:
-        case 7:
-            p.idorm(j) = 0;
-            break;
-        default:
-            break;
+        case DormancyTurn::end: p.idorm(j) = 0; break;
     }
-    if (p.idorm(j) == 0) mgt_log(p, j, p.cpnm(k).view(), "END-DORM");
+    mgt_log(p, j, p.cpnm(k).view(), p.idorm(j) == 1 ? "START-DORM" : "END-DORM");
 }
 
 }  // namespace zelk

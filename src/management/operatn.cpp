@@ -77,7 +77,7 @@ void plant(Parm& p, int j, int r) {
     p.idplt(j) = p.mgt1iop(r, j);
     p.curyr_mat(j) = p.mgt3iop(r, j);
     if (p.curyr_mat(j) == 0) p.igrotree(j) = 1;
-    if (p.mgt4op(r, j) < 700.0f) p.mgt4op(r, j) = kDefaultHeatUnits;
+    p.mgt4op(r, j) = planting_heat_units(p, r, j);
     p.phu_plt(j) = p.mgt4op(r, j);
     p.lai_init = p.mgt5op(r, j);
     p.bio_init = p.mgt6op(r, j);
@@ -294,6 +294,10 @@ void operatn(Parm& p) {
             if (p.yr_skip(j) == 1 || row.heat_units() <= 0.0f) break;
         }
     }
+}
+
+float planting_heat_units(const Parm& p, int r, int j) {
+    return p.mgt4op(r, j) < 700.0f ? kDefaultHeatUnits : p.mgt4op(r, j);
 }
 
 int irrigation_source_number(const Parm& p, int j, float p10) {

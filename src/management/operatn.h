@@ -14,6 +14,10 @@ struct Parm;
 // is 0 and by the day loop at the year rollover.
 void operatn(Parm& p);
 
+// Heat units to maturity that planting row r of HRU j gives its plant: the
+// row's, or 1700 for a row below 700.
+float planting_heat_units(const Parm& p, int r, int j);
+
 // Source number of irrigation row parameter p10 of HRU j: the row's, else
 // the HRU's default irrno, else the HRU's own subbasin.
 int irrigation_source_number(const Parm& p, int j, float p10);

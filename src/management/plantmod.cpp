@@ -79,15 +79,17 @@ void plantmod(Parm& p) {
     }
 }
 
+float day_heat_units(float tmpav, float t_base, float phu_plt) {
+    if (!(phu_plt > 0.1f)) return 0.0f;
+    return std::max(0.0f, (tmpav - t_base) / phu_plt);
+}
+
 void grow(Parm& p) {
     const int j = p.ihru;
     if (p.idorm(j) == 1) return;
     const int k = plant_record(p, j);
 
-    // Heat units.
-    float hu = 0.0f;
-    if (p.phu_plt(j) > 0.1f) hu = (p.tmpav(j) - p.t_base(k)) / p.phu_plt(j);
-    p.phuacc(j) += std::max(0.0f, hu);
+    p.phuacc(j) += day_heat_units(p.tmpav(j), p.t_base(k), p.phu_plt(j));
 
     // A mature plant does not grow; only the late leaf fall goes on.
     if (p.phuacc(j) > 1.0f) {

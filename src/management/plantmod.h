@@ -58,4 +58,22 @@ void nuts(float actual, float optimal, float& factor);
 // annuals are never dormant. Writes "START-DORM" and "END-DORM" records.
 void dormant(Parm& p);
 
+// What the day does to the dormancy of a plant of land-cover class idc,
+// dormant or not, on a day longer than its limit or not: nothing, the
+// onset (perennials die back and trees drop their leaves, both starting
+// their heat units again), or the end (cool-season annuals start their
+// heat units again).
+enum class DormancyTurn { none, onset, onset_dieoff, onset_leaf_fall, end, end_restart };
+DormancyTurn dormancy_turn(int idc, bool dormant, bool long_day, float phuacc);
+// Whether the turn sets the plant's heat units back to 0.
+bool restarts_heat_units(DormancyTurn t);
+// Whether a day of dayl hours is past the dormancy limit of HRU j: its
+// subbasin's shortest day plus its threshold dormhr.
+bool long_day(const Parm& p, int j, float dayl);
+
+// The share of its heat units to maturity that a plant of base temperature
+// t_base and phu_plt heat units gains on a day of mean temperature tmpav
+// (deg C); none without heat units to maturity.
+float day_heat_units(float tmpav, float t_base, float phu_plt);
+
 }  // namespace zelk

@@ -53,11 +53,16 @@ void write_banner();
 void write_end_message();
 
 // The management schedules against the calendar of a pass. At the start
-// of a pass that begins after day 1, every HRU's schedule cursor and base
-// heat-unit index are placed where a run from day 1 would have left them
-// on the subbasin's normal weather; every HRU rolls over to its next year
-// at the year end (schedule_year_end, HRU j).
+// of a pass that begins after the first day of an HRU's management year
+// (day 1, or day 181 for an HRU south of the equator in a run that starts
+// after day 180), the HRU's schedule cursor and base heat-unit index are
+// placed where a run from that first day would have left them on the
+// subbasin's normal weather. At the end of day 180 of a run that starts
+// after day 180, the HRUs south of the equator roll over to their next
+// management year (schedule_day_end); every other HRU rolls over at the
+// year end (schedule_year_end, HRU j).
 void schedule_first_day(Parm& p);
+void schedule_day_end(Parm& p);
 void schedule_year_end(Parm& p, int j);
 
 // Removes a "fin.fin" left by an earlier run; writes it at a normal end.

@@ -235,6 +235,8 @@ void simulate(Parm& p) {
 
             command(p);
 
+            schedule_day_end(p);
+
             if (p.curyr > p.nyskip) {
                 writed(p);
                 if (p.isol == 1) soil_write(p);

@@ -1,11 +1,13 @@
 // Management seen in the tables of whole runs of the example project: the
 // irrigation an HRU receives and the aquifer water it draws stand in their
 // own columns of the HRU table and agree with the event log and with each
-// other; and a copy that starts after day 180 keeps every HRU's schedule,
-// north or south of the equator, running from its first day on exactly
-// the operations of a run from day 1.
+// other; a copy that starts after day 180 keeps every HRU's schedule
+// running from its first day on exactly the operations of a run from the
+// first day of its management year (day 1; day 181 south of the equator,
+// where such a run reads the schedules from July to June).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -148,10 +150,31 @@ void south_of_the_equator(const std::string& dir) {
     }
 }
 
+// HRU 3 of subbasin 1 on a crop sown on 15 October and harvested and
+// killed on 15 March, one year of the rotation.
+void sown_in_october(const std::string& dir) {
+    const fs::path f = fs::path(dir) / "000010003.mgt";
+    std::vector<std::string> lines = read_lines(f);
+    const auto at = std::find(lines.begin(), lines.end(), "Operation Schedule:");
+    ASSERT_NE(at, lines.end()) << f;
+    lines.erase(at + 1, lines.end());
+    lines.push_back(" 10 15    0.000  1    1   0  0   1650.00000   0.00     0.00000 0.00   0.00  0.00           0");
+    lines.push_back("  3 15    0.000  5    0   0  0      0.00000   0.00     0.00000 0.00   0.00  0.00           0");
+    lines.push_back("  0  0    0.000  0    0   0  0      0.00000   0.00     0.00000 0.00   0.00  0.00           0");
+    write_lines(f, lines);
+    set_name(f, "NROT", "1");
+}
+
+// Three years from 2001 with every year printed.
+void three_years(const std::string& dir) {
+    set_name(fs::path(dir) / "file.cio", "NBYR", "3");
+    set_name(fs::path(dir) / "file.cio", "NYSKIP", "0");
+}
+
 // A copy starting on day 200 keeps every HRU's schedule: it runs, from day
 // 200 of its first year on, exactly the scheduled operations of a copy
-// starting on day 1 (not those the state of the day triggers, nor the crop
-// names, which follow what grows), north and south of the equator.
+// starting on the first day of the management year (not those the state
+// of the day triggers, nor the crop names, which follow what grows).
 void late_start_keeps_its_schedule(const ProgramRun& whole, const std::function<void(const std::string&)>& edit) {
     ASSERT_EQ(whole.status, 0) << whole.out;
     const ProgramRun late = ProgramRun::of(full_program(), "late start", [&](const std::string& dir) {
@@ -189,9 +212,28 @@ TEST(ManagementRun, ACopyStartingOnDay200KeepsItsSchedule) {
     late_start_keeps_its_schedule(example_run(), nullptr);
 }
 
-TEST(ManagementRun, ASouthernCopyStartingOnDay200KeepsItsSchedule) {
-    const ProgramRun whole = ProgramRun::of(full_program(), "south", south_of_the_equator);
-    late_start_keeps_its_schedule(whole, south_of_the_equator);
+// South of the equator a run that starts after day 180 reads every
+// schedule from July to June: the crop sown in October is harvested in
+// March every year, from a start on day 181 or on day 200 alike.
+TEST(ManagementRun, ASouthernCopyStartingAfterDay180ReadsItsSchedulesFromJuly) {
+    const auto southern = [](const std::string& dir) {
+        south_of_the_equator(dir);
+        sown_in_october(dir);
+        three_years(dir);
+    };
+    const ProgramRun whole = ProgramRun::of(full_program(), "south from July", [&](const std::string& dir) {
+        southern(dir);
+        set_name(fs::path(dir) / "file.cio", "IDAF", "181");
+    });
+    late_start_keeps_its_schedule(whole, southern);
+
+    std::vector<std::string> crop;
+    for (const Event& e : events(whole))
+        if (e.sub == "00001" && e.hru == "0003" && e.year * 1000 + e.day >= 2001200)
+            crop.push_back(std::to_string(e.year) + "/" + std::to_string(e.day) + " " + e.label);
+    const std::vector<std::string> expected = {"2001/288 PLANT", "2002/74 HARV/KILL", "2002/288 PLANT",
+                                               "2003/74 HARV/KILL", "2003/288 PLANT"};
+    EXPECT_EQ(crop, expected);
 }
 
 }  // namespace

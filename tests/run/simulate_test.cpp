@@ -287,25 +287,44 @@ TEST(Simulate, YearEndRollover) {
     EXPECT_FLOAT_EQ(p->tnylda(3), 40.0f);
 }
 
-TEST(Simulate, EveryHemisphereRollsOverAtTheYearEndWhateverTheFirstDay) {
-    for (const int idaf : {1, 200}) {
+TEST(Simulate, WhereEachHemisphereRollsOver) {
+    // HRUs 1 and 2 lie north of the equator, HRU 3 south of it. A run from
+    // day 180 or earlier rolls every HRU over at each year end; a later one
+    // rolls the northern HRUs over at each year end and the southern one
+    // on day 180 from the second year on, and not at a year end.
+    struct Case {
+        int idaf, nbyr, idal;
+        int north_nop, south_nop;
+        float south_phubase;
+    };
+    const Case cases[] = {
+        {1, 2, 170, 3, 3, 0.0f},    // both year ends, in either hemisphere
+        {180, 2, 0, 3, 3, 0.0f},    // still the year ends
+        {200, 1, 0, 2, 1, 5.0f},    // no day 180 in the first year
+        {200, 2, 170, 3, 1, 5.0f},  // the last year ends before day 180
+        {200, 2, 0, 3, 2, 0.0f},    // day 180 of the second year
+        {200, 3, 0, 4, 3, 0.0f},
+    };
+    for (const Case& c : cases) {
         auto p = sized();
         p->iyr = 2001;
-        p->nbyr = 2;
-        p->idaf = idaf;
-        p->idal = 170;  // the last year ends before day 180
+        p->nbyr = c.nbyr;
+        p->idaf = c.idaf;
+        p->idal = c.idal;
         p->sub_lat(2) = -30.0f;
         for (int j = 1; j <= 3; ++j) {
-            p->nopmx(j) = 4;
+            p->nopmx(j) = 5;
             p->nop(j) = 1;
             p->phubase(j) = 5.0f;
         }
         run_pass(*p);
-        // Both year ends, and no rollover on day 180, in either hemisphere.
-        for (int j = 1; j <= 3; ++j) {
-            EXPECT_EQ(p->nop(j), 3) << "HRU " << j << ", first day " << idaf;
-            EXPECT_EQ(p->phubase(j), 0.0f) << "HRU " << j << ", first day " << idaf;
+        const std::string what = "first day " + std::to_string(c.idaf) + ", " + std::to_string(c.nbyr) + " years";
+        for (int j = 1; j <= 2; ++j) {
+            EXPECT_EQ(p->nop(j), c.north_nop) << "HRU " << j << ", " << what;
+            EXPECT_EQ(p->phubase(j), 0.0f) << "HRU " << j << ", " << what;
         }
+        EXPECT_EQ(p->nop(3), c.south_nop) << what;
+        EXPECT_EQ(p->phubase(3), c.south_phubase) << what;
     }
 }
 
