@@ -258,7 +258,8 @@ void expect_reaches_take_in_what_flows_into_them(const ProgramRun& r, std::size_
         rounding[n] = {{0.0, 0.0, kHalfDigit * ha, 2 * kHalfDigit * ha, 4 * kHalfDigit * ha, 2 * kHalfDigit * ha}};
     }
     for (const auto& row : hru.rows) {
-        if (whole_run(row)) yield[static_cast<int>(row.at("SUB"))].v[5] += row.at("P_GWkg/ha") * row.at("AREAkm2") * 100.0;
+        if (!whole_run(row)) continue;
+        yield[static_cast<int>(row.at("SUB"))].v[5] += row.at("P_GWkg/ha") * row.at("AREAkm2") * 100.0;
     }
     // The lake writes no whole-run row: its years.
     Amounts lake;
@@ -329,7 +330,8 @@ void fifteen_minute_pothole(const std::string& dir) {
 }
 
 TEST(HourlyExample, EveryReachTakesInWhatFlowsIntoItInFifteenMinuteStepsWithAPothole) {
-    const ProgramRun r = ProgramRun::of(program("zelk2012", ZELK_PROGRAM), "quarter_hour_pothole", fifteen_minute_pothole);
+    const ProgramRun r =
+        ProgramRun::of(program("zelk2012", ZELK_PROGRAM), "quarter_hour_pothole", fifteen_minute_pothole);
     expect_reaches_take_in_what_flows_into_them(r, 2);
 }
 
