@@ -12,8 +12,9 @@
 // eros_expo, hru_slp, hru_km, urblu, fimp, dratio; writes hhsedy (t).
 // enrsb reads: sedyld, hru_ha (ha), surfq; writes enratio and clears the
 // yields below 0.0001 t.
-// latsed reads: latq, gw_q (mm), lat_sed (g/L), lat_orgn, lat_orgp (mg/L);
-// adds to the yields (t) and to sedorgn, sedorgp (kg/ha).
+// latsed reads: latq, gw_q (mm), lat_sed (g/L), lat_orgn, lat_orgp (mg/L),
+// ievent, nstep; adds to the yields (t), in sub-daily runs also to hhsedy
+// (t per step), and to sedorgn, sedorgp (kg/ha).
 #include "land/erosion.h"
 
 #include <algorithm>
@@ -192,6 +193,13 @@ void latsed(Parm& p, int j) {
     p.clayld(j) = std::max(0.0f, p.clayld(j) + p.det_cla(j) * sl);
     p.sagyld(j) = std::max(0.0f, p.sagyld(j) + p.det_sag(j) * sl);
     p.lagyld(j) = std::max(0.0f, p.lagyld(j) + p.det_lag(j) * sl);
+    // Sub-daily runs take the day's sediment from its steps (the runoff lag
+    // store): the lateral and groundwater flow carry theirs evenly over the
+    // day.
+    if (p.ievent > 0 && p.nstep > 0 && sl > 0.0f) {
+        const float per_step = sl / static_cast<float>(p.nstep);
+        for (int k = 1; k <= p.nstep; ++k) p.hhsedy(j, k) += per_step;
+    }
     p.sedorgn(j) = std::max(0.0f, p.sedorgn(j) + p.lat_orgn(j) * q / 100.0f);
     p.sedorgp(j) = std::max(0.0f, p.sedorgp(j) + p.lat_orgp(j) * q / 100.0f);
 }

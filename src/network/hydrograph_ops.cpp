@@ -36,12 +36,20 @@ void addh(Parm& p) {
     }
     v(2, o) = std::max(0.0f, v(2, o));
 
+    // The steps as the day: temperature and bacteria mixed by water (a step
+    // of too little water keeps its temperature and carries no bacteria),
+    // the rest added.
     if (p.ievent > 0) {
         auto& h = p.hhvaroute;
         for (int s = 1; s <= p.nstep; ++s) {
             const float ws = h(2, a, s) + h(2, b, s);
-            if (ws > kMixWater) h(1, o, s) = (h(1, a, s) * h(2, a, s) + h(1, b, s) * h(2, b, s)) / ws;
-            for (int k = 2; k <= p.mvaro; ++k) h(k, o, s) = h(k, a, s) + h(k, b, s);
+            const bool mixed = ws > kMixWater;
+            if (mixed) h(1, o, s) = (h(1, a, s) * h(2, a, s) + h(1, b, s) * h(2, b, s)) / ws;
+            for (int k : {18, 19}) h(k, o, s) = mixed ? (h(k, a, s) * h(2, a, s) + h(k, b, s) * h(2, b, s)) / ws : 0.0f;
+            for (int k = 2; k <= p.mvaro; ++k) {
+                if (k == 18 || k == 19) continue;
+                h(k, o, s) = h(k, a, s) + h(k, b, s);
+            }
         }
     }
 

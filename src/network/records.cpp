@@ -28,6 +28,7 @@ constexpr int kHourlyUnit = 200;
 constexpr int kDailyUnit = 555;
 constexpr int kQuibUnit = 112;
 constexpr int kQuibValues = 6;
+constexpr float kMixWater = 0.1f;  // m3 of a day below which no bacteria are mixed
 
 // --- location
 
@@ -40,17 +41,25 @@ void clear_steps(Parm& p, int l) {
         for (int k = 1; k <= p.mvaro; ++k) p.hhvaroute(k, l, s) = 0.0f;
 }
 
+// Bacteria are concentrations in the day and in each step, not loads.
+bool is_bacteria(int slot) { return slot == 18 || slot == 19; }
+
 // The day's loads into location ihout (cleared before), the sediment also as
-// silt; in sub-daily runs each step gets an equal share.
+// silt; in sub-daily runs each step gets an equal share of each load and the
+// day's bacteria.
 void fill(Parm& p, const Loads& v) {
     const int l = p.ihout;
     for (int n = 0; n < kRecordLoads; ++n) p.varoute(kRecordLoadSlot[static_cast<std::size_t>(n)], l) = v[static_cast<std::size_t>(n)];
     p.varoute(kSiltSlot, l) = v[1];
     if (p.ievent > 0 && p.nstep > 0) {
         const float share = 1.0f / static_cast<float>(p.nstep);
-        for (int s = 1; s <= p.nstep; ++s)
-            for (int n = 0; n < kRecordLoads; ++n)
-                p.hhvaroute(kRecordLoadSlot[static_cast<std::size_t>(n)], l, s) = v[static_cast<std::size_t>(n)] * share;
+        for (int s = 1; s <= p.nstep; ++s) {
+            for (int n = 0; n < kRecordLoads; ++n) {
+                const int slot = kRecordLoadSlot[static_cast<std::size_t>(n)];
+                const float x = v[static_cast<std::size_t>(n)];
+                p.hhvaroute(slot, l, s) = is_bacteria(slot) ? x : x * share;
+            }
+        }
     }
 }
 
@@ -250,16 +259,20 @@ void rechour(Parm& p) {
     Unit& u = p.units.unit(UnitRole::hourly_record, kHourlyUnit + n);
     int leading[3] = {0, 0, 0};
     Loads v{};
+    // The day's loads are the steps' sums; its bacteria the steps' mixed by
+    // water (none in a day of 0.1 m3 or less).
     for (int s = 1; s <= p.nstep; ++s) {
         dated_record(p, u, "hourly record file", p.ifirsthr(n), 3, leading, v);
         for (int k = 0; k < kRecordLoads; ++k) {
             const int slot = kRecordLoadSlot[static_cast<std::size_t>(k)];
             const float x = v[static_cast<std::size_t>(k)];
             p.hhvaroute(slot, l, s) = x;
-            p.varoute(slot, l) += x;
+            p.varoute(slot, l) += is_bacteria(slot) ? x * v[0] : x;
         }
         p.varoute(kSiltSlot, l) += v[1];
     }
+    const float w = p.varoute(2, l);
+    for (int slot : {18, 19}) p.varoute(slot, l) = w > kMixWater ? p.varoute(slot, l) / w : 0.0f;
     p.varoute(28, l) = 0.0f;
 }
 

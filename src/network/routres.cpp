@@ -65,7 +65,8 @@ void publish_day(Parm& p) {
 }
 
 // The output location of every step: the steps' water and sediment, the
-// day's other loads spread evenly over the steps.
+// day's other loads spread evenly over the steps, and the day's bacteria
+// (concentrations) in each.
 void publish_steps(Parm& p) {
     const int in = p.inum2;
     const int out = p.ihout;
@@ -74,7 +75,9 @@ void publish_steps(Parm& p) {
         put_loads(p, share, [&](int s, float v) { p.hhvaroute(s, out, k) = v; });
         p.hhvaroute(2, out, k) = p.hhresflwo(k);
         p.hhvaroute(3, out, k) = p.hhressedo(k);
-        for (int s = 18; s <= 28; ++s) p.hhvaroute(s, out, k) = p.varoute(s, in) * share;
+        p.hhvaroute(18, out, k) = p.varoute(18, out);
+        p.hhvaroute(19, out, k) = p.varoute(19, out);
+        for (int s = 20; s <= 28; ++s) p.hhvaroute(s, out, k) = p.varoute(s, in) * share;
     }
 }
 

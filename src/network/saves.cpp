@@ -61,8 +61,8 @@ std::array<float, kRecordLoads> loads_of(const Slots& v) {
     return out;
 }
 
-// The 19 values of a saveconc row from water w (m3) over `seconds`; a day
-// row carries the bacteria counts as they are, a step row per litre.
+// The 19 values of a saveconc row from water w (m3) over `seconds`; the
+// bacteria, concentrations in the day and in the steps, as they are.
 std::array<float, kConcValues> concentrations(const Slots& v, float seconds, bool step_row) {
     std::array<float, kConcValues> c{};
     const float w = v(2);
@@ -81,8 +81,8 @@ std::array<float, kConcValues> concentrations(const Slots& v, float seconds, boo
     c[10] = v(13) * 1.0e6f / w;
     c[11] = v(11) / (1000.0f * w);
     c[12] = v(12) / (1000.0f * w);
-    c[13] = step_row ? v(18) / (1000.0f * w) : v(18);
-    c[14] = step_row ? v(19) / (1000.0f * w) : v(19);
+    c[13] = v(18);
+    c[14] = v(19);
     c[15] = v(20) * per_kg;
     c[16] = v(21) * per_kg;
     c[17] = v(22) * per_kg;
@@ -91,19 +91,23 @@ std::array<float, kConcValues> concentrations(const Slots& v, float seconds, boo
 }
 
 // A sub-daily day rebuilt from its steps: the water summed; with more than
-// 0.1 m3 every load summed and the temperature mixed by water.
+// 0.1 m3 every load summed, the temperature and the bacteria mixed by
+// water.
 void day_from_steps(Parm& p, int l) {
     for (int k = 1; k <= p.mvaro; ++k) p.varoute(k, l) = 0.0f;
     float w = 0.0f;
     for (int s = 1; s <= p.nstep; ++s) w += p.hhvaroute(2, l, s);
     p.varoute(2, l) = w;
     if (!(w > kDayWater)) return;
-    float heat = 0.0f;
     for (int s = 1; s <= p.nstep; ++s) {
-        heat += p.hhvaroute(2, l, s) * p.hhvaroute(1, l, s);
-        for (int k = 3; k <= p.mvaro; ++k) p.varoute(k, l) += p.hhvaroute(k, l, s);
+        const float ws = p.hhvaroute(2, l, s);
+        for (int k = 3; k <= p.mvaro; ++k) {
+            if (k == 18 || k == 19) continue;
+            p.varoute(k, l) += p.hhvaroute(k, l, s);
+        }
+        for (int k : {1, 18, 19}) p.varoute(k, l) += ws * p.hhvaroute(k, l, s);
     }
-    p.varoute(1, l) = heat / w;
+    for (int k : {1, 18, 19}) p.varoute(k, l) /= w;
 }
 
 }  // namespace

@@ -94,7 +94,10 @@ void deliver_transfers(Parm& p, int n, int in) {
         const float v = p.vartran(k, n);
         p.varoute(k, in) += v;
         if (p.ievent > 0 && p.nstep > 0) {
-            const float per_step = v / static_cast<float>(p.nstep);
+            // The steps share the loads; the bacteria, concentrations in the
+            // steps as in the day, change in each step as in the day.
+            const bool bacteria = k == 18 || k == 19;
+            const float per_step = bacteria ? v : v / static_cast<float>(p.nstep);
             for (int s = 1; s <= p.nstep; ++s) p.hhvaroute(k, in, s) += per_step;
         }
         p.vartran(k, n) = 0.0f;

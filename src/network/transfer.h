@@ -27,7 +27,8 @@ void transfer(Parm& p);
 
 // What waits in vartran(2 .. mvaro, n) for reach or reservoir n, added to
 // its inflow location `in`: to the day and, in sub-daily runs, spread evenly
-// over the steps; vartran(:, n) is then 0 (its slot 1 is left as it is).
+// over the steps (the bacteria, concentrations, added to each step as to the
+// day); vartran(:, n) is then 0 (its slot 1 is left as it is).
 void deliver_transfers(Parm& p, int n, int in);
 
 // Structure (command code 12): location inum1 copied into location ihout,

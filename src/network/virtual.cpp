@@ -10,7 +10,8 @@
 //
 // Units: depths mm over the subbasin (shares hru_fr), sediment t,
 // nutrients kg/ha (location kg), bacteria per area (location count per m3
-// of water), the location's water m3 (mm x 10 x ha).
+// of water, in the day and in each step), the location's water m3 (mm x 10
+// x ha).
 #include <algorithm>
 #include <array>
 
@@ -191,9 +192,18 @@ void fill_location(Parm& p, int s, float area) {
 // slow flow is all the water yield that is not surface runoff: lateral and
 // tile flow and the baseflow of both aquifers (without the deep aquifer's,
 // the steps would carry less water than the day).
+//
+// Each step carries its own sediment and the share of the day's other loads
+// that its water is of the steps' water. The steps' water need not be the
+// day's water yield (the unit hydrograph carries runoff from one day into
+// the next; a pothole's spill and tile water come evenly over the day), so
+// the shares are taken of the steps' sum: the steps' loads add up to the
+// day's. A day whose steps carry no water spreads its loads evenly over
+// them. Bacteria and temperature are concentrations: each step with water
+// carries the day's bacteria and the step's own temperature.
 void fill_steps(Parm& p, int s, float area) {
     const int o = p.ihout;
-    const int nstep = p.nstep;
+    const int nstep = std::min(p.nstep, kMaxSteps);
     const float slow = std::max(0.0f, p.sub_gwq(s) + p.sub_gwq_d(s) + p.sub_latq(s) + p.sub_tileq(s));
 
     float rain = 0.0f;
@@ -201,21 +211,28 @@ void fill_steps(Parm& p, int s, float area) {
     const bool with_rain = slow > 0.1f && rain > 0.1f;
     const float steps = static_cast<float>(nstep);
 
+    std::array<float, kMaxSteps> q;
+    float water = 0.0f;
+    for (int k = 1; k <= nstep; ++k) {
+        q[k - 1] = with_rain ? p.sub_hhqd(s, k) +
+                                   slow * (p.precipdt(k + 1) * p.bf_flg / rain + (1.0f - p.bf_flg) / steps)
+                             : p.sub_hhqd(s, k) + slow / steps;
+        if (q[k - 1] > 0.0f) water += q[k - 1];
+    }
+
     auto& h = p.hhvaroute;
     for (int k = 1; k <= nstep; ++k)
         for (int slot = 1; slot <= p.mvaro; ++slot) h(slot, o, k) = 0.0f;
-    const float yield = p.sub_wyld(s);
     for (int k = 1; k <= nstep; ++k) {
-        const float q = with_rain
-                            ? p.sub_hhqd(s, k) +
-                                  slow * (p.precipdt(k + 1) * p.bf_flg / rain + (1.0f - p.bf_flg) / steps)
-                            : p.sub_hhqd(s, k) + slow / steps;
-        if (!(q > 0.0f)) continue;
-        const float r = yield > 0.001f ? q / yield : 0.0f;
-        h(1, o, k) = p.sub_hhwtmp(s, k);
-        h(2, o, k) = q * 10.0f * area;
+        const bool wet = q[k - 1] > 0.0f;
         h(3, o, k) = p.sub_hhsedy(s, k);
-        for (int slot : {4, 5, 6, 7, 11, 12, 13, 16, 17, 18, 19}) h(slot, o, k) = p.varoute(slot, o) * r;
+        const float r = water > 0.0f ? (wet ? q[k - 1] / water : 0.0f) : 1.0f / steps;
+        for (int slot : {4, 5, 6, 7, 11, 12, 13, 16, 17}) h(slot, o, k) = p.varoute(slot, o) * r;
+        if (!wet) continue;
+        h(1, o, k) = p.sub_hhwtmp(s, k);
+        h(2, o, k) = q[k - 1] * 10.0f * area;
+        h(18, o, k) = p.varoute(18, o);
+        h(19, o, k) = p.varoute(19, o);
     }
 }
 

@@ -1,9 +1,10 @@
 // The example's hourly copy (60-minute steps) end to end: the sub-daily
 // erosion reaches the reaches with all its tons, every reach takes in the
-// water, sediment and organic nutrients that flow into it (the subbasins'
-// yields as output.sub reports them, after their ponds, wetlands and
-// field practices), and the feeder canal's May-September transfer from
-// Bear Branch (reach 2) reaches the lake.
+// water, sediment, organic and mineral nutrients that flow into it (the
+// subbasins' yields as output.sub reports them, after their ponds, wetlands
+// and field practices), also in a 15-minute copy with a pothole and a long
+// unit hydrograph, and the feeder canal's May-September transfer from Bear
+// Branch (reach 2) reaches the lake.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -24,11 +25,13 @@ using namespace e2e;
 
 // The rows of a result table that start with `prefix`, each as the values
 // under the titles asked for (a field runs from the end of the title
-// before it to the end of its own).
+// before it to the end of its own; the fields of the titles `shifted` one
+// column further, which the rows print after a blank of their own).
 struct Table {
     std::vector<std::map<std::string, double>> rows;
 
-    Table(const std::string& text, const std::string& prefix, const std::vector<std::string>& titles) {
+    Table(const std::string& text, const std::string& prefix, const std::vector<std::string>& titles,
+          const std::vector<std::string>& shifted = {}) {
         std::map<std::string, std::pair<std::size_t, std::size_t>> span;
         for (const std::string& l : lines_of(text)) {
             if (span.empty()) {
@@ -41,9 +44,13 @@ struct Table {
                     while (b > 0 && l[b - 1] == ' ') --b;
                     span[t] = {b, at + t.size()};
                 }
+                for (const std::string& t : shifted) {
+                    span[t].first += 1;
+                    span[t].second += 1;
+                }
                 continue;
             }
-            if (l.rfind(prefix, 0) != 0) continue;
+            if (l.rfind(prefix, 0) != 0 || l.find_first_not_of(' ') == std::string::npos) continue;
             std::map<std::string, double> row;
             for (const auto& [t, se] : span) {
                 // The row's name stands in the first field, before the number.
@@ -108,10 +115,11 @@ TEST(HourlyExample, HeadwaterReachesTakeInTheSedimentTheirSubbasinsYield) {
 }
 
 // What a reach takes in or gives off over a year: water (m3), sediment (t),
-// organic N and organic P (kg).
+// organic N, organic P, nitrate and soluble mineral P (kg).
 struct Amounts {
-    static constexpr int kCount = 4;
-    static constexpr const char* kNames[kCount] = {"water, m3", "sediment, t", "organic N, kg", "organic P, kg"};
+    static constexpr int kCount = 6;
+    static constexpr const char* kNames[kCount] = {"water, m3",     "sediment, t", "organic N, kg",
+                                                   "organic P, kg", "nitrate, kg", "mineral P, kg"};
     double v[kCount] = {};
     Amounts& operator+=(const Amounts& o) {
         for (int n = 0; n < kCount; ++n) v[n] += o.v[n];
@@ -121,25 +129,36 @@ struct Amounts {
 
 // The example's two point sources into reach 5, over the years `years`:
 // the treatment plant's constant daily loads (cedarwwtp.dat, line 7: m3,
-// t, organic N and P kg a day) and the quarry's mean daily loads by month
-// (quarry.mon: month, year, then the same four).
+// t, then kg of organic N and P, nitrate, ammonia, nitrite and mineral P a
+// day) and the quarry's mean daily loads by month (quarry.mon: month,
+// year, then the same eight).
 Amounts point_sources(const std::vector<int>& years) {
+    // The record's loads that are amounts here, in the order of Amounts.
+    static constexpr int kLoad[Amounts::kCount] = {0, 1, 2, 3, 4, 7};
+    constexpr int kLoads = 8;
+    const auto amounts = [](const double (&x)[kLoads], double days) {
+        Amounts a;
+        for (int n = 0; n < Amounts::kCount; ++n) a.v[n] = x[kLoad[n]] * days;
+        return a;
+    };
     Amounts a;
     const auto plant = read_lines(example_project() / "cedarwwtp.dat");
     std::istringstream line(plant.at(6));
-    double daily[Amounts::kCount] = {};
+    double daily[kLoads] = {};
     for (double& x : daily) line >> x;
     const auto quarry = read_lines(example_project() / "quarry.mon");
     static constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
     for (const int y : years) {
-        for (int n = 0; n < Amounts::kCount; ++n) a.v[n] += daily[n] * copies::days_of(y);
+        a += amounts(daily, copies::days_of(y));
         for (std::size_t l = 5; l < quarry.size(); ++l) {
             std::istringstream row(quarry[l]);
             int month = 0, year = 0;
-            double x[Amounts::kCount] = {};
-            if (!(row >> month >> year >> x[0] >> x[1] >> x[2] >> x[3]) || year != y) continue;
+            double x[kLoads] = {};
+            if (!(row >> month >> year) || year != y) continue;
+            for (double& v : x) row >> v;
+            if (!row) continue;
             const int days = kDays[month - 1] + (month == 2 && copies::days_of(y) == 366 ? 1 : 0);
-            for (int n = 0; n < Amounts::kCount; ++n) a.v[n] += x[n] * days;
+            a += amounts(x, days);
         }
     }
     for (double& x : a.v) x /= static_cast<double>(years.size());
@@ -189,48 +208,66 @@ const ProgramRun& every_practice_run() {
     return r;
 }
 
-// Average-annual water, sediment and organic nutrients into every reach of
-// a run against what flows into it.
-void expect_reaches_take_in_what_flows_into_them(const ProgramRun& r) {
+// Average-annual water, sediment and nutrients into every reach of a run of
+// `printed` years against what flows into it. The subbasins' yields are
+// printed to 3 decimals in kg/ha (output.sub, and the groundwater's mineral
+// P of each HRU in output.hru): the rounding of their columns is allowed on
+// top of the 1 %.
+void expect_reaches_take_in_what_flows_into_them(const ProgramRun& r, std::size_t printed = 10) {
     ASSERT_EQ(r.status, 0) << r.out;
     const Table rch(r.files.at("output.rch"), "REACH",
                     {"RCH", "MON", "FLOW_INcms", "FLOW_OUTcms", "SED_INtons", "SED_OUTtons", "ORGN_INkg",
-                     "ORGN_OUTkg", "ORGP_INkg", "ORGP_OUTkg"});
+                     "ORGN_OUTkg", "ORGP_INkg", "ORGP_OUTkg", "NO3_INkg", "NO3_OUTkg", "MINP_INkg", "MINP_OUTkg"});
     const Table sub(r.files.at("output.sub"), "BIGSUB",
-                    {"SUB", "MON", "AREAkm2", "WYLDmm", "SYLDt/ha", "ORGNkg/ha", "ORGPkg/ha", "SEDPkg/ha"});
-    const Table rsv(r.files.at("output.rsv"), "RES", {"MON", "FLOW_OUTcms", "SED_OUTtons", "ORGN_OUTkg", "ORGP_OUTkg"});
+                    {"SUB", "MON", "AREAkm2", "WYLDmm", "SYLDt/ha", "ORGNkg/ha", "ORGPkg/ha", "SEDPkg/ha",
+                     "NSURQkg/ha", "SOLPkg/ha", "LATNO3kg/h", "GWNO3kg/ha", "TNO3kg/ha"},
+                    {"TNO3kg/ha"});
+    const Table hru(r.files.at("output.hru"), "", {"SUB", "MON", "AREAkm2", "P_GWkg/ha"});
+    const Table rsv(r.files.at("output.rsv"), "RES",
+                    {"MON", "FLOW_OUTcms", "SED_OUTtons", "ORGN_OUTkg", "ORGP_OUTkg", "NO3_OUTkg", "MINP_OUTkg"});
 
     // Average-annual amounts of the whole run.
     std::vector<int> years;
     for (const auto& row : rch.rows)
         if (is_year(row) && row.at("RCH") == 1) years.push_back(static_cast<int>(row.at("MON")));
-    ASSERT_EQ(years.size(), 10u);
+    ASSERT_EQ(years.size(), printed);
     double days = 0;
     for (const int y : years) days += copies::days_of(y);
     const double seconds = 86400.0 * days / static_cast<double>(years.size());
-    std::map<int, Amounts> in, out, yield;
+    std::map<int, Amounts> in, out, yield, rounding;
     for (const auto& row : rch.rows) {
         if (!whole_run(row)) continue;
         const int n = static_cast<int>(row.at("RCH"));
-        in[n] = {{row.at("FLOW_INcms") * seconds, row.at("SED_INtons"), row.at("ORGN_INkg"), row.at("ORGP_INkg")}};
-        out[n] = {{row.at("FLOW_OUTcms") * seconds, row.at("SED_OUTtons"), row.at("ORGN_OUTkg"), row.at("ORGP_OUTkg")}};
+        in[n] = {{row.at("FLOW_INcms") * seconds, row.at("SED_INtons"), row.at("ORGN_INkg"), row.at("ORGP_INkg"),
+                  row.at("NO3_INkg"), row.at("MINP_INkg")}};
+        out[n] = {{row.at("FLOW_OUTcms") * seconds, row.at("SED_OUTtons"), row.at("ORGN_OUTkg"), row.at("ORGP_OUTkg"),
+                   row.at("NO3_OUTkg"), row.at("MINP_OUTkg")}};
     }
     // The subbasin's organic P leaves as organic P and as mineral P on the
-    // sediment.
+    // sediment; its nitrate with the surface runoff, the lateral, ground and
+    // tile water; its mineral P with the surface runoff and the groundwater.
+    constexpr double kHalfDigit = 0.0005;  // kg/ha
     for (const auto& row : sub.rows) {
         if (!whole_run(row)) continue;
         const double ha = row.at("AREAkm2") * 100.0;
-        yield[static_cast<int>(row.at("SUB"))] = {{row.at("WYLDmm") * ha * 10.0, row.at("SYLDt/ha") * ha,
-                                                   row.at("ORGNkg/ha") * ha,
-                                                   (row.at("ORGPkg/ha") + row.at("SEDPkg/ha")) * ha}};
+        const int n = static_cast<int>(row.at("SUB"));
+        yield[n] = {{row.at("WYLDmm") * ha * 10.0, row.at("SYLDt/ha") * ha, row.at("ORGNkg/ha") * ha,
+                     (row.at("ORGPkg/ha") + row.at("SEDPkg/ha")) * ha,
+                     (row.at("NSURQkg/ha") + row.at("LATNO3kg/h") + row.at("GWNO3kg/ha") + row.at("TNO3kg/ha")) * ha,
+                     row.at("SOLPkg/ha") * ha}};
+        rounding[n] = {{0.0, 0.0, kHalfDigit * ha, 2 * kHalfDigit * ha, 4 * kHalfDigit * ha, 2 * kHalfDigit * ha}};
+    }
+    for (const auto& row : hru.rows) {
+        if (!whole_run(row)) continue;
+        yield[static_cast<int>(row.at("SUB"))].v[5] += row.at("P_GWkg/ha") * row.at("AREAkm2") * 100.0;
     }
     // The lake writes no whole-run row: its years.
     Amounts lake;
     for (const auto& row : rsv.rows) {
         if (!is_year(row)) continue;
         const int y = static_cast<int>(row.at("MON"));
-        lake += {{row.at("FLOW_OUTcms") * 86400.0 * copies::days_of(y), row.at("SED_OUTtons"),
-                  row.at("ORGN_OUTkg"), row.at("ORGP_OUTkg")}};
+        lake += {{row.at("FLOW_OUTcms") * 86400.0 * copies::days_of(y), row.at("SED_OUTtons"), row.at("ORGN_OUTkg"),
+                  row.at("ORGP_OUTkg"), row.at("NO3_OUTkg"), row.at("MINP_OUTkg")}};
     }
     for (double& x : lake.v) x /= static_cast<double>(years.size());
     const Amounts sources = point_sources(years);
@@ -255,7 +292,8 @@ void expect_reaches_take_in_what_flows_into_them(const ProgramRun& r) {
             want += sources;
         }
         for (int q = 0; q < Amounts::kCount; ++q)
-            EXPECT_NEAR(in.at(n.reach).v[q], want.v[q], 0.01 * want.v[q]) << Amounts::kNames[q] << " a year";
+            EXPECT_NEAR(in.at(n.reach).v[q], want.v[q], 0.01 * want.v[q] + rounding.at(n.reach).v[q])
+                << Amounts::kNames[q] << " a year";
     }
 }
 
@@ -269,6 +307,32 @@ TEST(HourlyExample, EveryReachTakesInWhatFlowsIntoItWithEveryPracticeAtWork) {
     int rows = 0;
     for (const std::string& l : lines_of(r.files.at("output.pot"))) rows += l.rfind("000020001", 0) == 0 ? 1 : 0;
     EXPECT_GT(rows, 365);
+}
+
+// A 15-minute copy with a pothole on Bear Branch's claypan field (half of
+// its runoff, spilling at 5 mm, a tile of 1 mm a day) and a unit hydrograph
+// 24 hours longer, which carries much of a day's runoff into the next; the
+// subbasins' day loads are shared out over steps whose water is not the
+// day's water yield.
+void fifteen_minute_pothole(const std::string& dir) {
+    budget::set_value(dir + "/basins.bsn", "IEVENT", "1");
+    budget::set_value(dir + "/file.cio", "IDT", "15");
+    budget::set_value(dir + "/basins.bsn", "TB_ADJ", "24.000");
+    budget::set_value(dir + "/file.cio", "NBYR", "3");
+    budget::set_value(dir + "/file.cio", "NYSKIP", "1");
+    const std::string pot = dir + "/000020001.hru";
+    for (const auto& [label, value] : {std::pair<const char*, const char*>{"POT_FR", "0.500"},
+                                       {"POT_VOLX", "5.000"},
+                                       {"POT_VOL", "2.000"},
+                                       {"POT_TILE", "1.000"},
+                                       {"POT_NSED", "50.000"}})
+        budget::set_value(pot, label, value);
+}
+
+TEST(HourlyExample, EveryReachTakesInWhatFlowsIntoItInFifteenMinuteStepsWithAPothole) {
+    const ProgramRun r =
+        ProgramRun::of(program("zelk2012", ZELK_PROGRAM), "quarter_hour_pothole", fifteen_minute_pothole);
+    expect_reaches_take_in_what_flows_into_them(r, 2);
 }
 
 TEST(HourlyExample, TheTransferReachesTheLake) {

@@ -87,7 +87,7 @@ TEST(Addh, AnOutputThatIsAlsoAnInputHoldsTheOtherInputAlone) {
     for (int k = 29; k <= 33; ++k) EXPECT_EQ(p->varoute(k, 1), 0.0f);
 }
 
-TEST(Addh, StepsMixTemperatureAndAddEverythingElse) {
+TEST(Addh, StepsMixTemperatureAndBacteriaAndAddEverythingElse) {
     test::BasinSize z;
     z.steps = 2;
     auto p = small_basin(z);
@@ -113,9 +113,15 @@ TEST(Addh, StepsMixTemperatureAndAddEverythingElse) {
     EXPECT_FLOAT_EQ(h(1, 3, 2), 15.0f);
     EXPECT_FLOAT_EQ(h(2, 3, 1), 0.1f);
     EXPECT_FLOAT_EQ(h(2, 3, 2), 4.0f);
+    // Bacteria of a step are mixed by water as the day's are: (28 x 3 + 38
+    // x 1) / 4 and (29 x 3 + 39 x 1) / 4; none in the step of 0.1 m3.
+    EXPECT_FLOAT_EQ(h(18, 3, 2), 30.5f);
+    EXPECT_FLOAT_EQ(h(19, 3, 2), 31.5f);
+    EXPECT_EQ(h(18, 3, 1), 0.0f);
+    EXPECT_EQ(h(19, 3, 1), 0.0f);
     for (int s = 1; s <= 2; ++s) {
-        // Bacteria of a step are added like loads, flow parts too.
-        for (int k : {3, 17, 18, 19, 28, 29, 33})
+        // Loads of a step are added, flow parts too.
+        for (int k : {3, 17, 20, 28, 29, 33})
             EXPECT_FLOAT_EQ(h(k, 3, s), 30.0f + 2.0f * static_cast<float>(k)) << "slot " << k;
         // The inputs' steps keep their flow parts.
         EXPECT_EQ(h(29, 1, s), 39.0f);

@@ -196,7 +196,10 @@ TEST(Routres, OutputLocationOfTheSteps) {
         EXPECT_FLOAT_EQ(p->hhvaroute(1, 2, k), 0.0f);
         EXPECT_FLOAT_EQ(p->hhvaroute(2, 2, k), 10125.0f);
         EXPECT_FLOAT_EQ(p->hhvaroute(6, 2, k), p->resno3o / 4.0f);
-        for (int s = 18; s <= 28; ++s) EXPECT_FLOAT_EQ(p->hhvaroute(s, 2, k), 2.0f);
+        // The day's bacteria (concentrations) in every step; the metals and
+        // size classes spread evenly.
+        for (int s = 18; s <= 19; ++s) EXPECT_FLOAT_EQ(p->hhvaroute(s, 2, k), 8.0f);
+        for (int s = 20; s <= 28; ++s) EXPECT_FLOAT_EQ(p->hhvaroute(s, 2, k), 2.0f);
     }
     EXPECT_FLOAT_EQ(p->varoute(2, 2), 40500.0f);
     EXPECT_FLOAT_EQ(p->resflwi, 50000.0f);

@@ -1,9 +1,11 @@
 // Sediment of sub-daily runs from the HRUs into the subbasin's location:
-// the steps and the day carry the same tons, the HRUs' step sediment and
-// the urban solids of the steps alike, whether an HRU drains to the
-// subbasin's structural practices or to its outlet.
+// the steps and the day carry the same tons, the HRUs' step sediment, the
+// urban solids of the steps and the sediment of lateral and groundwater
+// flow alike, whether an HRU drains to the subbasin's structural practices
+// or to its outlet, and whether a step carries water or not.
 #include <gtest/gtest.h>
 
+#include "land/erosion.h"
 #include "land/surfstor.h"
 #include "network/network_fixture.h"
 #include "network/sums.h"
@@ -17,10 +19,10 @@ constexpr int kSteps = 24;
 constexpr int kLoc = 5;
 
 // HRU j's day as the sequence ends it: its step sediment through the lag
-// store (released whole), then into the subbasin's sums at place n.
-// Every step carries water (1 mm of baseflow spread over the day), so
-// that no step's sediment stays behind for want of water.
-void hru_day(Parm& p, int j, int n, const float* sed, const float* urban) {
+// store (released whole), then into the subbasin's sums at place n. Every
+// step carries water (`baseflow` mm spread over the day) unless the
+// baseflow is 0.
+void hru_day(Parm& p, int j, int n, const float* sed, const float* urban, float baseflow = 1.0f) {
     p.ihru = j;
     p.iihru = n;
     p.inum1 = 1;
@@ -31,8 +33,8 @@ void hru_day(Parm& p, int j, int n, const float* sed, const float* urban) {
         p.ubntss(k) = urban[k - 1];
     }
     surfstor(p, j);
-    p.gw_q(j) = 1.0f;
-    p.qdr(j) = 1.0f;
+    p.gw_q(j) = baseflow;
+    p.qdr(j) = baseflow;
     virtual_(p);
 }
 
@@ -49,12 +51,14 @@ TEST(SubdailySediment, TheStepsAndTheDayCarryTheHrusWholeTons) {
         const char* name;
         int drain;        // HRU 2 drains to the structural practices (none built)
         bool urban;       // HRU 2 washes urban solids off
+        float baseflow;   // mm: 0 leaves every step without water
         float total;      // t
     };
     const Case cases[] = {
-        {"to the outlet", 0, false, 2.0f},
-        {"urban solids to the outlet", 0, true, 2.5f},
-        {"urban solids through the practices", 1, true, 2.5f},
+        {"to the outlet", 0, false, 1.0f, 2.0f},
+        {"urban solids to the outlet", 0, true, 1.0f, 2.5f},
+        {"urban solids through the practices", 1, true, 1.0f, 2.5f},
+        {"steps without water", 0, true, 0.0f, 2.5f},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -62,8 +66,8 @@ TEST(SubdailySediment, TheStepsAndTheDayCarryTheHrusWholeTons) {
         z.steps = kSteps;
         auto p = small_basin(z);
         p->bmpdrain(2) = c.drain;
-        hru_day(*p, 1, 1, sed1, none);
-        hru_day(*p, 2, 2, sed2, c.urban ? urban2 : none);
+        hru_day(*p, 1, 1, sed1, none, c.baseflow);
+        hru_day(*p, 2, 2, sed2, c.urban ? urban2 : none, c.baseflow);
 
         float steps = 0.0f;
         for (int k = 1; k <= kSteps; ++k) steps += p->hhvaroute(3, kLoc, k);
@@ -75,6 +79,57 @@ TEST(SubdailySediment, TheStepsAndTheDayCarryTheHrusWholeTons) {
         EXPECT_NEAR(p->varoute(24, kLoc), c.urban ? 0.5f : 0.0f, 1e-5f);
         // The HRU's own day value shows them too.
         EXPECT_NEAR(p->sedyld(2), c.urban ? 0.9f : 0.4f, 1e-6f);
+    }
+}
+
+// Lateral and groundwater flow carry sediment (lat_sed): a daily run adds
+// it to the HRU's day, and a sub-daily run, whose day is the sum of its
+// steps, carries it in the steps over the day, so that the subbasin's
+// location holds the same tons either way.
+TEST(SubdailySediment, LateralFlowSedimentReachesTheLocationAsInADailyRun) {
+    // HRU 1 (25 ha): 0.5 mm of lateral flow and 1.5 mm of baseflow at 0.2
+    // of lat_sed: 0.25 km2 x 2 mm x 0.2 = 0.1 t; 0.4 t of erosion in step 5
+    // (or the day). HRU 2 carries no lateral sediment.
+    float sed[kSteps] = {};
+    sed[4] = 0.4f;
+    float day_tons = 0.0f;
+    for (int steps : {0, kSteps}) {
+        SCOPED_TRACE(steps);
+        test::BasinSize z;
+        z.steps = steps;
+        auto p = small_basin(z);
+        for (int j = 1; j <= 2; ++j) {
+            p->ihru = j;
+            p->iihru = j;
+            p->inum1 = 1;
+            p->ihout = kLoc;
+            p->brt(j) = 1.0f;
+            p->latq(j) = 0.5f;
+            p->gw_q(j) = 1.5f;
+            p->qdr(j) = 2.0f;
+            p->lat_sed(j) = j == 1 ? 0.2f : 0.0f;
+            if (steps > 0) {
+                for (int k = 1; k <= kSteps; ++k) p->hhsedy(j, k) = j == 1 ? sed[k - 1] : 0.0f;
+            } else {
+                p->sedyld(j) = j == 1 ? 0.4f : 0.0f;
+            }
+            latsed(*p, j);
+            surfstor(*p, j);
+            virtual_(*p);
+        }
+        EXPECT_NEAR(p->varoute(3, kLoc), 0.5f, 1e-5f) << "the day";
+        if (steps == 0) {
+            day_tons = p->varoute(3, kLoc);
+            continue;
+        }
+        // The steps carry the day's tons: the lateral sediment spread evenly,
+        // with the erosion in step 5.
+        float in_steps = 0.0f;
+        for (int k = 1; k <= kSteps; ++k) in_steps += p->hhvaroute(3, kLoc, k);
+        EXPECT_NEAR(in_steps, 0.5f, 1e-5f) << "the steps";
+        EXPECT_NEAR(p->hhvaroute(3, kLoc, 5), 0.4f + 0.1f / 24.0f, 1e-6f);
+        EXPECT_NEAR(p->hhvaroute(3, kLoc, 12), 0.1f / 24.0f, 1e-6f);
+        EXPECT_NEAR(p->varoute(3, kLoc), day_tons, 1e-5f) << "as in the daily run";
     }
 }
 

@@ -6,6 +6,7 @@
 
 #include "network/network_fixture.h"
 #include "network/sums.h"
+#include "waterbodies/practice_loads.h"
 #include "support/fp_traps.h"
 
 namespace zelk {
@@ -269,6 +270,62 @@ TEST(Virtual, TheStepsCarryTheDaysSlowFlowWithTheDeepBaseflow) {
     for (int k = 1; k <= 24; ++k) steps += p->hhvaroute(2, 5, k);
     EXPECT_NEAR(steps, 2000.0f, 1e-2f);
     EXPECT_NEAR(p->hhvaroute(2, 5, 7), 2000.0f / 24.0f, 1e-3f);
+}
+
+// The steps' water is not always the day's water yield: the unit
+// hydrograph brings yesterday's tail into today's steps and carries the end
+// of today's runoff (a pothole's spill spread over the day among it) into
+// tomorrow. Whatever the steps carry, their loads add up to the day's, each
+// step's share being its part of the steps' water; steps without any water
+// share the day's loads evenly.
+TEST(Virtual, TheStepsShareTheDaysLoadsWhateverWaterTheyCarry) {
+    struct Case {
+        const char* name;
+        float tail1, tail2;  // yesterday's tail of the unit hydrograph, mm
+        float spill;         // a pothole's spill and tile water, spread over the day, mm
+        float slow;          // baseflow, mm
+    };
+    const Case cases[] = {
+        {"yesterday's tail", 3.0f, 2.0f, 0.0f, 1.0f},
+        {"a pothole's spill spread over the day, its end into tomorrow", 0.0f, 0.0f, 4.8f, 1.0f},
+        {"no water in any step", 0.0f, 0.0f, 0.0f, 0.0f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto p = hourly_subbasin();
+        p->itb(1) = 3;
+        p->uh(1, 1) = 0.5f;
+        p->uh(1, 2) = 0.3f;
+        p->uh(1, 3) = 0.2f;
+        p->hqdsave(1, 1) = c.tail1;
+        p->hqdsave(1, 2) = c.tail2;
+        p->gw_q(1) = c.slow;
+        p->qdr(1) = c.slow;
+        if (c.spill > 0.0f) {
+            p->qdr(1) += c.spill;
+            spread_over_steps(*p, 1, c.spill, 0.0f);
+        }
+        p->sedorgn(1) = 2.0f;
+        p->sedorgp(1) = 0.4f;
+        p->surqno3(1) = 1.5f;
+        p->minpgw(1) = 0.1f;
+        sum_hru(*p, 1, 1);
+
+        float water = 0.0f;
+        for (int k = 1; k <= 24; ++k) water += p->hhvaroute(2, 5, k);
+        for (int slot : {4, 5, 6, 7}) {
+            SCOPED_TRACE(slot);
+            const float day = p->varoute(slot, 5);
+            ASSERT_GT(day, 0.0f);
+            float steps = 0.0f;
+            for (int k = 1; k <= 24; ++k) {
+                steps += p->hhvaroute(slot, 5, k);
+                const float share = water > 0.0f ? p->hhvaroute(2, 5, k) / water : 1.0f / 24.0f;
+                EXPECT_NEAR(p->hhvaroute(slot, 5, k), day * share, 1e-5f * day) << "step " << k;
+            }
+            EXPECT_NEAR(steps, day, 1e-5f * day);
+        }
+    }
 }
 
 // --- sumv
