@@ -72,11 +72,9 @@ const Row kRows[] = {
     {"000020000.wus", 6, 3, "NaN", R"(000020000\.wus)"},
     // A negative overland n that the HRU check finds names the HRU file.
     {"000040002.hru", 5, 1, "-1", R"(000040002\.hru)"},
-    // Dates that no day of a year is: a day its month has not, a month of a
-    // monthly record past December, a season or start month 99, a first
-    // year the tables cannot print.
+    // Dates that no day of a year is: a day its month has not, a season or
+    // start month 99, a first year the tables cannot print.
     {"000040001.mgt", 31, 2, "31", R"(file "000040001\.mgt", line 31: day 31 is outside 1\.\.30, the days of month 4)"},
-    {"quarry.mon", 7, 1, "13", R"(file "quarry\.mon", line 7: month 13 is outside 1\.\.12)"},
     {"000010000.pnd", 26, 1, "99", R"(file "000010000\.pnd", line 26: IPND1 99 is outside 0\.\.12)"},
     {"000040000.res", 3, 1, "99", R"(file "000040000\.res", line 3: MORES 99 is outside 0\.\.12)"},
     {"file.cio", 9, 1, "20019", R"(file\.cio line 9: 1 years from year 20019 run to year 20019, past 9999)"},
@@ -206,6 +204,36 @@ TEST(RefusalTable, ValuesNearZeroEndNormallyWithFiniteTables) {
             field_mutant(copies, r.copy, r.file, r.line, r.field, r.value, static_cast<int>(mutants.size()) + 1));
     for (const Result& r : run_table("near_zero", copies, mutants))
         EXPECT_EQ(outcome_name(r.outcome), std::string(outcome_name(Outcome::normal))) << describe(r);
+}
+
+// The first number of a monthly record is never read: the quarry's
+// records counted from the first one of the first year, their first
+// numbers 13 or 0 run to the tables that their months give.
+TEST(RefusalTable, MonthlyRecordsAreCountedNotRead) {
+    const auto copy = [](const std::string& dir, const std::string& lead) {
+        budget::set_value(dir + "/file.cio", "NBYR", "1");
+        budget::set_value(dir + "/file.cio", "NYSKIP", "0");
+        if (lead.empty()) return;
+        const fs::path mon = fs::path(dir) / "quarry.mon";
+        auto lines = e2e::read_lines(mon);
+        for (std::size_t k = 6; k < lines.size(); ++k) {
+            std::string& l = lines[k];
+            const std::size_t first = l.find_first_not_of(' ');
+            if (first == std::string::npos) continue;
+            l = " " + lead + l.substr(l.find(' ', first));
+        }
+        e2e::write_lines(mon, lines);
+    };
+    const auto months = e2e::ProgramRun::of(e2e::full_program(), "months", [&](const std::string& d) { copy(d, ""); });
+    ASSERT_EQ(months.status, 0) << months.out;
+    for (const std::string lead : {"13", "0"}) {
+        SCOPED_TRACE("first numbers " + lead);
+        const auto r = e2e::ProgramRun::of(e2e::full_program(), "months_" + lead,
+                                           [&](const std::string& d) { copy(d, lead); });
+        EXPECT_EQ(r.status, 0) << r.out;
+        EXPECT_TRUE(r.files.count("fin.fin"));
+        for (const std::string& d : e2e::byte_differences(months, r)) ADD_FAILURE() << d;
+    }
 }
 
 TEST(RefusalTable, EachValueEndsTheRunNamingItsFile) {
