@@ -87,6 +87,17 @@ const Row kRows[] = {
     // A subbasin that reads no measured temperature gauge names its file.
     {"000050000.sub", 8, 1, "0", R"(subbasin 5 \(subbasin file "000050000\.sub"\) reads temperature gauge 0)",
      "measured"},
+    // Switches and values whose message named no line: sub-daily steps
+    // without a step length (no urban practice in the copy), a sub-daily
+    // channel sediment model that is none, a reach slope that no depth
+    // carries a flow down (named with the reach file's values).
+    {"basins.bsn", 18, 1, "1",
+     R"(file "basins\.bsn", line 18: IEVENT 1 asks for sub-daily time steps, but file\.cio line 15 gives IDT 0)"},
+    {"basins.bsn", 114, 1, "3",
+     R"(file "basins\.bsn", line 114: SUBD_CHSED 3 is outside 0\.\.2, the channel sediment models of sub-daily runs)",
+     "hourly"},
+    {"000010000.rte", 4, 1, "1e-30",
+     R"(reach 1: no depth .* reach file "000010000\.rte": CH_W2 8 \(line 2\), CH_D 0\.9 \(line 3\), CH_S2 1e-30 \(line 4\), CH_N2 0\.045 \(line 6\))"},
 };
 
 // Values near zero, and regrowth above die-off, that trapped in the
@@ -238,7 +249,8 @@ TEST(RefusalTable, MonthlyRecordsAreCountedNotRead) {
 
 TEST(RefusalTable, EachValueEndsTheRunNamingItsFile) {
     const Copies copies = {{"daily", one_year_copy("refusal", "daily")},
-                           {"measured", one_year_copy("refusal", "measured")}};
+                           {"measured", one_year_copy("refusal", "measured")},
+                           {"hourly", one_year_copy("refusal", "hourly")}};
     std::vector<Mutant> mutants;
     for (const Row& r : kRows)
         mutants.push_back(
