@@ -87,6 +87,9 @@ const Row kRows[] = {
     // A subbasin that reads no measured temperature gauge names its file.
     {"000050000.sub", 8, 1, "0", R"(subbasin 5 \(subbasin file "000050000\.sub"\) reads temperature gauge 0)",
      "measured"},
+    // HRU fractions of a subbasin that do not add up to its area.
+    {"000010001.hru", 2, 1, "0.9",
+     R"(subbasin 1 \(subbasin file "000010000\.sub"\): the area fractions of its 3 HRUs add up to 1\.35, not to 1 \(within 1 %\): HRU 1 0\.9 \("000010001\.hru", HRU_FR on line 2\), HRU 2 0\.3 )"},
     // Switches and values whose message named no line: sub-daily steps
     // without a step length (no urban practice in the copy), a sub-daily
     // channel sediment model that is none, a reach slope that no depth
