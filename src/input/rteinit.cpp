@@ -112,14 +112,19 @@ std::string shown_fraction(float f, int digits) {
                     ": the area fractions of its " + std::to_string(p.hrutot(k)) + " HRUs add up to " +
                     shown_fraction(sum, 4) + ", not to 1 (within 1 %):";
     const UnitAreas units = routing_units_of(p, k);
-    const bool rebuilt = units.count > 0 && p.iroutunit == 1;
+    // With IROUTUNIT 1 the subbasin command has cleared the HRU files'
+    // fractions: the routing units alone give them.
+    const bool rebuilt = p.iroutunit == 1;
     for (int n = 0; n < p.hrutot(k); ++n) {
         const int j = p.hru1(k) + n;
         const std::string hru = file_named(p.hru_files, j);
         m += std::string(n == 0 ? " " : ", ") + "HRU " + std::to_string(j) + " " + shown_fraction(p.hru_fr(j), 6);
         if (!hru.empty()) m += " (\"" + hru + "\"" + (rebuilt ? "" : ", HRU_FR on line 2") + ")";
     }
-    if (units.count > 0) {
+    if (rebuilt && units.count == 0) {
+        m += "; with IROUTUNIT 1 of the basin file (line 131) they come from routing units alone, and no routing "
+             "unit of the routing command file lies in the subbasin";
+    } else if (units.count > 0) {
         const std::string areas = "the HRUs' shares of its " + std::to_string(units.count) + " routing unit" +
                                   (units.count > 1 ? "s" : "") + " of " + shown_value(units.km2) +
                                   " km2 in the routing command file over its area SUB_KM " + shown_value(p.sub_km(k)) +

@@ -211,6 +211,17 @@ TEST(CheckHruFractions, RoutingUnitsThatDoNotMatchTheSubbasinArea) {
                     std::string("subbasin 1: the area fractions of its 2 HRUs add up to ") +
                         (iroutunit == 1 ? "2" : "3") + ", not to 1 .*HRU 1 .*, HRU 2 .*" + how);
     }
+    // Units that cover subbasin 1, none in subbasin 2, whose HRU the
+    // subbasin command has cleared.
+    auto p = basin();
+    Parm& q = *p;
+    q.iroutunit = 1;
+    routing_units(q);
+    rteinit(q);
+    EXPECT_EXIT(check_hru_fractions(q), ExitedWithCode(1),
+                "subbasin 2: the area fractions of its 1 HRUs add up to 0, not to 1 \\(within 1 %\\): HRU 3 0; with "
+                "IROUTUNIT 1 of the basin file \\(line 131\\) they come from routing units alone, and no routing unit "
+                "of the routing command file lies in the subbasin");
 }
 
 TEST(Rteinit, WatershedWithoutAreaEndsTheRun) {

@@ -87,9 +87,12 @@ const Row kRows[] = {
     // A subbasin that reads no measured temperature gauge names its file.
     {"000050000.sub", 8, 1, "0", R"(subbasin 5 \(subbasin file "000050000\.sub"\) reads temperature gauge 0)",
      "measured"},
-    // HRU fractions of a subbasin that do not add up to its area.
+    // HRU fractions of a subbasin that do not add up to its area: one
+    // mistyped, one near 0 (which takes the fraction of an HRU without area,
+    // 1e-7).
     {"000010001.hru", 2, 1, "0.9",
      R"(subbasin 1 \(subbasin file "000010000\.sub"\): the area fractions of its 3 HRUs add up to 1\.35, not to 1 \(within 1 %\): HRU 1 0\.9 \("000010001\.hru", HRU_FR on line 2\), HRU 2 0\.3 )"},
+    {"000010001.hru", 2, 1, "1e-45", R"(subbasin 1 .* add up to 0\.45, not to 1 \(within 1 %\): HRU 1 1e-07 )"},
     // Switches and values whose message named no line: sub-daily steps
     // without a step length (no urban practice in the copy), a sub-daily
     // channel sediment model that is none, a reach slope that no depth
@@ -142,7 +145,6 @@ const NearZeroRow kNearZeroRows[] = {
     {"pest.dat", 1, 4, "1e-38"},        // HLIFE_S of atrazine
     {"000010001.gw", 14, 1, "1e-45"},   // HLIFE_NGW
     {"000010001.sol", 11, 2, "1e-38"},  // SOL_K of layer 2
-    {"000010001.hru", 2, 1, "1e-45"},   // HRU_FR
     {"000010001.hru", 3, 1, "1e-38"},   // SLSUBBSN
     {"000010001.hru", 8, 1, "1e-45"},   // SLSOIL
     {"000010001.hru", 49, 1, "1e-45"},  // PHOSKD
