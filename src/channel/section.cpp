@@ -51,12 +51,40 @@ Trial on_floodplain(const Parm& p, int j, float bankfull_per, float add) {
 // kMostSteps of them in the channel or above its banks.
 constexpr int kMostSteps = 100000;  // 1000 m
 
-[[noreturn]] void no_depth(const Parm& p, int j, float rate, const char* where) {
-    fatal(object_name(p, ObjectKind::reach, j) + ": no depth " + where + " up to " +
-          std::to_string(kMostSteps / 100) + " m carries the day's flow of " + std::to_string(rate) +
-          " m3/s: an input value that is zero or out of range has made that flow or this channel; check the "
-          "files of the objects upstream of the reach, " +
-          files_to_check(p, ObjectKind::reach, j));
+// A value of the reach file that shapes the channel, with its line: the
+// value in use, and the one read where channel downcutting (ideg 1) has
+// changed it since.
+std::string reach_value(const Parm& p, const char* name, float now, int line, float as_read) {
+    std::string s = std::string(name) + " " + shown_value(now) + " (line " + std::to_string(line);
+    if (p.ideg == 1 && now != as_read) s += ", which gave " + shown_value(as_read) + " before channel downcutting";
+    return s + ")";
+}
+
+// Ends the run on a flow `rate` that no depth `where` carries; `most` is
+// what the channel carries at the deepest depth tried. Either the values
+// that decide the channel's capacity or the flow from upstream are out of
+// range: the message names the reach file with those values and lines.
+[[noreturn]] void no_depth(const Parm& p, int j, float rate, const char* where, float most) {
+    const std::string m = object_name(p, ObjectKind::reach, j) + ": no depth " + where + " up to " +
+                          std::to_string(kMostSteps / 100) + " m carries the day's flow of " + shown_value(rate) +
+                          " m3/s; at that depth the channel carries " + shown_value(most) + " m3/s";
+    const bool named = p.rch_files.created() && j >= p.rch_files.lbound(2) && j <= p.rch_files.ubound(2) &&
+                       !p.rch_files(1, j).blank();
+    if (!named) {
+        fatal(m + ": an input value that is zero or out of range has made that flow or this channel; check the "
+                  "files of the objects upstream of the reach, " +
+              files_to_check(p, ObjectKind::reach, j));
+    }
+    const std::string file = p.rch_files(1, j).str();
+    const std::string values = reach_value(p, "CH_W2", p.ch_w(2, j), 2, p.ch_wi(j)) + ", " +
+                               reach_value(p, "CH_D", p.ch_d(j), 3, p.ch_di(j)) + ", " +
+                               reach_value(p, "CH_S2", p.ch_s(2, j), 4, p.ch_si(j)) + ", " +
+                               reach_value(p, "CH_N2", p.ch_n(2, j), 6, p.ch_n(2, j)) + ", " +
+                               reach_value(p, "CHSIDE", p.chside(j), 15, p.chside(j));
+    fatal(m + ", with the values of reach file \"" + file + "\": " + values +
+          "; a value of that file, or an input value upstream of the reach, is zero or out of range: check \"" +
+          file + "\", the files of the objects upstream of the reach and the basin-wide files: " +
+          basin_wide_files(p));
 }
 
 }  // namespace
@@ -75,7 +103,10 @@ FlowSection depth_search(const Parm& p, int j, float rate) {
         Trial t = in_channel(p, j, bank, 0.01f);
         int lo = 0;
         while (t.q < rate) {
-            if (hi >= kMostSteps) no_depth(p, j, rate, "in the channel");
+            if (hi >= kMostSteps) {
+                no_depth(p, j, rate, "in the channel",
+                         in_channel(p, j, bank, 0.01f * static_cast<float>(kMostSteps)).q);
+            }
             lo = hi;
             hi *= 2;
             t = in_channel(p, j, bank, 0.01f * static_cast<float>(hi));
@@ -98,7 +129,7 @@ FlowSection depth_search(const Parm& p, int j, float rate) {
         int k = 1;
         Trial t = on_floodplain(p, j, bankfull_per, 0.01f);
         while (t.q < rate) {
-            if (k >= kMostSteps) no_depth(p, j, rate, "above the banks");
+            if (k >= kMostSteps) no_depth(p, j, rate, "above the banks", t.q);
             ++k;
             t = on_floodplain(p, j, bankfull_per, 0.01f * static_cast<float>(k));
         }

@@ -374,7 +374,11 @@ void sedimentation_filtration(Parm& p, int i, int nsf) {
 
 void bmpinit(Parm& p) {
     const int i = p.i;
-    if (p.idt <= 0) fatal("urban structural practices need a sub-daily time step above 0 minutes (master file)");
+    // The basin file's reader has refused sub-daily runs without a step.
+    if (p.idt <= 0) {
+        fatal("urban structural practices need a sub-daily time step: file.cio line 15 gives IDT " +
+              std::to_string(p.idt));
+    }
     detention_pond(p, i);
     wet_pond(p, i);
     const int nsf = checked_count(p.num_sf(i), p.sf_fr.extent(2), "sedimentation-filtration basins", i, p.sfb_file);

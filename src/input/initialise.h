@@ -10,8 +10,9 @@ struct Parm;
 // maps the routed pesticide to its number in use, counts the pesticides in
 // use, initialises the soil of every HRU (soil_chem, then soil_phys, then
 // with carbon model 1 soil_humus), then
-// rteinit, h2omgt_init, hydroinit, impnd_init and the check that nothing
-// derived is NaN or infinite.
+// rteinit and the check of the HRU fractions it leaves, h2omgt_init,
+// hydroinit, impnd_init and the check that nothing derived is NaN or
+// infinite.
 void readinpt(Parm& p);
 
 // Soil of HRU i (p.i): nutrient, residue, humus, carbon and pesticide pools
@@ -34,6 +35,10 @@ void soil_phys(Parm& p);
 // Area fractions of subbasins and HRUs, open-water shares and the drainage
 // area of every hydrograph location and reach.
 void rteinit(Parm& p);
+
+// Ends the run when the HRU fractions of a subbasin that has HRUs add up to
+// more than 1 % off 1, naming the subbasin file, the sum and its HRUs.
+void check_hru_fractions(const Parm& p);
 
 // Water-use withdrawals as HRU shares; a zero irrigation limit takes the
 // profile's field capacity.

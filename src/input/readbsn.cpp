@@ -227,13 +227,37 @@ bool read_optional(Unit& u, const BsnLine& l) {
     return u.keep_list(l.item);
 }
 
+// Sub-daily runs take the channel's transport capacity from the model that
+// SUBD_CHSED (line 114) selects; with any other value every reach would
+// drop all of its sediment, so such a run cannot go on. Daily runs do not
+// use the switch: check_basin_ranges reports it and the run goes on.
+void check_subdaily_sediment(const Parm& p, const Unit& u) {
+    if (p.ievent > 0) {
+        check_range(u, "SUBD_CHSED", p.sed_ch, 0, 2,
+                    "the channel sediment models of sub-daily runs (0 Bagnold, 1 Brownlie, 2 Yang)");
+    }
+}
+
 // Lines first .. first+n-1, each checked against its bound once read.
-bool read_optional(Unit& u, const BsnLine* lines, int n, int first) {
+bool read_optional(const Parm& p, Unit& u, const BsnLine* lines, int n, int first) {
     for (int k = 0; k < n; ++k) {
         if (!read_optional(u, lines[k])) return false;
         check_line(u, first + k, lines[k].item);
+        if (first + k == 114) check_subdaily_sediment(p, u);
     }
     return true;
+}
+
+// Sub-daily runs (IEVENT above 0) divide the day into steps of IDT minutes,
+// read from line 15 of the master file before this file: the runoff and
+// erosion of every HRU, the unit hydrographs, the channel routing and the
+// urban practices all work on those steps.
+void check_step_length(const Parm& p, const Unit& u) {
+    constexpr int kMinutesPerDay = 1440;
+    if (p.ievent <= 0 || (p.idt >= 1 && p.idt <= kMinutesPerDay)) return;
+    input_error(u, "IEVENT " + std::to_string(p.ievent) + " asks for sub-daily time steps, but file.cio line 15 gives "
+                   "IDT " + std::to_string(p.idt) + ": the runoff, erosion and routing of a sub-daily run need steps "
+                   "of 1 to 1440 minutes (IEVENT 0 runs on days)");
 }
 
 // The land-use names of line 109: runs of characters other than commas
@@ -345,7 +369,10 @@ void read_basin_lines(Parm& p, Unit& u, BasinLocals& b) {
     for (const BsnLine& l : required) {
         read_required(u, l);
         check_line(u, ++line, l.item);
-        if (line == 18) check_range(u, "IEVENT", p.ievent, 0, INT_MAX, "0 daily, above 0 sub-daily steps");
+        if (line == 18) {
+            check_range(u, "IEVENT", p.ievent, 0, INT_MAX, "0 daily, above 0 sub-daily steps");
+            check_step_length(p, u);
+        }
         // The pesticide routed in the channels: 0 or below for none, else
         // a number of the pesticide database, read after this file.
         if (line == 67 && p.irtpest > 0) {
@@ -367,7 +394,7 @@ void read_basin_lines(Parm& p, Unit& u, BasinLocals& b) {
         val(p.uhalpha),                                                            // 107
     };
     static_assert(sizeof(to_107) / sizeof(to_107[0]) == 35);
-    if (!read_optional(u, to_107, 35, 73)) return;
+    if (!read_optional(p, u, to_107, 35, 73)) return;
 
     Text<80> ignored;  // lines 108 and 110: one word each
     if (!u.keep_list(in(ignored))) return;
@@ -383,7 +410,7 @@ void read_basin_lines(Parm& p, Unit& u, BasinLocals& b) {
         val(p.ismax),                                                            // 130
     };
     static_assert(sizeof(to_130) / sizeof(to_130[0]) == 21);
-    if (!read_optional(u, to_130, 21, 110)) return;
+    if (!read_optional(p, u, to_130, 21, 110)) return;
     const bool have_131 = u.keep_list(in(p.iroutunit));
 
     report_working_directory();
@@ -458,13 +485,9 @@ void check_basin_ranges(Parm& p) {
     if (p.bf_flg > 1.0f || p.bf_flg < 0.0f) {
         terminal_line("The range of BFLO_DIST in bsn file should be 0-1");
     }
+    // A sub-daily run has ended at line 114 on such a value.
     if (p.sed_ch > 2 || p.sed_ch < 0) {
         terminal_line("Error in choosing channel erosion model: \t 0-Bagnold, 1-Brownlie, 2-Yang");
-        // Sub-daily channel routing picks its transport capacity by sed_ch;
-        // with any other value the capacity is 0 and every reach drops all
-        // of its sediment, so a sub-daily run cannot go on. Daily runs do
-        // not use the switch.
-        if (p.ievent > 0) fatal("Check *.bsn file to correct the error");
         terminal_line("Check *.bsn file to correct the error");
     }
     if (p.icfac < 0) p.icfac = 0;

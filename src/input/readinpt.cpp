@@ -199,6 +199,7 @@ void readinpt(Parm& p) {
     }
 
     rteinit(p);
+    check_hru_fractions(p);
     h2omgt_init(p);
     hydroinit(p);
     impnd_init(p);

@@ -17,8 +17,14 @@
 // cut short by the end of the file is not taken. The constant file needs
 // its one record. A load that is not a number, negative or beyond its
 // ceiling (network/records.h) ends the run naming the file and the line
-// that holds it, in every record that the tables keep; so does a month of
-// a monthly record that is not one of the year's.
+// that holds it, in every record that the tables keep.
+//
+// The first number of a monthly record is read and never used: months are
+// counted from the first record of the first simulated year, whatever that
+// number says (0, 13 or the month itself). It is still the first value of
+// the record's read, so a token there that is not a whole number is a value
+// that cannot be read: the record stores nothing and its month keeps what
+// it held, like a record whose first load cannot be read.
 
 #include <algorithm>
 #include <array>
@@ -79,11 +85,6 @@ void check_cells(const Unit& u, const char* suffix, int nleading, Cell cell) {
     check_loads(u, v, suffix, nleading);
 }
 
-// The first number of a monthly record is its month.
-void check_record_month(const Unit& u, int month) {
-    startup_io::check_month(u, "month", month, 1, u.list_line(1));
-}
-
 // Reads one record into the 18 cells that cell(n) gives: the leading
 // integers (the monthly file's unused number, the year) and the loads,
 // which start from what the cells hold. False at the end of the file, with
@@ -123,7 +124,6 @@ void readmon(Parm& p) {
     int leading[2] = {0, 0};
     bool found = false;
     while (read_into(u, 2, leading, nullptr, month(1, 1))) {
-        check_record_month(u, leading[0]);
         if (leading[1] == p.iyr) {
             found = true;
             break;
@@ -137,7 +137,6 @@ void readmon(Parm& p) {
                 found = false;
                 break;
             }
-            check_record_month(u, leading[0]);
         }
     }
     p.units.close(kMonthlyUnit);

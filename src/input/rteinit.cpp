@@ -14,9 +14,20 @@
 // Writes: da_ha (ha), sub_fr, hru_dafr, subfr_nowtr (the land share, added
 //         to), hyd_dakm,
 //         rch_dakm (km2); with routing units hru_fr and hru_dafr.
+//
+// check_hru_fractions, after rteinit: the HRUs of a subbasin cover its
+// area, so their fractions add up to 1. A subbasin whose fractions add up
+// to more than 1 % off 1 (a fraction mistyped in an HRU file, or routing
+// units whose areas do not match the subbasin's area) would spread its
+// HRUs' water and loads over the wrong area: it ends the run, named with
+// its file, the sum and its HRUs. A subbasin without HRUs has nothing to
+// add up.
+#include <cmath>
+#include <cstdio>
 #include <string>
 
 #include "input/initialise.h"
+#include "state/object_files.h"
 #include "state/parm.h"
 #include "support/fatal.h"
 
@@ -63,7 +74,78 @@ void routing_unit_shares(Parm& p, int iru, int isub) {
     }
 }
 
+constexpr float kFractionTolerance = 0.01f;
+
+std::string file_named(const Array2<Text<13>>& files, int n) {
+    if (!files.created() || n < files.lbound(2) || n > files.ubound(2) || files(1, n).blank()) return {};
+    return files(1, n).str();
+}
+
+// The routing units of subbasin k: their count and their areas (km2).
+struct UnitAreas {
+    int count = 0;
+    float km2 = 0.0f;
+};
+
+UnitAreas routing_units_of(const Parm& p, int k) {
+    UnitAreas u;
+    const int n = last_command(p);
+    for (int c = 1; c <= n; ++c) {
+        if (p.icodes(c) != kRoutUnit || p.inum2s(c) != k) continue;
+        u.count += 1;
+        u.km2 += p.daru_km(k, p.inum1s(c));
+    }
+    return u;
+}
+
+// A fraction to `digits` significant digits: a sum as 1.35, not as its
+// float 1.3499999, a fraction rebuilt from routing units as 3.78.
+std::string shown_fraction(float f, int digits) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%.*g", digits, static_cast<double>(f));
+    return buf;
+}
+
+[[noreturn]] void fractions_off(const Parm& p, int k, float sum) {
+    const std::string sub = file_named(p.sub_files, k);
+    std::string m = "subbasin " + std::to_string(k) + (sub.empty() ? "" : " (subbasin file \"" + sub + "\")") +
+                    ": the area fractions of its " + std::to_string(p.hrutot(k)) + " HRUs add up to " +
+                    shown_fraction(sum, 4) + ", not to 1 (within 1 %):";
+    const UnitAreas units = routing_units_of(p, k);
+    // With IROUTUNIT 1 the subbasin command has cleared the HRU files'
+    // fractions: the routing units alone give them.
+    const bool rebuilt = p.iroutunit == 1;
+    for (int n = 0; n < p.hrutot(k); ++n) {
+        const int j = p.hru1(k) + n;
+        const std::string hru = file_named(p.hru_files, j);
+        m += std::string(n == 0 ? " " : ", ") + "HRU " + std::to_string(j) + " " + shown_fraction(p.hru_fr(j), 6);
+        if (!hru.empty()) m += " (\"" + hru + "\"" + (rebuilt ? "" : ", HRU_FR on line 2") + ")";
+    }
+    if (rebuilt && units.count == 0) {
+        m += "; with IROUTUNIT 1 of the basin file (line 131) they come from routing units alone, and no routing "
+             "unit of the routing command file lies in the subbasin";
+    } else if (units.count > 0) {
+        const std::string areas = "the HRUs' shares of its " + std::to_string(units.count) + " routing unit" +
+                                  (units.count > 1 ? "s" : "") + " of " + shown_value(units.km2) +
+                                  " km2 in the routing command file over its area SUB_KM " + shown_value(p.sub_km(k)) +
+                                  " km2 (line 2 of the subbasin file)";
+        m += rebuilt ? "; with IROUTUNIT 1 of the basin file they are " + areas
+                     : "; they are the HRU files' HRU_FR plus " + areas + ", since IROUTUNIT of the basin file is not 1";
+    }
+    fatal(m);
+}
+
 }  // namespace
+
+void check_hru_fractions(const Parm& p) {
+    const int subbasins = static_cast<int>(p.hrutot.extent(1));
+    for (int k = 1; k <= subbasins; ++k) {
+        if (p.hrutot(k) < 1) continue;
+        float sum = 0.0f;
+        for (int j = p.hru1(k); j < p.hru1(k) + p.hrutot(k); ++j) sum += p.hru_fr(j);
+        if (std::fabs(sum - 1.0f) > kFractionTolerance) fractions_off(p, k, sum);
+    }
+}
 
 void rteinit(Parm& p) {
     if (p.subtot > 0 && !(p.da_km > 0.0f)) {

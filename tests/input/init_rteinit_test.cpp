@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "input/initialise.h"
+#include "state/object_files.h"
 #include "startup_fixture.h"
 
 namespace zelk {
@@ -148,6 +149,79 @@ TEST(Rteinit, RoutingUnitsAddToTheFractionsReadWithoutTheSwitch) {
     EXPECT_FLOAT_EQ(q.hru_fr(1), 0.4f + 0.45f);
     EXPECT_FLOAT_EQ(q.hru_dafr(2), 0.12f + 0.11f);
     EXPECT_FLOAT_EQ(q.hru_fr(3), 1.0f);
+}
+
+// The HRUs of a subbasin cover its area: fractions that add up to within
+// 1 % of 1 pass, others end the run naming the subbasin file, the sum and
+// the HRUs with their files; a subbasin without HRUs has none to add up.
+TEST(CheckHruFractions, FractionsOffOneEndTheRun) {
+    struct Case {
+        float hru1, hru2;  // fractions of subbasin 1's two HRUs
+        const char* message;  // null: the check passes
+    };
+    const Case cases[] = {
+        {0.4f, 0.6f, nullptr},
+        {0.4f, 0.595f, nullptr},  // 0.995
+        {0.4f, 0.609f, nullptr},  // 1.009
+        {0.9f, 0.45f,
+         "subbasin 1 \\(subbasin file \"000010000\\.sub\"\\): the area fractions of its 2 HRUs add up to 1\\.35, not "
+         "to 1 \\(within 1 %\\): HRU 1 0\\.9 \\(\"000010001\\.hru\", HRU_FR on line 2\\), HRU 2 0\\.45 "
+         "\\(\"000010002\\.hru\", HRU_FR on line 2\\)\n"},
+        {0.4f, 0.58f, "subbasin 1 .*add up to 0\\.98, not to 1"},
+        {1.0e-7f, 1.0e-7f, "subbasin 1 .*add up to 2e-07, not to 1"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.hru1 << " + " << c.hru2);
+        auto p = basin();
+        Parm& q = *p;
+        q.hru_fr(1) = c.hru1;
+        q.hru_fr(2) = c.hru2;
+        note_file(q.sub_files, 1, "000010000.sub");
+        note_file(q.hru_files, 1, "000010001.hru");
+        note_file(q.hru_files, 2, "000010002.hru");
+        q.hrutot(3) = 0;  // subbasin 3 without HRUs
+        q.hru_fr(4) = 0.0f;
+        if (c.message == nullptr) {
+            check_hru_fractions(q);
+        } else {
+            EXPECT_EXIT(check_hru_fractions(q), ExitedWithCode(1), c.message);
+        }
+    }
+}
+
+// Fractions rebuilt from routing units are named with the units' area and
+// the subbasin's; without IROUTUNIT 1 the units add to the fractions read.
+TEST(CheckHruFractions, RoutingUnitsThatDoNotMatchTheSubbasinArea) {
+    for (int iroutunit : {1, 0}) {
+        SCOPED_TRACE(iroutunit);
+        auto p = basin();
+        Parm& q = *p;
+        q.iroutunit = iroutunit;
+        routing_units(q);
+        q.sub_km(1) = 1.0f;  // the units hold 2 km2
+        q.hru_fr(3) = 1.0f;
+        rteinit(q);
+        const char* how = iroutunit == 1
+                              ? "; with IROUTUNIT 1 of the basin file they are the HRUs' shares of its 2 routing "
+                                "units of 2 km2 in the routing command file over its area SUB_KM 1 km2"
+                              : "; they are the HRU files' HRU_FR plus the HRUs' shares of its 2 routing units of 2 "
+                                "km2 in the routing command file over its area SUB_KM 1 km2 \\(line 2 of the "
+                                "subbasin file\\), since IROUTUNIT of the basin file is not 1";
+        EXPECT_EXIT(check_hru_fractions(q), ExitedWithCode(1),
+                    std::string("subbasin 1: the area fractions of its 2 HRUs add up to ") +
+                        (iroutunit == 1 ? "2" : "3") + ", not to 1 .*HRU 1 .*, HRU 2 .*" + how);
+    }
+    // Units that cover subbasin 1, none in subbasin 2, whose HRU the
+    // subbasin command has cleared.
+    auto p = basin();
+    Parm& q = *p;
+    q.iroutunit = 1;
+    routing_units(q);
+    rteinit(q);
+    EXPECT_EXIT(check_hru_fractions(q), ExitedWithCode(1),
+                "subbasin 2: the area fractions of its 1 HRUs add up to 0, not to 1 \\(within 1 %\\): HRU 3 0; with "
+                "IROUTUNIT 1 of the basin file \\(line 131\\) they come from routing units alone, and no routing unit "
+                "of the routing command file lies in the subbasin");
 }
 
 TEST(Rteinit, WatershedWithoutAreaEndsTheRun) {

@@ -31,9 +31,11 @@ SmallCounts basin_counts() {
     return c;
 }
 
-// Opens the basin file as the master-file reader leaves it and reads it.
-std::unique_ptr<Parm> read_basin(std::string* terminal = nullptr) {
+// Opens the basin file as the master-file reader leaves it (with the
+// sub-daily step length `idt` of the master file, minutes) and reads it.
+std::unique_ptr<Parm> read_basin(std::string* terminal = nullptr, int idt = 0) {
     auto p = make_parm(basin_counts());
+    p->idt = idt;
     p->units.open_read(103, kBsn);
     testing::internal::CaptureStdout();
     readbsn(*p);
@@ -495,11 +497,38 @@ TEST(ReadbsnDeath, UnreadableTemperatureSetValue) {
     EXPECT_EXIT(read_basin(), ExitedWithCode(1), "basin.bsn.*line 134.*\"x\"");
 }
 
+// A sub-daily run needs a channel sediment model: a value outside them is
+// refused at its line, named with its range; a daily run only reports it.
 TEST(ReadbsnDeath, ChannelErosionModelOutOfRangeInSubDailyRun) {
+    for (const char* model : {"3", "-1"}) {
+        SCOPED_TRACE(model);
+        TempProject tp("input/basin");
+        TempProject::set_line(kBsn, 18, "1");  // sub-daily
+        TempProject::set_line(kBsn, 114, std::string(model) + "  | SUBD_CHSED");
+        EXPECT_EXIT(read_basin(nullptr, 60), ExitedWithCode(1),
+                    std::string("file \"basin\\.bsn\", line 114: SUBD_CHSED ") + model +
+                        " is outside 0\\.\\.2, the channel sediment models of sub-daily runs");
+    }
+}
+
+// Sub-daily steps are steps of the master file's IDT minutes, which must
+// divide a day into one step or more.
+TEST(ReadbsnDeath, SubDailyRunNeedsItsStepLength) {
+    for (int idt : {0, -5, 1441}) {
+        SCOPED_TRACE(idt);
+        TempProject tp("input/basin");
+        TempProject::set_line(kBsn, 18, "1");
+        EXPECT_EXIT(read_basin(nullptr, idt), ExitedWithCode(1),
+                    "file \"basin\\.bsn\", line 18: IEVENT 1 asks for sub-daily time steps, but file\\.cio line 15 "
+                    "gives IDT " + std::to_string(idt) + ": .* need steps of 1 to 1440 minutes");
+    }
+    for (int idt : {1, 60, 1440}) {
+        TempProject tp("input/basin");
+        TempProject::set_line(kBsn, 18, "1");
+        EXPECT_EQ(read_basin(nullptr, idt)->ievent, 1) << idt;
+    }
     TempProject tp("input/basin");
-    TempProject::set_line(kBsn, 18, "1");   // sub-daily
-    TempProject::set_line(kBsn, 114, "3");
-    EXPECT_EXIT(read_basin(), ExitedWithCode(1), "Check \\*\\.bsn file to correct the error");
+    EXPECT_EQ(read_basin(nullptr, 0)->ievent, 0);  // a daily run needs no step
 }
 
 TEST(ReadbsnDeath, SnowCoverCurveWithoutSlope) {

@@ -142,6 +142,56 @@ TEST(Readmon, UnreadableValueAndShortRecord) {
     EXPECT_FLOAT_EQ(p->flomon(1, 1, 5), 0.0f);  // not a complete record
 }
 
+// The first number of a monthly record is never read as its month: any
+// whole number there (0, 13, a month that is not the record's, a negative
+// one, in the records before the first year too) gives the tables that the
+// months themselves give. A token there that is not a whole number is the
+// record's first value that cannot be read: the record stores nothing, and
+// in the search its year is not read either.
+TEST(Readmon, FirstNumberOfARecordIsNotItsMonth) {
+    TempProject tp("input/fig");
+    auto reference = record_parm();
+    read_mon(*reference, monthly_file(2002, 1, 40));
+    for (const char* lead : {"0", "13", "99", "-5", "7"}) {
+        SCOPED_TRACE(lead);
+        auto l = monthly_file(2002, 1, 40);
+        for (std::size_t k = 6; k < l.size(); ++k) l[k] = lead + l[k].substr(l[k].find(' '));
+        auto p = record_parm();
+        read_mon(*p, l);
+        for (int y = 1; y <= 3; ++y) {
+            for (int m = 1; m <= 12; ++m) {
+                EXPECT_FLOAT_EQ(p->flomon(1, y, m), reference->flomon(1, y, m)) << y << " " << m;
+                EXPECT_FLOAT_EQ(p->cmtl3mon(1, y, m), reference->cmtl3mon(1, y, m)) << y << " " << m;
+            }
+        }
+    }
+
+    struct Case {
+        const char* name;
+        int record;  // from 0, of a file of 2002 and 2003 from January
+        float y1m1, y1m2, y1m3, y1m4;
+    };
+    const Case cases[] = {
+        // March of the first year stores nothing; April goes on in month 4.
+        {"in the fill", 14, date(2003, 1), date(2003, 2), 0.0f, date(2003, 4)},
+        // January's year is not read, so the search takes February's.
+        {"in the search", 12, date(2003, 2), date(2003, 3), date(2003, 4), date(2003, 5)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto l = monthly_file(2002, 1, 24);
+        std::string& r = l[6 + static_cast<std::size_t>(c.record)];
+        r = "x" + r.substr(r.find(' '));
+        auto p = record_parm();
+        read_mon(*p, l);
+        EXPECT_FLOAT_EQ(p->flomon(1, 1, 1), c.y1m1);
+        EXPECT_FLOAT_EQ(p->flomon(1, 1, 2), c.y1m2);
+        EXPECT_FLOAT_EQ(p->flomon(1, 1, 3), c.y1m3);
+        EXPECT_FLOAT_EQ(p->sedmon(1, 1, 3), c.y1m3 / 1000.0f);
+        EXPECT_FLOAT_EQ(p->flomon(1, 1, 4), c.y1m4);
+    }
+}
+
 void read_yr(Parm& p, const std::vector<std::string>& lines) {
     TempProject::write("rec.yr", lines);
     p.units.open_read(108, "rec.yr");
@@ -257,8 +307,6 @@ TEST(RecordFilesDeathTest, LoadsOutsideTheirBoundsEndTheRun) {
 
 // A record's values may run over several lines: a load outside its bound
 // is refused at the line that holds it, not at the last line of the record.
-// A monthly record's month is one of the year's, in the records before the
-// first simulated year too.
 TEST(RecordFilesDeathTest, ValuesAreRefusedAtTheLineThatHoldsThem) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     TempProject tp("input/fig");
@@ -277,9 +325,6 @@ TEST(RecordFilesDeathTest, ValuesAreRefusedAtTheLineThatHoldsThem) {
          "rec\\.cnst\", line 9: CHLACNST -7 is outside 0 to 1e\\+10"},
         {'m', {jan, "2 2003 -1.0 2*0", "15*0"}, "rec\\.mon\", line 8: FLOMON -1 is outside 0 to 1e\\+12"},
         {'y', {record(-1, kFirstYear, 0), "2004 1.0", "-5 16*0"}, "rec\\.yr\", line 9: SEDYR -5 is outside 0 to 1e\\+10"},
-        {'m', {jan, "13 2003 18*0"}, "rec\\.mon\", line 8: month 13 is outside 1\\.\\.12"},
-        {'m', {jan, "0", "2003 18*0"}, "rec\\.mon\", line 8: month 0 is outside 1\\.\\.12"},
-        {'m', {"99 2002 18*0", jan}, "rec\\.mon\", line 7: month 99 is outside 1\\.\\.12"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.message);

@@ -802,5 +802,41 @@ TEST_P(ObjectRunBalance, TheClosingBalancesHold) {
 
 INSTANTIATE_TEST_SUITE_P(Settings, ObjectRunBalance, ::testing::ValuesIn(indices(true)), setting_name);
 
+// ---------------------------------------------------------------------------
+// Routing units that do not cover their subbasin
+
+// With routing units the HRU fractions are the units' areas over the
+// subbasin's area: a SUB_KM of the Millers Fork below the 12.6 km2 of its
+// unit (fractions adding up to 12.6, 12600 or 1.05, and its depths with
+// them) ends the run at start-up, naming the subbasin file, the sum and
+// the unit's area.
+TEST(ObjectRunAreas, RoutingUnitsThatDoNotMatchTheSubbasinAreaEndTheRun) {
+    const struct {
+        const char* sub_km;
+        const char* sum;
+        const char* shown;  // SUB_KM in the message
+    } cases[] = {{"1.0", "12\\.6", "1"}, {"0.001", "1\\.26e\\+04", "0\\.001"}, {"12.0", "1\\.05", "12"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.sub_km);
+        const ProgramRun r = ProgramRun::of(full_program(), std::string("object_areas_") + c.sub_km,
+                                            [&](const std::string& d) {
+                                                routing_units(d);
+                                                budget::set_value(cio(d), "NBYR", "1");
+                                                budget::set_value(cio(d), "NYSKIP", "0");
+                                                budget::set_value(d + "/000040000.sub", "SUB_KM", c.sub_km);
+                                            });
+        EXPECT_NE(r.status, 0);
+        EXPECT_FALSE(r.files.count("fin.fin"));
+        EXPECT_TRUE(std::regex_search(
+            r.out, std::regex(std::string(R"(subbasin 4 \(subbasin file "000040000\.sub"\): the area fractions of )"
+                                          R"(its 4 HRUs add up to )") +
+                              c.sum + R"(, not to 1 .*with IROUTUNIT 1 of the basin file they are the HRUs' shares )"
+                                      R"(of its 1 routing unit of 12\.6 km2 in the routing command file over its )"
+                                      R"(area SUB_KM )" +
+                              c.shown + " km2")))
+            << r.out;
+    }
+}
+
 }  // namespace
 }  // namespace zelk

@@ -72,11 +72,9 @@ const Row kRows[] = {
     {"000020000.wus", 6, 3, "NaN", R"(000020000\.wus)"},
     // A negative overland n that the HRU check finds names the HRU file.
     {"000040002.hru", 5, 1, "-1", R"(000040002\.hru)"},
-    // Dates that no day of a year is: a day its month has not, a month of a
-    // monthly record past December, a season or start month 99, a first
-    // year the tables cannot print.
+    // Dates that no day of a year is: a day its month has not, a season or
+    // start month 99, a first year the tables cannot print.
     {"000040001.mgt", 31, 2, "31", R"(file "000040001\.mgt", line 31: day 31 is outside 1\.\.30, the days of month 4)"},
-    {"quarry.mon", 7, 1, "13", R"(file "quarry\.mon", line 7: month 13 is outside 1\.\.12)"},
     {"000010000.pnd", 26, 1, "99", R"(file "000010000\.pnd", line 26: IPND1 99 is outside 0\.\.12)"},
     {"000040000.res", 3, 1, "99", R"(file "000040000\.res", line 3: MORES 99 is outside 0\.\.12)"},
     {"file.cio", 9, 1, "20019", R"(file\.cio line 9: 1 years from year 20019 run to year 20019, past 9999)"},
@@ -89,6 +87,23 @@ const Row kRows[] = {
     // A subbasin that reads no measured temperature gauge names its file.
     {"000050000.sub", 8, 1, "0", R"(subbasin 5 \(subbasin file "000050000\.sub"\) reads temperature gauge 0)",
      "measured"},
+    // HRU fractions of a subbasin that do not add up to its area: one
+    // mistyped, one near 0 (which takes the fraction of an HRU without area,
+    // 1e-7).
+    {"000010001.hru", 2, 1, "0.9",
+     R"(subbasin 1 \(subbasin file "000010000\.sub"\): the area fractions of its 3 HRUs add up to 1\.35, not to 1 \(within 1 %\): HRU 1 0\.9 \("000010001\.hru", HRU_FR on line 2\), HRU 2 0\.3 )"},
+    {"000010001.hru", 2, 1, "1e-45", R"(subbasin 1 .* add up to 0\.45, not to 1 \(within 1 %\): HRU 1 1e-07 )"},
+    // Switches and values whose message named no line: sub-daily steps
+    // without a step length (no urban practice in the copy), a sub-daily
+    // channel sediment model that is none, a reach slope that no depth
+    // carries a flow down (named with the reach file's values).
+    {"basins.bsn", 18, 1, "1",
+     R"(file "basins\.bsn", line 18: IEVENT 1 asks for sub-daily time steps, but file\.cio line 15 gives IDT 0)"},
+    {"basins.bsn", 114, 1, "3",
+     R"(file "basins\.bsn", line 114: SUBD_CHSED 3 is outside 0\.\.2, the channel sediment models of sub-daily runs)",
+     "hourly"},
+    {"000010000.rte", 4, 1, "1e-30",
+     R"(reach 1: no depth .* reach file "000010000\.rte": CH_W2 8 \(line 2\), CH_D 0\.9 \(line 3\), CH_S2 1e-30 \(line 4\), CH_N2 0\.045 \(line 6\))"},
 };
 
 // Values near zero, and regrowth above die-off, that trapped in the
@@ -130,7 +145,6 @@ const NearZeroRow kNearZeroRows[] = {
     {"pest.dat", 1, 4, "1e-38"},        // HLIFE_S of atrazine
     {"000010001.gw", 14, 1, "1e-45"},   // HLIFE_NGW
     {"000010001.sol", 11, 2, "1e-38"},  // SOL_K of layer 2
-    {"000010001.hru", 2, 1, "1e-45"},   // HRU_FR
     {"000010001.hru", 3, 1, "1e-38"},   // SLSUBBSN
     {"000010001.hru", 8, 1, "1e-45"},   // SLSOIL
     {"000010001.hru", 49, 1, "1e-45"},  // PHOSKD
@@ -208,9 +222,40 @@ TEST(RefusalTable, ValuesNearZeroEndNormallyWithFiniteTables) {
         EXPECT_EQ(outcome_name(r.outcome), std::string(outcome_name(Outcome::normal))) << describe(r);
 }
 
+// The first number of a monthly record is never read: the quarry's
+// records counted from the first one of the first year, their first
+// numbers 13 or 0 run to the tables that their months give.
+TEST(RefusalTable, MonthlyRecordsAreCountedNotRead) {
+    const auto copy = [](const std::string& dir, const std::string& lead) {
+        budget::set_value(dir + "/file.cio", "NBYR", "1");
+        budget::set_value(dir + "/file.cio", "NYSKIP", "0");
+        if (lead.empty()) return;
+        const fs::path mon = fs::path(dir) / "quarry.mon";
+        auto lines = e2e::read_lines(mon);
+        for (std::size_t k = 6; k < lines.size(); ++k) {
+            std::string& l = lines[k];
+            const std::size_t first = l.find_first_not_of(' ');
+            if (first == std::string::npos) continue;
+            l = " " + lead + l.substr(l.find(' ', first));
+        }
+        e2e::write_lines(mon, lines);
+    };
+    const auto months = e2e::ProgramRun::of(e2e::full_program(), "months", [&](const std::string& d) { copy(d, ""); });
+    ASSERT_EQ(months.status, 0) << months.out;
+    for (const std::string lead : {"13", "0"}) {
+        SCOPED_TRACE("first numbers " + lead);
+        const auto r = e2e::ProgramRun::of(e2e::full_program(), "months_" + lead,
+                                           [&](const std::string& d) { copy(d, lead); });
+        EXPECT_EQ(r.status, 0) << r.out;
+        EXPECT_TRUE(r.files.count("fin.fin"));
+        for (const std::string& d : e2e::byte_differences(months, r)) ADD_FAILURE() << d;
+    }
+}
+
 TEST(RefusalTable, EachValueEndsTheRunNamingItsFile) {
     const Copies copies = {{"daily", one_year_copy("refusal", "daily")},
-                           {"measured", one_year_copy("refusal", "measured")}};
+                           {"measured", one_year_copy("refusal", "measured")},
+                           {"hourly", one_year_copy("refusal", "hourly")}};
     std::vector<Mutant> mutants;
     for (const Row& r : kRows)
         mutants.push_back(
