@@ -107,6 +107,11 @@ void orgnczelk(Parm& p, int j);
 // own thickness.
 float kadu2_soil_mass(const Parm& p, int l, int j);
 
+// Organic N of layer l of HRU j under carbon model 2, as the run summary
+// counts it: the N of the structural and metabolic litter, the microbial
+// biomass and the slow and passive humus, kg/ha.
+float kadu2_orgn(const Parm& p, int l, int j);
+
 // One day of carbon model 2 for HRU j, layer by layer: decomposition of
 // the five carbon pools, routing of the decomposed carbon with its
 // respiration, the nitrogen demand settled against the layer's mineral N,
