@@ -59,6 +59,13 @@ float carbon_soil_mass(const Parm& p, int k, int j) {
 
 float carbon_humus_n(const Parm& p, int k, int j) { return p.sol_n(k, j) / 100.0f * carbon_soil_mass(p, k, j); }
 
+void add_humus_n(Parm& p, int k, int j, float n) {
+    p.sol_orgn(k, j) += n;
+    if (p.czelk != 1) return;
+    const float mass = carbon_soil_mass(p, k, j);
+    if (mass > 0.0f) p.sol_n(k, j) += 100.0f * n / mass;
+}
+
 float carbon_orgn(const Parm& p, int k, int j) { return p.sol_orgn(k, j) + p.sol_fon(k, j) + p.sol_mn(k, j); }
 
 float fcgd(float t) {

@@ -27,6 +27,11 @@ float carbon_soil_mass(const Parm& p, int k, int j);
 // layer's soil mass, kg/ha. The daily step keeps this in sol_orgn.
 float carbon_humus_n(const Parm& p, int k, int j);
 
+// Adds n kg/ha (takes, when n is negative) to the humus N of layer k of HRU
+// j: to sol_orgn, and under carbon model 1 to its share sol_n of the soil
+// mass as well, from which that model sets sol_orgn each day.
+void add_humus_n(Parm& p, int k, int j, float n);
+
 // Organic N of layer k of HRU j under carbon model 1, as the run summary
 // counts it: humus (sol_orgn), residue and manure N, kg/ha.
 float carbon_orgn(const Parm& p, int k, int j);
