@@ -225,15 +225,17 @@ float carbon_layer(Parm& p, int k, int j) {
         hx = fhc_of(p.hum_clay(k, j), cbn, cx) * p.cfh(j);
         const float cnr = fon < kAbsentPool ? kMinResidueCn : std::max(kMinResidueCn, kResidueCarbon * rsd / fon);
         const float cpr = fop < kAbsentPool ? kMinResidueCp : std::max(kMinResidueCp, kResidueCarbon * rsd / fop);
-        // The residue N that decomposes is the decomposed share of the
-        // residue's own N: where the floor of 15 sets cnr (a residue rich in
-        // N, or one with next to no N) the residue frees N at its own ratio,
-        // and cnr only shapes the C:N of the new humus.
+        // The residue N and P that decompose are the decomposed share of the
+        // residue's own N and P: where the floor of 15 sets cnr, or that of
+        // 400 sets cpr (a residue rich in the nutrient, or one with next to
+        // none of it), the residue frees the nutrient at its own ratio, and
+        // cnr only shapes the C:N of the new humus.
         const float rn = cnr > kMinResidueCn ? 1.0f / cnr : fon / (kResidueCarbon * rsd);
+        const float rp = cpr > kMinResidueCp ? 1.0f / cpr : fop / (kResidueCarbon * rsd);
         rnn = 1.0f / fcnnew(no3, mass, cnr, kResidueCnRef);
         float frac_n, frac_p;
         d.net_n = fnetmin(d.rdc, rn, rnn, hx, frac_n, rsd, minn, kResidueCarbon);
-        d.net_p = fnetmin(d.rdc, 1.0f / cpr, pch, hx, frac_p, rsd, solp, kResidueCarbon);
+        d.net_p = fnetmin(d.rdc, rp, pch, hx, frac_p, rsd, solp, kResidueCarbon);
         if (frac_p < frac_n) d.net_n = kResidueCarbon * d.rdc * (rn - hx * rnn);
         d.frac_r = std::min(frac_n, frac_p);
     }

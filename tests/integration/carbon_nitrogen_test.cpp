@@ -92,9 +92,19 @@ Loads loads_held(const Parm& p, int j) {
     return l;
 }
 
+// Phosphorus of the profile of HRU j: humus organic, residue, manure and
+// soluble P, kg/ha (what carbon model 1 moves P between).
+double held_p(const Parm& p, int j) {
+    double n = 0;
+    for (int k = 1; k <= p.sol_nly(j); ++k)
+        n += D(p.sol_orgp(k, j)) + D(p.sol_fop(k, j)) + D(p.sol_mp(k, j)) + D(p.sol_solp(k, j));
+    return n;
+}
+
 // What carbon model 1's routines did to each HRU's profile over the year.
 struct HruBook {
     double unbooked = 0;     // change of held_n not booked, summed
+    double unbooked_p = 0;   // change of held_p in the carbon model's day, summed
     double worst_day = 0;    // the largest one day's unbooked change
     double denitrified = 0;  // wdntl of carbon
     double sediment = 0;     // sedorgn of orgnczelk
@@ -119,6 +129,7 @@ struct YearRun {
 YearRun* g_run = nullptr;
 Step g_step = Step::none;  // the last step of the current HRU day
 double g_before = 0;       // held_n before it
+double g_before_p = 0;     // held_p before it
 Loads g_loads{};           // loads_held before it
 
 // At each mark of the HRU day, what the step before it changed.
@@ -127,6 +138,7 @@ void hook(Parm& q, int step) {
     if (s < Step::varinit || s > Step::watbal) return;
     const int j = q.ihru;
     const double now = held_n(q, j);
+    const double now_p = held_p(q, j);
     const Loads loads = loads_held(q, j);
     double booked = 0;
     bool carbon_step = true;
@@ -145,10 +157,12 @@ void hook(Parm& q, int step) {
         b.unbooked += unbooked;
         b.worst_day = std::max(b.worst_day, std::fabs(unbooked));
     }
+    if (g_step == Step::carbon && s != Step::varinit) b.unbooked_p += now_p - g_before_p;
     if (g_step == Step::percmain && s != Step::varinit)
         for (int n = 0; n < kLoads; ++n) b.effluent[n] += loads[n] - g_loads[n];
     g_step = s;
     g_before = now;
+    g_before_p = now_p;
     g_loads = loads;
 }
 
@@ -207,7 +221,9 @@ TEST_F(CarbonModelOneYear, ItsRoutinesChangeEachProfilesNitrogenOnlyByWhatTheyBo
     // routines of the HRU day put in or took out, less those two losses:
     // also where the residue of young crops, richer in N than the residue
     // C:N of 15 the model forms new humus from, decomposes, and where a
-    // septic system adds organic N to the humus of its biozone.
+    // septic system adds organic N to the humus of its biozone. The daily
+    // step moves P between its pools and takes none out, whatever the
+    // residue's C:P.
     for (const Copy c : {Copy::example, Copy::young_kill, Copy::septic}) {
         SCOPED_TRACE(name_of(c));
         const YearRun& r = run(c);
@@ -217,6 +233,7 @@ TEST_F(CarbonModelOneYear, ItsRoutinesChangeEachProfilesNitrogenOnlyByWhatTheyBo
             const HruBook& b = r.book[static_cast<std::size_t>(j)];
             EXPECT_NEAR(b.unbooked, 0.0, 0.05) << "HRU " << j << ", kg N/ha over the year";
             EXPECT_LT(b.worst_day, 0.01) << "HRU " << j << ", kg N/ha in one day";
+            EXPECT_NEAR(b.unbooked_p, 0.0, 0.01) << "HRU " << j << ", kg P/ha over the year";
             denitrified += D(p.hru_dafr(j)) * b.denitrified;
             sediment += D(p.hru_dafr(j)) * b.sediment;
         }
