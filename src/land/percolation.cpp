@@ -11,9 +11,10 @@
 // Writes: sol_st, sol_sw, sol_prk, flat, latq, sepbtm, qtile, sol_hk, the
 // scratch values sepday, latlyr, sw_excess, sepcrktot, sepcrk, crk,
 // wt_shall; wat_tbl, sol_stpwt, sol_swpwt; the septic loads of the biozone
-// layer (kg/ha; under carbon model 1 the humus N in sol_n as well), bz_perc, sep_tsincefail; pot_vol (mm) of an HRU with a
-// pothole (pot_fr above 0); surfq, surqno3, surqsolp, qday and surf_bs(1, j)
-// for a failing septic system.
+// layer (kg/ha; under carbon model 1 the humus N in sol_n as well),
+// bz_perc, sep_tsincefail; pot_vol (mm) of an HRU with a pothole (pot_fr
+// above 0); surfq, surqno3, surqsolp, qday and surf_bs(1, j) for a failing
+// septic system.
 // surface_excess reads brt(j), ievent, nstep; changes surfq(j), qday and
 // the runoff lag store surf_bs(1, j), in sub-daily runs hhqday and
 // hhsurf_bs(1, j, step) (mm).
