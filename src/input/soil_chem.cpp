@@ -17,7 +17,7 @@
 //         cmtot_kgh, sol_cov, psp (dynamic sorption: the deepest layer's);
 //         the watershed totals basno3i, basorgni, basminpi, basorgpi
 //         (kg/ha of watershed area; basorgni with carbon model 1 by
-//         soil_humus).
+//         soil_humus, with carbon model 2 from its pools).
 //
 // soil_humus, for carbon model 1, runs after soil_phys: the model weighs
 // the soil of layer 1 by the rock value soil_phys leaves there. It reads
@@ -188,12 +188,19 @@ void soil_chem(Parm& p) {
 
     const float f = watershed_share(p, j);
     p.basno3i += sum_no3 * f;
-    // Carbon model 1 counts its own pools, once soil_humus has filled them.
-    if (p.czelk != 1) p.basorgni += sum_orgn * f;
+    // The carbon models count their own pools: carbon model 1 once
+    // soil_humus has filled them, carbon model 2 as carbon_pools sets them
+    // (its litter holds more N than the residue's 0.0055 above).
+    if (p.czelk != 1 && p.czelk != 2) p.basorgni += sum_orgn * f;
     p.basminpi += sum_minp * f;
     p.basorgpi += sum_orgp * f;
 
-    if (p.czelk == 2) carbon_pools(p, j);
+    if (p.czelk == 2) {
+        carbon_pools(p, j);
+        float pools = 0.0f;
+        for (int ly = 1; ly <= n; ++ly) pools += kadu2_orgn(p, ly, j);
+        p.basorgni += pools * f;
+    }
 }
 
 void soil_humus(Parm& p) {

@@ -137,17 +137,20 @@ void septic_row(Parm& p, int j, int ly, const SepticDay& d) {
 }
 
 // The effluent of the day in the basin sums (every day of an active
-// system), with fr the share of the biozone's water held from before.
-void effluent_sums(Parm& p, int j, int t, float fr) {
+// system): its depth, and the loads it brought into the biozone (kg/ha of
+// the basin; the organic N and P split evenly between the humic and fresh
+// pools, as the soil water routing adds them).
+void effluent_sums(Parm& p, int j, int t) {
     const float d = p.hru_dafr(j);
-    basin_add(p.wshd_sepno3, (p.sptno3concs(t) + p.sptno2concs(t)) * fr * d);
-    basin_add(p.wshd_sepnh3, p.sptnh4concs(t) * fr * d);
-    basin_add(p.wshd_sepsolp, p.sptminps(t) * fr * d);
-    basin_add(p.wshd_seporgn, 0.5f * p.sptorgnconcs(t) * fr * d);
-    basin_add(p.wshd_sepfon, 0.5f * p.sptorgnconcs(t) * fr * d);
-    basin_add(p.wshd_seporgp, 0.5f * p.sptorgps(t) * fr * d);
-    basin_add(p.wshd_sepfop, 0.5f * p.sptorgps(t) * fr * d);
-    basin_add(p.wshd_sepbod, p.sptbodconcs(t) * fr * d);
+    const float f = kEffluentKgHa * p.qstemm(j) * d;
+    basin_add(p.wshd_sepno3, (p.sptno3concs(t) + p.sptno2concs(t)) * f);
+    basin_add(p.wshd_sepnh3, p.sptnh4concs(t) * f);
+    basin_add(p.wshd_sepsolp, p.sptminps(t) * f);
+    basin_add(p.wshd_seporgn, 0.5f * p.sptorgnconcs(t) * f);
+    basin_add(p.wshd_sepfon, 0.5f * p.sptorgnconcs(t) * f);
+    basin_add(p.wshd_seporgp, 0.5f * p.sptorgps(t) * f);
+    basin_add(p.wshd_sepfop, 0.5f * p.sptorgps(t) * f);
+    basin_add(p.wshd_sepbod, p.sptbodconcs(t) * f);
     basin_add(p.wshd_sepmm, p.qstemm(j) * d);
 }
 
@@ -199,7 +202,7 @@ void active_day(Parm& p, int j, int ly) {
         basin_add(p.wshd_dnit, d.dnit * p.hru_dafr(j));
         septic_row(p, j, ly, d);
     }
-    effluent_sums(p, j, t, fr);
+    effluent_sums(p, j, t);
 }
 
 }  // namespace

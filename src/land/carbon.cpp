@@ -59,6 +59,13 @@ float carbon_soil_mass(const Parm& p, int k, int j) {
 
 float carbon_humus_n(const Parm& p, int k, int j) { return p.sol_n(k, j) / 100.0f * carbon_soil_mass(p, k, j); }
 
+void add_humus_n(Parm& p, int k, int j, float n) {
+    p.sol_orgn(k, j) += n;
+    if (p.czelk != 1) return;
+    const float mass = carbon_soil_mass(p, k, j);
+    if (mass > 0.0f) p.sol_n(k, j) += 100.0f * n / mass;
+}
+
 float carbon_orgn(const Parm& p, int k, int j) { return p.sol_orgn(k, j) + p.sol_fon(k, j) + p.sol_mn(k, j); }
 
 float fcgd(float t) {
@@ -218,11 +225,18 @@ float carbon_layer(Parm& p, int k, int j) {
         hx = fhc_of(p.hum_clay(k, j), cbn, cx) * p.cfh(j);
         const float cnr = fon < kAbsentPool ? kMinResidueCn : std::max(kMinResidueCn, kResidueCarbon * rsd / fon);
         const float cpr = fop < kAbsentPool ? kMinResidueCp : std::max(kMinResidueCp, kResidueCarbon * rsd / fop);
+        // The residue N and P that decompose are the decomposed share of the
+        // residue's own N and P: where the floor of 15 sets cnr, or that of
+        // 400 sets cpr (a residue rich in the nutrient, or one with next to
+        // none of it), the residue frees the nutrient at its own ratio, and
+        // cnr only shapes the C:N of the new humus.
+        const float rn = cnr > kMinResidueCn ? 1.0f / cnr : fon / (kResidueCarbon * rsd);
+        const float rp = cpr > kMinResidueCp ? 1.0f / cpr : fop / (kResidueCarbon * rsd);
         rnn = 1.0f / fcnnew(no3, mass, cnr, kResidueCnRef);
         float frac_n, frac_p;
-        d.net_n = fnetmin(d.rdc, 1.0f / cnr, rnn, hx, frac_n, rsd, minn, kResidueCarbon);
-        d.net_p = fnetmin(d.rdc, 1.0f / cpr, pch, hx, frac_p, rsd, solp, kResidueCarbon);
-        if (frac_p < frac_n) d.net_n = kResidueCarbon * d.rdc * (1.0f / cnr - hx * rnn);
+        d.net_n = fnetmin(d.rdc, rn, rnn, hx, frac_n, rsd, minn, kResidueCarbon);
+        d.net_p = fnetmin(d.rdc, rp, pch, hx, frac_p, rsd, solp, kResidueCarbon);
+        if (frac_p < frac_n) d.net_n = kResidueCarbon * d.rdc * (rn - hx * rnn);
         d.frac_r = std::min(frac_n, frac_p);
     }
     float hxm = 0.0f, rnnm = 0.0f;  // manure humification and N:C of its new humus

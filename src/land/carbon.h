@@ -27,6 +27,11 @@ float carbon_soil_mass(const Parm& p, int k, int j);
 // layer's soil mass, kg/ha. The daily step keeps this in sol_orgn.
 float carbon_humus_n(const Parm& p, int k, int j);
 
+// Adds n kg/ha (takes, when n is negative) to the humus N of layer k of HRU
+// j: to sol_orgn, and under carbon model 1 to its share sol_n of the soil
+// mass as well, from which that model sets sol_orgn each day.
+void add_humus_n(Parm& p, int k, int j, float n);
+
 // Organic N of layer k of HRU j under carbon model 1, as the run summary
 // counts it: humus (sol_orgn), residue and manure N, kg/ha.
 float carbon_orgn(const Parm& p, int k, int j);
@@ -106,6 +111,11 @@ void orgnczelk(Parm& p, int j);
 // layer counts as 10 mm of soil, the only layer of a profile of one as its
 // own thickness.
 float kadu2_soil_mass(const Parm& p, int l, int j);
+
+// Organic N of layer l of HRU j under carbon model 2, as the run summary
+// counts it: the N of the structural and metabolic litter, the microbial
+// biomass and the slow and passive humus, kg/ha.
+float kadu2_orgn(const Parm& p, int l, int j);
 
 // One day of carbon model 2 for HRU j, layer by layer: decomposition of
 // the five carbon pools, routing of the decomposed carbon with its

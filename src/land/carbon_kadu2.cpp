@@ -302,6 +302,10 @@ float kadu2_soil_mass(const Parm& p, int l, int j) {
     return layer_soil_mass(p.sol_bd(l, j), p.sol_rock(l, j), thick);
 }
 
+float kadu2_orgn(const Parm& p, int l, int j) {
+    return p.sol_lmn(l, j) + p.sol_lsn(l, j) + p.sol_hpn(l, j) + p.sol_bmn(l, j) + p.sol_hsn(l, j);
+}
+
 void carbon_kadu2(Parm& p, int j) {
     p.tillage_factor(j) = tillage_recent(p, j) ? kTillageBoost : 1.0f;
     for (int l = 1; l <= p.sol_nly(j); ++l) kadu2_layer(p, l, j);

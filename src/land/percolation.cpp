@@ -11,15 +11,18 @@
 // Writes: sol_st, sol_sw, sol_prk, flat, latq, sepbtm, qtile, sol_hk, the
 // scratch values sepday, latlyr, sw_excess, sepcrktot, sepcrk, crk,
 // wt_shall; wat_tbl, sol_stpwt, sol_swpwt; the septic loads of the biozone
-// layer (kg/ha), bz_perc, sep_tsincefail; pot_vol (mm) of an HRU with a
-// pothole (pot_fr above 0); surfq, surqno3, surqsolp, qday and surf_bs(1, j)
-// for a failing septic system.
+// layer (kg/ha; under carbon model 1 the humus N in sol_n as well),
+// bz_perc, sep_tsincefail; pot_vol (mm) of an HRU with a pothole (pot_fr
+// above 0); surfq, surqno3, surqsolp, qday and surf_bs(1, j) for a failing
+// septic system.
 // surface_excess reads brt(j), ievent, nstep; changes surfq(j), qday and
 // the runoff lag store surf_bs(1, j), in sub-daily runs hhqday and
 // hhsurf_bs(1, j, step) (mm).
 #include <algorithm>
 #include <cmath>
 
+#include "land/carbon.h"
+#include "land/septic.h"
 #include "land/soil_factors.h"
 #include "land/soil_water.h"
 #include "state/parm.h"
@@ -27,8 +30,6 @@
 namespace zelk {
 
 namespace {
-
-constexpr float kEffluentKgHa = 0.01f;     // kg/ha per (mg/L x mm)
 
 float layer_top(const Parm& p, int ly, int j) { return ly > 1 ? p.sol_z(ly - 1, j) : 0.0f; }
 
@@ -39,7 +40,8 @@ void sum_profile_water(Parm& p, int j) {
 }
 
 // Nitrogen and phosphorus carried by e mm of septic effluent of record t,
-// kg/ha; organic N and P are split evenly between the humic and fresh pools.
+// kg/ha; organic N and P are split evenly between the humic and fresh pools
+// (the humic N in the pool the carbon model keeps it in).
 struct EffluentLoads {
     float no3, nh3, orgn_half, orgp_half, solp;
 };
@@ -63,7 +65,9 @@ void move_effluent(Parm& p, int j, int from, int to, float e) {
     const EffluentLoads l = effluent_loads(p, p.isep_typ(j), e);
     p.sol_no3(to, j) += take(p.sol_no3(from, j), l.no3);
     p.sol_nh3(to, j) += take(p.sol_nh3(from, j), l.nh3);
-    p.sol_orgn(to, j) += take(p.sol_orgn(from, j), l.orgn_half);
+    const float humus_n = std::min(l.orgn_half, std::max(0.0f, p.sol_orgn(from, j)));
+    add_humus_n(p, from, j, -humus_n);
+    add_humus_n(p, to, j, humus_n);
     p.sol_fon(to, j) += take(p.sol_fon(from, j), l.orgn_half);
     p.sol_orgp(to, j) += take(p.sol_orgp(from, j), l.orgp_half);
     p.sol_fop(to, j) += take(p.sol_fop(from, j), l.orgp_half);
@@ -78,7 +82,7 @@ void add_effluent(Parm& p, int j, int ly) {
     p.sol_st(ly, j) += e;
     p.sol_no3(ly, j) += l.no3;
     p.sol_nh3(ly, j) += l.nh3;
-    p.sol_orgn(ly, j) += l.orgn_half;
+    add_humus_n(p, ly, j, l.orgn_half);
     p.sol_fon(ly, j) += l.orgn_half;
     p.sol_orgp(ly, j) += l.orgp_half;
     p.sol_fop(ly, j) += l.orgp_half;

@@ -17,6 +17,10 @@ namespace zelk {
 
 struct Parm;
 
+// Load of septic effluent, kg/ha, per mg/L of a concentration and mm of
+// effluent.
+constexpr float kEffluentKgHa = 0.01f;
+
 // The biozone day of HRU j. The HRU day calls it when isep_opt(j) is not
 // 0, the calendar year iyr has reached isep_iyr(j) and the biozone layer
 // is warmer than 0 deg C, after the mineral phosphorus step.

@@ -131,8 +131,7 @@ void average_basin(Parm& p, float years) {
                 orgp += p.sol_fop(ly, j) + p.sol_orgp(ly, j) + p.sol_mp(ly, j);
                 break;
             case 2:
-                orgn += p.sol_lmn(ly, j) + p.sol_lsn(ly, j) + p.sol_hpn(ly, j) + p.sol_bmn(ly, j) +
-                        p.sol_hsn(ly, j);
+                orgn += kadu2_orgn(p, ly, j);
                 orgp += p.sol_fop(ly, j) + p.sol_orgp(ly, j);
                 break;
             default:

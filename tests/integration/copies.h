@@ -54,5 +54,13 @@ void daily_print(const std::string& dir);
 // the daily HRU rows).
 void carbon1(const std::string& dir);
 void carbon2(const std::string& dir);
+// Crops killed young: a kill on 5 June in every year of a schedule that
+// plants before that day.
+void young_kill(const std::string& dir);
+// A septic system on HRU 4 of subbasin 4 (a household of 0.1 persons over
+// 25 m2 of biozone at 500 mm) with the septic database of the test
+// fixtures, its first system type's effluent carrying 50 mg/L of organic
+// N, 5 of mineral and 2 of organic P.
+void septic(const std::string& dir);
 
 }  // namespace zelk::copies

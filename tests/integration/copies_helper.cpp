@@ -250,4 +250,61 @@ void carbon2(const std::string& dir) {
     daily_print(dir);
 }
 
+void young_kill(const std::string& dir) {
+    constexpr std::size_t kFirstRow = 31;  // the schedule's first line
+    const std::string kill = "  6  5    0.000  8    0   0  0      0.00000   0.00     0.00000 0.00   0.00  0.00           0";
+    each_file(dir, ".mgt", [&](const fs::path& f) {
+        auto lines = read_lines(f);
+        std::vector<std::string> out(lines.begin(), lines.begin() + std::min(lines.size(), kFirstRow - 1));
+        bool planted = false, killed = false;
+        for (std::size_t n = kFirstRow - 1; n < lines.size(); ++n) {
+            const std::string& l = lines[n];
+            if (l.size() < 18) {
+                out.push_back(l);
+                continue;
+            }
+            const int month = std::stoi(l.substr(0, 3));
+            const int day = std::stoi(l.substr(3, 3));
+            const int op = std::stoi(l.substr(15, 3));
+            const bool year_end = op == 0;
+            if (planted && !killed && (year_end || month * 100 + day > 605)) {
+                out.push_back(kill);
+                killed = true;
+            }
+            if (op == 1 && month * 100 + day <= 605) planted = true;
+            if (year_end) planted = killed = false;
+            out.push_back(l);
+        }
+        write_lines(f, out);
+    });
+}
+
+void septic(const std::string& dir) {
+    const fs::path d(dir);
+    const fs::path fixtures = fs::path(ZELK_FIXTURES) / "run" / "project";
+    // Type 1: the second line's values in 8 columns after 4, ORGN the
+    // eighth and MINP the tenth; ORGP the first of the third line.
+    auto db = read_lines(fixtures / "septwq.dat");
+    ASSERT_GE(db.size(), 7u);
+    std::string& values = db[5];
+    values.resize(std::max<std::size_t>(values.size(), 84), ' ');
+    values.replace(4 + 7 * 8, 8, "  50.000");
+    values.replace(4 + 9 * 8, 8, "   5.000");
+    db[6].replace(4, 8, "   2.000");
+    write_lines(d / "septwq.dat", db);
+    set_name(d / kCio, "SEPTDB", "septwq.dat");
+
+    fs::copy_file(fixtures / "000010002.sep", d / "000040004.sep", fs::copy_options::overwrite_existing);
+    set_value((d / "000040004.sep").string(), "SEP_CAP", "0.100");
+    auto sub = read_lines(d / "000040000.sub");
+    bool named = false;
+    for (auto& l : sub) {
+        if (l.rfind("000040004.hru", 0) != 0) continue;
+        l = l.substr(0, 65) + std::string(13, ' ') + "000040004.sep" + std::string(18, ' ') + "0";
+        named = true;
+    }
+    ASSERT_TRUE(named) << "000040000.sub names no HRU 000040004";
+    write_lines(d / "000040000.sub", sub);
+}
+
 }  // namespace zelk::copies

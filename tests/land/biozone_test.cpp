@@ -151,10 +151,19 @@ TEST(Biozone, WorkedActiveDay) {
     expect_rel(q.biom(1), 11.175142, 1e-6, "biomass");
     expect_rel(q.wshd_nitn, 0.011988 * 0.5, 1e-4, "basin nitrification");
     expect_rel(q.wdntl, 0.00120455, 1e-4, "denitrification of the day");
-    // Effluent sums with the share 6/7 and hru_dafr 0.5: ammonium 40 * 3/7.
-    expect_rel(q.wshd_sepnh3, 40.0 * 3.0 / 7.0, 1e-6, "effluent ammonium");
-    expect_rel(q.wshd_sepno3, 1.5 * 3.0 / 7.0, 1e-6, "effluent nitrate");
-    expect_rel(q.wshd_seporgn, 5.0 * 3.0 / 7.0, 1e-6, "effluent organic N");
+    // Effluent sums: the loads of the day's 2 mm of effluent (0.01 kg/ha per
+    // mg/L and mm) over half of the basin, whatever share of the biozone's
+    // water it makes; organic N and P half humic, half fresh.
+    struct Sum {
+        const char* what;
+        float got;
+        double conc;  // mg/L
+    };
+    const Sum sums[] = {{"ammonium", q.wshd_sepnh3, 40.0},     {"nitrate and nitrite", q.wshd_sepno3, 1.5},
+                        {"humic organic N", q.wshd_seporgn, 5.0}, {"fresh organic N", q.wshd_sepfon, 5.0},
+                        {"humic organic P", q.wshd_seporgp, 1.0}, {"fresh organic P", q.wshd_sepfop, 1.0},
+                        {"soluble P", q.wshd_sepsolp, 5.0},       {"BOD", q.wshd_sepbod, 200.0}};
+    for (const Sum& s : sums) expect_rel(s.got, s.conc * 0.01 * 2.0 * 0.5, 1e-6, s.what);
     expect_rel(q.wshd_sepmm, 1.0, 1e-6, "effluent water");
 
     // The row, produced by the program and checked by hand against its

@@ -19,8 +19,9 @@ using carbon_test::TempDir;
 
 // A profile of a thin surface layer over a 290 mm layer, humus 1.2 % C and
 // 0.12 % N, mineral N and P, `orgp` kg/ha of humus organic P in each layer,
-// and residue (C:N 43, C:P 430) and manure when `litter` is set.
-std::unique_ptr<Parm> profile(float orgp, bool litter) {
+// and residue (C:N 43, C:P 430 unless its P `fop` is given) and manure
+// when `litter` is set.
+std::unique_ptr<Parm> profile(float orgp, bool litter, float fop = 2.0f) {
     auto p = hru_with({{10.0f, 1.4f, 10.0f, 2.0f, 1.0f, 2.0f, 3.0f, 0.45f, 20.0f, 40.0f},
                        {300.0f, 1.4f, 20.0f, 60.0f, 50.0f, 80.0f, 120.0f, 0.45f, 20.0f, 40.0f}});
     for (int k = 1; k <= 2; ++k) {
@@ -33,7 +34,7 @@ std::unique_ptr<Parm> profile(float orgp, bool litter) {
         if (!litter) continue;
         p->sol_rsd(k, 1) = 2000.0f;
         p->sol_fon(k, 1) = 20.0f;
-        p->sol_fop(k, 1) = 2.0f;
+        p->sol_fop(k, 1) = fop;
         p->sol_mc(k, 1) = 400.0f;
         p->sol_mn(k, 1) = 30.0f;
         p->sol_mp(k, 1) = 6.0f;
@@ -51,15 +52,20 @@ TEST(CarbonPhosphorus, AYearKeepsThePhosphorusOfTheProfile) {
     struct Case {
         float orgp;
         bool litter;
+        float fop = 2.0f;  // residue P, kg/ha a layer
     };
     // A humus without organic P (its N:P then sets the ratio), with and
     // without litter to humify; one below 25 kg/ha a layer; and the P of
-    // ordinary soils, well above it.
-    const Case cases[] = {{0.0f, true}, {0.0f, false}, {20.0f, true}, {300.0f, true}, {1500.0f, true}};
+    // ordinary soils, well above it. A residue richer in P than the C:P of
+    // 400 that the model takes at least (C:P 200), and one with next to no
+    // P (below 0.01 kg/ha, where that ratio is taken as 400).
+    const Case cases[] = {{0.0f, true},   {0.0f, false},         {20.0f, true},          {300.0f, true},
+                          {1500.0f, true}, {300.0f, true, 4.3f}, {300.0f, true, 0.005f}};
     for (const Case& c : cases) {
-        SCOPED_TRACE("humus organic P " + std::to_string(c.orgp) + (c.litter ? ", litter" : ""));
+        SCOPED_TRACE("humus organic P " + std::to_string(c.orgp) + (c.litter ? ", litter" : "") + ", residue P " +
+                     std::to_string(c.fop));
         TempDir dir;
-        auto p = profile(c.orgp, c.litter);
+        auto p = profile(c.orgp, c.litter, c.fop);
         open_profile_file(*p);
         const float in = profile_p(*p);
         float lowest = 1.0e30f;

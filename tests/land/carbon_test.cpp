@@ -427,6 +427,33 @@ TEST(Carbon, YearWithoutPlantsBalancesCarbonNitrogenAndPhosphorus) {
     }
 }
 
+TEST(Carbon, ResidueOfAnyCnKeepsItsNitrogenOverAYear) {
+    // The residue N that decomposes goes to the new humus and the mineral
+    // pools, whatever the residue's C:N: a young crop's residue richer in N
+    // than C:N 15 (the floor of the ratio the new humus is formed from), and
+    // a residue with next to no N (below 0.01 kg/ha, where that ratio is
+    // taken as 15), which must take its humus N from the mineral pools.
+    struct Case {
+        const char* what;
+        float fon;  // residue N of layer 1 (layer 2 holds half), kg/ha
+    };
+    const Case cases[] = {{"C:N 43", 30.0f}, {"C:N 8", 0.43f * 3000.0f / 8.0f}, {"next to no N", 0.005f}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempDir dir;
+        auto p = worked_profile();
+        open_profile_file(*p);
+        seed_year_profile(*p);
+        for (int k = 1; k <= 2; ++k) p->sol_fon(k, 1) = c.fon / static_cast<float>(k);
+        const Totals in = profile_totals(*p);
+        float respired = 0.0f, denitrified = 0.0f, booked = 0.0f;
+        year_of_days(*p, respired, denitrified, booked);
+        const Totals left = profile_totals(*p);
+        EXPECT_LT(p->sol_rsd(1, 1), 2500.0f);  // the residue decomposed
+        EXPECT_NEAR(left.n + denitrified, in.n, 1e-5f * in.n);
+    }
+}
+
 TEST(Carbon, MineralNitrogenFollowsTheBookingsWhenHumusStandsStill) {
     // With no humus decomposition (cfdec 0) the mineral N changes by the
     // booked net mineralisation of residue and manure less what
