@@ -18,10 +18,10 @@
 //
 // The list ends at the finish command (code 0), at a blank line (read as
 // code 0) or at the end of the file; a file whose list ends before its
-// first command, other than at a finish line, is refused. Numbers that index tables are checked
-// before they are used: subbasin, reach, reservoir, routing-unit, transfer
-// and record numbers against their tables, hydrograph locations against the
-// command table's size. The day's water moves through the table in file
+// first command, other than at a finish line, is refused. Numbers that
+// index tables are checked before they are used: subbasin, reach,
+// reservoir, routing-unit, transfer and record numbers against their
+// tables, hydrograph locations against the command table's size. The day's water moves through the table in file
 // order, so a command that reads a location (a route's or reservoir's
 // inflow, the inputs of an add, a structure or a landscape route, the
 // location a save, saveconc or a transfer from a reach works on) must come

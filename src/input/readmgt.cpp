@@ -16,7 +16,11 @@
 // before it; a schedule that does not end a year gets such a row appended.
 // Two code-0 lines in a row, a code-0 line after a code-17 line, or a code-0
 // line first, end the schedule; a schedule line with an operation after
-// that end, or a negative operation code, ends the run naming the line.
+// that end, or a negative operation code, ends the run naming the line. A
+// line that cannot be read is taken with the fields read before the
+// faulty one (the others 0); when it ends the schedule so, the faulty value
+// is told at its line. The plant and urban land type numbers of the header
+// are told at the lines that hold them.
 
 #include <algorithm>
 #include <array>
