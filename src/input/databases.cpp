@@ -10,8 +10,12 @@
 // A plant entry whose curves cannot be fitted from its values is stored
 // with those curves at 0 and noted in unusable_plants with its line; the
 // readers of the HRU files end the run where an HRU or a planting uses it
-// (startup_io::check_plant), so a project that never plants it runs.
+// (startup_io::check_plant), so a project that never plants it runs. The
+// plant numbers stored are noted in plant_entries, with the line of an
+// entry number below 1 that ended the file: a planting of a number that no
+// entry gave ends the run (startup_io::check_plant_number).
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 #include <string>
@@ -51,9 +55,11 @@ void check_values(const Unit& u, const Bound* bounds, const float* v, int n, std
     for (int k = 0; k < n; ++k) check_bound(u, bounds[k], v[k], entry);
 }
 
-// Ends the run when an entry number does not fit the tables.
-void check_entry_number(const Unit& u, const char* what, int number, long long limit) {
-    startup_io::check_number(u, std::string(what) + " number", number, limit, "the size of the database tables");
+// Ends the run when an entry number does not fit the tables, naming the
+// entry's first line, which holds the number (0: the line last read).
+void check_entry_number(const Unit& u, const char* what, int number, long long limit, int line = 0) {
+    startup_io::check_range(u, std::string(what) + " number", number, 1, limit, "the size of the database tables",
+                            line);
 }
 
 // The largest entry number a database may hold: the smaller of the
@@ -87,9 +93,10 @@ void read_entries(Unit& u, const char* what, long long limit, Read read, Store s
     for (;;) {
         Entry e;
         int number = kUnread;
+        const int first = u.line_number() + 1;  // the entry's first line
         if (!read(e, number)) break;
         if (number == 0) break;
-        check_entry_number(u, what, number, limit);
+        check_entry_number(u, what, number, limit, first);
         store(number, e);
     }
 }
@@ -283,6 +290,9 @@ void readplant(Parm& p) {
     const long long limit = table_limit(p.mcrdb, p.cpnm.count);
     PlantEntry e;
     p.unusable_plants.clear();
+    PlantEntries& held = p.plant_entries;
+    held = PlantEntries{};
+    held.read = true;
     for (;;) {
         e.clear_free_lines();
         e.icnum = kUnread;
@@ -304,8 +314,14 @@ void readplant(Parm& p) {
         check_bound(u, kBioLeaf, e.bio_leaf);
         const float line5_reals[5] = {e.bmx_thousands, e.ext_coef, e.bm_dieoff, e.rsr1, e.rsr2};
         check_values(u, kPlantLine5, line5_reals, 5);
-        if (e.icnum < 1) break;  // a number below 1 ends the database
+        if (e.icnum < 1) {  // a number below 1 ends the database
+            held.end_line = line;
+            held.end_number = e.icnum;
+            break;
+        }
         store_plant(p, u, e, line);
+        const auto at = std::lower_bound(held.numbers.begin(), held.numbers.end(), e.icnum);
+        if (at == held.numbers.end() || *at != e.icnum) held.numbers.insert(at, e.icnum);
     }
     p.units.close(kPlantUnit);
 }

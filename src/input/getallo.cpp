@@ -51,6 +51,8 @@ struct MasterFile {
     // down when a blank line above it made the free-format reads take the
     // lines after it.
     int pestdb_line = 51;
+    // The line the routing command file's name was read from.
+    int figfile_line = 7;
 };
 
 // The first value of the next line (free format); the line is required.
@@ -65,6 +67,7 @@ MasterFile read_master(Parm& p, UnitTable& units, const Layout& a13) {
     Unit& u = units.open_read(23, "file.cio");
     u.req_skip(6);
     u.req_fmt(a13, m.figfile);      // 7
+    m.figfile_line = u.line_number();
     m.nbyr = first_int(u);          // 8
     u.req_skip(6);                  // 9-14
     m.idt = first_int(u);           // 15
@@ -222,11 +225,13 @@ struct Numbered {
 
 
 // Returns the number of command lines, the finish line included.
-int scan_routing(Parm& p, UnitTable& units, const HruScanLayouts& fmt, const Text<13>& figfile,
+// figfile_line: the line of file.cio that names the file (a missing, empty
+// or blank file says it).
+int scan_routing(Parm& p, UnitTable& units, const HruScanLayouts& fmt, const Text<13>& figfile, int figfile_line,
                  Numbered& sub, Numbered& rch, Numbered& res, Numbered& ru, Sources& src) {
     const Layout command = compile_layout("(a1,9x,5i6)");
     const Layout name_field = compile_layout("(10x,a13)");
-    Unit& u = units.open_read(27, figfile.trimmed());
+    Unit& u = units.open_read(27, figfile.trimmed(), "file.cio line " + std::to_string(figfile_line));
     int commands = 0;  // command lines, the finish line included
     for (;;) {
         std::string line;
@@ -367,7 +372,7 @@ void getallo(Parm& p, UnitTable& units) {
     p.mcr = 0;
     p.mpst = 0;
     Numbered sub, rch, res, ru;
-    const int commands = scan_routing(p, units, hru_fmt, m.figfile, sub, rch, res, ru, src);
+    const int commands = scan_routing(p, units, hru_fmt, m.figfile, m.figfile_line, sub, rch, res, ru, src);
 
     // Subbasins take the shares of the watershed by their numbers 1 .. the
     // number of subbasin commands, and a reach the number of its subbasin:

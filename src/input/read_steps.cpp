@@ -121,14 +121,30 @@ void check_hru_range(const Unit& u, int i, std::int64_t first, std::int64_t n, s
                        std::to_string(first + n - 1) + "; the HRU table holds " + std::to_string(limit));
 }
 
-void check_plant(const Parm& p, const Unit& u, int plant, std::string_view use) {
+void check_plant(const Parm& p, const Unit& u, int plant, std::string_view use, int line) {
     const UnusablePlant* bad = p.unusable_plant(plant);
     if (bad == nullptr) return;
     std::string m(use);
     m += " is plant " + std::to_string(plant) + " (" + p.cpnm(plant).str() + "), whose entry at line " +
          std::to_string(bad->line) + " of the plant growth database \"" + bad->database +
          "\" cannot be used: " + bad->why;
-    input_error(u, m);
+    input_error(u, m, line);
+}
+
+void check_plant_number(const Parm& p, const Unit& u, std::string_view what, int plant, int line) {
+    check_range(u, what, plant, 1, p.bio_e.extent(1), database_entries(p, BasinFile::plant, "plant growth"), line);
+    const PlantEntries& held = p.plant_entries;
+    if (held.holds(plant)) return;
+    const std::string db = database_named(p, BasinFile::plant, "plant growth");
+    std::string m = std::string(what) + " " + std::to_string(plant) + " is not in " +
+                    (db.empty() ? std::string("the plant growth database") : db);
+    if (held.end_line > 0) {
+        m += ", whose entries end at line " + std::to_string(held.end_line) + " with an entry numbered " +
+             std::to_string(held.end_number) + " (a number below 1 ends the database)";
+    } else {
+        m += ": none of its entries has that number";
+    }
+    input_error(u, m, line);
 }
 
 std::string name_origin(const Unit& from, std::string_view kind) {

@@ -122,10 +122,18 @@ inline void check_number(const Unit& u, std::string_view what, std::int64_t numb
 // numbered from `first` go past an HRU table of `limit` entries.
 void check_hru_range(const Unit& u, int i, std::int64_t first, std::int64_t n, std::int64_t limit);
 
-// Ends the run, naming the line last read from unit u (which uses the
-// plant as `use`, "the initial land cover"), when plant `plant` is an entry
-// of the plant growth database that cannot be used.
-void check_plant(const Parm& p, const Unit& u, int plant, std::string_view use);
+// Ends the run, naming the line last read from unit u (or `line`; u uses
+// the plant as `use`, "the initial land cover"), when plant `plant` is an
+// entry of the plant growth database that cannot be used.
+void check_plant(const Parm& p, const Unit& u, int plant, std::string_view use, int line = 0);
+
+// Ends the run, naming line `line` of unit u (0: the line last read), when
+// plant `plant`, which u gives as `what` ("plant number"), is no entry of
+// the plant growth database: beyond its tables, or a number that none of
+// its entries gave (the file numbers its entries otherwise, or an entry
+// number below 1 ends it before). The message names the database and the
+// line of file.cio that named it.
+void check_plant_number(const Parm& p, const Unit& u, std::string_view what, int plant, int line = 0);
 
 // Where a file name was read: "<kind> \"<file>\", line <n>" for the line
 // last read from unit `from` (kind: "subbasin file", ...).

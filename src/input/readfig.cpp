@@ -17,10 +17,11 @@
 // km2) at each command's output location.
 //
 // The list ends at the finish command (code 0), at a blank line (read as
-// code 0) or at the end of the file. Numbers that index tables are checked
-// before they are used: subbasin, reach, reservoir, routing-unit, transfer
-// and record numbers against their tables, hydrograph locations against the
-// command table's size. The day's water moves through the table in file
+// code 0) or at the end of the file; a file whose list ends before its
+// first command, other than at a finish line, is refused. Numbers that
+// index tables are checked before they are used: subbasin, reach,
+// reservoir, routing-unit, transfer and record numbers against their
+// tables, hydrograph locations against the command table's size. The day's water moves through the table in file
 // order, so a command that reads a location (a route's or reservoir's
 // inflow, the inputs of an add, a structure or a landscape route, the
 // location a save, saveconc or a transfer from a reach works on) must come
@@ -634,6 +635,17 @@ void drainage_areas(Parm& p, const Unit& u, int k) {
     }
 }
 
+// A file whose commands end before the first one (at a blank line, or at
+// its end after nothing but comments) gives a watershed of nothing: it is
+// refused, with the line of the master file that named it. A finish line
+// as the first command says so on purpose and is kept.
+[[noreturn]] void refuse_no_command(const Unit& u, bool at_end) {
+    std::string m = at_end ? "the file holds no command before its end"
+                           : "the file holds no command: this blank line ends the commands before the first one";
+    if (!u.origin().empty()) m += " (named in " + u.origin() + ")";
+    input_error(u, m);
+}
+
 // Reads command line k into the table.
 void read_command(Parm& p, Unit& u, int k) {
     const FigLayouts& f = layouts();
@@ -668,7 +680,10 @@ void readfig(Parm& p) {
 
     for (;;) {
         std::string_view line;
-        if (u.next_line(line) != ReadStatus::ok) break;  // the end of the file ends the list
+        if (u.next_line(line) != ReadStatus::ok) {  // the end of the file ends the list
+            if (p.idum == 0) refuse_no_command(u, true);
+            break;
+        }
         if (!line.empty() && line[0] == '*') continue;   // comment
         if (p.idum + 1 > p.icodes.extent(1)) {
             input_error(u, "more commands than the " + std::to_string(p.icodes.extent(1)) +
@@ -680,7 +695,11 @@ void readfig(Parm& p) {
         p.mhyd_bsn += 1;
         const int k = p.idum;
         read_command(p, u, k);
-        if (p.icodes(k) == 0) break;  // finish, or a blank line
+        if (p.icodes(k) == 0) {  // finish, or a blank line
+            if (k == 1 && u.last_line().find_first_not_of(" \t") == std::string_view::npos)
+                refuse_no_command(u, false);
+            break;
+        }
 
         const int command_line = u.line_number();
         check_command(p, u, k);

@@ -58,6 +58,14 @@ struct MasterNames {
     Text<13> plantdb, tilldb, pestdb, fertdb, urbandb;
 };
 
+// The lines that values of the master file were read from: a blank line
+// among the free-format values moves those after it one line down.
+struct MasterLines {
+    int nbyr = 8, iyr = 9, idaf = 10, idal = 11;
+    int figfile = 7, bsnfile = 47;
+    int plantdb = 49, tilldb = 50, pestdb = 51, fertdb = 52, urbandb = 53;
+};
+
 // Where a name of the master file was given.
 std::string cio_line(int line) { return "file.cio line " + std::to_string(line); }
 
@@ -84,41 +92,49 @@ void open_database(Parm& p, int unit, int line, Text<13>& name, const char* what
               name.str() + "\" does not exist");
 }
 
-void read_title_and_period(Parm& p, Unit& u, MasterNames& n) {
+void read_title_and_period(Parm& p, Unit& u, MasterNames& n, MasterLines& at) {
     const CioLayouts& l = layouts();
     skip_line(u);  // 1
     skip_line(u);  // 2
     for (int k = 0; k < 3; ++k) u.req_fmt(l.title, in_run(p.title.ptr(20 * k + 1), 20));  // 3-5
     skip_line(u);  // 6
     u.req_fmt(l.name, in(n.figfile));  // 7
+    at.figfile = u.line_number();
     req_value(u, p.nbyr);              // 8
+    at.nbyr = u.line_number();
     // Fewer than one year runs no year; a negative count is kept as 0, so
     // that the tables say what ran.
     p.nbyr = std::max(p.nbyr, 0);
     req_value(u, p.iyr);               // 9
+    at.iyr = u.line_number();
     req_value(u, p.idaf);              // 10
+    at.idaf = u.line_number();
     req_value(u, p.idal);              // 11
+    at.idal = u.line_number();
 }
 
 // The simulated period: a first or last day of 0 or less keeps its default
 // (day 1, the last day of the year); a day past 366, a first year below 1,
 // or a last year past the 4 digits that the tables print a year in, has
-// none and ends the run. A run of no years is a normal run.
-void check_period(const Parm& p) {
+// none and ends the run. A run of no years is a normal run. A last year
+// past the tables' years is told at the first year's line when that year
+// is past them, else at the line of the count of years that takes the run
+// there.
+void check_period(const Parm& p, const MasterLines& at) {
     constexpr std::int64_t kLastPrintedYear = 9999;
     if (p.iyr < 1)
-        fatal("file.cio line 9: the first year of the simulation, " + std::to_string(p.iyr) +
+        fatal(cio_line(at.iyr) + ": the first year of the simulation, " + std::to_string(p.iyr) +
               ", is not a calendar year (1 or later)");
     const std::int64_t last = std::int64_t{p.iyr} + std::max(p.nbyr, 1) - 1;
     if (last > kLastPrintedYear)
-        fatal("file.cio line 9: " + std::to_string(std::max(p.nbyr, 1)) + " years from year " +
-              std::to_string(p.iyr) + " run to year " + std::to_string(last) + ", past " +
+        fatal(cio_line(p.iyr > kLastPrintedYear ? at.iyr : at.nbyr) + ": " + std::to_string(std::max(p.nbyr, 1)) +
+              " years from year " + std::to_string(p.iyr) + " run to year " + std::to_string(last) + ", past " +
               std::to_string(kLastPrintedYear) + ", the last year the tables can print");
     if (p.idaf > 366)
-        fatal("file.cio line 10: the first day of the simulation, " + std::to_string(p.idaf) +
+        fatal(cio_line(at.idaf) + ": the first day of the simulation, " + std::to_string(p.idaf) +
               ", is past the end of a year (366 days at most)");
     if (p.idal > 366)
-        fatal("file.cio line 11: the last day of the simulation, " + std::to_string(p.idal) +
+        fatal(cio_line(at.idal) + ": the last day of the simulation, " + std::to_string(p.idal) +
               ", is past the end of a year (366 days at most)");
 }
 
@@ -259,23 +275,27 @@ void open_named_inputs(Parm& p, MasterNames& n) {
     }
 }
 
-void read_files_section(Parm& p, Unit& u, MasterNames& n) {
+void read_files_section(Parm& p, Unit& u, MasterNames& n, MasterLines& at) {
     const CioLayouts& l = layouts();
-    skip_line(u);                      // 46
-    u.req_fmt(l.name, in(n.bsnfile));  // 47
+    const auto name = [&](Text<13>& t, int& line) {
+        u.req_fmt(l.name, in(t));
+        line = u.line_number();
+    };
+    skip_line(u);                 // 46
+    name(n.bsnfile, at.bsnfile);  // 47
     caps(n.bsnfile);
-    p.units.open_read(103, n.bsnfile.trimmed(), cio_line(47));
-    skip_line(u);                      // 48
-    u.req_fmt(l.name, in(n.plantdb));  // 49
-    u.req_fmt(l.name, in(n.tilldb));   // 50
-    u.req_fmt(l.name, in(n.pestdb));   // 51
-    u.req_fmt(l.name, in(n.fertdb));   // 52
-    u.req_fmt(l.name, in(n.urbandb));  // 53
-    open_database(p, 104, 49, n.plantdb, "plant");
-    open_database(p, 105, 50, n.tilldb, "tillage");
-    open_database(p, 106, 51, n.pestdb, "pesticide");
-    open_database(p, 107, 52, n.fertdb, "fertilizer");
-    open_database(p, 108, 53, n.urbandb, "urban");
+    p.units.open_read(103, n.bsnfile.trimmed(), cio_line(at.bsnfile));
+    skip_line(u);                 // 48
+    name(n.plantdb, at.plantdb);  // 49
+    name(n.tilldb, at.tilldb);    // 50
+    name(n.pestdb, at.pestdb);    // 51
+    name(n.fertdb, at.fertdb);    // 52
+    name(n.urbandb, at.urbandb);  // 53
+    open_database(p, 104, at.plantdb, n.plantdb, "plant");
+    open_database(p, 105, at.tilldb, n.tilldb, "tillage");
+    open_database(p, 106, at.pestdb, n.pestdb, "pesticide");
+    open_database(p, 107, at.fertdb, n.fertdb, "fertilizer");
+    open_database(p, 108, at.urbandb, n.urbandb, "urban");
 }
 
 void read_output_section(Parm& p, Unit& u) {
@@ -344,13 +364,14 @@ void select_outputs(int* list, int nread, int nall, int& count) {
 
 void readfile(Parm& p) {
     MasterNames n;
+    MasterLines at;
     p.septdb.clear();
     Unit& u = p.units.open_read(kCioUnit, "file.cio");
 
-    read_title_and_period(p, u, n);
-    check_period(p);
+    read_title_and_period(p, u, n, at);
+    check_period(p, at);
     caps(n.figfile);
-    p.units.open_read(102, n.figfile.trimmed(), cio_line(7));
+    p.units.open_read(102, n.figfile.trimmed(), cio_line(at.figfile));
 
     read_weather(p, u, n);
     if (p.idt > 0) p.nstep = 1440 / p.idt;
@@ -361,12 +382,21 @@ void readfile(Parm& p) {
     check_gauge_totals(p);
     open_named_inputs(p, n);
 
-    read_files_section(p, u, n);
+    read_files_section(p, u, n, at);
     read_output_section(p, u);
     read_optional_switches(p, u);
-    for (const Text<13>* f : {&n.figfile, &n.bsnfile, &n.plantdb, &n.tilldb, &n.pestdb, &n.fertdb, &n.urbandb,
-                              &p.septdb})
-        note_file(p.basin_files, f->trimmed());
+    // Each in its own place, with its line, so that a message names the
+    // file it means even when two of the names are the same.
+    const struct {
+        BasinFile f;
+        const Text<13>& name;
+        int line;
+    } master_files[] = {{BasinFile::fig, n.figfile, at.figfile},   {BasinFile::basin, n.bsnfile, at.bsnfile},
+                        {BasinFile::plant, n.plantdb, at.plantdb}, {BasinFile::till, n.tilldb, at.tilldb},
+                        {BasinFile::pest, n.pestdb, at.pestdb},    {BasinFile::fert, n.fertdb, at.fertdb},
+                        {BasinFile::urban, n.urbandb, at.urbandb}};
+    for (const auto& f : master_files) note_basin_file(p, f.f, f.name.trimmed(), f.line);
+    note_file(p.basin_files, p.septdb.trimmed());
 
     select_outputs(p.ipdvar.ptr(1), 20, 46, p.itotr);
     select_outputs(p.ipdvab.ptr(1), 15, p.msubo, p.itotb);

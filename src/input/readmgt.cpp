@@ -16,9 +16,14 @@
 // before it; a schedule that does not end a year gets such a row appended.
 // Two code-0 lines in a row, a code-0 line after a code-17 line, or a code-0
 // line first, end the schedule; a schedule line with an operation after
-// that end, or a negative operation code, ends the run naming the line.
+// that end, or a negative operation code, ends the run naming the line. A
+// line that cannot be read is taken with the fields read before the
+// faulty one (the others 0); when it ends the schedule so, the faulty value
+// is told at its line. The plant and urban land type numbers of the header
+// are told at the lines that hold them.
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <string>
@@ -28,6 +33,7 @@
 #include "input/read_steps.h"
 #include "state/calendar.h"
 #include "state/parm.h"
+#include "support/format_read.h"
 #include "support/layout.h"
 #include "support/units.h"
 
@@ -43,6 +49,7 @@ using startup_io::check_bound;
 using startup_io::req_bounded;
 using startup_io::check_number;
 using startup_io::check_plant;
+using startup_io::check_plant_number;
 using startup_io::check_range;
 using startup_io::input_error;
 using startup_io::kNoBound;
@@ -135,16 +142,71 @@ struct ScheduleLine {
     int mgt10i = 0;
 };
 
-// Reads the next schedule line into s (every field 0 first). False at the
-// end of the file; a line that cannot be read keeps the fields read before
-// the faulty one.
-bool read_schedule_line(Unit& u, ScheduleLine& s) {
+const Layout& schedule_layout() {
     static const Layout row = compile_layout(
         "(1x,i2,1x,i2,1x,f8.3,1x,i2,1x,i4,1x,i3,1x,i2,1x,f12.5,1x,f6.2,1x,f11.5,1x,f4.2,"
         "1x,f6.2,1x,f5.2,i12)");
+    return row;
+}
+
+// The 14 fields of a schedule line in the order of the layout.
+template <class S>
+std::array<InItem, 14> schedule_items(S& s) {
+    return {in(s.month), in(s.day),  in(s.husc), in(s.mgt_op), in(s.mgt1i), in(s.mgt2i), in(s.mgt3i),
+            in(s.mgt4),  in(s.mgt5), in(s.mgt6), in(s.mgt7),   in(s.mgt8),  in(s.mgt9),  in(s.mgt10i)};
+}
+
+// Reads the next schedule line into s (every field 0 first): ok, or
+// end_of_file, or bad_value for a line that cannot be read, which keeps the
+// fields read before the faulty one.
+ReadStatus read_schedule_line(Unit& u, ScheduleLine& s) {
     s = ScheduleLine{};
-    return u.keep_fmt(row, s.month, s.day, s.husc, s.mgt_op, s.mgt1i, s.mgt2i, s.mgt3i, s.mgt4,
-                      s.mgt5, s.mgt6, s.mgt7, s.mgt8, s.mgt9, s.mgt10i);
+    const std::array<InItem, 14> items = schedule_items(s);
+    return u.read_fmt_items(schedule_layout(), items.data(), static_cast<int>(items.size()));
+}
+
+// The one line of a read that failed, as a source of lines.
+class OneLine final : public LineSource {
+public:
+    explicit OneLine(std::string_view line) : line_(line) {}
+    ReadStatus next_line(std::string_view& line) override {
+        if (used_) return ReadStatus::end_of_file;
+        used_ = true;
+        line = line_;
+        return ReadStatus::ok;
+    }
+
+private:
+    std::string_view line_;
+    bool used_ = false;
+};
+
+// The field of a schedule line that cannot be read, as a message tells it:
+// `cannot read "x" (columns 2-3, the month) as an integer`.
+std::string unreadable_field(std::string_view line) {
+    struct Field {
+        int first, last;  // columns
+        const char* name;
+    };
+    constexpr Field kFields[14] = {{2, 3, "the month"}, {5, 6, "the day"},   {8, 15, "HUSC"},   {17, 18, "MGT_OP"},
+                                   {20, 23, "MGT1I"},   {25, 27, "MGT2I"},   {29, 30, "MGT3I"}, {32, 43, "MGT4"},
+                                   {45, 50, "MGT5"},    {52, 62, "MGT6"},    {64, 67, "MGT7"},  {69, 74, "MGT8"},
+                                   {76, 80, "MGT9"},    {81, 92, "MGT10I"}};
+    ScheduleLine s;
+    const std::array<InItem, 14> items = schedule_items(s);
+    for (int k = 1; k <= 14; ++k) {
+        OneLine src(line);
+        if (read_layout(schedule_layout(), src, items.data(), k) != ReadStatus::bad_value) continue;
+        const Field& f = kFields[k - 1];
+        std::string_view text;
+        if (line.size() >= static_cast<std::size_t>(f.first)) text = line.substr(f.first - 1, f.last - f.first + 1);
+        const std::size_t a = text.find_first_not_of(' ');
+        text = a == std::string_view::npos ? std::string_view() : text.substr(a, text.find_last_not_of(' ') - a + 1);
+        return "cannot read \"" + std::string(text) + "\" (columns " + std::to_string(f.first) + "-" +
+               std::to_string(f.last) + ", " + f.name + ") as " +
+               (items[static_cast<std::size_t>(k - 1)].kind == InItem::Kind::Int ? "an integer" : "a real number");
+    }
+    return "cannot read the line";
 }
 
 void title(Unit& u) { u.req_skip(1); }
@@ -176,11 +238,19 @@ void check_irrigation_number(const Parm& p, const Unit& u, int code, int number)
     }
 }
 
-// Lines 1-30: one value per line, titles passed over. Returns the plant
-// number of the initial land cover (line 5).
-int read_header(Parm& p, Unit& u, int j) {
-    const HeaderBounds& b = kHeaderBounds;
+// What the header gives besides the values it stores: the plant number of
+// the initial land cover, and the lines that held it and the urban land
+// type (lines 5 and 17 of a file without blank lines among its values).
+struct HeaderNumbers {
     int plant = 0;
+    int plant_line = 0;
+    int urblu_line = 0;
+};
+
+// Lines 1-30: one value per line, titles passed over.
+HeaderNumbers read_header(Parm& p, Unit& u, int j) {
+    const HeaderBounds& b = kHeaderBounds;
+    HeaderNumbers h;
     title(u);
     u.req_list(p.nmgt(j));
     // The management code is the user's label of the HRU's management,
@@ -189,7 +259,8 @@ int read_header(Parm& p, Unit& u, int j) {
     check_range(u, "management code NMGT", p.nmgt(j), 0, kLargestCode);
     title(u);
     u.req_list(p.igro(j));
-    u.req_list(plant);
+    u.req_list(h.plant);
+    h.plant_line = u.line_number();
     req_bounded(u, p.laiday(j), b.lai);
     req_bounded(u, p.bio_ms(j), b.bio);
     req_bounded(u, p.phu_plt(j), b.phu);
@@ -202,6 +273,7 @@ int read_header(Parm& p, Unit& u, int j) {
     title(u);
     u.req_list(p.iurban(j));
     u.req_list(p.urblu(j));
+    h.urblu_line = u.line_number();
     title(u);
     u.req_list(p.irrsc(j));
     if (p.irrsc(j) > 0) check_range(u, "irrigation source code", p.irrsc(j), 1, kSourceCodes);
@@ -215,7 +287,7 @@ int read_header(Parm& p, Unit& u, int j) {
     req_bounded(u, p.tdrain(j), b.tdrain);
     req_bounded(u, p.gdrain(j), b.gdrain);
     u.req_skip(3);
-    return plant;
+    return h;
 }
 
 // One more planting in the rotation of HRU j.
@@ -230,10 +302,16 @@ void add_planting(Parm& p, const Unit& u, int j, int plant) {
 }
 
 // Lines 1-30 done: defaults, initial cover, curve number, filter strip.
-void header_values(Parm& p, const Unit& u, int j, int plant) {
+// The database numbers of the header are told at the lines that hold them.
+void header_values(Parm& p, const Unit& u, int j, const HeaderNumbers& h) {
+    const int plant = h.plant;
     p.imp_trig(j) = 0;
     // The urban land type names an entry of the urban database.
-    if (p.urblu(j) != 0) check_number(u, "urban land type", p.urblu(j), p.fimp.extent(1));
+    const std::string urban_db = database_named(p, BasinFile::urban, "urban");
+    if (p.urblu(j) != 0) {
+        check_range(u, "urban land type", p.urblu(j), 1, p.fimp.extent(1),
+                    database_entries(p, BasinFile::urban, "urban"), h.urblu_line);
+    }
     p.usle_p(j) = std::min(1.0f, std::max(0.0f, p.usle_p(j)));
     at_most(p.biomix(j), 0.0f, 0.2f);
     if (p.urblu(j) == 0) p.iurban(j) = 0;
@@ -249,10 +327,14 @@ void header_values(Parm& p, const Unit& u, int j, int plant) {
 
     p.idplt(j) = plant;
     // The cover's curves serve its growth and, growing or not, its canopy
-    // conductance.
-    if (plant >= 1 && plant <= p.bio_e.extent(1)) check_plant(p, u, plant, "the initial land cover");
+    // conductance: a number of the plant tables must be a plant of the
+    // database, and a growing cover must have one.
+    constexpr std::string_view kCover = "the plant number of the initial land cover";
+    if ((plant >= 1 && plant <= p.bio_e.extent(1)) || p.igro(j) == 1) {
+        check_plant_number(p, u, kCover, plant, h.plant_line);
+        check_plant(p, u, plant, "the initial land cover", h.plant_line);
+    }
     if (p.igro(j) == 1) {
-        check_number(u, "the plant number of the initial land cover", plant, p.bio_e.extent(1));
         p.phuacc(j) = 0.1f;
         add_planting(p, u, j, plant);
         p.icr(j) = 1;
@@ -267,9 +349,9 @@ void header_values(Parm& p, const Unit& u, int j, int plant) {
         // Every entry of the urban database has a solids capacity above 0;
         // an entry without one was never read.
         if (!(p.dirtmx(lu) > 0.0f)) {
-            const std::string db = basin_file(p, BasinFile::urban);
-            input_error(u, "urban land type " + std::to_string(lu) + " is not in the urban database" +
-                               (db.empty() ? std::string() : " \"" + db + "\""));
+            input_error(u, "urban land type " + std::to_string(lu) + " is not in " +
+                               (urban_db.empty() ? std::string("the urban database") : urban_db),
+                        h.urblu_line);
         }
         const float f = p.fimp(lu);
         const float fc = p.fcimp(lu);
@@ -316,9 +398,7 @@ void end_of_year_row(Parm& p, const Unit& u, int j, int n) {
 // database, so that the operation never looks outside it. The message names
 // the database, since an entry numbered 0 there ends it early.
 void check_row_numbers(const Parm& p, const Unit& u, const ScheduleLine& s) {
-    const auto plant = [&](int n) {
-        check_number(u, "plant number", n, p.bio_e.extent(1), database_entries(p, BasinFile::plant, "plant growth"));
-    };
+    const auto plant = [&](int n) { check_plant_number(p, u, "plant number", n); };
     const auto fertilizer = [&](std::string_view what, int n) {
         check_number(u, what, n, p.fminn.extent(1), database_entries(p, BasinFile::fert, "fertilizer"));
     };
@@ -392,11 +472,19 @@ void store_row(Parm& p, const Unit& u, int j, int n, const ScheduleLine& s) {
 
 // The schedule has ended (a line without an operation right after another
 // one, or after a code-17 line): a line with an operation after it would be
-// lost, so it ends the run.
-void refuse_rows_after_the_end(Unit& u) {
+// lost, so it ends the run. When the line that ended it could not be read
+// (`unreadable`: what could not, else empty), the value that left it
+// without an operation is told at its line.
+void refuse_rows_after_the_end(Unit& u, const std::string& unreadable) {
+    const int end_line = u.line_number();
     std::string_view line;
     while (u.next_line(line) == ReadStatus::ok) {
         if (line.find_first_not_of(" \t") == std::string_view::npos) continue;
+        if (!unreadable.empty()) {
+            input_error(u, unreadable + ": read up to it, the line has no operation and ends the schedule, and " +
+                               "line " + std::to_string(u.line_number()) + " after it would be lost",
+                        end_line);
+        }
         input_error(u, "a schedule line after the end of the schedule (a line without an operation "
                        "after another one, or after an end-of-year line, ends it)");
     }
@@ -408,14 +496,15 @@ void read_schedule(Parm& p, Unit& u, int j) {
     int prev = 0;
     ScheduleLine s;
     for (;;) {
-        if (!read_schedule_line(u, s)) {
+        const ReadStatus st = read_schedule_line(u, s);
+        if (st == ReadStatus::end_of_file) {
             if (prev != 0 && prev != kEndOfYear) end_of_year_row(p, u, j, n + 1);
             return;
         }
         const int op = s.mgt_op;
         if (op < 0) input_error(u, "operation code " + std::to_string(op) + " is not an operation");
         if ((prev == 0 || prev == kEndOfYear) && op == 0) {
-            refuse_rows_after_the_end(u);
+            refuse_rows_after_the_end(u, st == ReadStatus::bad_value ? unreadable_field(u.last_line()) : std::string());
             return;
         }
         if (op == 2 || op == 10) {
@@ -439,8 +528,8 @@ void read_schedule(Parm& p, Unit& u, int j) {
 void readmgt(Parm& p) {
     const int j = p.ihru;
     Unit& u = p.units.unit(kMgtUnit);
-    const int plant = read_header(p, u, j);
-    header_values(p, u, j, plant);
+    const HeaderNumbers h = read_header(p, u, j);
+    header_values(p, u, j, h);
     read_schedule(p, u, j);
     p.units.close(kMgtUnit);
 }

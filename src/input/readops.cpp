@@ -200,8 +200,7 @@ void readops(Parm& p) {
         // A date that can never come and a plant outside the plant
         // database are refused, as in a management line.
         startup_io::check_date(u, s.month, s.day, 0);
-        if (s.code == 8) startup_io::check_number(u, "plant number", s.i5, p.bio_e.extent(1),
-                                                 database_entries(p, BasinFile::plant, "plant growth"));
+        if (s.code == 8) startup_io::check_plant_number(p, u, "plant number", s.i5);
         check_values(u, s);
         p.iops += 1;
         const int k = p.iops;

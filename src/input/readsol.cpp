@@ -267,6 +267,9 @@ void readsol(Parm& p) {
     const int j = p.ihru;
     const SoilLayouts& f = layouts();
     Unit& u = p.units.unit(kSoilUnit);
+    // Blank lines read as values of 0 in the file's fixed columns: a file
+    // of nothing else holds no soil, and is told as an empty one is.
+    if (u.blank()) u.fail_read(ReadStatus::end_of_file);
 
     skip_line(u);
     u.req_fmt(f.name, p.snam(j));

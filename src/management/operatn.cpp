@@ -82,7 +82,9 @@ void plant(Parm& p, int j, int r) {
     p.lai_init = p.mgt5op(r, j);
     p.bio_init = p.mgt6op(r, j);
     p.hi_targ(j) = p.mgt7op(r, j);
-    p.bio_targ(j) = 1000.0f * p.mgt8op(r, j);
+    // A target of 0 or less is no target (growth heeds one above 0.01
+    // kg/ha), and 1000 times a large negative one would overflow.
+    p.bio_targ(j) = p.mgt8op(r, j) > 0.0f ? 1000.0f * p.mgt8op(r, j) : 0.0f;
     p.cnop = p.mgt9op(r, j);
     p.igro(j) = 1;
     plantop(p);

@@ -1,9 +1,15 @@
 // Creation of the Databases arrays.
 #include "state/databases.h"
 
+#include <algorithm>
+
 #include "state/extents.h"
 
 namespace zelk {
+
+bool PlantEntries::holds(int number) const {
+    return !read || std::binary_search(numbers.begin(), numbers.end(), number);
+}
 
 const UnusablePlant* Databases::unusable_plant(int number) const {
     for (const UnusablePlant& u : unusable_plants)

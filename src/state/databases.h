@@ -24,6 +24,21 @@ struct UnusablePlant {
     std::string why;       // "the values of its leaf-area curve give no curve"
 };
 
+// The entries the plant growth database reader stored: their plant
+// numbers, ascending, and where an entry number below 1 ended the file
+// (end_line 0: the file ran to its end). A number of the plant tables that
+// no entry gave is not a plant of the database. A record whose plant
+// tables that reader did not fill (read false: a record built by hand)
+// counts every number of its tables as held.
+struct PlantEntries {
+    bool read = false;
+    std::vector<int> numbers;
+    int end_line = 0;
+    int end_number = 0;
+
+    bool holds(int number) const;
+};
+
 struct Databases {
     // --- septic database
     Array1<float> sptqs;  // septic effluent flow per unit of system capacity
@@ -125,6 +140,10 @@ struct Databases {
 
     // The unusable entry of plant `number`, or null when it can be used.
     const UnusablePlant* unusable_plant(int number) const;
+
+    // --- the plant numbers the plant growth database holds (filled by its
+    // reader); not a variable of the model, so the census leaves it out
+    PlantEntries plant_entries;
 
     // Creates the arrays of this group with their bounds.
     void allocate(ArrayMaker& make, const Extents& e);

@@ -80,10 +80,26 @@ std::string basin_file(const Parm& p, BasinFile f) {
     return p.basin_files(k).str();
 }
 
-std::string database_entries(const Parm& p, BasinFile f, std::string_view kind) {
+void note_basin_file(Parm& p, BasinFile f, std::string_view name, int line) {
+    const int k = static_cast<int>(f);
+    if (!p.basin_files.created() || k > p.basin_files.extent(1)) return;
+    p.basin_files(k) = name;
+    p.basin_file_lines[static_cast<std::size_t>(k)] = line;
+}
+
+std::string database_named(const Parm& p, BasinFile f, std::string_view kind) {
     const std::string db = basin_file(p, f);
     if (db.empty()) return {};
-    return "the entries of the " + std::string(kind) + " database \"" + db + "\"";
+    std::string s = "the " + std::string(kind) + " database \"" + db + "\"";
+    const int line = p.basin_file_lines[static_cast<std::size_t>(f)];
+    if (line > 0) s += " (file.cio line " + std::to_string(line) + ")";
+    return s;
+}
+
+std::string database_entries(const Parm& p, BasinFile f, std::string_view kind) {
+    const std::string db = database_named(p, f, kind);
+    if (db.empty()) return {};
+    return "the entries of " + db;
 }
 
 std::string object_name(const Parm& p, ObjectKind kind, int n) {

@@ -7,6 +7,7 @@
 // initial values and snapshot leave it out.
 #pragma once
 
+#include <array>
 #include <string>
 #include <string_view>
 
@@ -27,6 +28,9 @@ struct ObjectFiles {
     Array2<Text<13>> rch_files;    // (2, reach): .rte, .swq
     Array2<Text<13>> res_files;    // (2, mres): .res, .lwq
     Array1<Text<13>> basin_files;  // (10): fig.fig, basin file, databases, water-quality file
+    // The line of file.cio that named each of the files of BasinFile, by
+    // its place (0: not noted).
+    std::array<int, 8> basin_file_lines{};
 
     void allocate(ArrayMaker& make, const Extents& e);
 
@@ -57,8 +61,13 @@ std::string hru_file(const Parm& p, int j, HruFile f);
 // none was noted).
 enum class BasinFile { fig = 1, basin, plant, till, pest, fert, urban };
 std::string basin_file(const Parm& p, BasinFile f);
-// "the entries of the <kind> database \"<file>\"" for a message about a
-// number beyond a database ("" when the file was not noted).
+// Notes file f of the master file, named on its line `line`, in its place.
+void note_basin_file(Parm& p, BasinFile f, std::string_view name, int line);
+// "the <kind> database \"<file>\" (file.cio line <n>)" ("" when the file
+// was not noted; without the line when that was not).
+std::string database_named(const Parm& p, BasinFile f, std::string_view kind);
+// "the entries of " and the above, for a message about a number beyond a
+// database ("" when the file was not noted).
 std::string database_entries(const Parm& p, BasinFile f, std::string_view kind);
 
 // The objects whose files a message names.

@@ -65,7 +65,7 @@ bool name_identity(std::string_view name, std::uint64_t& dev, std::uint64_t& ino
     return true;
 }
 
-// " (named in ...)" for a message about a missing or unnamed file.
+// " (named in ...)" for a message about a missing, unnamed, empty or blank file.
 std::string origin_note(const std::string& origin) {
     if (origin.empty()) return {};
     return " (named in " + origin + ")";
@@ -314,6 +314,10 @@ void Unit::backspace() {
     if (line_no_ > 0) --line_no_;
 }
 
+bool Unit::blank() const {
+    return mode_ == Mode::read && data_.find_first_not_of(" \t\r\n") == std::string::npos;
+}
+
 ReadStatus Unit::next_line(std::string_view& line) {
     if (mode_ != Mode::read) {
         if (mode_ == Mode::write)
@@ -384,8 +388,14 @@ void Unit::fail_read(ReadStatus st) const {
     }
     std::string m = unit_head("input error", number_, name_);
     if (st == ReadStatus::end_of_file) {
+        // A file with nothing in it is told as a missing one is, with the
+        // line that named it.
         if (data_.empty()) {
             m += ": the file is empty";
+            m += origin_note(origin_);
+        } else if (blank()) {
+            m += ": the file has only blank lines";
+            m += origin_note(origin_);
         } else {
             m += ": end of file after line ";
             m += std::to_string(line_no_);

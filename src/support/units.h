@@ -98,6 +98,9 @@ public:
     bool writing() const { return mode_ == Mode::write; }
     // Open for reading on a file that does not exist (it reads as empty).
     bool missing() const { return missing_; }
+    // Open for reading on a file that holds nothing but blanks and line
+    // ends: an empty file, a file of blank lines, or a missing file.
+    bool blank() const;
     // Number of the last line read (0 before the first read, after rewind).
     int line_number() const { return line_no_; }
     // The line that held element k (from 1) of the last list-directed read,

@@ -2,6 +2,7 @@
 // types and septic systems.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <string>
@@ -165,6 +166,46 @@ TEST(Readplant, NumberBelowOneEndsTheDatabase) {
     EXPECT_TRUE(p->cpnm(3).blank());  // nothing after it is read
 }
 
+// The reader notes the plant numbers it stored and where a number below 1
+// ended the file, so that the readers of the HRU files can refuse a plant
+// of the tables that no entry gave.
+TEST(Readplant, NotesThePlantNumbersItHolds) {
+    const struct {
+        int line;          // 0: the fixture as it is
+        const char* text;  // of that line
+        std::vector<int> numbers;
+        int end_line;
+        int end_number;
+    } cases[] = {
+        {0, "", {1, 2, 3, 4}, 21, 0},
+        {6, "   -2  WATR 6", {1}, 6, -2},
+        {11, "    5  FRSD 7", {1, 2, 4, 5}, 21, 0},  // renumbered: no plant 3
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        TempProject tp("input/db");
+        if (c.line > 0) TempProject::set_line("plant.dat", c.line, c.text);
+        auto p = read_plants();
+        const PlantEntries& held = p->plant_entries;
+        EXPECT_TRUE(held.read);
+        EXPECT_EQ(held.numbers, c.numbers);
+        EXPECT_EQ(held.end_line, c.end_line);
+        EXPECT_EQ(held.end_number, c.end_number);
+        for (int n = 1; n <= 5; ++n) {
+            const bool in = std::find(c.numbers.begin(), c.numbers.end(), n) != c.numbers.end();
+            EXPECT_EQ(held.holds(n), in) << n;
+        }
+    }
+    // An empty database holds no plant; a record whose plant tables no
+    // reader filled counts each of their numbers as held.
+    TempProject tp("input/db");
+    TempProject::write("plant.dat", {});
+    auto p = read_plants();
+    EXPECT_FALSE(p->plant_entries.holds(1));
+    EXPECT_EQ(p->plant_entries.end_line, 0);
+    EXPECT_TRUE(make_parm(db_counts())->plant_entries.holds(1));
+}
+
 TEST(ReadplantDeath, FaultyDatabases) {
     {
         TempProject tp("input/db");
@@ -310,6 +351,9 @@ TEST(DatabasesDeath, NumbersOutsideTheTables) {
         {107, "fert.dat", "   9 Elem-N     1.000", readfert, "fert.dat.*fertilizer number 9 is outside 1..2"},
         {105, "till.dat", "  x1   DEEPRIP            0.950         150.000          60.000", readtill,
          "till.dat.*line 1.*unreadable"},
+        // An entry of two lines is told at its first, which holds its number.
+        {108, "urban.dat", " -3 URHD Residential-High Density                                  0.600   0.440",
+         readurban, "urban\\.dat\", line 1: urban land type number -3 is outside 1\\.\\.2"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.line);
@@ -318,6 +362,14 @@ TEST(DatabasesDeath, NumbersOutsideTheTables) {
         auto p = make_parm(db_counts());
         p->units.open_read(c.unit, c.file);
         EXPECT_EXIT(c.reader(*p), ExitedWithCode(1), c.message);
+    }
+    {
+        // A septic entry of three lines after the four heading lines.
+        TempProject tp("input/db");
+        TempProject::set_line("septwq.dat", 5, " -1 GCON Generic type 1, conventional");
+        auto p = make_parm(db_counts());
+        p->septdb = "septwq.dat";
+        EXPECT_EXIT(readseptwq(*p), ExitedWithCode(1), "septwq\\.dat\", line 5: septic system type number -1");
     }
     // The name table holds 550 tillage names, whatever the numeric tables hold.
     TempProject tp("input/db");

@@ -542,6 +542,16 @@ TEST(PrescanDeathTest, RequiredLinesAndFiles) {
          "soil file \"000010001.sol\", line 8: the depth of layer 2 is not a finite number"},
         {"missing_management", [](const Project& pr) { pr.remove("000020001.mgt"); },
          "000020001.mgt\" does not exist \\(named in subbasin file \"sub2\\.sub\", line 62\\)"},
+        // The routing command file, missing or empty, names the master
+        // file's line; so does an empty or blank file of a subbasin.
+        {"missing_routing", [](const Project& pr) { pr.remove("fig.fig"); },
+         "fig.fig\" does not exist \\(named in file\\.cio line 7\\)"},
+        {"empty_routing", [](const Project& pr) { pr.write("fig.fig", {}); },
+         "fig.fig\": the file is empty \\(named in file\\.cio line 7\\)"},
+        {"empty_management", [](const Project& pr) { pr.write("000020001.mgt", {}); },
+         "000020001.mgt\": the file is empty \\(named in subbasin file \"sub2\\.sub\", line 62\\)"},
+        {"blank_subbasin", [](const Project& pr) { pr.write("sub2.sub", {"", "   ", ""}); },
+         "sub2.sub\": the file has only blank lines \\(named in routing command file \"fig\\.fig\", line 4\\)"},
         {"negative_hru_count", [](const Project& pr) { pr.set_line("sub1.sub", 53, value_line(-2)); },
          "sub1.sub.*line 53.*negative"},
         // Counts near the integer limit end the run before any size is

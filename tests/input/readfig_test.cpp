@@ -290,6 +290,39 @@ TEST(Readfig, FlagsCommentsAndTheEndsOfTheList) {
 
 using ReadfigDeathTest = ::testing::Test;
 
+// A file whose list ends before its first command, at a blank line or at
+// its end after nothing but comments, is a watershed of nothing: it is
+// refused, naming the line of the master file that named it. A finish
+// line as its first command says so on purpose and is read.
+TEST(ReadfigDeathTest, AFileWithoutACommandIsRefused) {
+    TempProject tp("input/fig");
+    const char* blank = "the file holds no command: this blank line ends the commands before the first one";
+    const struct {
+        std::vector<std::string> lines;
+        std::string message;
+    } cases[] = {
+        {{"", ""}, std::string("line 1: ") + blank},
+        {{"* comment", "   ", command("finish", 0, 0)}, std::string("line 2: ") + blank},
+        {{"* comment", "* another"}, "line 2: the file holds no command before its end"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.message);
+        TempProject::write("t.fig", c.lines);
+        EXPECT_EXIT(
+            {
+                auto p = fig_parm();
+                p->units.open_read(102, "t.fig", "file.cio line 7");
+                readfig(*p);
+            },
+            ExitedWithCode(1), "unit 102, file \"t\\.fig\", " + c.message + " \\(named in file\\.cio line 7\\)");
+    }
+    TempProject::write("t.fig", {"* comment", command("finish", 0, 0), ""});
+    auto p = fig_parm();
+    read_fig(*p, "t.fig");
+    EXPECT_EQ(p->mhyd_bsn, 1);
+    EXPECT_EQ(p->icodes(1), 0);
+}
+
 // Names: a required name that is blank or "*"; save names that are not plain
 // names of the project folder, name an input file or a file already written.
 TEST(ReadfigDeathTest, FileNames) {

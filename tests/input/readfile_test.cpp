@@ -488,7 +488,8 @@ TEST(Readfile, SimulatedPeriod) {
         {9, "2147483646", "file\\.cio line 9: 3 years from year 2147483646 run to year 2147483648, past 9999"},
         {9, "20019", "file\\.cio line 9: 3 years from year 20019 run to year 20021, past 9999, the last year the "
                      "tables can print"},
-        {9, "9998", "file\\.cio line 9: 3 years from year 9998 run to year 10000"},
+        // A first year that fits is taken past them by the count of years.
+        {9, "9998", "file\\.cio line 8: 3 years from year 9998 run to year 10000"},
         {9, "9997", nullptr},
         {10, "366", nullptr},
         {10, "0", nullptr},

@@ -407,11 +407,16 @@ void expect_schedule_refused(const std::vector<std::string>& rows, int header_li
     EXPECT_EXIT(read_mgt(*p, kTest), ::testing::ExitedWithCode(1), std::string("unit 109.*test.mgt.*") + message);
 }
 
-// The files the master file names first, as its reader notes them.
+// The files the master file names first, as its reader notes them, with
+// the lines of file.cio that name them.
 void note_master_files(Parm& p) {
     p.basin_files.create("basin_files", 10);
-    for (const char* f : {"fig.fig", "basins.bsn", "crop.dat", "till.dat", "pest.dat", "fert.dat", "town.dat"})
-        note_file(p.basin_files, f);
+    const std::pair<BasinFile, const char*> files[] = {
+        {BasinFile::fig, "fig.fig"},   {BasinFile::basin, "basins.bsn"}, {BasinFile::plant, "crop.dat"},
+        {BasinFile::till, "till.dat"}, {BasinFile::pest, "pest.dat"},    {BasinFile::fert, "fert.dat"},
+        {BasinFile::urban, "town.dat"}};
+    const int lines[] = {7, 47, 49, 50, 51, 52, 53};
+    for (int k = 0; k < 7; ++k) note_basin_file(p, files[k].first, files[k].second, lines[k]);
 }
 
 TEST(ReadmgtDeathTest, NumbersOutsideTheirTables) {
@@ -574,7 +579,8 @@ TEST(Readmgt, ValuesThatTakeTheirDefaultsOrLimitsAreNotRefused) {
 
 // A plant entry that cannot be used ends the run only where an HRU uses it:
 // as its initial land cover (growing or not) or in a planting row. The
-// message names the user (file and line), the plant and its database line.
+// message names the user (file and the line holding the number), the plant
+// and its database line.
 TEST(ReadmgtDeathTest, UnusablePlantEndsTheRunWhereItIsUsed) {
     TempProject tp("input/mgt");
     const auto with_unusable_plant = [] {
@@ -586,7 +592,7 @@ TEST(ReadmgtDeathTest, UnusablePlantEndsTheRunWhereItIsUsed) {
     const char* use = "plant 2 \\(ALFA\\), whose entry at line 6 of the plant growth database \"plant\\.dat\" cannot be "
                       "used: the values of its leaf-area curve give no curve";
     EXPECT_EXIT(read_mgt(*with_unusable_plant(), kFull), ::testing::ExitedWithCode(1),
-                std::string("unit 109, file \"full\\.mgt\", line 30: the initial land cover is ") + use);
+                std::string("unit 109, file \"full\\.mgt\", line 5: the initial land cover is ") + use);
     write_schedule(kZero, {row(4, 15, 0, 1, 1), row(6, 1, 0, 1, 2)});
     EXPECT_EXIT(read_mgt(*with_unusable_plant(), kTest), ::testing::ExitedWithCode(1),
                 std::string("unit 109, file \"test\\.mgt\", line 32: the planting is ") + use);
@@ -595,7 +601,7 @@ TEST(ReadmgtDeathTest, UnusablePlantEndsTheRunWhereItIsUsed) {
     TempProject::set_line(kTest, 4, "0");
     TempProject::set_line(kTest, 5, "2");
     EXPECT_EXIT(read_mgt(*with_unusable_plant(), kTest), ::testing::ExitedWithCode(1),
-                std::string("test\\.mgt\", line 30: the initial land cover is ") + use);
+                std::string("test\\.mgt\", line 5: the initial land cover is ") + use);
     // An HRU that never uses it reads as usual.
     write_schedule(kZero, {row(4, 15, 0, 1, 1), row(10, 1, 0, 5)});
     auto p = with_unusable_plant();
@@ -617,19 +623,25 @@ TEST(ReadmgtDeathTest, UrbanLandTypeMissingFromTheDatabase) {
     // numbered 0 ends it early.
     note_master_files(*p);
     EXPECT_EXIT(read_mgt(*p, kTest), ::testing::ExitedWithCode(1),
-                "urban land type 1 is not in the urban database \"town.dat\"");
+                "line 17: urban land type 1 is not in the urban database \"town\\.dat\" \\(file\\.cio line 53\\)");
 }
 
 // A database number beyond the entries read names the database as the
-// master file named it, since an entry numbered 0 there ends it early.
+// master file named it, and the line that named it, since an entry
+// numbered 0 there ends it early.
 TEST(ReadmgtDeathTest, NumbersBeyondADatabaseNameIt) {
     const std::pair<std::string, const char*> cases[] = {
-        {row(4, 15, 0, 1, 3), "plant number 3 is outside 1..2, the entries of the plant growth database \"crop.dat\""},
-        {row(4, 15, 0, 3, 2), "fertilizer number 2 is outside 1..1, the entries of the fertilizer database \"fert.dat\""},
+        {row(4, 15, 0, 1, 3), "plant number 3 is outside 1..2, the entries of the plant growth database \"crop.dat\" "
+                              "\\(file.cio line 49\\)"},
+        {row(4, 15, 0, 3, 2), "fertilizer number 2 is outside 1..1, the entries of the fertilizer database \"fert.dat\" "
+                              "\\(file.cio line 52\\)"},
         {row(7, 1, 0, 9, 10, 6, 0, 40.0f, 10.0f, 20.0f),
-         "manure fertilizer number 6 is outside 1..1, the entries of the fertilizer database \"fert.dat\""},
-        {row(4, 15, 0, 4, 3), "pesticide number 3 is outside 1..2, the entries of the pesticide database \"pest.dat\""},
-        {row(4, 15, 0, 6, 2), "tillage number 2 is outside 1..1, the entries of the tillage database \"till.dat\""},
+         "manure fertilizer number 6 is outside 1..1, the entries of the fertilizer database \"fert.dat\" "
+         "\\(file.cio line 52\\)"},
+        {row(4, 15, 0, 4, 3), "pesticide number 3 is outside 1..2, the entries of the pesticide database \"pest.dat\" "
+                              "\\(file.cio line 51\\)"},
+        {row(4, 15, 0, 6, 2), "tillage number 2 is outside 1..1, the entries of the tillage database \"till.dat\" "
+                              "\\(file.cio line 50\\)"},
     };
     TempProject tp("input/mgt");
     for (const auto& [line, message] : cases) {
@@ -639,6 +651,111 @@ TEST(ReadmgtDeathTest, NumbersBeyondADatabaseNameIt) {
         note_master_files(*p);
         EXPECT_EXIT(read_mgt(*p, kTest), ::testing::ExitedWithCode(1), std::string("line 31: ") + message);
     }
+}
+
+// The plant and urban land type numbers of the header are told at the
+// lines that hold them, with the database and its line of file.cio.
+TEST(ReadmgtDeathTest, HeaderNumbersAreToldAtTheirLines) {
+    const struct {
+        int line;
+        const char* value;
+        const char* message;
+    } cases[] = {
+        {5, "9",
+         "line 5: the plant number of the initial land cover 9 is outside 1..2, the entries of the plant growth "
+         "database \"crop\\.dat\" \\(file\\.cio line 49\\)"},
+        {17, "4",
+         "line 17: urban land type 4 is outside 1..1, the entries of the urban database \"town\\.dat\" "
+         "\\(file\\.cio line 53\\)"},
+    };
+    TempProject tp("input/mgt");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.message);
+        write_schedule(kZero, {row(4, 15, 0, 1, 1)});
+        TempProject::set_line(kTest, 4, "1");
+        TempProject::set_line(kTest, c.line, c.value);
+        auto p = new_parm();
+        note_master_files(*p);
+        EXPECT_EXIT(read_mgt(*p, kTest), ::testing::ExitedWithCode(1), std::string("test\\.mgt\", ") + c.message);
+    }
+}
+
+// A plant number of the tables that no entry of the plant database gave
+// (an entry number below 1 ended the file before it, or the file numbers
+// its entries otherwise) is refused where a cover or a planting uses it,
+// naming the database; a plant it holds reads as usual.
+TEST(ReadmgtDeathTest, APlantTheDatabaseDoesNotHoldIsRefused) {
+    TempProject tp("input/mgt");
+    const auto held = [](int end_line) {
+        auto p = new_parm();
+        note_master_files(*p);
+        p->plant_entries.read = true;
+        p->plant_entries.numbers = {1};
+        p->plant_entries.end_line = end_line;
+        p->plant_entries.end_number = end_line > 0 ? -2 : 0;
+        return p;
+    };
+    const char* db = "is not in the plant growth database \"crop\\.dat\" \\(file\\.cio line 49\\)";
+    const char* ended = ", whose entries end at line 6 with an entry numbered -2 \\(a number below 1 ends the database\\)";
+    const char* holes = ": none of its entries has that number";
+    // A planting of plant 2, and plant 2 as the cover, growing or not.
+    write_schedule(kZero, {row(4, 15, 0, 1, 1), row(5, 15, 0, 1, 2)});
+    EXPECT_EXIT(read_mgt(*held(6), kTest), ::testing::ExitedWithCode(1),
+                std::string("test\\.mgt\", line 32: plant number 2 ") + db + ended);
+    EXPECT_EXIT(read_mgt(*held(0), kTest), ::testing::ExitedWithCode(1),
+                std::string("test\\.mgt\", line 32: plant number 2 ") + db + holes);
+    for (const char* igro : {"1", "0"}) {
+        write_schedule(kZero, {});
+        TempProject::set_line(kTest, 4, igro);
+        TempProject::set_line(kTest, 5, "2");
+        EXPECT_EXIT(read_mgt(*held(6), kTest), ::testing::ExitedWithCode(1),
+                    std::string("test\\.mgt\", line 5: the plant number of the initial land cover 2 ") + db + ended)
+            << "IGRO " << igro;
+    }
+    write_schedule(kZero, {row(4, 15, 0, 1, 1)});
+    TempProject::set_line(kTest, 4, "1");
+    TempProject::set_line(kTest, 5, "1");
+    auto p = held(6);
+    read_mgt(*p, kTest);
+    EXPECT_EQ(p->idplt(1), 1);
+    EXPECT_EQ(p->nopmx(1), 2);
+}
+
+// A first schedule line that cannot be read, read up to its faulty value,
+// has no operation and so ends the schedule: the value is told at its line
+// when schedule lines follow. With nothing after it the schedule just ends.
+TEST(ReadmgtDeathTest, AnUnreadableLineThatEndsTheScheduleIsToldAtItsLine) {
+    const std::string good = row(4, 15, 0, 1, 1);
+    const auto with = [&](std::size_t column, const char* text) {
+        std::string l = good;
+        l.replace(column - 1, std::string(text).size(), text);
+        return l;
+    };
+    const struct {
+        std::vector<std::string> rows;
+        const char* message;
+    } cases[] = {
+        {{with(2, " x"), good}, "line 31: cannot read \"x\" \\(columns 2-3, the month\\) as an integer"},
+        {{with(5, "1."), good}, "line 31: cannot read \"1\\.\" \\(columns 5-6, the day\\) as an integer"},
+        {{with(8, "    0.0x"), good}, "line 31: cannot read \"0\\.0x\" \\(columns 8-15, HUSC\\) as a real number"},
+        {{with(17, " *"), "", good}, "line 31: cannot read \"\\*\" \\(columns 17-18, MGT_OP\\) as an integer"},
+        // After an end-of-year line as well.
+        {{good, row(0, 0, 0, 0), with(17, "ab"), good},
+         "line 33: cannot read \"ab\" \\(columns 17-18, MGT_OP\\) as an integer"},
+    };
+    TempProject tp("input/mgt");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.message);
+        write_schedule(kZero, c.rows);
+        EXPECT_EXIT(read_mgt(*new_parm(), kTest), ::testing::ExitedWithCode(1),
+                    std::string("unit 109.*test\\.mgt.*") + c.message +
+                        ": read up to it, the line has no operation and ends the schedule, and line [0-9]+ after it "
+                        "would be lost");
+    }
+    write_schedule(kZero, {with(2, " x"), "", "  "});
+    auto p = new_parm();
+    read_mgt(*p, kTest);
+    EXPECT_EQ(p->nopmx(1), 0);
 }
 
 TEST(ReadmgtDeathTest, MorePesticidesThanTheTablesHold) {

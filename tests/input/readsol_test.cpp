@@ -368,6 +368,18 @@ TEST(ReadsolDeath, MissingRequiredLineOrBadValueEndsTheRun) {
     EXPECT_EXIT(read_soil(), ::testing::ExitedWithCode(1), "soil.sol.*line 11");
 }
 
+// Blank lines read as zeros in the file's columns: a soil file of nothing
+// else holds no soil, and is told with the line that named it.
+TEST(ReadsolDeath, BlankFileTellsWhereItWasNamed) {
+    TempProject tp("input/sol");
+    TempProject::write(kSol, std::vector<std::string>(20, "   "));
+    auto p = sized();
+    p->units.open_read(107, kSol, "subbasin file \"sub1.sub\", line 62");
+    EXPECT_EXIT(readsol(*p), ::testing::ExitedWithCode(1),
+                "unit 107, file \"soil\\.sol\": the file has only blank lines \\(named in subbasin file "
+                "\"sub1\\.sub\", line 62\\)");
+}
+
 TEST(ReadsolDeath, ProfileThatDoesNotFitTheLayerTables) {
     {
         // Tables of two layers read two depths: with no end of the list

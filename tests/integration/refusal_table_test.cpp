@@ -87,6 +87,30 @@ const Row kRows[] = {
     // A subbasin that reads no measured temperature gauge names its file.
     {"000050000.sub", 8, 1, "0", R"(subbasin 5 \(subbasin file "000050000\.sub"\) reads temperature gauge 0)",
      "measured"},
+    // Database numbers at the lines that hold them, with the database and
+    // the line of file.cio that named it: an HRU's initial land cover and
+    // urban land type beyond their databases, a plant that an entry number
+    // below 1 ends the plant database before, a plant that a renumbered
+    // database does not hold, an urban entry number at its entry's first
+    // line. A count of years that takes the run past the tables' years at
+    // its own line; a first schedule line that cannot be read at its line.
+    {"000010001.mgt", 5, 1, "99",
+     R"(file "000010001\.mgt", line 5: the plant number of the initial land cover 99 is outside 1\.\.7, the entries )"
+     R"(of the plant growth database "plant\.dat" \(file\.cio line 49\))"},
+    {"000040001.mgt", 17, 1, "99",
+     R"(file "000040001\.mgt", line 17: urban land type 99 is outside 1\.\.6, the entries of the urban database )"
+     R"("urban\.dat" \(file\.cio line 53\))"},
+    {"plant.dat", 6, 1, "-2",
+     R"(file "000010001\.mgt", line 5: the plant number of the initial land cover 5 is not in the plant growth )"
+     R"(database "plant\.dat" \(file\.cio line 49\), whose entries end at line 6 with an entry numbered -2)"},
+    {"plant.dat", 11, 1, "9",
+     R"(file "000020002\.mgt", line 43: plant number 3 is not in the plant growth database "plant\.dat" )"
+     R"(\(file\.cio line 49\): none of its entries has that number)"},
+    {"urban.dat", 5, 1, "-3", R"(file "urban\.dat", line 5: urban land type number -3 is outside 1\.\.6)"},
+    {"file.cio", 8, 1, "32767", R"(file\.cio line 8: 32767 years from year 2001 run to year 34767, past 9999)"},
+    {"000050004.mgt", 31, 1, "*",
+     R"(file "000050004\.mgt", line 31: cannot read "\*" \(columns 2-3, the month\) as an integer: read up to it, )"
+     R"(the line has no operation and ends the schedule, and line 32 after it would be lost)"},
     // HRU fractions of a subbasin that do not add up to its area: one
     // mistyped, one near 0 (which takes the fraction of an HRU without area,
     // 1e-7).
@@ -106,6 +130,40 @@ const Row kRows[] = {
      R"(reach 1: no depth .* reach file "000010000\.rte": CH_W2 8 \(line 2\), CH_D 0\.9 \(line 3\), CH_S2 1e-30 \(line 4\), CH_N2 0\.045 \(line 6\))"},
 };
 
+// Whole files of the one-year copy emptied, blanked (every line made blank)
+// or taken away: the message names the file and the line that named it,
+// or, for a database whose entries the HRU files use, the database and the
+// line of file.cio that named it. A routing command file of blank lines
+// holds no command and is refused.
+struct FileRow {
+    const char* file;
+    const char* edit;  // "empty", "blank" or "remove"
+    const char* message;
+};
+const FileRow kFileRows[] = {
+    {"000010000.rte", "empty",
+     R"(file "000010000\.rte": the file is empty \(named in routing command file "fig\.fig", line 12\))"},
+    {"000010000.sub", "blank",
+     R"(file "000010000\.sub": the file has only blank lines \(named in routing command file "fig\.fig", line 2\))"},
+    {"000010001.sol", "blank",
+     R"(file "000010001\.sol": the file has only blank lines \(named in subbasin file "000010000\.sub", line 62\))"},
+    {"basins.bsn", "empty", R"(file "basins\.bsn": the file is empty \(named in file\.cio line 47\))"},
+    {"fig.fig", "remove", R"(file "fig\.fig" does not exist \(named in file\.cio line 7\))"},
+    {"fig.fig", "blank",
+     R"(file "fig\.fig", line 1: the file holds no command: this blank line ends the commands before the first )"
+     R"(one \(named in file\.cio line 7\))"},
+    {"plant.dat", "empty",
+     R"(file "000010001\.mgt", line 5: the plant number of the initial land cover 5 is outside 1\.\.1, the entries )"
+     R"(of the plant growth database "plant\.dat" \(file\.cio line 49\))"},
+    {"urban.dat", "empty",
+     R"(file "000040001\.mgt", line 17: urban land type 2 is outside 1\.\.1, the entries of the urban database )"
+     R"("urban\.dat" \(file\.cio line 53\))"},
+    {"till.dat", "empty", R"(tillage number 3 is outside 1\.\.1, the entries of the tillage database "till\.dat" )"
+                          R"(\(file\.cio line 50\))"},
+    {"fert.dat", "empty", R"(fertilizer number 6 is outside 1\.\.1, the entries of the fertilizer database )"
+                          R"("fert\.dat" \(file\.cio line 52\))"},
+};
+
 // Values near zero, and regrowth above die-off, that trapped in the
 // checked build and ended on infinities or values that are not numbers in
 // Release (a division by the value, or an exponential of its reciprocal, or
@@ -118,7 +176,8 @@ const Row kRows[] = {
 // gives the least wet days, a travel time near 0 releases the whole store,
 // a half-life near 0 leaves nothing after a day, a leaf curve through a
 // fraction near 0 stays in 0 .. 1, a growing pool stops at its ceiling),
-// and the run ends normally with finite tables.
+// and the run ends normally with finite tables. A planting's biomass
+// target far below 0 (1000 times it overflowed) is no target, as 0 is.
 struct NearZeroRow {
     const char* file;
     int line;
@@ -153,6 +212,7 @@ const NearZeroRow kNearZeroRows[] = {
     {"000010000.rte", 5, 1, "1e-38"},   // CH_L2
     {"urban.dat", 3, 2, "1e-38"},       // FIMP of medium-density residential
     {"basins.bsn", 22, 1, "1e-38", "hourly"},  // PRF_BSN
+    {"000010003.mgt", 35, 12, "-1e38"},        // BIO_TARG of corn, read as -1e36
 };
 
 // Copy `copy` of the example for the table `what`: the three years of the
@@ -268,6 +328,34 @@ TEST(RefusalTable, EachValueEndsTheRunNamingItsFile) {
         EXPECT_TRUE(std::regex_search(r.last_lines, std::regex(kRows[k].message)))
             << "expected /" << kRows[k].message << "/\n" << describe(r);
     }
+}
+
+TEST(RefusalTable, EachEmptiedFileEndsTheRunNamingWhereItWasNamed) {
+    const fs::path base = one_year_copy("files", "daily");
+    int k = 0;
+    for (const FileRow& row : kFileRows) {
+        SCOPED_TRACE(std::string(row.file) + " " + row.edit);
+        const fs::path dir = fs::temp_directory_path() / ("zelk_files_" + std::to_string(::getpid()) + "_" +
+                                                          std::to_string(++k));
+        fs::remove_all(dir);
+        fs::copy(base, dir, fs::copy_options::recursive);
+        const fs::path f = dir / row.file;
+        const std::string edit = row.edit;
+        if (edit == "remove") {
+            fs::remove(f);
+        } else {
+            std::vector<std::string> lines = e2e::read_lines(f);
+            if (edit == "empty") lines.clear();
+            for (std::string& l : lines) l.assign(l.size() % 7, ' ');
+            e2e::write_lines(f, lines);
+        }
+        const Result r = run_in(e2e::full_program(), dir, row.file, 2, Limits{});
+        EXPECT_EQ(outcome_name(r.outcome), std::string(outcome_name(Outcome::refused))) << describe(r);
+        EXPECT_TRUE(std::regex_search(r.last_lines, std::regex(row.message)))
+            << "expected /" << row.message << "/\n" << describe(r);
+        fs::remove_all(dir);
+    }
+    fs::remove_all(base);
 }
 
 }  // namespace

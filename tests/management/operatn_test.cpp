@@ -300,6 +300,21 @@ std::unique_ptr<Parm> executed(int code, int p1, int p2, int p3, const std::vect
     return p;
 }
 
+// The biomass target of a planting, given in t/ha, is kept in kg/ha; a
+// target of 0 or less is none, however far below 0 (1000 times -1e36
+// overflowed).
+TEST(SchedMgt, PlantingBiomassTarget) {
+    const struct {
+        float given;
+        float kept;
+    } cases[] = {{-1.0e36f, 0.0f}, {-3.0e38f, 0.0f}, {-0.5f, 0.0f}, {0.0f, 0.0f}, {2.5f, 2500.0f}, {1.0e5f, 1.0e8f}};
+    for (const auto& c : cases) {
+        auto p = executed(1, 1, 0, 3, {1400.0f, 0.5f, 300.0f, 0.45f, c.given});
+        EXPECT_EQ(p->bio_targ(1), c.kept) << c.given;
+        EXPECT_EQ(p->igro(1), 1);
+    }
+}
+
 TEST(SchedMgt, DefaultsOfTheOperations) {
     {
         // Planting: 600 heat units are taken as 1700 and kept in the row; a

@@ -392,6 +392,55 @@ TEST_F(UnitsTest, MissingFileTellsWhereItWasNamed) {
     EXPECT_EQ(t.unit(108).origin(), "");
 }
 
+// An empty file, or one of blank lines only, that a required read meets
+// tells where its name was given, as a missing one does; a file that only
+// ends too soon does not need to.
+TEST_F(UnitsTest, EmptyOrBlankFileTellsWhereItWasNamed) {
+    const char* origin = "routing command file \"fig.fig\", line 12";
+    const char* named = R"( \(named in routing command file "fig\.fig", line 12\))";
+    const struct {
+        const char* text;
+        const char* message;  // after the file's name
+    } cases[] = {
+        {"", ": the file is empty"},
+        {"\n\n   \n", ": the file has only blank lines"},
+        {"\t \r\n\r\n", ": the file has only blank lines"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.message);
+        spit(path("x.rte"), c.text);
+        // A list read, a layout read (blank lines read as zeros until the
+        // file ends) and a line read.
+        const auto read = [&](int kind) {
+            UnitTable t;
+            Unit& u = t.open_read(103, path("x.rte"));
+            u.set_origin(origin);
+            float x = 0.0f;
+            if (kind == 0) u.req_list(x);
+            if (kind == 1) {
+                for (int k = 0; k < 4; ++k) u.req_fmt(compile_layout("(f8.3)"), x);
+            }
+            std::string line;
+            for (int k = 0; k < 5; ++k) u.req_line(line);
+        };
+        const std::string expected = std::string("unit 103, file .*x\\.rte\"") + c.message + named;
+        for (int kind = 0; kind < 3; ++kind) EXPECT_EXIT(read(kind), ::testing::ExitedWithCode(1), expected) << kind;
+        UnitTable t;
+        EXPECT_TRUE(t.open_read(103, path("x.rte")).blank());
+    }
+    spit(path("x.rte"), "title\n\n");
+    EXPECT_EXIT(
+        {
+            UnitTable t;
+            t.open_read(103, path("x.rte")).set_origin(origin);
+            t.unit(103).req_skip(3);
+        },
+        ::testing::ExitedWithCode(1), "x\\.rte\": end of file after line 2 where more lines are required");
+    UnitTable t;
+    EXPECT_FALSE(t.open_read(103, path("x.rte")).blank());
+    EXPECT_TRUE(t.open_read(104, path("none.rte")).blank());
+}
+
 // The three ways of treating a failed read, for list, layout and line reads.
 TEST_F(UnitsTest, ThreeWaysOfTreatingAFailedRead) {
     spit(path("tail.cio"), "  7   | IPHR\n  x   | ISTO : unreadable\n  2   | ISOL\n");
