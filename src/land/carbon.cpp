@@ -61,9 +61,22 @@ float carbon_humus_n(const Parm& p, int k, int j) { return p.sol_n(k, j) / 100.0
 
 void add_humus_n(Parm& p, int k, int j, float n) {
     p.sol_orgn(k, j) += n;
+    if (p.czelk == 2) p.sol_hpn(k, j) += n;
     if (p.czelk != 1) return;
     const float mass = carbon_soil_mass(p, k, j);
     if (mass > 0.0f) p.sol_n(k, j) += 100.0f * n / mass;
+}
+
+void add_fresh_n(Parm& p, int k, int j, float n) {
+    p.sol_fon(k, j) += n;
+    if (p.czelk != 2) return;
+    if (n >= 0.0f) {
+        p.sol_lmn(k, j) += n;
+        return;
+    }
+    const float metabolic = std::min(-n, std::max(0.0f, p.sol_lmn(k, j)));
+    p.sol_lmn(k, j) -= metabolic;
+    p.sol_lsn(k, j) = std::max(0.0f, p.sol_lsn(k, j) - (-n - metabolic));
 }
 
 float carbon_orgn(const Parm& p, int k, int j) { return p.sol_orgn(k, j) + p.sol_fon(k, j) + p.sol_mn(k, j); }

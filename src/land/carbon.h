@@ -28,9 +28,15 @@ float carbon_soil_mass(const Parm& p, int k, int j);
 float carbon_humus_n(const Parm& p, int k, int j);
 
 // Adds n kg/ha (takes, when n is negative) to the humus N of layer k of HRU
-// j: to sol_orgn, and under carbon model 1 to its share sol_n of the soil
-// mass as well, from which that model sets sol_orgn each day.
+// j: to sol_orgn, and to the pool that the carbon model sets sol_orgn from
+// each day as well: under carbon model 1 its share sol_n of the soil mass,
+// under carbon model 2 the passive humus N sol_hpn.
 void add_humus_n(Parm& p, int k, int j, float n);
+
+// The same for the fresh organic N of layer k of HRU j: sol_fon, and under
+// carbon model 2 the litter N it is set from (added to the metabolic
+// litter; taken from it first, then from the structural litter).
+void add_fresh_n(Parm& p, int k, int j, float n);
 
 // Organic N of layer k of HRU j under carbon model 1, as the run summary
 // counts it: humus (sol_orgn), residue and manure N, kg/ha.

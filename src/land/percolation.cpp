@@ -11,7 +11,8 @@
 // Writes: sol_st, sol_sw, sol_prk, flat, latq, sepbtm, qtile, sol_hk, the
 // scratch values sepday, latlyr, sw_excess, sepcrktot, sepcrk, crk,
 // wt_shall; wat_tbl, sol_stpwt, sol_swpwt; the septic loads of the biozone
-// layer (kg/ha; under carbon model 1 the humus N in sol_n as well),
+// layer (kg/ha; under carbon model 1 the humus N in sol_n as well, under
+// carbon model 2 the humus N in sol_hpn and the fresh N in the litter N),
 // bz_perc, sep_tsincefail; pot_vol (mm) of an HRU with a pothole (pot_fr
 // above 0); surfq, surqno3, surqsolp, qday and surf_bs(1, j) for a failing
 // septic system.
@@ -68,7 +69,9 @@ void move_effluent(Parm& p, int j, int from, int to, float e) {
     const float humus_n = std::min(l.orgn_half, std::max(0.0f, p.sol_orgn(from, j)));
     add_humus_n(p, from, j, -humus_n);
     add_humus_n(p, to, j, humus_n);
-    p.sol_fon(to, j) += take(p.sol_fon(from, j), l.orgn_half);
+    const float fresh_n = std::min(l.orgn_half, std::max(0.0f, p.sol_fon(from, j)));
+    add_fresh_n(p, from, j, -fresh_n);
+    add_fresh_n(p, to, j, fresh_n);
     p.sol_orgp(to, j) += take(p.sol_orgp(from, j), l.orgp_half);
     p.sol_fop(to, j) += take(p.sol_fop(from, j), l.orgp_half);
     p.sol_solp(to, j) += take(p.sol_solp(from, j), l.solp);
@@ -83,7 +86,7 @@ void add_effluent(Parm& p, int j, int ly) {
     p.sol_no3(ly, j) += l.no3;
     p.sol_nh3(ly, j) += l.nh3;
     add_humus_n(p, ly, j, l.orgn_half);
-    p.sol_fon(ly, j) += l.orgn_half;
+    add_fresh_n(p, ly, j, l.orgn_half);
     p.sol_orgp(ly, j) += l.orgp_half;
     p.sol_fop(ly, j) += l.orgp_half;
     p.sol_solp(ly, j) += l.solp;

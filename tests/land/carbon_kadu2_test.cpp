@@ -234,6 +234,38 @@ TEST(CarbonKadu2, FrozenOrDryLayersStayAsTheyAre) {
     EXPECT_EQ(p->rspc_d(1), 0.0f);
 }
 
+TEST(CarbonKadu2, OrganicNAddedToTheLayerStaysInTheModelsPools) {
+    // Humus and fresh organic N that a septic system's effluent brings into
+    // the deep layer (2 and 3 kg/ha), and the same taken out again, go into
+    // the pools the model sets sol_orgn and sol_fon from: after the model's
+    // day the layer holds, in its pools and its mineral N, what the twin
+    // layer without them holds plus what was added.
+    struct Case {
+        float humus, fresh;
+    };
+    for (const Case c : {Case{2.0f, 3.0f}, Case{-2.0f, -3.0f}, Case{0.0f, -12.0f}}) {
+        SCOPED_TRACE(testing::Message() << "humus " << c.humus << ", fresh " << c.fresh);
+        auto twin = deep_profile();
+        auto p = deep_profile();
+        for (Parm* q : {twin.get(), p.get()}) {
+            q->czelk = 2;
+            q->sol_orgn(2, 1) = kDeep.hpn;
+            q->sol_fon(2, 1) = kDeep.lsn + kDeep.lmn;
+        }
+        add_humus_n(*p, 2, 1, c.humus);
+        add_fresh_n(*p, 2, 1, c.fresh);
+        EXPECT_FLOAT_EQ(p->sol_orgn(2, 1), kDeep.hpn + c.humus);
+        EXPECT_FLOAT_EQ(p->sol_fon(2, 1), kDeep.lsn + kDeep.lmn + c.fresh);
+        carbon_kadu2(*twin, 1);
+        carbon_kadu2(*p, 1);
+        const auto held = [](const Parm& q) {
+            return q.sol_lsn(2, 1) + q.sol_lmn(2, 1) + q.sol_bmn(2, 1) + q.sol_hsn(2, 1) + q.sol_hpn(2, 1) +
+                   q.sol_no3(2, 1) + q.sol_nh3(2, 1);
+        };
+        EXPECT_NEAR(held(*p) - held(*twin), c.humus + c.fresh, 2e-3f) << "kg N/ha";
+    }
+}
+
 TEST(CarbonKadu2, DenitrificationOnceALayerHoldsLittleAir) {
     // The deep layer at 115 mm: void = (1 - 165/170) 0.45 = 0.0132353;
     // with cbn 0.7 % and cdn 1.4: wdn = 20 (1 - exp(-1.4 x 0.996050 x
