@@ -45,7 +45,8 @@ void write_forecast(const std::filesystem::path& f);
 void measured_weather(const std::string& dir);
 // Sub-daily steps of `minutes` (Green & Ampt infiltration), with the
 // coefficients of the sub-daily erosion (splash, rill and overland flow
-// detachment), which the example leaves at 0; hourly: steps of 60 minutes.
+// detachment) set: the example's own, but the cover factor C_FACTOR at
+// 0.03 in place of 0.3; hourly: steps of 60 minutes.
 void sub_daily(const std::string& dir, int minutes);
 void hourly(const std::string& dir);
 // Daily printing of the last two years only (the tables stay small).

@@ -138,7 +138,9 @@ TEST(SubdailySteps, EveryPracticeAndWaterBodyKeepsTheStepsWithTheDay) {
         for (int k = 1; k <= kSteps; ++k) {
             tons += step_sediment(p, k);
             runoff += step_runoff(p, k);
-            if (c.cut_only) EXPECT_NEAR(step_sediment(p, k), before[k] * sed / sed0, 1.0e-5) << "step " << k;
+            if (c.cut_only) {
+                EXPECT_NEAR(step_sediment(p, k), before[k] * sed / sed0, 1.0e-5) << "step " << k;
+            }
         }
         EXPECT_NEAR(tons, sed, 1.0e-5 * (sed0 + sed)) << "the steps' sediment";
         EXPECT_NEAR(runoff + slow_flow(p), dbl(p.qdr(1)), 1.0e-5 * qdr0) << "the steps' water";
