@@ -27,7 +27,7 @@ namespace zelk {
 namespace {
 
 // A potential harvest index above this marks a root or tuber crop.
-constexpr float kRootCrop = 1.001f;
+constexpr float kRootCropIndex = 1.001f;
 constexpr int kTrees = 7;
 
 // Harvest index under the season's water deficit: from the growth-stage
@@ -112,6 +112,8 @@ float surface_share(float hi, float rwt) {
 
 }  // namespace
 
+bool root_crop(const Parm& p, int k) { return p.hvsti(k) > kRootCropIndex; }
+
 void harvkillop(Parm& p) {
     const int j = p.ihru;
     const int k = plant_record(p, j);
@@ -133,7 +135,7 @@ void harvkillop(Parm& p) {
         yld = (1.0f - p.bio_leaf(k)) * b;
         stover = b - yld;
         roots = 0.0f;
-    } else if (p.hvsti(k) <= kRootCrop) {
+    } else if (!root_crop(p, k)) {
         yld = hi * (1.0f - rwt) * b;
         stover = (1.0f - rwt) * b * (1.0f - hi) * (1.0f - sr);
         roots = rwt * b;
@@ -172,7 +174,7 @@ void harvkillop(Parm& p) {
     // leaves with the yield.
     if (p.hrupest(j) == 1) {
         for (int n = 1; n <= pesticides_in_use(p); ++n) {
-            if (p.hvsti(k) <= kRootCrop) p.sol_pst(n, j, 1) += std::max(0.0f, (1.0f - hi) * p.plt_pst(n, j));
+            if (!root_crop(p, k)) p.sol_pst(n, j, 1) += std::max(0.0f, (1.0f - hi) * p.plt_pst(n, j));
             p.plt_pst(n, j) = 0.0f;
         }
     }
@@ -205,7 +207,7 @@ void harvestop(Parm& p) {
     float yn = 0.0f, yp = 0.0f;
     float b1 = b;
     p.yieldtbr = 0.0f;
-    if (p.hvsti(k) > kRootCrop) {
+    if (root_crop(p, k)) {
         const float cut = (1.0f - 1.0f / (1.0f + hiw)) * b;
         p.yieldtbr = eff * cut;
         r1 = (1.0f - eff) * cut;
@@ -283,7 +285,7 @@ void harvestop(Parm& p) {
     if (p.hrupest(j) == 1) {
         for (int n = 1; n <= pesticides_in_use(p); ++n) {
             float cut;
-            if (p.hvsti(k) <= kRootCrop) {
+            if (!root_crop(p, k)) {
                 cut = hiw * p.plt_pst(n, j);
                 p.plt_pst(n, j) = std::max(0.0f, p.plt_pst(n, j) - cut);
             } else {

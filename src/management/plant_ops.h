@@ -20,6 +20,10 @@ void plantop(Parm& p);
 // number changed when cnop > 0.
 void harvkillop(Parm& p);
 
+// Whether plant k of the database is a root or tuber crop: a potential
+// harvest index above 1.001 marks one (its harvest cuts the roots as well).
+bool root_crop(const Parm& p, int k);
+
 // Harvest only: a root-crop part, a grain or biomass cut and optionally a
 // share of the surface residue removed; what the harvest leaves becomes
 // residue and the plant regrows from what is left.

@@ -22,6 +22,7 @@
 
 #include "land/weather.h"
 #include "management/operatn.h"
+#include "management/plant_ops.h"
 #include "management/plantmod.h"
 #include "run/run_detail.h"
 #include "state/parm.h"
@@ -120,7 +121,6 @@ struct FirstDay {
 
 FirstDay first_day_of(const Parm& p, int j, int first, int last) {
     constexpr int kPlant = 1, kHarvestAndKill = 5, kHarvestOnly = 7, kKill = 8;
-    constexpr float kRootCropIndex = 1.001f;  // a harvest index above it marks a root crop
     const int rows = std::min(p.nopmx(j), static_cast<int>(p.mgtop.extent(1)));
     FirstDay f{p.nop(j), p.phubase(j)};
     if (f.nop < 1 || f.nop > rows) return f;
@@ -146,7 +146,7 @@ FirstDay first_day_of(const Parm& p, int j, int first, int last) {
         // follow the plant's state, which the normals do not give).
         if (op == kHarvestOnly && plant.growing && plant.k > 0 && row <= p.mgt5op.extent(1)) {
             const float share = p.mgt5op(row, j);
-            if (share > 0.0f && p.hvsti(plant.k) <= kRootCropIndex) plant.acc *= 1.0f - std::min(1.0f, share);
+            if (share > 0.0f && !root_crop(p, plant.k)) plant.acc *= 1.0f - std::min(1.0f, share);
         }
         if (op == kHarvestAndKill || op == kKill) {
             plant.growing = false;
