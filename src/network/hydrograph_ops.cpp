@@ -11,13 +11,6 @@
 
 namespace zelk {
 
-namespace {
-
-// Water below which a mixed temperature or bacteria count is not formed, m3.
-constexpr float kMixWater = 0.1f;
-
-}  // namespace
-
 void addh(Parm& p) {
     const int o = p.ihout;
     const int a = p.inum1;
@@ -31,7 +24,7 @@ void addh(Parm& p) {
         for (int k : {1, 18, 19}) v(k, o) = (v(k, a) * v(2, a) + v(k, b) * v(2, b)) / w;
     }
     for (int k = 2; k <= p.mvaro; ++k) {
-        if (k == 18 || k == 19) continue;
+        if (bacteria_slot(k)) continue;
         v(k, o) = v(k, a) + v(k, b);
     }
     v(2, o) = std::max(0.0f, v(2, o));
@@ -45,10 +38,12 @@ void addh(Parm& p) {
             const float ws = h(2, a, s) + h(2, b, s);
             const bool mixed = ws > kMixWater;
             if (mixed) h(1, o, s) = (h(1, a, s) * h(2, a, s) + h(1, b, s) * h(2, b, s)) / ws;
-            for (int k : {18, 19}) h(k, o, s) = mixed ? (h(k, a, s) * h(2, a, s) + h(k, b, s) * h(2, b, s)) / ws : 0.0f;
             for (int k = 2; k <= p.mvaro; ++k) {
-                if (k == 18 || k == 19) continue;
-                h(k, o, s) = h(k, a, s) + h(k, b, s);
+                if (!bacteria_slot(k)) {
+                    h(k, o, s) = h(k, a, s) + h(k, b, s);
+                } else {
+                    h(k, o, s) = mixed ? (h(k, a, s) * h(2, a, s) + h(k, b, s) * h(2, b, s)) / ws : 0.0f;
+                }
             }
         }
     }

@@ -13,6 +13,7 @@
 #include <cmath>
 #include <string>
 
+#include "network/hydrograph_ops.h"
 #include "state/parm.h"
 #include "support/fatal.h"
 #include "support/units.h"
@@ -28,7 +29,6 @@ constexpr int kHourlyUnit = 200;
 constexpr int kDailyUnit = 555;
 constexpr int kQuibUnit = 112;
 constexpr int kQuibValues = 6;
-constexpr float kMixWater = 0.1f;  // m3 of a day below which no bacteria are mixed
 
 // --- location
 
@@ -40,9 +40,6 @@ void clear_steps(Parm& p, int l) {
     for (int s = 1; s <= p.nstep; ++s)
         for (int k = 1; k <= p.mvaro; ++k) p.hhvaroute(k, l, s) = 0.0f;
 }
-
-// Bacteria are concentrations in the day and in each step, not loads.
-bool is_bacteria(int slot) { return slot == 18 || slot == 19; }
 
 // The day's loads into location ihout (cleared before), the sediment also as
 // silt; in sub-daily runs each step gets an equal share of each load and the
@@ -57,7 +54,7 @@ void fill(Parm& p, const Loads& v) {
             for (int n = 0; n < kRecordLoads; ++n) {
                 const int slot = kRecordLoadSlot[static_cast<std::size_t>(n)];
                 const float x = v[static_cast<std::size_t>(n)];
-                p.hhvaroute(slot, l, s) = is_bacteria(slot) ? x : x * share;
+                p.hhvaroute(slot, l, s) = bacteria_slot(slot) ? x : x * share;
             }
         }
     }
@@ -267,7 +264,7 @@ void rechour(Parm& p) {
             const int slot = kRecordLoadSlot[static_cast<std::size_t>(k)];
             const float x = v[static_cast<std::size_t>(k)];
             p.hhvaroute(slot, l, s) = x;
-            p.varoute(slot, l) += is_bacteria(slot) ? x * v[0] : x;
+            p.varoute(slot, l) += bacteria_slot(slot) ? x * v[0] : x;
         }
         p.varoute(kSiltSlot, l) += v[1];
     }

@@ -9,6 +9,7 @@
 
 #include <array>
 
+#include "network/hydrograph_ops.h"
 #include "network/records.h"
 #include "state/parm.h"
 #include "support/format_write.h"
@@ -102,7 +103,7 @@ void day_from_steps(Parm& p, int l) {
     for (int s = 1; s <= p.nstep; ++s) {
         const float ws = p.hhvaroute(2, l, s);
         for (int k = 3; k <= p.mvaro; ++k) {
-            if (k == 18 || k == 19) continue;
+            if (bacteria_slot(k)) continue;
             p.varoute(k, l) += p.hhvaroute(k, l, s);
         }
         for (int k : {1, 18, 19}) p.varoute(k, l) += ws * p.hhvaroute(k, l, s);

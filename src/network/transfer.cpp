@@ -21,6 +21,7 @@
 
 #include "channel/rtout.h"
 #include "channel/water_quality.h"
+#include "network/hydrograph_ops.h"
 #include "state/parm.h"
 
 namespace zelk {
@@ -96,8 +97,7 @@ void deliver_transfers(Parm& p, int n, int in) {
         if (p.ievent > 0 && p.nstep > 0) {
             // The steps share the loads; the bacteria, concentrations in the
             // steps as in the day, change in each step as in the day.
-            const bool bacteria = k == 18 || k == 19;
-            const float per_step = bacteria ? v : v / static_cast<float>(p.nstep);
+            const float per_step = bacteria_slot(k) ? v : v / static_cast<float>(p.nstep);
             for (int s = 1; s <= p.nstep; ++s) p.hhvaroute(k, in, s) += per_step;
         }
         p.vartran(k, n) = 0.0f;

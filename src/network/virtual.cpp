@@ -33,7 +33,6 @@ namespace {
 constexpr float kTiny = 1.0e-20f;     // a step sum below this is 0
 constexpr float kFloor = 1.0e-12f;    // smallest nutrient load kept, kg/ha
 constexpr int kMaxSteps = 1440;       // one-minute steps
-constexpr float kMixWater = 0.1f;     // m3 below which no count per water is formed
 
 float zero_below(float v) { return v < kTiny ? 0.0f : v; }
 
