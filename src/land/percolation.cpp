@@ -66,12 +66,14 @@ void move_effluent(Parm& p, int j, int from, int to, float e) {
     const EffluentLoads l = effluent_loads(p, p.isep_typ(j), e);
     p.sol_no3(to, j) += take(p.sol_no3(from, j), l.no3);
     p.sol_nh3(to, j) += take(p.sol_nh3(from, j), l.nh3);
-    const float humus_n = std::min(l.orgn_half, std::max(0.0f, p.sol_orgn(from, j)));
-    add_humus_n(p, from, j, -humus_n);
-    add_humus_n(p, to, j, humus_n);
-    const float fresh_n = std::min(l.orgn_half, std::max(0.0f, p.sol_fon(from, j)));
-    add_fresh_n(p, from, j, -fresh_n);
-    add_fresh_n(p, to, j, fresh_n);
+    // Organic N moves through the pools its carbon model keeps it in.
+    const auto move_n = [&](void (*add)(Parm&, int, int, float), float held) {
+        const float n = std::min(l.orgn_half, std::max(0.0f, held));
+        add(p, from, j, -n);
+        add(p, to, j, n);
+    };
+    move_n(add_humus_n, p.sol_orgn(from, j));
+    move_n(add_fresh_n, p.sol_fon(from, j));
     p.sol_orgp(to, j) += take(p.sol_orgp(from, j), l.orgp_half);
     p.sol_fop(to, j) += take(p.sol_fop(from, j), l.orgp_half);
     p.sol_solp(to, j) += take(p.sol_solp(from, j), l.solp);
