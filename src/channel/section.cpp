@@ -68,14 +68,12 @@ std::string reach_value(const Parm& p, const char* name, float now, int line, fl
     const std::string m = object_name(p, ObjectKind::reach, j) + ": no depth " + where + " up to " +
                           std::to_string(kMostSteps / 100) + " m carries the day's flow of " + shown_value(rate) +
                           " m3/s; at that depth the channel carries " + shown_value(most) + " m3/s";
-    const bool named = p.rch_files.created() && j >= p.rch_files.lbound(2) && j <= p.rch_files.ubound(2) &&
-                       !p.rch_files(1, j).blank();
-    if (!named) {
+    const std::string file = object_file(p, ObjectKind::reach, j);
+    if (file.empty()) {
         fatal(m + ": an input value that is zero or out of range has made that flow or this channel; check the "
                   "files of the objects upstream of the reach, " +
               files_to_check(p, ObjectKind::reach, j));
     }
-    const std::string file = p.rch_files(1, j).str();
     const std::string values = reach_value(p, "CH_W2", p.ch_w(2, j), 2, p.ch_wi(j)) + ", " +
                                reach_value(p, "CH_D", p.ch_d(j), 3, p.ch_di(j)) + ", " +
                                reach_value(p, "CH_S2", p.ch_s(2, j), 4, p.ch_si(j)) + ", " +

@@ -76,11 +76,6 @@ void routing_unit_shares(Parm& p, int iru, int isub) {
 
 constexpr float kFractionTolerance = 0.01f;
 
-std::string file_named(const Array2<Text<13>>& files, int n) {
-    if (!files.created() || n < files.lbound(2) || n > files.ubound(2) || files(1, n).blank()) return {};
-    return files(1, n).str();
-}
-
 // The routing units of subbasin k: their count and their areas (km2).
 struct UnitAreas {
     int count = 0;
@@ -107,7 +102,7 @@ std::string shown_fraction(float f, int digits) {
 }
 
 [[noreturn]] void fractions_off(const Parm& p, int k, float sum) {
-    const std::string sub = file_named(p.sub_files, k);
+    const std::string sub = object_file(p, ObjectKind::subbasin, k);
     std::string m = "subbasin " + std::to_string(k) + (sub.empty() ? "" : " (subbasin file \"" + sub + "\")") +
                     ": the area fractions of its " + std::to_string(p.hrutot(k)) + " HRUs add up to " +
                     shown_fraction(sum, 4) + ", not to 1 (within 1 %):";
@@ -117,7 +112,7 @@ std::string shown_fraction(float f, int digits) {
     const bool rebuilt = p.iroutunit == 1;
     for (int n = 0; n < p.hrutot(k); ++n) {
         const int j = p.hru1(k) + n;
-        const std::string hru = file_named(p.hru_files, j);
+        const std::string hru = object_file(p, ObjectKind::hru, j);
         m += std::string(n == 0 ? " " : ", ") + "HRU " + std::to_string(j) + " " + shown_fraction(p.hru_fr(j), 6);
         if (!hru.empty()) m += " (\"" + hru + "\"" + (rebuilt ? "" : ", HRU_FR on line 2") + ")";
     }

@@ -115,6 +115,18 @@ std::string object_name(const Parm& p, ObjectKind kind, int n) {
     return {};
 }
 
+std::string object_file(const Parm& p, ObjectKind kind, int n) {
+    const Array2<Text<13>>* files = nullptr;
+    switch (kind) {
+        case ObjectKind::hru: files = &p.hru_files; break;
+        case ObjectKind::subbasin: files = &p.sub_files; break;
+        case ObjectKind::reach: files = &p.rch_files; break;
+        case ObjectKind::reservoir: files = &p.res_files; break;
+    }
+    if (files == nullptr || !in_column(*files, n)) return {};
+    return (*files)(1, n).str();
+}
+
 std::string files_of(const Parm& p, ObjectKind kind, int n) {
     std::string s;
     switch (kind) {

@@ -76,6 +76,10 @@ enum class ObjectKind { hru, subbasin, reach, reservoir };
 // "HRU 5 (subbasin 1)", "reach 3", ...
 std::string object_name(const Parm& p, ObjectKind kind, int n);
 
+// The first file of object n, the one the others are named in or beside:
+// its .hru, .sub, .rte or .res file ("" when none was noted).
+std::string object_file(const Parm& p, ObjectKind kind, int n);
+
 // The files of object n, for an HRU those of its subbasin as well, for a
 // subbasin those of its first few HRUs: "the files of HRU 5: a.hru, a.mgt,
 // ...; of its subbasin 1: a.sub, ..." (empty when none were read).
