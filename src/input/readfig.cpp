@@ -166,8 +166,7 @@ void require_output_name(Parm& p, const Unit& fig, int line, const Text<13>& nam
     if (n == "file.cio") fig_error(fig, line, quoted + " is an input file of the project");
     if (const std::optional<UnitTable::InputFile> in = p.units.input_file(n)) {
         fig_error(fig, line,
-                  quoted + " is an input file of the project" +
-                      (in->origin.empty() ? std::string() : " (named in " + in->origin + ")"));
+                  quoted + " is an input file of the project" + origin_note(in->origin));
     }
     if (const Unit* w = p.units.writer(n)) {
         fig_error(fig, line, quoted + " is already written by this run (unit " + std::to_string(w->number()) + ")");
@@ -640,10 +639,9 @@ void drainage_areas(Parm& p, const Unit& u, int k) {
 // refused, with the line of the master file that named it. A finish line
 // as the first command says so on purpose and is kept.
 [[noreturn]] void refuse_no_command(const Unit& u, bool at_end) {
-    std::string m = at_end ? "the file holds no command before its end"
-                           : "the file holds no command: this blank line ends the commands before the first one";
-    if (!u.origin().empty()) m += " (named in " + u.origin() + ")";
-    input_error(u, m);
+    const std::string m = at_end ? "the file holds no command before its end"
+                                 : "the file holds no command: this blank line ends the commands before the first one";
+    input_error(u, m + origin_note(u.origin()));
 }
 
 // Reads command line k into the table.

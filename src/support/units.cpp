@@ -65,12 +65,6 @@ bool name_identity(std::string_view name, std::uint64_t& dev, std::uint64_t& ino
     return true;
 }
 
-// " (named in ...)" for a message about a missing, unnamed, empty or blank file.
-std::string origin_note(const std::string& origin) {
-    if (origin.empty()) return {};
-    return " (named in " + origin + ")";
-}
-
 const char* kind_name(InItem::Kind k) {
     switch (k) {
     case InItem::Kind::Int: return "an integer";
@@ -81,6 +75,11 @@ const char* kind_name(InItem::Kind k) {
 }
 
 }  // namespace
+
+std::string origin_note(const std::string& origin) {
+    if (origin.empty()) return {};
+    return " (named in " + origin + ")";
+}
 
 // ---------------------------------------------------------------- Unit
 

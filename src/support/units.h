@@ -79,6 +79,10 @@ inline constexpr std::size_t kUnitOutputBuffer = std::size_t{1} << 18;
 class UnitTable;
 class RowCapture;
 
+// " (named in <origin>)" for a message about a file that `origin` (where
+// its name was given: "file.cio line 7") names; "" without one.
+std::string origin_note(const std::string& origin);
+
 class Unit final : public LineSource, public TextSink {
 public:
     Unit(UnitRole role, int number) : role_(role), number_(number) {}
