@@ -23,7 +23,6 @@
 // are told at the lines that hold them.
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <cstdint>
 #include <string>
@@ -142,71 +141,30 @@ struct ScheduleLine {
     int mgt10i = 0;
 };
 
-const Layout& schedule_layout() {
-    static const Layout row = compile_layout(
-        "(1x,i2,1x,i2,1x,f8.3,1x,i2,1x,i4,1x,i3,1x,i2,1x,f12.5,1x,f6.2,1x,f11.5,1x,f4.2,"
-        "1x,f6.2,1x,f5.2,i12)");
-    return row;
-}
-
-// The 14 fields of a schedule line in the order of the layout.
-template <class S>
-std::array<InItem, 14> schedule_items(S& s) {
-    return {in(s.month), in(s.day),  in(s.husc), in(s.mgt_op), in(s.mgt1i), in(s.mgt2i), in(s.mgt3i),
-            in(s.mgt4),  in(s.mgt5), in(s.mgt6), in(s.mgt7),   in(s.mgt8),  in(s.mgt9),  in(s.mgt10i)};
-}
-
 // Reads the next schedule line into s (every field 0 first): ok, or
 // end_of_file, or bad_value for a line that cannot be read, which keeps the
 // fields read before the faulty one.
 ReadStatus read_schedule_line(Unit& u, ScheduleLine& s) {
+    static const Layout row = compile_layout(
+        "(1x,i2,1x,i2,1x,f8.3,1x,i2,1x,i4,1x,i3,1x,i2,1x,f12.5,1x,f6.2,1x,f11.5,1x,f4.2,"
+        "1x,f6.2,1x,f5.2,i12)");
     s = ScheduleLine{};
-    const std::array<InItem, 14> items = schedule_items(s);
-    return u.read_fmt_items(schedule_layout(), items.data(), static_cast<int>(items.size()));
+    return u.read_fmt(row, s.month, s.day, s.husc, s.mgt_op, s.mgt1i, s.mgt2i, s.mgt3i, s.mgt4, s.mgt5, s.mgt6,
+                      s.mgt7, s.mgt8, s.mgt9, s.mgt10i);
 }
 
-// The one line of a read that failed, as a source of lines.
-class OneLine final : public LineSource {
-public:
-    explicit OneLine(std::string_view line) : line_(line) {}
-    ReadStatus next_line(std::string_view& line) override {
-        if (used_) return ReadStatus::end_of_file;
-        used_ = true;
-        line = line_;
-        return ReadStatus::ok;
-    }
-
-private:
-    std::string_view line_;
-    bool used_ = false;
-};
-
-// The field of a schedule line that cannot be read, as a message tells it:
-// `cannot read "x" (columns 2-3, the month) as an integer`.
-std::string unreadable_field(std::string_view line) {
-    struct Field {
-        int first, last;  // columns
-        const char* name;
-    };
-    constexpr Field kFields[14] = {{2, 3, "the month"}, {5, 6, "the day"},   {8, 15, "HUSC"},   {17, 18, "MGT_OP"},
-                                   {20, 23, "MGT1I"},   {25, 27, "MGT2I"},   {29, 30, "MGT3I"}, {32, 43, "MGT4"},
-                                   {45, 50, "MGT5"},    {52, 62, "MGT6"},    {64, 67, "MGT7"},  {69, 74, "MGT8"},
-                                   {76, 80, "MGT9"},    {81, 92, "MGT10I"}};
-    ScheduleLine s;
-    const std::array<InItem, 14> items = schedule_items(s);
-    for (int k = 1; k <= 14; ++k) {
-        OneLine src(line);
-        if (read_layout(schedule_layout(), src, items.data(), k) != ReadStatus::bad_value) continue;
-        const Field& f = kFields[k - 1];
-        std::string_view text;
-        if (line.size() >= static_cast<std::size_t>(f.first)) text = line.substr(f.first - 1, f.last - f.first + 1);
-        const std::size_t a = text.find_first_not_of(' ');
-        text = a == std::string_view::npos ? std::string_view() : text.substr(a, text.find_last_not_of(' ') - a + 1);
-        return "cannot read \"" + std::string(text) + "\" (columns " + std::to_string(f.first) + "-" +
-               std::to_string(f.last) + ", " + f.name + ") as " +
-               (items[static_cast<std::size_t>(k - 1)].kind == InItem::Kind::Int ? "an integer" : "a real number");
-    }
-    return "cannot read the line";
+// The field of a schedule line that could not be read, as a message tells
+// it: `cannot read "x" (columns 2-3, the month) as an integer`.
+std::string unreadable_field(const FieldReadFault& f) {
+    constexpr const char* kFields[14] = {"the month", "the day", "HUSC",  "MGT_OP", "MGT1I", "MGT2I", "MGT3I",
+                                         "MGT4",      "MGT5",    "MGT6",  "MGT7",   "MGT8",  "MGT9",  "MGT10I"};
+    if (f.item < 1 || f.item > 14) return "cannot read the line";
+    std::string_view text = f.text;
+    const std::size_t a = text.find_first_not_of(' ');
+    text = a == std::string_view::npos ? std::string_view() : text.substr(a, text.find_last_not_of(' ') - a + 1);
+    return "cannot read \"" + std::string(text) + "\" (columns " + std::to_string(f.column) + "-" +
+           std::to_string(f.column + f.width - 1) + ", " + kFields[f.item - 1] + ") as " +
+           (f.kind == InItem::Kind::Int ? "an integer" : "a real number");
 }
 
 void title(Unit& u) { u.req_skip(1); }
@@ -504,7 +462,7 @@ void read_schedule(Parm& p, Unit& u, int j) {
         const int op = s.mgt_op;
         if (op < 0) input_error(u, "operation code " + std::to_string(op) + " is not an operation");
         if ((prev == 0 || prev == kEndOfYear) && op == 0) {
-            refuse_rows_after_the_end(u, st == ReadStatus::bad_value ? unreadable_field(u.last_line()) : std::string());
+            refuse_rows_after_the_end(u, st == ReadStatus::bad_value ? unreadable_field(u.fmt_fault()) : std::string());
             return;
         }
         if (op == 2 || op == 10) {

@@ -203,7 +203,7 @@ private:
 
 }  // namespace
 
-ReadStatus read_layout(const Layout& fmt, LineSource& src, const InItem* items, int nitems) {
+ReadStatus read_layout(const Layout& fmt, LineSource& src, const InItem* items, int nitems, FieldReadFault* fault) {
     std::string_view line;
     if (const ReadStatus st = src.next_line(line); st != ReadStatus::ok) return st;
     long pos = 0;
@@ -243,11 +243,17 @@ ReadStatus read_layout(const Layout& fmt, LineSource& src, const InItem* items, 
         for (int r = 0; r < s.repeat; ++r) {
             if (cur.done()) return ReadStatus::ok;
             const InItem& it = cur.item();
+            const auto bad = [&] {
+                if (fault != nullptr) {
+                    *fault = {field(line, pos, s.w), static_cast<int>(pos) + 1, s.w, cur.item_number(), it.kind};
+                }
+                return ReadStatus::bad_value;
+            };
             switch (s.kind) {
             case Kind::Int: {
                 if (it.kind != InItem::Kind::Int) wrong_kind(fmt, cur.item_number());
                 int v = 0;
-                if (!parse_int(field(line, pos, s.w), v)) return ReadStatus::bad_value;
+                if (!parse_int(field(line, pos, s.w), v)) return bad();
                 *static_cast<int*>(cur.element()) = v;
                 pos += s.w;
                 break;
@@ -257,7 +263,7 @@ ReadStatus read_layout(const Layout& fmt, LineSource& src, const InItem* items, 
             case Kind::Sci: {
                 if (it.kind != InItem::Kind::Real) wrong_kind(fmt, cur.item_number());
                 float v = 0.0f;
-                if (!parse_real(field(line, pos, s.w), s.d, v)) return ReadStatus::bad_value;
+                if (!parse_real(field(line, pos, s.w), s.d, v)) return bad();
                 *static_cast<float*>(cur.element()) = v;
                 pos += s.w;
                 break;

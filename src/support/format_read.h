@@ -24,11 +24,25 @@
 // errors: fatal() with the layout text.
 #pragma once
 
+#include <string_view>
+
 #include "support/io_items.h"
 #include "support/layout.h"
 
 namespace zelk {
 
-ReadStatus read_layout(const Layout& fmt, LineSource& src, const InItem* items, int nitems);
+// What a read that ended with bad_value found, where `fault` is given: the
+// field as written (a view of the source's line), its first column (from 1)
+// and width, and the item (from 1) it was for, with that item's kind.
+struct FieldReadFault {
+    std::string_view text;
+    int column = 0;
+    int width = 0;
+    int item = 0;
+    InItem::Kind kind = InItem::Kind::Int;
+};
+
+ReadStatus read_layout(const Layout& fmt, LineSource& src, const InItem* items, int nitems,
+                       FieldReadFault* fault = nullptr);
 
 }  // namespace zelk

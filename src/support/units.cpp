@@ -370,7 +370,7 @@ ReadStatus Unit::read_list_items(const InItem* items, int nitems) {
 ReadStatus Unit::read_fmt_items(const Layout& fmt, const InItem* items, int nitems) {
     last_read_ = LastRead::fmt;
     fmt_text_ = fmt.text();
-    return read_layout(fmt, *this, items, nitems);
+    return read_layout(fmt, *this, items, nitems, &fmt_fault_);
 }
 
 void Unit::fail_read(ReadStatus st) const {

@@ -116,6 +116,9 @@ public:
         return passed < 0 ? line_no_ : list_first_ + passed;
     }
     static constexpr int kListLines = 64;
+    // What the last edit-descriptor read that could not read a field found
+    // there (valid until the next such read).
+    const FieldReadFault& fmt_fault() const { return fmt_fault_; }
     // The last line read (valid while the unit stays open on this file).
     std::string_view last_line() const { return last_line_; }
     // Where the file's name was given (for example: subbasin file
@@ -312,6 +315,7 @@ private:
     int list_count_ = 0;
     int list_first_ = 0;
     std::string_view fmt_text_;
+    FieldReadFault fmt_fault_;
 
     // Writing.
     std::FILE* file_ = nullptr;

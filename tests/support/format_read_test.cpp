@@ -99,6 +99,26 @@ TEST(FormatRead, BadValueKeepsEarlierItemsAndLeavesTheRest) {
     EXPECT_EQ(a, 1);
     EXPECT_EQ(b, -1);
     EXPECT_EQ(c, -1);
+    // the fault names the field, its columns and the item it was for
+    LinesSource again({"   1  x    3"});
+    FieldReadFault fault;
+    EXPECT_EQ(read_layout(lay, again, items, 3, &fault), ReadStatus::bad_value);
+    EXPECT_EQ(fault.text, "  x ");
+    EXPECT_EQ(fault.column, 5);
+    EXPECT_EQ(fault.width, 4);
+    EXPECT_EQ(fault.item, 2);
+    EXPECT_EQ(fault.kind, InItem::Kind::Int);
+    int n = 0;
+    float r = 0.0f;
+    LinesSource real({" 7  2.x"});
+    const InItem two[] = {in(n), in(r)};
+    EXPECT_EQ(read_layout(compile_layout("(1x,i1,2x,f3.1)"), real, two, 2, &fault), ReadStatus::bad_value);
+    EXPECT_EQ(n, 7);
+    EXPECT_EQ(fault.text, "2.x");
+    EXPECT_EQ(fault.column, 5);
+    EXPECT_EQ(fault.width, 3);
+    EXPECT_EQ(fault.item, 2);
+    EXPECT_EQ(fault.kind, InItem::Kind::Real);
     // end of file at the first line: nothing is stored
     LinesSource empty({});
     EXPECT_EQ(read_layout(lay, empty, items, 3), ReadStatus::end_of_file);
