@@ -387,20 +387,18 @@ void Unit::fail_read(ReadStatus st) const {
     }
     std::string m = unit_head("input error", number_, name_);
     if (st == ReadStatus::end_of_file) {
-        // A file with nothing in it is told as a missing one is, with the
-        // line that named it.
+        // A file with nothing in it, or cut short, is told as a missing one
+        // is, with the line that named it.
         if (data_.empty()) {
             m += ": the file is empty";
-            m += origin_note(origin_);
         } else if (blank()) {
             m += ": the file has only blank lines";
-            m += origin_note(origin_);
         } else {
             m += ": end of file after line ";
             m += std::to_string(line_no_);
             m += " where more lines are required";
         }
-        fatal(m);
+        fatal(m + origin_note(origin_));
     }
     m += ", line ";
     m += std::to_string(line_no_);

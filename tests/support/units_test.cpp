@@ -435,7 +435,8 @@ TEST_F(UnitsTest, EmptyOrBlankFileTellsWhereItWasNamed) {
             t.open_read(103, path("x.rte")).set_origin(origin);
             t.unit(103).req_skip(3);
         },
-        ::testing::ExitedWithCode(1), "x\\.rte\": end of file after line 2 where more lines are required");
+        ::testing::ExitedWithCode(1),
+        std::string("x\\.rte\": end of file after line 2 where more lines are required") + named);
     UnitTable t;
     EXPECT_FALSE(t.open_read(103, path("x.rte")).blank());
     EXPECT_TRUE(t.open_read(104, path("none.rte")).blank());
