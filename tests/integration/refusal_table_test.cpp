@@ -164,6 +164,58 @@ const FileRow kFileRows[] = {
                           R"("fert\.dat" \(file\.cio line 52\))"},
 };
 
+// Lines of a file of the one-year copy inserted, replaced or swapped:
+// each edit ends the run with a message naming the file and the line, or
+// the file and the line that named it.
+struct EditRow {
+    const char* file;
+    const char* edit;  // "insert" `text` before `line` (one past the last appends), "replace" it, "swap" with `other`
+    int line;
+    const char* text;
+    int other;
+    const char* message;
+};
+const EditRow kEditRows[] = {
+    // A reservoir file named where a subbasin file was is read as one and
+    // found cut short.
+    {"fig.fig", "swap", 8, "", 24,
+     R"(file "000040000\.res": end of file after line \d+ where more lines are required \(named in routing )"
+     R"(command file "fig\.fig", line 8\))"},
+};
+
+// Edits of the same kind that the program accepts: each runs to a normal
+// end, with the tables of the unchanged copy where `same` says so.
+struct AcceptedEditRow {
+    const char* file;
+    const char* edit;
+    int line;
+    const char* text;
+    int other;
+    bool same;
+};
+const AcceptedEditRow kAcceptedEditRows[] = {
+    {"fig.fig", "insert", 40, "", 0, true},  // a blank line after the finish line
+};
+
+// The edit of a row applied to the lines of its file.
+void apply_edit(std::vector<std::string>& lines, const std::string& edit, int line, const std::string& text,
+                int other) {
+    const auto at = [&](int n) -> std::string& {
+        if (n < 1 || n > static_cast<int>(lines.size())) ADD_FAILURE() << "no line " << n;
+        return lines[static_cast<std::size_t>(std::clamp(n, 1, static_cast<int>(lines.size())) - 1)];
+    };
+    if (edit == "insert") {
+        const int n = std::clamp(line, 1, static_cast<int>(lines.size()) + 1);
+        lines.insert(lines.begin() + (n - 1), text);
+    } else if (edit == "replace") {
+        at(line) = text;
+    } else if (edit == "swap") {
+        std::swap(at(line), at(other));
+    } else {
+        ADD_FAILURE() << "no edit " << edit;
+    }
+}
+
 // Values near zero, and regrowth above die-off, that trapped in the
 // checked build and ended on infinities or values that are not numbers in
 // Release (a division by the value, or an exponential of its reciprocal, or
@@ -354,6 +406,50 @@ TEST(RefusalTable, EachEmptiedFileEndsTheRunNamingWhereItWasNamed) {
         EXPECT_TRUE(std::regex_search(r.last_lines, std::regex(row.message)))
             << "expected /" << row.message << "/\n" << describe(r);
         fs::remove_all(dir);
+    }
+    fs::remove_all(base);
+}
+
+TEST(RefusalTable, EachEditedLineEndsTheRunNamingItsFile) {
+    const fs::path base = one_year_copy("edits", "daily");
+    int k = 0;
+    for (const EditRow& row : kEditRows) {
+        SCOPED_TRACE(std::string(row.file) + " " + row.edit + " at line " + std::to_string(row.line));
+        const fs::path dir = fs::temp_directory_path() / ("zelk_edits_" + std::to_string(::getpid()) + "_" +
+                                                          std::to_string(++k));
+        fs::remove_all(dir);
+        fs::copy(base, dir, fs::copy_options::recursive);
+        std::vector<std::string> lines = e2e::read_lines(dir / row.file);
+        apply_edit(lines, row.edit, row.line, row.text, row.other);
+        e2e::write_lines(dir / row.file, lines);
+        const Result r = run_in(e2e::full_program(), dir, row.file, 2, Limits{});
+        EXPECT_EQ(outcome_name(r.outcome), std::string(outcome_name(Outcome::refused))) << describe(r);
+        EXPECT_TRUE(std::regex_search(r.last_lines, std::regex(row.message)))
+            << "expected /" << row.message << "/\n" << describe(r);
+        fs::remove_all(dir);
+    }
+    fs::remove_all(base);
+}
+
+TEST(RefusalTable, EachAcceptedEditEndsNormally) {
+    const fs::path base = one_year_copy("accepted", "daily");
+    const auto unchanged = e2e::ProgramRun::of(e2e::full_program(), "accepted_unchanged", nullptr, base);
+    ASSERT_EQ(unchanged.status, 0) << unchanged.out;
+    int k = 0;
+    for (const AcceptedEditRow& row : kAcceptedEditRows) {
+        SCOPED_TRACE(std::string(row.file) + " " + row.edit + " at line " + std::to_string(row.line));
+        const auto r = e2e::ProgramRun::of(
+            e2e::full_program(), "accepted_" + std::to_string(++k),
+            [&](const std::string& dir) {
+                std::vector<std::string> lines = e2e::read_lines(fs::path(dir) / row.file);
+                apply_edit(lines, row.edit, row.line, row.text, row.other);
+                e2e::write_lines(fs::path(dir) / row.file, lines);
+            },
+            base);
+        EXPECT_EQ(r.status, 0) << r.out;
+        EXPECT_TRUE(r.files.count("fin.fin"));
+        if (row.same)
+            for (const std::string& d : e2e::byte_differences(unchanged, r)) ADD_FAILURE() << d;
     }
     fs::remove_all(base);
 }
