@@ -76,6 +76,19 @@ TEST(BadFields, FindsWhatIsNotANumberAndKeepsTheDryReachTemperature) {
     // Another table allows no NaN at all; a word holding the letters is no
     // finding.
     EXPECT_EQ(bad_fields("output.sub", {"  SUB   NaN", "  Influent Ninf"}), std::vector<std::string>{"1 9: NaN"});
+    // A field that overflows right after the value before it, a NaN or an
+    // infinity glued to a number, at the line's end or before a blank.
+    const std::vector<std::string> glued = {"     1.000**********     2.0", "   2.5NaN   1.0-Infinity",
+                                            "  12.0inf", "    3.0     4.0***"};
+    const std::vector<std::string> found = {"1 11: **********", "2 7: NaN", "2 16: -Infinity", "3 7: inf",
+                                            "4 16: ***"};
+    EXPECT_EQ(bad_fields("output.sub", glued), found);
+    // A power in a heading's unit is no finding.
+    EXPECT_EQ(bad_fields("hourq.out", {"  YEAR   DAY  HOUR   HYD (m**3)"}), std::vector<std::string>{});
+    // Glued to the water temperature column of a reach, a NaN is still
+    // that column's.
+    EXPECT_EQ(bad_fields("output.rch", {"       RCH  FLOW_OUTcms    WTMPdegc", "REACH   1    0.000E+00      0.0NaN"}),
+              std::vector<std::string>{});
 }
 
 TEST(TableDifferences, PassOverTheWaterTemperaturesAndTheRunTimeOnly) {

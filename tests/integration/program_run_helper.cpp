@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdlib>
 #include <fstream>
 #include <regex>
@@ -172,22 +173,36 @@ std::string without_run_time(const std::string& text) {
 // of asterisks (a value too wide for it), as "line column: field", but the
 // NaN the file may hold by rule.
 std::vector<std::string> bad_fields(const std::string& name, const std::vector<std::string>& lines) {
-    static const std::regex bad(R"((^|[ \t])([-+]?(nan|NaN|NAN|inf|Inf|INF|Infinity|infinity)|\*+)(?=[ \t]|$))");
+    // A NaN or an infinity wherever it is not part of a word (a value may
+    // follow the one before it without a blank).
+    static const std::regex bad(R"((^|[^A-Za-z])([-+]?(nan|NaN|NAN|Infinity|infinity|inf|Inf|INF))(?![A-Za-z]))");
     const auto allowed = kMayBeNaN.count(name) ? spans(lines, kMayBeNaN.at(name))
                                                : std::vector<std::pair<std::size_t, std::size_t>>{};
+    const auto letter = [](char c) { return std::isalpha(static_cast<unsigned char>(c)) != 0; };
+    const auto alnum = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; };
     std::vector<std::string> out;
     for (std::size_t n = 0; n < lines.size(); ++n) {
         const std::string& l = lines[n];
-        bool suspect = l.find('*') != std::string::npos;
+        std::vector<std::pair<std::size_t, std::string>> found;
+        // A field of asterisks wherever it stands, but a power in a unit of
+        // a heading ("(m**3)": a letter before, a letter or digit after).
+        for (std::size_t at = l.find('*'); at != std::string::npos; at = l.find('*', at)) {
+            std::size_t e = at;
+            while (e < l.size() && l[e] == '*') ++e;
+            const bool power = at > 0 && letter(l[at - 1]) && e < l.size() && alnum(l[e]);
+            if (!power) found.emplace_back(at, l.substr(at, e - at));
+            at = e;
+        }
+        bool suspect = false;
         for (const char* t : {"nan", "NaN", "NAN", "inf", "Inf", "INF"}) suspect = suspect || l.find(t) != std::string::npos;
-        if (!suspect) continue;
-        for (auto it = std::sregex_iterator(l.begin(), l.end(), bad); it != std::sregex_iterator(); ++it) {
+        for (auto it = std::sregex_iterator(l.begin(), l.end(), bad); suspect && it != std::sregex_iterator(); ++it) {
             const std::size_t at = static_cast<std::size_t>(it->position(2));
             const std::string field = (*it)[2].str();
             const bool nan = field == "NaN" || field == "nan" || field == "NAN";
-            if (nan && in_spans(at, allowed)) continue;
-            out.push_back(std::to_string(n + 1) + " " + std::to_string(at + 1) + ": " + field);
+            if (!(nan && in_spans(at, allowed))) found.emplace_back(at, field);
         }
+        std::sort(found.begin(), found.end());
+        for (const auto& [at, field] : found) out.push_back(std::to_string(n + 1) + " " + std::to_string(at + 1) + ": " + field);
     }
     return out;
 }
