@@ -43,6 +43,11 @@ constexpr float kHumusNp = 25.0f;         // humus N:P when its organic P is abs
 constexpr float kActivePool = 1.0e-5f;    // less residue or manure than this does not decompose, kg/ha
 constexpr float kAirLimit = 0.1f;         // air-filled pores at or below which nitrate denitrifies
 constexpr float kRatioCap = 1.0e4f;       // ratios beyond this act as infinite in fcnnew
+// Air-filled pores below which (a layer far above saturation) the aeration
+// factor's quotient of / (of + e^(-20 of)) is below 1e-33, far below what
+// 0.5 + 0.5 x quotient can show in single precision: the factor is its
+// limit of 0.5 there, and e^(-20 of) would overflow below about -2.2.
+constexpr float kFloodedVoids = -2.0f;
 
 float cube(float x) { return x * x * x; }
 
@@ -102,6 +107,7 @@ float fwf(float fc, float sw, float wp) {
 float fof(float voids, float por) {
     float of;
     if (voids < kAirLimit) {
+        if (voids < kFloodedVoids) return 0.5f;
         of = 0.2f * voids / kAirLimit;
     } else {
         of = por > kAirLimit ? 0.2f + 0.8f * (voids - kAirLimit) / (por - kAirLimit) : 1.0f;

@@ -54,7 +54,9 @@ float fcgd(float t);
 float fwf(float fc, float sw, float wp);
 
 // Aeration factor at the air-filled pore fraction voids of a soil of
-// porosity por: 0.5 with no air, toward 1 as the soil dries.
+// porosity por: 0.5 with no air, toward 1 as the soil dries; a little
+// below 0.5 when the layer holds more water than at saturation (voids
+// below 0), back to 0.5 as it holds far more.
 float fof(float voids, float por);
 
 // Carbon saturation of the humus, % of the soil mass, at clay %.

@@ -14,8 +14,8 @@
 // layer (kg/ha; under carbon model 1 the humus N in sol_n as well, under
 // carbon model 2 the humus N in sol_hpn and the fresh N in the litter N),
 // bz_perc, sep_tsincefail; pot_vol (mm) of an HRU with a pothole (pot_fr
-// above 0); surfq, surqno3, surqsolp, qday and surf_bs(1, j) for a failing
-// septic system.
+// above 0); surfq, surqno3, surqsolp, qday and surf_bs(1, j) for septic
+// effluent that reaches the surface.
 // surface_excess reads brt(j), ievent, nstep; changes surfq(j), qday and
 // the runoff lag store surf_bs(1, j), in sub-daily runs hhqday and
 // hhsurf_bs(1, j, step) (mm).
@@ -173,9 +173,11 @@ float push_up(Parm& p, int j, int ly) {
     return carry;
 }
 
-// Effluent of a failing septic system that layer 1 cannot hold runs off at
-// the surface with its nitrate and soluble P, through the runoff lag store
-// (by step in sub-daily runs).
+// Effluent that layer 1 cannot hold runs off at the surface with its
+// nitrate and soluble P, through the runoff lag store (by step in sub-daily
+// runs). A failing system's count of days toward its rehabilitation starts
+// when its effluent first reaches the surface; an active system's starts no
+// count.
 void septic_to_surface(Parm& p, int j) {
     const float e1 = p.sol_st(1, j) - p.sol_ul(1, j);
     p.sol_st(1, j) = p.sol_ul(1, j);
@@ -183,11 +185,14 @@ void septic_to_surface(Parm& p, int j) {
     p.surqno3(j) += take(p.sol_no3(1, j), l.no3);
     p.surqsolp(j) += take(p.sol_solp(1, j), l.solp);
     surface_excess(p, j, e1);
-    if (p.sep_tsincefail(j) == 0) p.sep_tsincefail(j) = 1;
+    if (p.isep_opt(j) == 2 && p.sep_tsincefail(j) == 0) p.sep_tsincefail(j) = 1;
 }
 
-// Water above saturation climbs up from the failing biozone layer ly.
-void failing_septic_excess(Parm& p, int j, int ly) {
+// Water above saturation climbs up from the biozone layer ly, which passes
+// water down only as its clogging lets it (none when failing): each layer
+// that then holds more than at saturation passes its excess up with the
+// effluent loads it carries, and what layer 1 cannot hold runs off.
+void septic_excess_up(Parm& p, int j, int ly) {
     for (int ii = ly; ii >= 2; --ii) {
         bool moved = false;
         const float e = p.sol_st(ii, j) - p.sol_ul(ii, j);
@@ -367,23 +372,20 @@ void percmacro(Parm& p) {
 
 float sat_excess(Parm& p, int ly) {
     const int j = p.ihru;
-    switch (p.isep_opt(j)) {
-    case 0: {
-        const float excess = p.sol_st(ly, j) - p.sol_ul(ly, j);
-        if (excess <= 0.0001f) return 0.0f;
-        if (ly < p.sol_nly(j)) {
-            p.sepday += excess;
-            p.sol_st(ly, j) = p.sol_ul(ly, j);
-            return 0.0f;
-        }
-        return push_up(p, j, ly);
-    }
-    case 2:
-        if (ly == p.i_sep(j) && p.sol_st(ly, j) > 0.0f) failing_septic_excess(p, j, ly);
-        return 0.0f;
-    default:  // an active system keeps its biozone's water
+    // The biozone of a septic system, active or failing, keeps no water
+    // above saturation: it goes up with the effluent loads it carries.
+    if (p.isep_opt(j) != 0 && ly == p.i_sep(j)) {
+        if (p.sol_st(ly, j) > 0.0f) septic_excess_up(p, j, ly);
         return 0.0f;
     }
+    const float excess = p.sol_st(ly, j) - p.sol_ul(ly, j);
+    if (excess <= 0.0001f) return 0.0f;
+    if (ly < p.sol_nly(j)) {
+        p.sepday += excess;
+        p.sol_st(ly, j) = p.sol_ul(ly, j);
+        return 0.0f;
+    }
+    return push_up(p, j, ly);
 }
 
 }  // namespace zelk

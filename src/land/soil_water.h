@@ -38,9 +38,10 @@ void percmicro(Parm& p, int ly);
 void percmacro(Parm& p);
 
 // Water above saturation in layer ly after percolation: moved down
-// (sepday), pushed up from the bottom layer, or, in a failing septic
-// biozone, carried up to the surface with its effluent loads. Returns what
-// the bottom layer's push left above layer 1 (mm), else 0.
+// (sepday), pushed up from the bottom layer, or, in the biozone of a septic
+// system (active or failing), carried up, and what layer 1 cannot hold to
+// the surface, with its effluent loads. Returns what the bottom layer's
+// push left above layer 1 (mm), else 0.
 float sat_excess(Parm& p, int ly);
 
 // Tile flow qtile by the drain spacing equations (Hooghoudt, or Kirkham

@@ -6,11 +6,15 @@
 // off with sediment.
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <limits>
 
 #include "carbon_fixture.h"
 #include "land/carbon.h"
 #include "management/graze.h"
+#include "support/fp_traps.h"
 
 namespace zelk {
 namespace {
@@ -21,6 +25,37 @@ using carbon_test::open_profile_file;
 using carbon_test::TempDir;
 
 // ---- factor functions
+
+// The aeration factor as the formula gives it in single precision, with
+// e^(-20 of) free to overflow to infinity (the floating-point traps off).
+float fof_formula(float voids, float por) {
+    const FpTrapsOff quiet;
+    const float of = voids < 0.1f ? 0.2f * voids / 0.1f : 0.2f + 0.8f * (voids - 0.1f) / (por - 0.1f);
+    volatile float e = std::exp(-20.0f * of);  // kept in memory: no folding past the overflow
+    return 0.5f + 0.5f * of / (of + e);
+}
+
+TEST(CarbonFactors, AerationOfALayerAboveSaturation) {
+    // A layer holding more water than at saturation has negative air-filled
+    // pores: the factor dips a little below 0.5 just past saturation and
+    // comes back to 0.5 as the excess grows, where e^(-20 of) overflows (of
+    // below -4.44, voids below -0.222). It is the formula's own value,
+    // bit for bit, at every such fraction down to -1e7, also past the
+    // overflow, where the formula's float value is exactly 0.5.
+    EXPECT_LT(fof(-0.01f, 0.45f), 0.5f);
+    EXPECT_NEAR(fof(-0.01f, 0.45f), 0.5f - 0.5f * 0.02f / (std::exp(0.4f) - 0.02f), 1e-6f);
+    EXPECT_EQ(fof(-0.5f, 0.45f), 0.5f);
+    EXPECT_EQ(fof(-1.0e6f, 0.45f), 0.5f);
+    EXPECT_EQ(fof(-std::numeric_limits<float>::max(), 0.45f), 0.5f);  // no overflow on the way
+    int checked = 0;
+    for (float voids = 0.1f; voids > -1.0e7f; voids = voids > -1.0f ? voids - 0.0001f : voids * 1.01f) {
+        const float got = fof(voids, 0.45f);
+        const float want = fof_formula(voids, 0.45f);
+        ASSERT_EQ(std::bit_cast<std::uint32_t>(got), std::bit_cast<std::uint32_t>(want)) << "voids " << voids;
+        ++checked;
+    }
+    EXPECT_GT(checked, 10000);
+}
 
 TEST(CarbonFactors, TableOfValuesWorkedByHand) {
     struct Case {

@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <memory>
+#include <string>
 
 #include "common/test_sizes.h"
 #include "land/soil_column.h"
@@ -384,6 +385,111 @@ TEST(Percmain, ActiveBiozoneTakesTheEffluentAndLimitsPercolation) {
     EXPECT_NEAR(p->sol_orgp(2, 1), 0.12f, 1e-6f);
     EXPECT_NEAR(p->sol_fop(2, 1), 0.12f, 1e-6f);
     EXPECT_NEAR(p->bio_bod(1), 6.0f, 1e-5f);
+}
+
+// The septic layer of low conductivity (0.5 mm/h: at most 12 mm a day pass
+// down) under 30 mm of effluent a day, in an active or a failing state.
+std::unique_ptr<Parm> overloaded_biozone(int opt) {
+    auto p = three_layers(3.5f, 98.0f, 150.0f);
+    septic(*p, opt);
+    p->qstemm(1) = 30.0f;
+    p->sol_k(2, 1) = 0.5f;
+    soil_factors(*p, 1);
+    p->brt(1) = 0.5f;
+    return p;
+}
+
+TEST(Percmain, BiozoneWaterAboveSaturationRisesToTheSurfaceWithItsLoads) {
+    // Layer 1 passes 1.492834 mm (st 2, as above). Active: layer 2 holds
+    // 98 + 1.492834 + 30 = 129.492834, 69.492834 above field capacity; keff =
+    // 0.5 (the excess fills the pores), tt = 80 h, perc = 69.492834 (1 -
+    // exp(-0.3)) = 18.0 is cut to 24 keff = 12 mm: bz_perc 12, lat =
+    // 0.024 x 1007.646 x 0.5 x 0.05 / 50 = 0.012092. Its st 117.480742 is
+    // 17.480742 above saturation: up to layer 1 (19.480742), which keeps 4
+    // and sends e1 = 15.480742 mm to the surface. Failing: nothing passes
+    // down, the same lateral flow: e1 = 27.480742. Either way
+    // every layer ends within its saturation, the water and the nitrate
+    // balance, and only a failing system starts its count toward
+    // rehabilitation.
+    struct Case {
+        int opt;
+        float down, lat, e1;
+        int tsincefail;
+    } cases[] = {{1, 12.0f, 0.012092f, 15.480742f, 0}, {2, 0.0f, 0.012092f, 27.480742f, 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE("septic state " + std::to_string(c.opt));
+        auto p = overloaded_biozone(c.opt);
+        const float n_before = 30.0f + 21.0f * 0.3f;  // the profile's nitrate with the effluent's
+        percmain(*p);
+        EXPECT_NEAR(p->sol_prk(2, 1), c.down, 1e-4f);
+        if (c.opt == 1) {
+            EXPECT_NEAR(p->bz_perc(1), 12.0f, 1e-5f);
+        }
+        EXPECT_NEAR(p->flat(2, 1), c.lat, 2e-5f);
+        EXPECT_FLOAT_EQ(p->sol_st(2, 1), 100.0f);
+        EXPECT_FLOAT_EQ(p->sol_st(1, 1), 4.0f);
+        EXPECT_NEAR(p->surfq(1), c.e1, 5e-4f);
+        EXPECT_NEAR(p->qday, 0.5f * c.e1, 5e-4f);
+        EXPECT_EQ(p->sep_tsincefail(1), c.tsincefail);
+        for (int ly = 1; ly <= 3; ++ly) EXPECT_LE(p->sol_st(ly, 1), p->sol_ul(ly, 1)) << "layer " << ly;
+        EXPECT_NEAR(3.5f + 98.0f + 150.0f + 30.0f, p->sol_sw(1) + p->latq(1) + p->sepbtm(1) + p->surfq(1), 1e-3f);
+        EXPECT_NEAR(p->surqno3(1), 0.21f * c.e1, 1e-4f);
+        EXPECT_NEAR(p->sol_no3(1, 1) + p->sol_no3(2, 1) + p->sol_no3(3, 1) + p->surqno3(1), n_before, 1e-4f);
+    }
+}
+
+TEST(Percmain, ADayAfterDayOverloadedActiveBiozoneKeepsEveryLayerWithinSaturation) {
+    // Sixty days of 30 mm of effluent, 12 of which the biozone passes
+    // down, and 8 mm of rain every third day: the biozone and the layers
+    // above it stay within saturation day by day, and so does the bottom
+    // layer, which fills and pushes its excess back up (to the day's
+    // runoff, as the HRU day places it); the system stays active, and what
+    // came in is in the soil or has left it.
+    auto p = overloaded_biozone(1);
+    const double start = 3.5 + 98.0 + 150.0;
+    double in = 0, out = 0;
+    for (int day = 1; day <= 60; ++day) {
+        SCOPED_TRACE("day " + std::to_string(day));
+        for (int ly = 1; ly <= 3; ++ly) {
+            p->sol_prk(ly, 1) = 0.0f;
+            p->flat(ly, 1) = 0.0f;
+        }
+        p->latq(1) = p->sepbtm(1) = p->surfq(1) = p->qday = 0.0f;
+        p->inflpcp = day % 3 == 0 ? 8.0f : 0.0f;
+        p->surf_bs(1, 1) = 0.0f;
+        surface_excess(*p, 1, percmain(*p));
+        in += static_cast<double>(p->inflpcp) + 30.0;
+        out += static_cast<double>(p->latq(1)) + static_cast<double>(p->sepbtm(1)) + static_cast<double>(p->surfq(1));
+        for (int ly = 1; ly <= 3; ++ly) ASSERT_LE(p->sol_st(ly, 1), p->sol_ul(ly, 1)) << "layer " << ly;
+        EXPECT_GT(p->surfq(1), 10.0f);
+        EXPECT_EQ(p->isep_opt(1), 1);
+        EXPECT_EQ(p->sep_tsincefail(1), 0);
+    }
+    EXPECT_NEAR(start + in, static_cast<double>(p->sol_sw(1)) + out, 0.01);
+}
+
+TEST(Percmain, TheOtherLayersOfASepticHruHoldNoMoreThanAtSaturation) {
+    // A frozen top layer takes 20 mm of melt and passes nothing by
+    // percolation: what it holds above saturation moves down, in an HRU with
+    // a septic system, active or failing, as in one without; the bottom
+    // layer, on the impervious layer, pushes what it holds above
+    // saturation back up.
+    for (const int opt : {0, 1, 2}) {
+        SCOPED_TRACE("septic state " + std::to_string(opt));
+        auto p = three_layers(3.5f, 70.0f, 240.0f);
+        if (opt != 0) septic(*p, opt);
+        p->sol_tmp(1, 1) = 0.0f;
+        p->dep_imp(1) = 1000.0f;  // no seepage below the profile
+        p->inflpcp = 20.0f;
+        const float more = percmain(*p);
+        EXPECT_FLOAT_EQ(p->sol_st(1, 1), 4.0f);
+        EXPECT_NEAR(p->sol_prk(1, 1), 23.5f - 4.0f, 1e-4f);
+        EXPECT_EQ(p->sepbtm(1), 0.0f);
+        for (int ly = 1; ly <= 3; ++ly) EXPECT_LE(p->sol_st(ly, 1), p->sol_ul(ly, 1)) << "layer " << ly;
+        const float effluent = opt != 0 ? 6.0f : 0.0f;
+        EXPECT_NEAR(3.5f + 70.0f + 240.0f + 20.0f + effluent, p->sol_sw(1) + p->latq(1) + p->surfq(1) + more,
+                    1e-3f);
+    }
 }
 
 TEST(Percmain, FailingBiozoneSendsItsWaterToTheSurface) {
