@@ -237,6 +237,7 @@ struct AcceptedEditRow {
 };
 const AcceptedEditRow kAcceptedEditRows[] = {
     {"fig.fig", "insert", 40, "", 0, true},  // a blank line after the finish line
+    {"000010001.hru", "insert", 2, "", 0, true},  // a blank line before HRU_FR
 };
 
 // The edit of a row applied to the lines of its file.
