@@ -366,20 +366,20 @@ constexpr int kScheduleFields = 14;
 // a field from `unread` on was not read (the line could not be read there,
 // and such fields are 0): the message tells what could not be read.
 void check_row_numbers(const Parm& p, const Unit& u, const ScheduleLine& s, int unread) {
-    const auto read = [&](int field, std::string_view what) {
+    const auto require_read = [&](int field, std::string_view what) {
         if (field < unread) return;
         input_error(u, unreadable_field(u.fmt_fault()) + ": read up to it, the line gives no " + std::string(what));
     };
     const auto plant = [&](int n) {
-        read(kMgt1iField, "plant number");
+        require_read(kMgt1iField, "plant number");
         check_plant_number(p, u, "plant number", n);
     };
     const auto fertilizer = [&](std::string_view what, int field, int n) {
-        read(field, what);
+        require_read(field, what);
         check_number(u, what, n, p.fminn.extent(1), database_entries(p, BasinFile::fert, "fertilizer"));
     };
     const auto pesticide = [&](int n) {
-        read(kMgt1iField, "pesticide number");
+        require_read(kMgt1iField, "pesticide number");
         check_number(u, "pesticide number", n, p.nope.extent(1), database_entries(p, BasinFile::pest, "pesticide"));
     };
     switch (s.mgt_op) {
@@ -387,7 +387,7 @@ void check_row_numbers(const Parm& p, const Unit& u, const ScheduleLine& s, int 
         case 3: fertilizer("fertilizer number", kMgt1iField, s.mgt1i); break;
         case 4: pesticide(s.mgt1i); break;
         case 6:
-            read(kMgt1iField, "tillage number");
+            require_read(kMgt1iField, "tillage number");
             check_number(u, "tillage number", s.mgt1i, p.deptil.extent(1),
                          database_entries(p, BasinFile::till, "tillage"));
             break;
