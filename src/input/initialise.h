@@ -37,7 +37,8 @@ void soil_phys(Parm& p);
 void rteinit(Parm& p);
 
 // Ends the run when the HRU fractions of a subbasin that has HRUs add up to
-// more than 1 % off 1, naming the subbasin file, the sum and its HRUs.
+// more than 1 % off 1, naming the subbasin file, the sum and its HRUs; one
+// message names every such subbasin (the first few with their HRUs).
 void check_hru_fractions(const Parm& p);
 
 // Water-use withdrawals as HRU shares; a zero irrigation limit takes the

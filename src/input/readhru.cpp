@@ -177,9 +177,13 @@ void readhru(Parm& p) {
     Unit& u = p.units.unit(kHruUnit);
 
     skip_line(u);
-    float* const required[] = {&p.hru_fr(j),    &p.slsubbsn(j), &p.hru_slp(j), &p.ov_n(j),
-                               &p.lat_ttime(j), &p.lat_sed(j),  &p.slsoil(j)};
     const Bound* b = kHruBounds;
+    req_bounded(u, p.hru_fr(j), *b++);
+    // The line that gave it (line 2 unless blank lines come before it), for
+    // the check of the subbasin's fractions after the input.
+    p.hru_fr_line(j) = u.line_number();
+    float* const required[] = {&p.slsubbsn(j), &p.hru_slp(j), &p.ov_n(j), &p.lat_ttime(j), &p.lat_sed(j),
+                               &p.slsoil(j)};
     for (float* v : required) {
         req_bounded(u, *v, *b++);
     }

@@ -18,9 +18,11 @@
 // line first, end the schedule; a schedule line with an operation after
 // that end, or a negative operation code, ends the run naming the line. A
 // line that cannot be read is taken with the fields read before the
-// faulty one (the others 0); when it ends the schedule so, the faulty value
-// is told at its line. The plant and urban land type numbers of the header
-// are told at the lines that hold them.
+// faulty one (the others 0); when it ends the schedule so, or leaves its
+// operation without the database number it needs ("1.5" or "x" where a
+// tillage number goes), the faulty value is told at its line. The plant
+// and urban land type numbers of the header are told at the lines that
+// hold them.
 
 #include <algorithm>
 #include <cmath>
@@ -352,29 +354,47 @@ void end_of_year_row(Parm& p, const Unit& u, int j, int n) {
     p.nopmx(j) += 1;
 }
 
+// The fields of a schedule line (from 1, as FieldReadFault counts them)
+// that hold database numbers.
+constexpr int kMgt1iField = 5;
+constexpr int kMgt2iField = 6;
+constexpr int kScheduleFields = 14;
+
 // The database numbers an operation refers to must be entries of their
 // database, so that the operation never looks outside it. The message names
-// the database, since an entry numbered 0 there ends it early.
-void check_row_numbers(const Parm& p, const Unit& u, const ScheduleLine& s) {
-    const auto plant = [&](int n) { check_plant_number(p, u, "plant number", n); };
-    const auto fertilizer = [&](std::string_view what, int n) {
+// the database, since an entry numbered 0 there ends it early. A number in
+// a field from `unread` on was not read (the line could not be read there,
+// and such fields are 0): the message tells what could not be read.
+void check_row_numbers(const Parm& p, const Unit& u, const ScheduleLine& s, int unread) {
+    const auto require_read = [&](int field, std::string_view what) {
+        if (field < unread) return;
+        input_error(u, unreadable_field(u.fmt_fault()) + ": read up to it, the line gives no " + std::string(what));
+    };
+    const auto plant = [&](int n) {
+        require_read(kMgt1iField, "plant number");
+        check_plant_number(p, u, "plant number", n);
+    };
+    const auto fertilizer = [&](std::string_view what, int field, int n) {
+        require_read(field, what);
         check_number(u, what, n, p.fminn.extent(1), database_entries(p, BasinFile::fert, "fertilizer"));
     };
     const auto pesticide = [&](int n) {
+        require_read(kMgt1iField, "pesticide number");
         check_number(u, "pesticide number", n, p.nope.extent(1), database_entries(p, BasinFile::pest, "pesticide"));
     };
     switch (s.mgt_op) {
         case 1: plant(s.mgt1i); break;
-        case 3: fertilizer("fertilizer number", s.mgt1i); break;
+        case 3: fertilizer("fertilizer number", kMgt1iField, s.mgt1i); break;
         case 4: pesticide(s.mgt1i); break;
         case 6:
+            require_read(kMgt1iField, "tillage number");
             check_number(u, "tillage number", s.mgt1i, p.deptil.extent(1),
                          database_entries(p, BasinFile::till, "tillage"));
             break;
         case 9:  // grazing that leaves manure (given, or 0.95 of what is eaten)
-            if (s.mgt6 > 0.0f || s.mgt4 > 0.0f) fertilizer("manure fertilizer number", s.mgt2i);
+            if (s.mgt6 > 0.0f || s.mgt4 > 0.0f) fertilizer("manure fertilizer number", kMgt2iField, s.mgt2i);
             break;
-        case 14: fertilizer("fertilizer number", s.mgt2i); break;
+        case 14: fertilizer("fertilizer number", kMgt2iField, s.mgt2i); break;
         case 15: pesticide(s.mgt1i); break;
         default: break;
     }
@@ -395,11 +415,12 @@ void check_row_values(const Unit& u, const ScheduleLine& s) {
     }
 }
 
-void store_row(Parm& p, const Unit& u, int j, int n, const ScheduleLine& s) {
+// Row n from line s, whose fields from `unread` on could not be read.
+void store_row(Parm& p, const Unit& u, int j, int n, const ScheduleLine& s, int unread) {
     check_row(p, u, n);
     // The values first: the numbers' checks compare some of them.
     check_row_values(u, s);
-    check_row_numbers(p, u, s);
+    check_row_numbers(p, u, s, unread);
     // A row without a month runs by heat units, whatever its day.
     startup_io::check_date(u, s.month, s.day, 0);
     p.idop(n, j) = jdt(p.ndays, s.day, s.month);
@@ -476,7 +497,7 @@ void read_schedule(Parm& p, Unit& u, int j) {
         if (op == 0) {
             end_of_year_row(p, u, j, n);
         } else {
-            store_row(p, u, j, n, s);
+            store_row(p, u, j, n, s, st == ReadStatus::bad_value ? u.fmt_fault().item : kScheduleFields + 1);
         }
     }
 }

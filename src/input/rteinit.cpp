@@ -20,10 +20,13 @@
 // to more than 1 % off 1 (a fraction mistyped in an HRU file, or routing
 // units whose areas do not match the subbasin's area) would spread its
 // HRUs' water and loads over the wrong area: it ends the run, named with
-// its file, the sum and its HRUs. A subbasin without HRUs has nothing to
-// add up.
+// its file, the sum and its HRUs with the lines that gave their fractions.
+// Every such subbasin is named in the one message, so that one run tells
+// them all. A subbasin without HRUs has nothing to add up.
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 
 #include "input/initialise.h"
@@ -101,11 +104,28 @@ std::string shown_fraction(float f, int digits) {
     return buf;
 }
 
-[[noreturn]] void fractions_off(const Parm& p, int k, float sum) {
+bool off_one(float sum) { return std::fabs(sum - 1.0f) > kFractionTolerance; }
+
+// A sum of fractions that is off 1 as the message shows it: to 4
+// significant digits, and to as many more as it takes to show it off 1
+// (1.0101 would read 1.01 to 4, 0.98995 would read 0.99); 9 digits give
+// the float itself.
+std::string shown_sum(float sum) {
+    constexpr int kFloatDigits = 9;
+    for (int digits = 4; digits < kFloatDigits; ++digits) {
+        const std::string s = shown_fraction(sum, digits);
+        if (off_one(std::strtof(s.c_str(), nullptr))) return s;
+    }
+    return shown_fraction(sum, kFloatDigits);
+}
+
+// Subbasin k, whose fractions add up to `sum`: its file, the sum and its
+// HRUs with their fractions and the lines that gave them.
+std::string fractions_off(const Parm& p, int k, float sum) {
     const std::string sub = object_file(p, ObjectKind::subbasin, k);
     std::string m = "subbasin " + std::to_string(k) + (sub.empty() ? "" : " (subbasin file \"" + sub + "\")") +
                     ": the area fractions of its " + std::to_string(p.hrutot(k)) + " HRUs add up to " +
-                    shown_fraction(sum, 4) + ", not to 1 (within 1 %):";
+                    shown_sum(sum) + ", not to 1 (within 1 %):";
     const UnitAreas units = routing_units_of(p, k);
     // With IROUTUNIT 1 the subbasin command has cleared the HRU files'
     // fractions: the routing units alone give them.
@@ -114,7 +134,13 @@ std::string shown_fraction(float f, int digits) {
         const int j = p.hru1(k) + n;
         const std::string hru = object_file(p, ObjectKind::hru, j);
         m += std::string(n == 0 ? " " : ", ") + "HRU " + std::to_string(j) + " " + shown_fraction(p.hru_fr(j), 6);
-        if (!hru.empty()) m += " (\"" + hru + "\"" + (rebuilt ? "" : ", HRU_FR on line 2") + ")";
+        if (hru.empty()) continue;
+        m += " (\"" + hru + "\"";
+        if (!rebuilt) {
+            const int line = p.hru_fr_line(j);
+            m += line > 0 ? ", HRU_FR on line " + std::to_string(line) : std::string(", HRU_FR");
+        }
+        m += ")";
     }
     if (rebuilt && units.count == 0) {
         m += "; with IROUTUNIT 1 of the basin file (line 131) they come from routing units alone, and no routing "
@@ -127,19 +153,47 @@ std::string shown_fraction(float f, int digits) {
         m += rebuilt ? "; with IROUTUNIT 1 of the basin file they are " + areas
                      : "; they are the HRU files' HRU_FR plus " + areas + ", since IROUTUNIT of the basin file is not 1";
     }
-    fatal(m);
+    return m;
 }
+
+// Subbasins named with their HRUs in one message, and named at all; the
+// others are counted.
+constexpr int kSubbasinsDetailed = 5;
+constexpr int kSubbasinsNamed = 40;
 
 }  // namespace
 
 void check_hru_fractions(const Parm& p) {
     const int subbasins = static_cast<int>(p.hrutot.extent(1));
+    int off = 0;
+    std::string detailed;
+    std::string named;
     for (int k = 1; k <= subbasins; ++k) {
         if (p.hrutot(k) < 1) continue;
         float sum = 0.0f;
         for (int j = p.hru1(k); j < p.hru1(k) + p.hrutot(k); ++j) sum += p.hru_fr(j);
-        if (std::fabs(sum - 1.0f) > kFractionTolerance) fractions_off(p, k, sum);
+        if (!off_one(sum)) continue;
+        off += 1;
+        if (off <= kSubbasinsDetailed) {
+            detailed += (off > 1 ? "; " : "") + fractions_off(p, k, sum);
+        } else if (off <= kSubbasinsNamed) {
+            const std::string sub = object_file(p, ObjectKind::subbasin, k);
+            named += (off > kSubbasinsDetailed + 1 ? ", " : "") + std::string("subbasin ") + std::to_string(k) +
+                     (sub.empty() ? "" : " (\"" + sub + "\")") + " " + shown_sum(sum);
+        }
     }
+    if (off == 0) return;
+    if (off == 1) fatal(detailed);
+    // Every such subbasin in one message: the first few with their HRUs,
+    // the next ones with their sums, the rest counted.
+    std::string m = "the area fractions of the HRUs of " + std::to_string(off) +
+                    " subbasins do not add up to 1 (within 1 %): " + detailed;
+    if (off > kSubbasinsDetailed) {
+        const int listed = std::min(off, kSubbasinsNamed) - kSubbasinsDetailed;
+        m += "; the sums of " + std::to_string(listed) + " more: " + named;
+        if (off > kSubbasinsNamed) m += "; and " + std::to_string(off - kSubbasinsNamed) + " more subbasins";
+    }
+    fatal(m);
 }
 
 void rteinit(Parm& p) {

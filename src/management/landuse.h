@@ -10,7 +10,7 @@ struct Parm;
 // Whether entry no_lup of the update table is due today (day i of iyr).
 // An entry dated before the day it is reached (before the start of the
 // run, or behind an entry of a later date) can never be applied: it is
-// passed over with a line in the run summary. After the last entry nothing
+// passed over with a note in the input echo. After the last entry nothing
 // is due.
 bool land_use_due(Parm& p);
 
@@ -24,7 +24,7 @@ bool land_use_due(Parm& p);
 // water-use withdrawals and the pond and wetland areas and volumes follow
 // the new fractions, and the pothole tile outflow and largest volume return
 // to their inputs. A file that lists fewer HRUs than the watershed has
-// updates only the HRUs it lists, with a line in the run summary. A missing
+// updates only the HRUs it lists, with a note in the input echo. A missing
 // file, or one without its title line, ends the run.
 void resetlu(Parm& p);
 

@@ -4,6 +4,11 @@
 // (mm), bio_ms, sol_rsd(1, j), sol_sumno3, sol_sumsolp (kg/ha), the clock
 // (iyr, i_mo, iida) and, for the harvest records, the stress-day sums and
 // the yields of the operation. Writes one line to unit 143 when imgt is 1.
+//
+// The notes of the schedules go to the input echo "input.std" (unit 24),
+// whose tables are all written before the first day: the run summary's
+// tables are written as the run goes, and a note there, which can come on
+// any day, would stand among the rows of a table.
 #include "management/mgt_log.h"
 
 #include <string>
@@ -19,7 +24,7 @@ namespace zelk {
 namespace {
 
 constexpr int kMgtUnit = 143;
-constexpr int kSummaryUnit = 26;
+constexpr int kEchoUnit = 24;  // "input.std"
 constexpr int kHeadItems = 15;
 
 // The common head, columns 1-140, followed by a record's own tail.
@@ -158,9 +163,11 @@ void mgt_log_harvest(Parm& p, int j, std::string_view name) {
     r.write(p, layouts().harvest);
 }
 
-void mgt_summary_note(Parm& p, std::string_view line) {
-    if (!p.units.is_open(UnitRole::output, kSummaryUnit)) return;
-    p.units.unit(UnitRole::output, kSummaryUnit).write_text(line);
+void mgt_echo_note(Parm& p, std::string_view line) {
+    if (!p.units.is_open(UnitRole::output, kEchoUnit)) return;
+    Unit& echo = p.units.unit(UnitRole::output, kEchoUnit);
+    echo.write_text("");
+    echo.write_text(line);
 }
 
 }  // namespace zelk

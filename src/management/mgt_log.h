@@ -6,7 +6,7 @@
 // unless imgt is 1 (the log exists only then). Names and labels are
 // right-justified in 15 columns, a longer text cut to its first 15.
 //
-// Also the notes of the management schedules in the run summary.
+// Also the notes of the management schedules in the input echo.
 #pragma once
 
 #include <string_view>
@@ -48,8 +48,9 @@ void mgt_log_harvkill(Parm& p, int j, std::string_view name, float biomass);
 // remove (245-304).
 void mgt_log_harvest(Parm& p, int j, std::string_view name);
 
-// One line in the run summary "output.std" (unit 26, when it is open): a
-// scheduled change that the run passes over, with its reason.
-void mgt_summary_note(Parm& p, std::string_view line);
+// One note in the input echo "input.std" (unit 24, when it is open), after
+// an empty line, so that it never reads as a row of the echo's last table:
+// a scheduled change that the run passes over, with its reason.
+void mgt_echo_note(Parm& p, std::string_view line);
 
 }  // namespace zelk

@@ -28,7 +28,7 @@ enum Practice : int {
 // file order, from the next pending row ioper(j). A row whose date has
 // passed before it could be reached (a date before the start of the run,
 // or one behind a later-dated row) can never be applied: it is passed over
-// with a line in the run summary, so that it holds back no later row.
+// with a note in the input echo, so that it holds back no later row.
 void schedule_ops(Parm& p, int j);
 
 // The hydraulic table wat_phi(1..13, j) of the grassed waterway of HRU j

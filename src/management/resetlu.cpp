@@ -105,8 +105,8 @@ bool land_use_due(Parm& p) {
         const int day = p.ida_lup(k);
         if (year > p.iyr || (year == p.iyr && day > p.i)) return false;  // still to come
         if (year == p.iyr && day == p.i) return true;
-        mgt_summary_note(p, entry_label(p, k) + " was reached on day " + std::to_string(p.i) + " of " +
-                                std::to_string(p.iyr) + ", after its date: it is not applied");
+        mgt_echo_note(p, entry_label(p, k) + " was reached on day " + std::to_string(p.i) + " of " +
+                             std::to_string(p.iyr) + ", after its date: it is not applied");
         p.no_lup += 1;
     }
     return false;
@@ -135,8 +135,8 @@ void resetlu(Parm& p) {
     }
     p.units.close(kUpdateUnit);
     if (n < p.nhru) {
-        mgt_summary_note(p, "land-use update file \"" + file + "\" lists " + std::to_string(n) + " of the " +
-                                std::to_string(p.nhru) + " HRUs; the others keep their land use");
+        mgt_echo_note(p, "land-use update file \"" + file + "\" lists " + std::to_string(n) + " of the " +
+                             std::to_string(p.nhru) + " HRUs; the others keep their land use");
     }
 
     rescale_to_subbasin_shares(p, fr, n, file);

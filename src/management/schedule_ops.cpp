@@ -12,8 +12,8 @@
 // grwat_spcon, grwat_w (m), grwat_l (km), grwat_s, grwat_d (m), tc_gwat
 // (h), wat_phi; 8 blai and hvsti of a plant record; 9 min_res (kg/ha);
 // 10 bmp_flag and the fixed removals bmp_sed .. bmp_bac (%). Also iops,
-// ioper and, for a row that can never be applied, a line in the run
-// summary.
+// ioper and, for a row that can never be applied, a note in the input
+// echo.
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -219,8 +219,8 @@ void schedule_ops(Parm& p, int j) {
             p.iops = k;
             apply_row(p, j, k);
         } else {
-            mgt_summary_note(p, row_label(p, j, k) + ", was reached on day " + std::to_string(p.iida) + " of " +
-                                    std::to_string(p.iyr) + ", after its date: it is not applied");
+            mgt_echo_note(p, row_label(p, j, k) + ", was reached on day " + std::to_string(p.iida) + " of " +
+                                 std::to_string(p.iyr) + ", after its date: it is not applied");
         }
         p.ioper(j) += 1;
     }

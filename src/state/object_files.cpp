@@ -48,6 +48,7 @@ void ObjectFiles::allocate(ArrayMaker& make, const Extents& e) {
     make(rch_files, "rch_files", kReachFiles, e.msub_mch_1);
     make(res_files, "res_files", kResFiles, e.mres);
     make(basin_files, "basin_files", kBasinFiles);
+    make(hru_fr_line, "hru_fr_line", e.mhru);
 }
 
 void note_file(Array2<Text<13>>& files, int n, std::string_view name) {

@@ -1,6 +1,8 @@
 // The input files of each object, as the master file, fig.fig and the
 // subbasin files name them, for the messages that send a user to the files
-// of an HRU, subbasin, reach or reservoir whose values went wrong.
+// of an HRU, subbasin, reach or reservoir whose values went wrong; and the
+// line of each HRU file that gave the HRU's area fraction, which the check
+// of the fractions after the input names.
 //
 // Set by the readers where they read the names and never changed after the
 // input; none of it is a value of the model, so the record's census,
@@ -28,6 +30,8 @@ struct ObjectFiles {
     Array2<Text<13>> rch_files;    // (2, reach): .rte, .swq
     Array2<Text<13>> res_files;    // (2, mres): .res, .lwq
     Array1<Text<13>> basin_files;  // (10): fig.fig, basin file, databases, water-quality file
+    // The line of each HRU's .hru file that gave its HRU_FR (0: none read).
+    Array1<int> hru_fr_line;  // (mhru)
     // The line of file.cio that named each of the files of BasinFile, by
     // its place (0: not noted).
     std::array<int, 8> basin_file_lines{};
@@ -43,6 +47,7 @@ struct ObjectFiles {
         v("rch_files", rch_files);
         v("res_files", res_files);
         v("basin_files", basin_files);
+        v("hru_fr_line", hru_fr_line);
     }
 };
 

@@ -4,9 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <regex>
+#include <string>
 
 #include "input/initialise.h"
 #include "state/object_files.h"
+#include "support/fatal.h"
 #include "startup_fixture.h"
 
 namespace zelk {
@@ -151,9 +154,22 @@ TEST(Rteinit, RoutingUnitsAddToTheFractionsReadWithoutTheSwitch) {
     EXPECT_FLOAT_EQ(q.hru_fr(3), 1.0f);
 }
 
+// The message check_hru_fractions ends the run with ("" when it passes).
+std::string fractions_message(const Parm& q) {
+    const FatalDeferral defer;
+    try {
+        check_hru_fractions(q);
+    } catch (const DeferredFatal& e) {
+        return e.message;
+    }
+    return {};
+}
+
 // The HRUs of a subbasin cover its area: fractions that add up to within
 // 1 % of 1 pass, others end the run naming the subbasin file, the sum and
-// the HRUs with their files; a subbasin without HRUs has none to add up.
+// the HRUs with their files and the lines that gave their fractions; a
+// subbasin without HRUs has none to add up. The sum shows the digits that
+// put it off 1 by more than 1 % (1.0101 is not 1.01, 0.98995 not 0.99).
 TEST(CheckHruFractions, FractionsOffOneEndTheRun) {
     struct Case {
         float hru1, hru2;  // fractions of subbasin 1's two HRUs
@@ -164,10 +180,12 @@ TEST(CheckHruFractions, FractionsOffOneEndTheRun) {
         {0.4f, 0.595f, nullptr},  // 0.995
         {0.4f, 0.609f, nullptr},  // 1.009
         {0.9f, 0.45f,
-         "subbasin 1 \\(subbasin file \"000010000\\.sub\"\\): the area fractions of its 2 HRUs add up to 1\\.35, not "
-         "to 1 \\(within 1 %\\): HRU 1 0\\.9 \\(\"000010001\\.hru\", HRU_FR on line 2\\), HRU 2 0\\.45 "
-         "\\(\"000010002\\.hru\", HRU_FR on line 2\\)\n"},
+         "subbasin 1 (subbasin file \"000010000.sub\"): the area fractions of its 2 HRUs add up to 1.35, not to 1 "
+         "(within 1 %): HRU 1 0.9 (\"000010001.hru\", HRU_FR on line 2), HRU 2 0.45 (\"000010002.hru\", HRU_FR on "
+         "line 4)"},
         {0.4f, 0.58f, "subbasin 1 .*add up to 0\\.98, not to 1"},
+        {0.4f, 0.6101f, "subbasin 1 .*add up to 1\\.0101, not to 1"},
+        {0.4f, 0.58995f, "subbasin 1 .*add up to 0\\.98995, not to 1"},
         {1.0e-7f, 1.0e-7f, "subbasin 1 .*add up to 2e-07, not to 1"},
     };
     for (const Case& c : cases) {
@@ -179,14 +197,88 @@ TEST(CheckHruFractions, FractionsOffOneEndTheRun) {
         note_file(q.sub_files, 1, "000010000.sub");
         note_file(q.hru_files, 1, "000010001.hru");
         note_file(q.hru_files, 2, "000010002.hru");
+        q.hru_fr_line(1) = 2;
+        q.hru_fr_line(2) = 4;  // two blank lines before it
         q.hrutot(3) = 0;  // subbasin 3 without HRUs
         q.hru_fr(4) = 0.0f;
+        const std::string m = fractions_message(q);
         if (c.message == nullptr) {
-            check_hru_fractions(q);
+            EXPECT_EQ(m, "");
+        } else if (std::string(c.message).find(".*") == std::string::npos) {
+            EXPECT_EQ(m, c.message);
         } else {
-            EXPECT_EXIT(check_hru_fractions(q), ExitedWithCode(1), c.message);
+            EXPECT_TRUE(std::regex_search(m, std::regex(c.message))) << m;
         }
     }
+    // The run ends on it.
+    auto p = basin();
+    p->hru_fr(1) = 0.9f;
+    EXPECT_EXIT(check_hru_fractions(*p), ExitedWithCode(1), "subbasin 1: the area fractions of its 2 HRUs add up to 1\\.5");
+}
+
+// One message names every subbasin whose fractions do not add up: 14 of a
+// project's 20 subbasins, the first five with their HRUs, the others with
+// their sums; beyond 40 the rest are counted.
+TEST(CheckHruFractions, EverySubbasinOffOneIsNamedInOneMessage) {
+    // File names as the example's: "000070000.sub", "000070013.hru".
+    const auto padded = [](int n, int width) {
+        std::string t = std::to_string(n);
+        return std::string(static_cast<std::size_t>(width) - t.size(), '0') + t;
+    };
+    const auto sub_file = [&](int k) { return padded(k, 5) + "0000.sub"; };
+    const auto hru_file = [&](int k, int j) { return padded(k, 5) + padded(j, 4) + ".hru"; };
+    const auto project = [&](int subbasins, auto off) {
+        SmallCounts c;
+        c.mhru = 2 * subbasins;
+        c.msub = subbasins;
+        c.mch = subbasins;
+        c.mhyd = 2 * subbasins + 2;
+        auto p = make_parm(c);
+        for (int k = 1; k <= subbasins; ++k) {
+            p->hru1(k) = 2 * k - 1;
+            p->hrutot(k) = 2;
+            p->hru_fr(2 * k - 1) = 0.5f;
+            p->hru_fr(2 * k) = off(k) ? 0.52f : 0.5f;
+            note_file(p->sub_files, k, sub_file(k));
+            for (int j : {2 * k - 1, 2 * k}) {
+                note_file(p->hru_files, j, hru_file(k, j));
+                p->hru_fr_line(j) = 2;
+            }
+        }
+        return p;
+    };
+    const auto detailed = [&](int k) {
+        const int j = 2 * k - 1;
+        return "subbasin " + std::to_string(k) + " (subbasin file \"" + sub_file(k) +
+               "\"): the area fractions of its 2 HRUs add up to 1.02, not to 1 (within 1 %): HRU " + std::to_string(j) +
+               " 0.5 (\"" + hru_file(k, j) + "\", HRU_FR on line 2), HRU " + std::to_string(j + 1) + " 0.52 (\"" +
+               hru_file(k, j + 1) + "\", HRU_FR on line 2)";
+    };
+    const auto summed = [&](int k) { return "subbasin " + std::to_string(k) + " (\"" + sub_file(k) + "\") 1.02"; };
+
+    // Subbasins 4, 8, 12, 15, 18 and 19 add up to 1.
+    const auto some = [](int k) { return k != 4 && k != 8 && k != 12 && k != 15 && k != 18 && k != 19; };
+    std::string expected = "the area fractions of the HRUs of 14 subbasins do not add up to 1 (within 1 %): ";
+    for (int k : {1, 2, 3, 5, 6}) expected += (k > 1 ? "; " : "") + detailed(k);
+    expected += "; the sums of 9 more: ";
+    for (int k : {7, 9, 10, 11, 13, 14, 16, 17, 20}) expected += (k > 7 ? ", " : "") + summed(k);
+    EXPECT_EQ(fractions_message(*project(20, some)), expected);
+
+    // Every one of 50.
+    const std::string all = fractions_message(*project(50, [](int) { return true; }));
+    EXPECT_EQ(all.rfind("the area fractions of the HRUs of 50 subbasins do not add up to 1 (within 1 %): " +
+                            detailed(1) + "; " + detailed(2),
+                        0),
+              0u)
+        << all;
+    EXPECT_NE(all.find("; " + detailed(5) + "; the sums of 35 more: " + summed(6) + ", " + summed(7) + ", "),
+              std::string::npos)
+        << all;
+    EXPECT_EQ(all.find(detailed(6)), std::string::npos) << all;
+    const std::string tail = ", " + summed(40) + "; and 10 more subbasins";
+    ASSERT_GE(all.size(), tail.size());
+    EXPECT_EQ(all.substr(all.size() - tail.size()), tail);
+    EXPECT_EQ(all.find("subbasin 41 "), std::string::npos) << all;
 }
 
 // Fractions rebuilt from routing units are named with the units' area and

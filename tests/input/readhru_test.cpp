@@ -207,6 +207,24 @@ TEST(Readhru, SlopeFactorAtTheUnitPlotLength) {
     EXPECT_NEAR(p->usle_ls(2), 0.0654567f, 1e-6f);
 }
 
+// The line that gave HRU_FR is noted for the check of the subbasin's
+// fractions: line 2, or the line after the blank lines before it.
+TEST(Readhru, TheLineOfTheFractionIsNoted) {
+    TempProject tp("input/hru");
+    for (int blanks : {0, 1, 3}) {
+        SCOPED_TRACE(blanks);
+        auto lines = TempProject::lines(kFull);
+        lines.insert(lines.begin() + 1, static_cast<std::size_t>(blanks), std::string("   "));
+        TempProject::write(kTest, lines);
+        auto p = new_parm();
+        read_hru(*p, kTest);
+        EXPECT_EQ(p->hru_fr_line(2), 2 + blanks);
+        EXPECT_EQ(p->hru_fr_line(1), 0);
+        EXPECT_FLOAT_EQ(p->hru_fr(2), 0.25f);
+        EXPECT_FLOAT_EQ(p->slsubbsn(2), 40.0f);
+    }
+}
+
 // From line 9 on a value that cannot be read is passed over.
 TEST(Readhru, UnreadableValueAfterLineEightIsPassedOver) {
     TempProject tp("input/hru");

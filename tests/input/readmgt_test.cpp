@@ -758,6 +758,57 @@ TEST(ReadmgtDeathTest, AnUnreadableLineThatEndsTheScheduleIsToldAtItsLine) {
     EXPECT_EQ(p->nopmx(1), 0);
 }
 
+// A line read up to a field it cannot read ("1.5" where an integer goes)
+// that leaves its operation without the database number it needs is told
+// as such at its line: the number was never given, it is not a number 0
+// outside the database. Where no number is lost the line is taken with the
+// fields before the faulty one, as any unreadable line.
+TEST(ReadmgtDeathTest, AnUnreadableDatabaseNumberIsToldAtItsLine) {
+    const auto with = [](std::string l, std::size_t column, const char* text) {
+        l.replace(column - 1, std::string(text).size(), text);
+        return l;
+    };
+    const struct {
+        std::vector<std::string> rows;
+        const char* message;
+    } cases[] = {
+        {{with(row(4, 15, 0, 6, 1), 20, " 1.5")}, "line 31: cannot read \"1\\.5\" \\(columns 20-23, MGT1I\\) as an "
+                                                  "integer: read up to it, the line gives no tillage number"},
+        {{with(row(4, 15, 0, 1, 1), 20, "   x")}, "line 31: cannot read \"x\" \\(columns 20-23, MGT1I\\) as an "
+                                                  "integer: read up to it, the line gives no plant number"},
+        {{row(4, 15, 0, 1, 1), with(row(5, 1, 0, 3, 1, 0, 0, 150), 20, "  1.")},
+         "line 32: cannot read \"1\\.\" \\(columns 20-23, MGT1I\\) as an integer: read up to it, the line gives no "
+         "fertilizer number"},
+        {{with(row(5, 1, 0, 4, 1, 0, 0, 2), 20, "2e0 ")}, "line 31: .*MGT1I.*gives no pesticide number"},
+        {{with(row(5, 1, 0, 15, 1, 10, 1, 2), 20, "1.0 ")}, "line 31: .*MGT1I.*gives no pesticide number"},
+        {{with(row(5, 1, 0, 14, 10, 1, 1, 20), 25, "1.5")},
+         "line 31: cannot read \"1\\.5\" \\(columns 25-27, MGT2I\\) as an integer: read up to it, the line gives no "
+         "fertilizer number"},
+    };
+    TempProject tp("input/mgt");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.message);
+        write_schedule(kZero, c.rows);
+        EXPECT_EXIT(read_mgt(*new_parm(), kTest), ::testing::ExitedWithCode(1),
+                    std::string("unit 109.*test\\.mgt.*") + c.message);
+    }
+
+    // A tillage whose curve number cannot be read, a grazing whose manure
+    // fertilizer cannot (nor what follows it, so it leaves no manure), an
+    // irrigation whose source code cannot: taken with the fields before.
+    write_schedule(kZero, {with(row(4, 15, 0, 6, 1, 0, 0, 77), 32, "        7x.0"),
+                           with(row(6, 1, 0, 9, 10, 1, 0, 40.0f, 10.0f, 20.0f), 25, "1.5"),
+                           with(row(7, 1, 0, 2, 0, 1, 0, 25.0f), 25, " 1."), row(12, 31, 0, 17)});
+    auto p = new_parm();
+    read_mgt(*p, kTest);
+    ASSERT_EQ(p->nopmx(1), 4);
+    expect_row(*p, 1, 1, {105, 0, 6, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0});
+    expect_row(*p, 2, 1, {152, 0, 9, 10, 0, 0, 0, 0, 0, 0, 0, 0, 0});
+    EXPECT_EQ(p->mgtop(3, 1), 2);
+    EXPECT_EQ(p->mgt2iop(3, 1), 5);  // the header's source (none given: 5)
+    EXPECT_FLOAT_EQ(p->mgt4op(3, 1), 0.0f);
+}
+
 TEST(ReadmgtDeathTest, MorePesticidesThanTheTablesHold) {
     TempProject tp("input/mgt");
     SmallCounts c = mgt_counts();

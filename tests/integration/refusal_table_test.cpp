@@ -117,6 +117,17 @@ const Row kRows[] = {
     {"000010001.hru", 2, 1, "0.9",
      R"(subbasin 1 \(subbasin file "000010000\.sub"\): the area fractions of its 3 HRUs add up to 1\.35, not to 1 \(within 1 %\): HRU 1 0\.9 \("000010001\.hru", HRU_FR on line 2\), HRU 2 0\.3 )"},
     {"000010001.hru", 2, 1, "1e-45", R"(subbasin 1 .* add up to 0\.45, not to 1 \(within 1 %\): HRU 1 1e-07 )"},
+    // Sums just over 1 % off 1 shown with the digits that put them there,
+    // not rounded to 1.01 and 0.99.
+    {"000010001.hru", 2, 1, "0.5601",
+     R"(subbasin 1 \(subbasin file "000010000\.sub"\): the area fractions of its 3 HRUs add up to 1\.0101, not to 1 )"
+     R"(\(within 1 %\): HRU 1 0\.5601 \("000010001\.hru", HRU_FR on line 2\))"},
+    {"000010001.hru", 2, 1, "0.53995", R"(subbasin 1 .* add up to 0\.98995, not to 1 \(within 1 %\): HRU 1 0\.53995 )"},
+    // A real number where the tillage number of a schedule line goes: the
+    // field cannot be read (no tillage number 0 outside the database).
+    {"000010003.mgt", 31, 5, "1.5",
+     R"(file "000010003\.mgt", line 31: cannot read "1\.5" \(columns 20-23, MGT1I\) as an integer: read up to it, )"
+     R"(the line gives no tillage number)"},
     // Switches and values whose message named no line: sub-daily steps
     // without a step length (no urban practice in the copy), a sub-daily
     // channel sediment model that is none, a reach slope that no depth
@@ -183,6 +194,37 @@ const EditRow kEditRows[] = {
      R"(command file "fig\.fig", line 8\))"},
 };
 
+// Edits of several lines at once, in one file or several, for what one
+// edit cannot show: the run ends with a message naming the first file.
+struct LineEdit {
+    const char* file;
+    const char* edit;  // as EditRow's
+    int line;
+    const char* text;
+    int other;
+};
+struct EditsRow {
+    std::vector<LineEdit> edits;
+    const char* message;
+};
+const EditsRow kEditsRows[] = {
+    // HRU_FR read after a blank line is named at the line that holds it.
+    {{{"000010001.hru", "insert", 2, "", 0},
+      {"000010002.hru", "replace", 2, "        0.9000000    | HRU_FR : Fraction of subbasin area contained in HRU", 0}},
+     R"(subbasin 1 \(subbasin file "000010000\.sub"\): the area fractions of its 3 HRUs add up to 1\.6, not to 1 )"
+     R"(\(within 1 %\): HRU 1 0\.55 \("000010001\.hru", HRU_FR on line 3\), HRU 2 0\.9 \("000010002\.hru", HRU_FR on )"
+     R"(line 2\), HRU 3 0\.15 \("000010003\.hru", HRU_FR on line 2\))"},
+    // Three subbasins whose fractions do not add up, named in one message.
+    {{{"000010001.hru", "replace", 2, "        0.6500000    | HRU_FR : Fraction of subbasin area contained in HRU", 0},
+      {"000030001.hru", "replace", 2, "        0.5000000    | HRU_FR : Fraction of subbasin area contained in HRU", 0},
+      {"000050001.hru", "replace", 2, "        0.2000000    | HRU_FR : Fraction of subbasin area contained in HRU", 0}},
+     R"(the area fractions of the HRUs of 3 subbasins do not add up to 1 \(within 1 %\): subbasin 1 \(subbasin file )"
+     R"("000010000\.sub"\): the area fractions of its 3 HRUs add up to 1\.1, not to 1 \(within 1 %\): HRU 1 0\.65 [^;]*; )"
+     R"(subbasin 3 \(subbasin file "000030000\.sub"\): the area fractions of its 4 HRUs add up to 1\.1, not to 1 )"
+     R"(\(within 1 %\): HRU 7 0\.5 [^;]*; subbasin 5 \(subbasin file "000050000\.sub"\): the area fractions of its 4 )"
+     R"(HRUs add up to 0\.9, not to 1 \(within 1 %\): HRU 15 0\.2 \("000050001\.hru", HRU_FR on line 2\), )"},
+};
+
 // Edits of the same kind that the program accepts: each runs to a normal
 // end, with the tables of the unchanged copy where `same` says so.
 struct AcceptedEditRow {
@@ -195,6 +237,7 @@ struct AcceptedEditRow {
 };
 const AcceptedEditRow kAcceptedEditRows[] = {
     {"fig.fig", "insert", 40, "", 0, true},  // a blank line after the finish line
+    {"000010001.hru", "insert", 2, "", 0, true},  // a blank line before HRU_FR
 };
 
 // The edit of a row applied to the lines of its file.
@@ -423,6 +466,29 @@ TEST(RefusalTable, EachEditedLineEndsTheRunNamingItsFile) {
         apply_edit(lines, row.edit, row.line, row.text, row.other);
         e2e::write_lines(dir / row.file, lines);
         const Result r = run_in(e2e::full_program(), dir, row.file, 2, Limits{});
+        EXPECT_EQ(outcome_name(r.outcome), std::string(outcome_name(Outcome::refused))) << describe(r);
+        EXPECT_TRUE(std::regex_search(r.last_lines, std::regex(row.message)))
+            << "expected /" << row.message << "/\n" << describe(r);
+        fs::remove_all(dir);
+    }
+    fs::remove_all(base);
+}
+
+TEST(RefusalTable, EachSetOfEditedLinesEndsTheRunNamingItsFiles) {
+    const fs::path base = one_year_copy("multi_edits", "daily");
+    int k = 0;
+    for (const EditsRow& row : kEditsRows) {
+        SCOPED_TRACE(row.message);
+        const fs::path dir = fs::temp_directory_path() / ("zelk_multi_edits_" + std::to_string(::getpid()) + "_" +
+                                                          std::to_string(++k));
+        fs::remove_all(dir);
+        fs::copy(base, dir, fs::copy_options::recursive);
+        for (const LineEdit& e : row.edits) {
+            std::vector<std::string> lines = e2e::read_lines(dir / e.file);
+            apply_edit(lines, e.edit, e.line, e.text, e.other);
+            e2e::write_lines(dir / e.file, lines);
+        }
+        const Result r = run_in(e2e::full_program(), dir, row.edits.front().file, 2, Limits{});
         EXPECT_EQ(outcome_name(r.outcome), std::string(outcome_name(Outcome::refused))) << describe(r);
         EXPECT_TRUE(std::regex_search(r.last_lines, std::regex(row.message)))
             << "expected /" << row.message << "/\n" << describe(r);

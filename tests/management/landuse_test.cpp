@@ -160,7 +160,7 @@ TEST(Resetlu, AFractionOfZeroKeepsATraceOfArea) {
 TEST(Resetlu, AShortFileThenASecondUpdate) {
     TempProject dir("management");
     auto p = watershed();
-    p->units.open_write(UnitRole::output, 26, "output.std");
+    p->units.open_write(UnitRole::output, 24, "input.std");
     // Only subbasin 1's HRUs are listed: they change fully; subbasin 2 keeps
     // its land use.
     update_file("lu.dat", {0.2f, 0.8f});
@@ -183,10 +183,11 @@ TEST(Resetlu, AShortFileThenASecondUpdate) {
     EXPECT_FLOAT_EQ(p->hru_fr(3), 0.5f);
     EXPECT_FLOAT_EQ(watershed_km2(*p), 30.0f);
 
-    p->units.close(UnitRole::output, 26);
-    const auto lines = TempProject::lines("output.std");
-    ASSERT_EQ(lines.size(), 1u);
-    EXPECT_EQ(lines[0], "land-use update file \"lu.dat\" lists 2 of the 4 HRUs; the others keep their land use");
+    p->units.close(UnitRole::output, 24);
+    const auto lines = TempProject::lines("input.std");
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0], "");
+    EXPECT_EQ(lines[1], "land-use update file \"lu.dat\" lists 2 of the 4 HRUs; the others keep their land use");
 }
 
 TEST(Resetlu, FractionSumsAreRescaledWithinRoundingAndRefusedBeyond) {

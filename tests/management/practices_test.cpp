@@ -1,6 +1,6 @@
 // The conservation practice schedule: a row of each code changes what it
 // names on its date and not before; rows of one date run in file order; a
-// row whose date has passed is passed over with a note in the run summary
+// row whose date has passed is passed over with a note in the input echo
 // and holds nothing back; divisors of 0 are refused at the row's date; the
 // hydraulic table of a grassed waterway.
 #include <gtest/gtest.h>
@@ -274,7 +274,7 @@ TEST(ScheduleOps, GrassedWaterway) {
 TEST(ScheduleOps, PassedDatesAreNotedAndHoldNothingBack) {
     startup_test::TempProject dir("management");
     auto p = field();
-    p->units.open_write(UnitRole::output, 26, "output.std");
+    p->units.open_write(UnitRole::output, 24, "input.std");
     row(*p, 1, 6, 100, 1998);  // before the run
     p->fire_cn(1, 1) = 88.0f;
     row(*p, 2, 6, 150, 2005);
@@ -301,15 +301,16 @@ TEST(ScheduleOps, PassedDatesAreNotedAndHoldNothingBack) {
     // The rest of the table is empty: the schedule is done.
     EXPECT_GT(p->ioper(1), 4);
 
-    p->units.close(UnitRole::output, 26);
-    const auto lines = startup_test::TempProject::lines("output.std");
-    ASSERT_EQ(lines.size(), 2u);
-    EXPECT_NE(lines[0].find("row 1 of the practice file of HRU 1 (subbasin 1, HRU 1 of the subbasin), the fire of "
-                            "day 100 of 1998, was reached on day 1 of 2005"),
-              std::string::npos)
-        << lines[0];
-    EXPECT_NE(lines[1].find("row 3 "), std::string::npos) << lines[1];
-    EXPECT_NE(lines[1].find("not applied"), std::string::npos) << lines[1];
+    // Each note in the input echo after an empty line.
+    p->units.close(UnitRole::output, 24);
+    const auto lines = startup_test::TempProject::lines("input.std");
+    ASSERT_EQ(lines.size(), 4u);
+    EXPECT_EQ(lines[0], "");
+    EXPECT_EQ(lines[1], "row 1 of the practice file of HRU 1 (subbasin 1, HRU 1 of the subbasin), the fire of day 100 "
+                        "of 1998, was reached on day 1 of 2005, after its date: it is not applied");
+    EXPECT_EQ(lines[2], "");
+    EXPECT_NE(lines[3].find("row 3 "), std::string::npos) << lines[3];
+    EXPECT_NE(lines[3].find("not applied"), std::string::npos) << lines[3];
 }
 
 TEST(ScheduleOps, DivisorsOfZeroAreRefusedOnlyAtTheirRow) {

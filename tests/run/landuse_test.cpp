@@ -1,8 +1,8 @@
 // The land-use updates through the day loop: entries applied on their
 // dates in table order, the first simulated day included; two entries
 // naming one file both read it from its first line; an entry dated before
-// the run is passed over with a line in the run summary and holds back no
-// later entry.
+// the run is passed over with a note in the input echo (none in the run
+// summary, whose tables it would split) and holds back no later entry.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -30,6 +30,7 @@ std::unique_ptr<Parm> watershed(const ResultFiles& files) {
     set_counts(*p, c);
     allocate_parms(*p);
     files.open(*p);
+    p->units.open_write(UnitRole::output, 24, files.path("input.std"));
     p->nhru = 3;
     p->subtot = 2;
     p->hru_sub(1) = 1;
@@ -82,11 +83,13 @@ TEST(LandUseUpdates, OnTheirDatesInTableOrder) {
     EXPECT_FLOAT_EQ(p->pnd_pvol(2), 800.0f);
     EXPECT_FLOAT_EQ(p->hru_km(1) + p->hru_km(2) + p->hru_km(3), 15.0f);
 
+    const std::string note =
+        "land-use update 1 of \"lup.dat\" (file \"b.dat\", day 20 of 2000) was reached on day 1 of 2001, after its "
+        "date: it is not applied";
+    const std::string echo = files.text(*p, "input.std");
+    EXPECT_NE(("\n" + echo).find("\n\n" + note + "\n"), std::string::npos) << echo;  // after an empty line
     const std::string summary = files.text(*p, "output.std");
-    EXPECT_NE(summary.find("land-use update 1 of \"lup.dat\" (file \"b.dat\", day 20 of 2000) was reached on day 1 "
-                           "of 2001, after its date: it is not applied"),
-              std::string::npos)
-        << summary;
+    EXPECT_EQ(summary.find("not applied"), std::string::npos) << summary;
 
     // A one-day run applies the first day's entry.
     auto q = watershed(files);
