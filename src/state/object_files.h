@@ -28,6 +28,7 @@ struct ObjectFiles {
     Array2<Text<13>> rch_files;    // (2, reach): .rte, .swq
     Array2<Text<13>> res_files;    // (2, mres): .res, .lwq
     Array1<Text<13>> basin_files;  // (10): fig.fig, basin file, databases, water-quality file
+    Array1<int> command_lines;     // (mhyd): the line of the routing command file of each command
     // The line of file.cio that named each of the files of BasinFile, by
     // its place (0: not noted).
     std::array<int, 8> basin_file_lines{};
@@ -43,6 +44,7 @@ struct ObjectFiles {
         v("rch_files", rch_files);
         v("res_files", res_files);
         v("basin_files", basin_files);
+        v("command_lines", command_lines);
     }
 };
 
@@ -69,6 +71,10 @@ std::string database_named(const Parm& p, BasinFile f, std::string_view kind);
 // "the entries of " and the above, for a message about a number beyond a
 // database ("" when the file was not noted).
 std::string database_entries(const Parm& p, BasinFile f, std::string_view kind);
+
+// "routing command file \"fig.fig\", line 33" for command e of the command
+// table ("routing command file" alone for a table not read from a file).
+std::string command_place(const Parm& p, int e);
 
 // The objects whose files a message names.
 enum class ObjectKind { hru, subbasin, reach, reservoir };
