@@ -82,8 +82,9 @@ void fig_commands_end(Unit& u, int commands) {
                                 end);
     }
     // A watershed of nothing: a finish line as the first command says so
-    // on purpose, a blank line or a note does not.
-    if (commands == 0) {
+    // on purpose, a blank line does not. (A note there, such as a line
+    // "finish" without its code, reads as a finish line.)
+    if (commands == 0 && blank_text(line)) {
         startup_io::input_error(u, "the file holds no command: " + this_line + " before the first one" +
                                        origin_note(u.origin()),
                                 end);

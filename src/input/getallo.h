@@ -49,9 +49,9 @@ bool fig_comment(std::string_view line);
 // or a line whose code columns are blank (a note), ends the run when a
 // later line holds a command that would not be read (it reads on to find
 // one: the first line that is neither blank, a comment nor a line with
-// blank code columns, and not a finish line), or when no command came
-// before it; the message names the file, both lines and the line that
-// named the file.
+// blank code columns, and not a finish line); a blank line also when no
+// command came before it. The message names the file, the lines and the
+// line that named the file.
 void fig_commands_end(Unit& u, int commands);
 // The file of unit u ended where a command line was expected, after
 // `commands` commands: an empty file ends the run as such, a file of

@@ -19,8 +19,8 @@
 // The list ends at the finish command (code 0), at a blank line (read as
 // code 0) or at the end of the file (the rule the sizing pre-scan shares,
 // fig_commands_end): a blank line, or a line whose code columns are blank,
-// that ends the list before its first command or before a later command
-// line is refused. Numbers that
+// that ends the list before a later command line is refused, and so is a
+// blank line before the first command. Numbers that
 // index tables are checked before they are used: subbasin, reach,
 // reservoir, routing-unit, transfer and record numbers against their
 // tables, hydrograph locations against the command table's size. The day's water moves through the table in file

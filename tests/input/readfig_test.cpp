@@ -317,11 +317,17 @@ TEST(ReadfigDeathTest, AFileWithoutACommandIsRefused) {
             },
             ExitedWithCode(1), "unit 102, file \"t\\.fig\", " + c.message + " \\(named in file\\.cio line 7\\)");
     }
-    TempProject::write("t.fig", {"* comment", command("finish", 0, 0), ""});
-    auto p = fig_parm();
-    read_fig(*p, "t.fig");
-    EXPECT_EQ(p->mhyd_bsn, 1);
-    EXPECT_EQ(p->icodes(1), 0);
+    // So does a note with blank code columns (such as "finish" without
+    // its code) followed by no command.
+    for (const std::vector<std::string>& lines : {std::vector<std::string>{"* comment", command("finish", 0, 0), ""},
+                                                  std::vector<std::string>{"finish", "* comment", ""}}) {
+        SCOPED_TRACE(lines[0]);
+        TempProject::write("t.fig", lines);
+        auto p = fig_parm();
+        read_fig(*p, "t.fig");
+        EXPECT_EQ(p->mhyd_bsn, 1);
+        EXPECT_EQ(p->icodes(1), 0);
+    }
 }
 
 // A line that ends the commands without being a finish line, a blank line
@@ -364,17 +370,15 @@ TEST(ReadfigDeathTest, ALineThatEndsTheCommandsBeforeACommandIsRefused) {
             },
             ExitedWithCode(1), "unit 102, file \"t\\.fig\", " + c.message + " \\(named in file\\.cio line 7\\)");
     }
-    // Before the first command: the line that ends the commands is named
-    // with the command after it, or, without one, as the end of a file
-    // that holds no command.
+    // Before the first command, the line that ends the commands is named
+    // with the command after it.
     const struct {
         std::vector<std::string> lines;
         std::string message;
     } first[] = {
         {{"", command("subbasin", 1, 1, 1), names("sub1.sub")}, std::string("line 1: ") + blank + "2 after it holds a command"},
-        {{"* comment", "# notes", "", "* more"},
-         "line 2: the file holds no command: this line, whose code columns 11-16 are blank, ends the commands before "
-         "the first one"},
+        {{"* comment", "# notes", "", "* more", command("subbasin", 1, 1, 1), names("sub1.sub")},
+         std::string("line 2: ") + note + "5 after it holds a command"},
     };
     for (const auto& c : first) {
         SCOPED_TRACE(c.message);
