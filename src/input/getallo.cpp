@@ -73,18 +73,21 @@ void fig_commands_end(Unit& u, int commands) {
     const std::string_view line = u.last_line();
     if (!code_columns_blank(line)) return;  // a finish line
     const int end = u.line_number();
-    const std::string this_line = blank_text(line) ? "this blank line ends the commands"
-                                                   : "this line, whose code columns 11-16 are blank, ends the commands";
+    const bool blank = blank_text(line);
+    const std::string this_line = blank ? "this blank line ends the commands"
+                                        : "this line, whose code columns 11-16 are blank, ends the commands";
     if (const int later = later_command(u); later > 0) {
+        // A note meant as a comment: say how one is written.
         startup_io::input_error(u,
                                 this_line + ", as a finish line does, but line " + std::to_string(later) +
-                                    " after it holds a command" + origin_note(u.origin()),
+                                    " after it holds a command" + (blank ? "" : " (a comment line begins with \"*\")") +
+                                    origin_note(u.origin()),
                                 end);
     }
     // A watershed of nothing: a finish line as the first command says so
     // on purpose, a blank line does not. (A note there, such as a line
     // "finish" without its code, reads as a finish line.)
-    if (commands == 0 && blank_text(line)) {
+    if (commands == 0 && blank) {
         startup_io::input_error(u, "the file holds no command: " + this_line + " before the first one" +
                                        origin_note(u.origin()),
                                 end);

@@ -552,7 +552,7 @@ TEST(PrescanDeathTest, RequiredLinesAndFiles) {
              pr.write("fig.fig", fig);
          },
          "fig.fig\", line 7: this line, whose code columns 11-16 are blank, ends the commands, as a finish line does, "
-         "but line 9 after it holds a command \\(named in file\\.cio line 7\\)"},
+         "but line 9 after it holds a command \\(a comment line begins with \"\\*\"\\) \\(named in file\\.cio line 7\\)"},
         {"blank_first_line", [](const Project& pr) { pr.write("fig.fig", {"", "* nothing"}); },
          "fig.fig\", line 1: the file holds no command: this blank line ends the commands before the first one "
          "\\(named in file\\.cio line 7\\)"},

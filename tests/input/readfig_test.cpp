@@ -343,6 +343,7 @@ TEST(ReadfigDeathTest, ALineThatEndsTheCommandsBeforeACommandIsRefused) {
     const char* blank = "this blank line ends the commands, as a finish line does, but line ";
     const char* note = "this line, whose code columns 11-16 are blank, ends the commands, as a finish line does, "
                        "but line ";
+    const char* hint = " \\(a comment line begins with \"\\*\"\\)";
     const struct {
         std::vector<std::string> after;  // the lines after subbasin 1
         std::string message;
@@ -350,8 +351,8 @@ TEST(ReadfigDeathTest, ALineThatEndsTheCommandsBeforeACommandIsRefused) {
         {{"", route, names("r1.rte")}, std::string("line 3: ") + blank + "4 after it holds a command"},
         {{"  \t ", "", "* a comment", "   ", route, names("r1.rte")},
          std::string("line 3: ") + blank + "7 after it holds a command"},
-        {{"# reaches", route, names("r1.rte")}, std::string("line 3: ") + note + "4 after it holds a command"},
-        {{"finish", "", route, names("r1.rte")}, std::string("line 3: ") + note + "5 after it holds a command"},
+        {{"# reaches", route, names("r1.rte")}, std::string("line 3: ") + note + "4 after it holds a command" + hint},
+        {{"finish", "", route, names("r1.rte")}, std::string("line 3: ") + note + "5 after it holds a command" + hint},
         // A later note, and a line whose code cannot be read (a file-name
         // line), hold no finish line.
         {{"", "# reaches", names("r1.rte")}, std::string("line 3: ") + blank + "5 after it holds a command"},
@@ -378,7 +379,7 @@ TEST(ReadfigDeathTest, ALineThatEndsTheCommandsBeforeACommandIsRefused) {
     } first[] = {
         {{"", command("subbasin", 1, 1, 1), names("sub1.sub")}, std::string("line 1: ") + blank + "2 after it holds a command"},
         {{"* comment", "# notes", "", "* more", command("subbasin", 1, 1, 1), names("sub1.sub")},
-         std::string("line 2: ") + note + "5 after it holds a command"},
+         std::string("line 2: ") + note + "5 after it holds a command" + hint},
     };
     for (const auto& c : first) {
         SCOPED_TRACE(c.message);

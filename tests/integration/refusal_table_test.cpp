@@ -202,7 +202,8 @@ const EditRow kEditRows[] = {
      R"(holds a command \(named in file\.cio line 7\))"},
     {"fig.fig", "insert", 27, "# lake", 0,
      R"(file "fig\.fig", line 27: this line, whose code columns 11-16 are blank, ends the commands, as a finish )"
-     R"(line does, but line 28 after it holds a command \(named in file\.cio line 7\))"},
+     R"(line does, but line 28 after it holds a command \(a comment line begins with "\*"\) \(named in file\.cio )"
+     R"(line 7\))"},
     // A routing unit before the command of its subbasin (the routing-unit
     // file, not there, reads as empty).
     {"fig.fig", "insert", 1, "routeunit     17    20     1     1     0 1.000\n          ru1.ru", 0,
