@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -469,6 +470,16 @@ TEST(ReadfigDeathTest, FileNames) {
             ExitedWithCode(1),
             "line 4: save file \"pcp1.pcp\" is an input file of the project \\(named in file.cio line 35\\)");
         EXPECT_EQ(TempProject::text("pcp1.pcp"), "measured precipitation\n");
+    }
+    // A name that cannot be opened names the line that gave it, as a
+    // missing file does.
+    {
+        TempProject tp("input/fig");
+        std::filesystem::create_directory("dir.sub");
+        TempProject::write("t.fig", {command("subbasin", 1, 1, 1), names("dir.sub")});
+        EXPECT_EXIT(read_fig(*fig_parm(), "t.fig"), ExitedWithCode(1),
+                    "unit 101, file \"dir.sub\": the name is a folder, not a file that can be read \\(named in "
+                    "routing command file \"t.fig\", line 2\\)");
     }
     // A comment line in place of a file-name line is that line: its columns
     // 11-23 name a file, which does not exist.
