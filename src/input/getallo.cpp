@@ -20,6 +20,7 @@
 #include <limits>
 #include <string>
 
+#include "input/read_steps.h"
 #include "support/caps.h"
 #include "state/parm.h"
 #include "support/fatal.h"
@@ -36,8 +37,70 @@ void check_count(const std::string& where, std::int64_t n, const char* what) {
           " a project can hold");
 }
 
+// ---------------------------------------------------------------- end of the commands
+
 namespace {
 
+constexpr std::string_view kBlanks = " \t";
+
+bool blank_text(std::string_view s) { return s.find_first_not_of(kBlanks) == std::string_view::npos; }
+
+// Columns 11-16 of a command line, which hold its code.
+bool code_columns_blank(std::string_view line) { return line.size() <= 10 || blank_text(line.substr(10, 6)); }
+
+// The next line of u that holds a command, read on from the line last
+// read; 0 when none does before a finish line or the end of the file.
+int later_command(Unit& u) {
+    static const Layout code_field = compile_layout("(10x,i6)");
+    for (;;) {
+        std::string_view line;
+        if (u.next_line(line) != ReadStatus::ok) return 0;
+        if (blank_text(line) || fig_comment(line) || code_columns_blank(line)) continue;
+        const int at = u.line_number();
+        u.backspace();
+        int code = 0;
+        // A code that cannot be read is no finish line.
+        if (u.read_fmt(code_field, code) == ReadStatus::ok && code == 0) return 0;
+        return at;
+    }
+}
+
+}  // namespace
+
+bool fig_comment(std::string_view line) { return !line.empty() && line[0] == '*'; }
+
+void fig_commands_end(Unit& u, int commands) {
+    const std::string_view line = u.last_line();
+    if (!code_columns_blank(line)) return;  // a finish line
+    const int end = u.line_number();
+    const bool blank = blank_text(line);
+    const std::string this_line = blank ? "this blank line ends the commands"
+                                        : "this line, whose code columns 11-16 are blank, ends the commands";
+    if (const int later = later_command(u); later > 0) {
+        // A note meant as a comment: say how one is written.
+        startup_io::input_error(u,
+                                this_line + ", as a finish line does, but line " + std::to_string(later) +
+                                    " after it holds a command" + (blank ? "" : " (a comment line begins with \"*\")") +
+                                    origin_note(u.origin()),
+                                end);
+    }
+    // A watershed of nothing: a finish line as the first command says so
+    // on purpose, a blank line does not. (A note there, such as a line
+    // "finish" without its code, reads as a finish line.)
+    if (commands == 0 && blank) {
+        startup_io::input_error(u, "the file holds no command: " + this_line + " before the first one" +
+                                       origin_note(u.origin()),
+                                end);
+    }
+}
+
+void fig_end_of_file(const Unit& u, int commands) {
+    if (commands > 0) return;
+    if (u.blank()) u.fail_read(ReadStatus::end_of_file);  // empty
+    startup_io::input_error(u, "the file holds no command before its end" + origin_note(u.origin()));
+}
+
+namespace {
 
 // What the master file gives the pre-scan.
 struct MasterFile {
@@ -234,9 +297,13 @@ int scan_routing(Parm& p, UnitTable& units, const HruScanLayouts& fmt, const Tex
     Unit& u = units.open_read(27, figfile.trimmed(), "file.cio line " + std::to_string(figfile_line));
     int commands = 0;  // command lines, the finish line included
     for (;;) {
-        std::string line;
-        u.req_line(line);
-        if (!line.empty() && line[0] == '*') continue;  // comment
+        std::string_view line;
+        if (u.next_line(line) != ReadStatus::ok) {
+            // The commands must end at a finish line or a blank line.
+            fig_end_of_file(u, commands);
+            u.fail_read(ReadStatus::end_of_file);
+        }
+        if (fig_comment(line)) continue;
         u.backspace();
         Text<1> marker;
         int icode = 0, ihout = 0, inum1 = 0, inum2 = 0, inum3 = 0;
@@ -293,7 +360,10 @@ int scan_routing(Parm& p, UnitTable& units, const HruScanLayouts& fmt, const Tex
         p.mhyd = std::max(p.mhyd, ihout);
         // Only the finish command (or a blank line) ends the file: the
         // routing command reader stores a negative code and reads on.
-        if (icode == 0) break;
+        if (icode == 0) {
+            fig_commands_end(u, commands - 1);
+            break;
+        }
     }
     units.close(27);
     return commands;

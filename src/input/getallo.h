@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <limits>
 #include <string>
+#include <string_view>
 
 #include "support/layout.h"
 #include "support/units.h"
@@ -34,6 +35,28 @@ std::string at_line(const char* kind, const Unit& u);
 // Ends the run when a count read at `where` is above kMaxCount:
 // "<where>: <n> <what> are more than the ... a project can hold".
 void check_count(const std::string& where, std::int64_t n, const char* what);
+
+// Where the commands of the routing command file end. The pre-scan and the
+// routing command reader read its lines in order, pass over comment lines
+// and stop at the first command line whose code reads 0 (or where the file
+// ends): one rule for both, so that both take the same commands.
+//
+// A comment line: "*" in column 1.
+bool fig_comment(std::string_view line);
+// The line last read from u (after `commands` commands) read as code 0 and
+// ends the commands. A finish line (a code written in columns 11-16) ends
+// them on purpose, whatever follows. A line that is not one, a blank line
+// or a line whose code columns are blank (a note), ends the run when a
+// later line holds a command that would not be read (it reads on to find
+// one: the first line that is neither blank, a comment nor a line with
+// blank code columns, and not a finish line); a blank line also when no
+// command came before it. The message names the file, the lines and the
+// line that named the file.
+void fig_commands_end(Unit& u, int commands);
+// The file of unit u ended where a command line was expected, after
+// `commands` commands: an empty file ends the run as such, a file of
+// comment lines alone as one that holds no command.
+void fig_end_of_file(const Unit& u, int commands);
 
 // The largest value of a count met so far and the input that gave it
 // ("soil file \"x.sol\", line 8: 12 layers").

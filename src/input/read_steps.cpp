@@ -154,10 +154,9 @@ std::string name_origin(const Unit& from, std::string_view kind) {
 }
 
 Unit& open_named(Parm& p, int unit, std::string_view name, const Unit& from, std::string_view kind) {
-    const std::string origin = name_origin(from, kind);
-    Unit& u = p.units.open_read(unit, name);
-    u.set_origin(origin);
-    return u;
+    // Given at the opening, so that a name that cannot be opened says
+    // where it was given too.
+    return p.units.open_read(unit, name, name_origin(from, kind));
 }
 
 void skip_line(Unit& u) { u.req_skip(1); }

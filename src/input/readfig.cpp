@@ -17,8 +17,10 @@
 // km2) at each command's output location.
 //
 // The list ends at the finish command (code 0), at a blank line (read as
-// code 0) or at the end of the file; a file whose list ends before its
-// first command, other than at a finish line, is refused. Numbers that
+// code 0) or at the end of the file (the rule the sizing pre-scan shares,
+// fig_commands_end): a blank line, or a line whose code columns are blank,
+// that ends the list before a later command line is refused, and so is a
+// blank line before the first command. Numbers that
 // index tables are checked before they are used: subbasin, reach,
 // reservoir, routing-unit, transfer and record numbers against their
 // tables, hydrograph locations against the command table's size. The day's water moves through the table in file
@@ -37,6 +39,7 @@
 #include <string_view>
 #include <vector>
 
+#include "input/getallo.h"
 #include "input/input.h"
 #include "input/read_steps.h"
 #include "input/unit_map.h"
@@ -428,8 +431,7 @@ NameLine required_names(Unit& u, std::string_view what) {
 // Opens a record file that the day loop reads, past its heading lines.
 void open_record_file(Parm& p, Unit& fig, unit_map::UnitAddress a, std::string_view what, int heading_lines) {
     const NameLine n = required_names(fig, what);
-    Unit& r = unit_map::open_read(p.units, a, n.first.trimmed());
-    r.set_origin(startup_io::name_origin(fig, kFigKind));
+    Unit& r = p.units.open_read(a.role, a.number, n.first.trimmed(), startup_io::name_origin(fig, kFigKind));
     r.req_skip(heading_lines);
 }
 
@@ -634,16 +636,6 @@ void drainage_areas(Parm& p, const Unit& u, int k) {
     }
 }
 
-// A file whose commands end before the first one (at a blank line, or at
-// its end after nothing but comments) gives a watershed of nothing: it is
-// refused, with the line of the master file that named it. A finish line
-// as the first command says so on purpose and is kept.
-[[noreturn]] void refuse_no_command(const Unit& u, bool at_end) {
-    const std::string m = at_end ? "the file holds no command before its end"
-                                 : "the file holds no command: this blank line ends the commands before the first one";
-    input_error(u, m + origin_note(u.origin()));
-}
-
 // Reads command line k into the table.
 void read_command(Parm& p, Unit& u, int k) {
     const FigLayouts& f = layouts();
@@ -679,10 +671,10 @@ void readfig(Parm& p) {
     for (;;) {
         std::string_view line;
         if (u.next_line(line) != ReadStatus::ok) {  // the end of the file ends the list
-            if (p.idum == 0) refuse_no_command(u, true);
+            fig_end_of_file(u, p.idum);
             break;
         }
-        if (!line.empty() && line[0] == '*') continue;   // comment
+        if (fig_comment(line)) continue;
         if (p.idum + 1 > p.icodes.extent(1)) {
             input_error(u, "more commands than the " + std::to_string(p.icodes.extent(1)) +
                                " entries of the command table");
@@ -693,13 +685,13 @@ void readfig(Parm& p) {
         p.mhyd_bsn += 1;
         const int k = p.idum;
         read_command(p, u, k);
-        if (p.icodes(k) == 0) {  // finish, or a blank line
-            if (k == 1 && u.last_line().find_first_not_of(" \t") == std::string_view::npos)
-                refuse_no_command(u, false);
+        const int command_line = u.line_number();
+        if (p.command_lines.created()) p.command_lines(k) = command_line;
+        if (p.icodes(k) == 0) {  // finish, or a line that reads as one
+            fig_commands_end(u, k - 1);
             break;
         }
 
-        const int command_line = u.line_number();
         check_command(p, u, k);
         command_files(p, u, k, subbasin_line, unit_subbasin, saves);
         follow_locations(p, u, command_line, k, written);

@@ -45,6 +45,7 @@ using startup_io::skip_line_opt;
 constexpr int kResUnit = 105;
 constexpr int kLwqUnit = 106;
 constexpr int kMonthlyOutflowUnit = 101;
+constexpr const char* kResKind = "reservoir file";
 
 // Bounds of the reservoir file's real values, named by its labels. A value
 // that a default replaces when it is 0 or less (or tiny) has no lower
@@ -116,6 +117,10 @@ struct ResScratch {
     float sed_d50 = 0.0f;  // median particle size, um
     Text<13> monthly_file;
     Text<13> daily_file;
+    // Where the reservoir file names them ("reservoir file \"x.res\", line
+    // 24"), for the messages about them.
+    std::string monthly_origin;
+    std::string daily_origin;
 };
 
 // A month of the file, on its own line: 0 (none given) to 12; false at the
@@ -159,12 +164,14 @@ void read_res_lines(Parm& p, Unit& u, int r, ResScratch& s) {
     if (!skip_line_opt(u) || !keep_half_year(u, p.oflowmn, 7, r, kOflowMn)) return;
     if (!keep_bounded(u, p.res_rr(r), kResRr)) return;
     if (!u.keep_line(s.monthly_file)) return;
+    s.monthly_origin = startup_io::name_origin(u, kResKind);
     if (!keep_month(u, p.iflod1r(r), "IFLOD1R")) return;
     if (!keep_month(u, p.iflod2r(r), "IFLOD2R")) return;
     if (!u.keep_list(p.ndtargr(r))) return;
     if (!skip_line_opt(u) || !keep_half_year(u, p.starg, 1, r, kStarg)) return;
     if (!skip_line_opt(u) || !keep_half_year(u, p.starg, 7, r, kStarg)) return;
     if (!u.keep_line(s.daily_file)) return;
+    s.daily_origin = startup_io::name_origin(u, kResKind);
     if (!skip_line_opt(u) || !keep_half_year(u, p.wuresn, 1, r, kWuresn)) return;
     if (!skip_line_opt(u) || !keep_half_year(u, p.wuresn, 7, r, kWuresn)) return;
     if (!keep_bounded(u, p.wurtnf(r), kWurtnf)) return;
@@ -223,9 +230,9 @@ void area_relation(Parm& p, int r) {
 // Measured mean monthly outflows (m3/s) of every run year, into m3/day.
 // The months after the end of the file keep 0 outflow; a year the file
 // breaks off within keeps the months it gives.
-void read_monthly_outflow(Parm& p, int r, Text<13> name) {
+void read_monthly_outflow(Parm& p, int r, Text<13> name, const std::string& origin) {
     caps(name);
-    Unit& u = p.units.open_read(kMonthlyOutflowUnit, name.trimmed());
+    Unit& u = p.units.open_read(kMonthlyOutflowUnit, name.trimmed(), origin);
     std::string title;
     u.req_line(title);
     const int years = std::min(p.nbyr + 2, static_cast<int>(p.res_out.extent(3)));
@@ -294,7 +301,8 @@ void readres(Parm& p) {
     if (p.iresco(r) == 3) {
         Text<13> name = s.daily_file;
         caps(name);
-        Unit& daily = unit_map::open_read(p.units, unit_map::reservoir_outflow(r), name.trimmed());
+        const unit_map::UnitAddress a = unit_map::reservoir_outflow(r);
+        Unit& daily = p.units.open_read(a.role, a.number, name.trimmed(), s.daily_origin);
         std::string title;
         daily.req_line(title);
     }
@@ -310,7 +318,7 @@ void readres(Parm& p) {
     const float steps = (p.ievent != 0 && p.nstep > 0) ? static_cast<float>(p.nstep) : 1.0f;
     p.sed_stlr(r) = std::exp(-0.184f * s.sed_d50 / steps);
 
-    if (p.iresco(r) == 1) read_monthly_outflow(p, r, s.monthly_file);
+    if (p.iresco(r) == 1) read_monthly_outflow(p, r, s.monthly_file, s.monthly_origin);
 
     p.units.close(kResUnit);
 }

@@ -191,10 +191,8 @@ public:
     void range(const char* what, int value, std::int64_t lowest, std::int64_t largest,
                const char* limit) const {
         if (value >= lowest && value <= largest) return;
-        fatal("routing command file: command " + std::to_string(e_) + " (" +
-              command_name(p_.icodes(e_)) + ", code " + std::to_string(p_.icodes(e_)) + "): " +
-              what + " " + std::to_string(value) + " is outside " + std::to_string(lowest) + ".." +
-              std::to_string(largest) + " (" + limit + ")");
+        refuse(std::string(what) + " " + std::to_string(value) + " is outside " + std::to_string(lowest) + ".." +
+               std::to_string(largest) + " (" + limit + ")");
     }
     void within(const char* what, int value, std::int64_t largest, const char* limit) const {
         range(what, value, 1, largest, limit);
@@ -202,9 +200,10 @@ public:
     void location(const char* what, int value) const {
         within(what, value, p_.varoute.extent(2), "the hydrograph locations of the run");
     }
-    // Ends the run naming the command and what is wrong with it.
+    // Ends the run naming the file, the line of the command, the command
+    // and what is wrong with it.
     [[noreturn]] void refuse(const std::string& what) const {
-        fatal("routing command file: command " + std::to_string(e_) + " (" + command_name(p_.icodes(e_)) +
+        fatal(command_place(p_, e_) + ": command " + std::to_string(e_) + " (" + command_name(p_.icodes(e_)) +
               ", code " + std::to_string(p_.icodes(e_)) + "): " + what);
     }
     // Routing unit u of subbasin s, which the crossing spreads its water

@@ -49,6 +49,7 @@ void ObjectFiles::allocate(ArrayMaker& make, const Extents& e) {
     make(res_files, "res_files", kResFiles, e.mres);
     make(basin_files, "basin_files", kBasinFiles);
     make(hru_fr_line, "hru_fr_line", e.mhru);
+    make(command_lines, "command_lines", e.mhyd);
 }
 
 void note_file(Array2<Text<13>>& files, int n, std::string_view name) {
@@ -86,6 +87,15 @@ void note_basin_file(Parm& p, BasinFile f, std::string_view name, int line) {
     if (!p.basin_files.created() || k > p.basin_files.extent(1)) return;
     p.basin_files(k) = name;
     p.basin_file_lines[static_cast<std::size_t>(k)] = line;
+}
+
+std::string command_place(const Parm& p, int e) {
+    std::string s = "routing command file";
+    const std::string fig = basin_file(p, BasinFile::fig);
+    if (!fig.empty()) s += " \"" + fig + "\"";
+    if (p.command_lines.created() && e >= 1 && e <= p.command_lines.extent(1) && p.command_lines(e) > 0)
+        s += ", line " + std::to_string(p.command_lines(e));
+    return s;
 }
 
 std::string database_named(const Parm& p, BasinFile f, std::string_view kind) {

@@ -32,6 +32,7 @@ struct ObjectFiles {
     Array1<Text<13>> basin_files;  // (10): fig.fig, basin file, databases, water-quality file
     // The line of each HRU's .hru file that gave its HRU_FR (0: none read).
     Array1<int> hru_fr_line;  // (mhru)
+    Array1<int> command_lines;     // (mhyd): the line of the routing command file of each command
     // The line of file.cio that named each of the files of BasinFile, by
     // its place (0: not noted).
     std::array<int, 8> basin_file_lines{};
@@ -48,6 +49,7 @@ struct ObjectFiles {
         v("res_files", res_files);
         v("basin_files", basin_files);
         v("hru_fr_line", hru_fr_line);
+        v("command_lines", command_lines);
     }
 };
 
@@ -74,6 +76,10 @@ std::string database_named(const Parm& p, BasinFile f, std::string_view kind);
 // "the entries of " and the above, for a message about a number beyond a
 // database ("" when the file was not noted).
 std::string database_entries(const Parm& p, BasinFile f, std::string_view kind);
+
+// "routing command file \"fig.fig\", line 33" for command e of the command
+// table ("routing command file" alone for a table not read from a file).
+std::string command_place(const Parm& p, int e);
 
 // The objects whose files a message names.
 enum class ObjectKind { hru, subbasin, reach, reservoir };

@@ -282,11 +282,14 @@ const std::vector<Case>& cases() {
              c.iopera = 0;  // not scanned: the initial values set it to 1
              c.mpst = 1;
          }},
-        // A blank line ends the routing command file like code 0.
+        // A blank line ends the routing command file like code 0 (followed
+        // by nothing but blank lines, comments and notes: a command after
+        // it is refused).
         {"blank_line_ends_routing",
          [](const Project& pr) {
              auto fig = pr.lines("fig.fig");
-             fig.insert(fig.begin() + 2, "");
+             fig.resize(2);
+             fig.insert(fig.end(), {"", "* the subbasins end here", "# notes", ""});
              pr.write("fig.fig", fig);
          },
          [](Counts& c) {
@@ -304,6 +307,16 @@ const std::vector<Case>& cases() {
              c.iopera = 6;
              c.mcr = 3;
          }},
+        // What follows a finish line is not scanned, nor a blank line and a
+        // note before the finish line.
+        {"lines_after_the_end_of_routing",
+         [](const Project& pr) {
+             auto fig = pr.lines("fig.fig");
+             fig.insert(fig.end() - 1, {"", "# the end"});
+             fig.insert(fig.end(), {command("subbasin", 1, 30, 3), "          sub3.sub", "", "text"});
+             pr.write("fig.fig", fig);
+         },
+         [](Counts&) {}},
         // Object numbers beyond the count get room.
         {"routing_unit_number_beyond_count",
          [](const Project& pr) {
@@ -519,7 +532,32 @@ TEST(PrescanDeathTest, RequiredLinesAndFiles) {
         {"no_master", [](const Project& pr) { pr.remove("file.cio"); }, "file.cio.*does not exist"},
         {"short_master", [](const Project& pr) { pr.truncate("file.cio", 52); }, "file.cio"},
         {"missing_septic", [](const Project& pr) { pr.remove("septwq.dat"); }, "septwq.dat.*does not exist"},
-        {"routing_without_end", [](const Project& pr) { pr.truncate("fig.fig", 4); }, "fig.fig"},
+        {"routing_without_end", [](const Project& pr) { pr.truncate("fig.fig", 4); },
+         "fig.fig\": end of file after line 4 where more lines are required \\(named in file\\.cio line 7\\)"},
+        // A blank line or a note (code columns 11-16 blank) that ends the
+        // commands before a later command, or before any command, and a
+        // file of comments alone: the routing command reader's rule.
+        {"blank_line_before_commands",
+         [](const Project& pr) {
+             auto fig = pr.lines("fig.fig");
+             fig.insert(fig.begin() + 2, "");
+             pr.write("fig.fig", fig);
+         },
+         "fig.fig\", line 3: this blank line ends the commands, as a finish line does, but line 4 after it holds a "
+         "command \\(named in file\\.cio line 7\\)"},
+        {"note_before_commands",
+         [](const Project& pr) {
+             auto fig = pr.lines("fig.fig");
+             fig.insert(fig.begin() + 6, {"# reaches", "* and a comment"});
+             pr.write("fig.fig", fig);
+         },
+         "fig.fig\", line 7: this line, whose code columns 11-16 are blank, ends the commands, as a finish line does, "
+         "but line 9 after it holds a command \\(a comment line begins with \"\\*\"\\) \\(named in file\\.cio line 7\\)"},
+        {"blank_first_line", [](const Project& pr) { pr.write("fig.fig", {"", "* nothing"}); },
+         "fig.fig\", line 1: the file holds no command: this blank line ends the commands before the first one "
+         "\\(named in file\\.cio line 7\\)"},
+        {"comments_only", [](const Project& pr) { pr.write("fig.fig", {"* one", "* two"}); },
+         "fig.fig\", line 2: the file holds no command before its end \\(named in file\\.cio line 7\\)"},
         // A file that a routing command or an HRU line names, missing or
         // not named at all: the message names the line that names it.
         {"missing_subbasin", [](const Project& pr) { pr.remove("sub2.sub"); },

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -253,7 +254,8 @@ TEST(Readfig, SecondPassLayout) {
 }
 
 // Flags count only as "  1" (and "  0" for the third); comment lines take
-// no entry; a blank line or the end of the file ends the list.
+// no entry; a blank line or the end of the file ends the list (a blank line
+// followed by nothing but blank lines, comments and notes).
 TEST(Readfig, FlagsCommentsAndTheEndsOfTheList) {
     TempProject tp("input/fig");
     auto p = fig_parm();
@@ -263,7 +265,7 @@ TEST(Readfig, FlagsCommentsAndTheEndsOfTheList) {
     const std::string add = command("add", 5, 4, 1, 2);
     std::vector<std::string> lines = subbasins;
     lines.insert(lines.end(), {"* first", add + "                  " + " 1 1    ", "*",
-                               add + "                  " + "  1  1   ", add, "", add});
+                               add + "                  " + "  1  1   ", add, "", "* a comment", "# a note", "  "});
     TempProject::write("t.fig", lines);
     read_fig(*p, "t.fig");
     ASSERT_EQ(p->mhyd_bsn, 6);  // five commands and the blank line, read as code 0
@@ -316,11 +318,104 @@ TEST(ReadfigDeathTest, AFileWithoutACommandIsRefused) {
             },
             ExitedWithCode(1), "unit 102, file \"t\\.fig\", " + c.message + " \\(named in file\\.cio line 7\\)");
     }
-    TempProject::write("t.fig", {"* comment", command("finish", 0, 0), ""});
-    auto p = fig_parm();
-    read_fig(*p, "t.fig");
-    EXPECT_EQ(p->mhyd_bsn, 1);
-    EXPECT_EQ(p->icodes(1), 0);
+    // So does a note with blank code columns (such as "finish" without
+    // its code) followed by no command.
+    for (const std::vector<std::string>& lines : {std::vector<std::string>{"* comment", command("finish", 0, 0), ""},
+                                                  std::vector<std::string>{"finish", "* comment", ""}}) {
+        SCOPED_TRACE(lines[0]);
+        TempProject::write("t.fig", lines);
+        auto p = fig_parm();
+        read_fig(*p, "t.fig");
+        EXPECT_EQ(p->mhyd_bsn, 1);
+        EXPECT_EQ(p->icodes(1), 0);
+    }
+}
+
+// A line that ends the commands without being a finish line, a blank line
+// or a note whose code columns 11-16 are blank, while a later line holds a
+// command, would drop every command after it: the file is refused, naming
+// both lines. After a finish line anything goes; after a blank line or a
+// note, blank lines, comments, notes and a finish line (and anything after
+// it).
+TEST(ReadfigDeathTest, ALineThatEndsTheCommandsBeforeACommandIsRefused) {
+    TempProject tp("input/fig");
+    const std::vector<std::string> sub1 = {command("subbasin", 1, 1, 1), names("sub1.sub")};
+    const std::string route = command("route", 2, 3, 1, 1);
+    const char* blank = "this blank line ends the commands, as a finish line does, but line ";
+    const char* note = "this line, whose code columns 11-16 are blank, ends the commands, as a finish line does, "
+                       "but line ";
+    const char* hint = " \\(a comment line begins with \"\\*\"\\)";
+    const struct {
+        std::vector<std::string> after;  // the lines after subbasin 1
+        std::string message;
+    } cases[] = {
+        {{"", route, names("r1.rte")}, std::string("line 3: ") + blank + "4 after it holds a command"},
+        {{"  \t ", "", "* a comment", "   ", route, names("r1.rte")},
+         std::string("line 3: ") + blank + "7 after it holds a command"},
+        {{"# reaches", route, names("r1.rte")}, std::string("line 3: ") + note + "4 after it holds a command" + hint},
+        {{"finish", "", route, names("r1.rte")}, std::string("line 3: ") + note + "5 after it holds a command" + hint},
+        // A later note, and a line whose code cannot be read (a file-name
+        // line), hold no finish line.
+        {{"", "# reaches", names("r1.rte")}, std::string("line 3: ") + blank + "5 after it holds a command"},
+        {{"", command("route", -1, 3, 1, 1)}, std::string("line 3: ") + blank + "4 after it holds a command"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.message);
+        std::vector<std::string> lines = sub1;
+        lines.insert(lines.end(), c.after.begin(), c.after.end());
+        TempProject::write("t.fig", lines);
+        EXPECT_EXIT(
+            {
+                auto p = fig_parm();
+                p->units.open_read(102, "t.fig", "file.cio line 7");
+                readfig(*p);
+            },
+            ExitedWithCode(1), "unit 102, file \"t\\.fig\", " + c.message + " \\(named in file\\.cio line 7\\)");
+    }
+    // Before the first command, the line that ends the commands is named
+    // with the command after it.
+    const struct {
+        std::vector<std::string> lines;
+        std::string message;
+    } first[] = {
+        {{"", command("subbasin", 1, 1, 1), names("sub1.sub")}, std::string("line 1: ") + blank + "2 after it holds a command"},
+        {{"* comment", "# notes", "", "* more", command("subbasin", 1, 1, 1), names("sub1.sub")},
+         std::string("line 2: ") + note + "5 after it holds a command" + hint},
+    };
+    for (const auto& c : first) {
+        SCOPED_TRACE(c.message);
+        TempProject::write("t.fig", c.lines);
+        EXPECT_EXIT(read_fig(*fig_parm(), "t.fig"), ExitedWithCode(1), "unit 102, file \"t\\.fig\", " + c.message);
+    }
+}
+
+TEST(Readfig, WhatFollowsTheEndOfTheCommandsIsNotRead) {
+    TempProject tp("input/fig");
+    const std::vector<std::string> sub1 = {command("subbasin", 1, 1, 1), names("sub1.sub")};
+    const std::string route = command("route", 2, 3, 1, 1);
+    const struct {
+        const char* what;
+        std::vector<std::string> after;  // the lines after subbasin 1
+    } cases[] = {
+        {"commands and text after a finish line",
+         {command("finish", 0, 0), "", route, names("r1.rte"), "# notes", names("whatever")}},
+        {"a blank line before the finish line", {"", "", command("finish", 0, 0), route, names("r1.rte")}},
+        {"a note and comments after a blank line", {"", "* end", "# the end", "     "}},
+        {"trailing blank lines", {"", "", "   "}},
+        {"a note at the end", {"# the end"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<std::string> lines = sub1;
+        lines.insert(lines.end(), c.after.begin(), c.after.end());
+        TempProject::write("t.fig", lines);
+        auto p = fig_parm();
+        read_fig(*p, "t.fig");
+        EXPECT_EQ(p->mhyd_bsn, 2);
+        EXPECT_EQ(p->icodes(2), 0);
+        EXPECT_EQ(p->nrch, 0);
+        EXPECT_FALSE(p->units.is_open(102));
+    }
 }
 
 // Names: a required name that is blank or "*"; save names that are not plain
@@ -375,6 +470,16 @@ TEST(ReadfigDeathTest, FileNames) {
             ExitedWithCode(1),
             "line 4: save file \"pcp1.pcp\" is an input file of the project \\(named in file.cio line 35\\)");
         EXPECT_EQ(TempProject::text("pcp1.pcp"), "measured precipitation\n");
+    }
+    // A name that cannot be opened names the line that gave it, as a
+    // missing file does.
+    {
+        TempProject tp("input/fig");
+        std::filesystem::create_directory("dir.sub");
+        TempProject::write("t.fig", {command("subbasin", 1, 1, 1), names("dir.sub")});
+        EXPECT_EXIT(read_fig(*fig_parm(), "t.fig"), ExitedWithCode(1),
+                    "unit 101, file \"dir.sub\": the name is a folder, not a file that can be read \\(named in "
+                    "routing command file \"t.fig\", line 2\\)");
     }
     // A comment line in place of a file-name line is that line: its columns
     // 11-23 name a file, which does not exist.

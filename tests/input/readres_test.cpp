@@ -7,6 +7,7 @@
 #include <cmath>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "input/input.h"
 #include "startup_fixture.h"
@@ -290,6 +291,38 @@ TEST(ReadresDeathTest, BadInputEndsTheRun) {
         TempProject::set_line("mon.dat", 3, "2 2 x 2 2 2");
         auto p = new_parm(5);
         EXPECT_EXIT(read_res(*p, "test.res"), ExitedWithCode(1), "101.*mon\\.dat.*line 3");
+    }
+}
+
+// A measured outflow file missing, empty or not named at all
+// ends the run naming the line of the reservoir file that names it.
+TEST(ReadresDeathTest, OutflowFilesNameTheLineThatNamedThem) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    TempProject tp("input/res");
+    const struct {
+        int method;
+        const char* name;  // on line 24 (method 1) or 32 (method 3)
+        bool present;  // written empty, or not there
+        const char* message;
+    } cases[] = {
+        {1, "GONE.DAT", false, "unit 101: file \"gone\\.dat\" does not exist \\(named in reservoir file \"test\\.res\", line 24\\)"},
+        {1, "", false, "unit 101: no file is named for this unit \\(named in reservoir file \"test\\.res\", line 24\\)"},
+        {1, "empty.dat", true,
+         "file \"empty\\.dat\": the file is empty \\(named in reservoir file \"test\\.res\", line 24\\)"},
+        {3, "gone.dat", false,
+         "unit 351: file \"gone\\.dat\" does not exist \\(named in reservoir file \"test\\.res\", line 32\\)"},
+        {3, "empty.dat", true,
+         "unit 351, file \"empty\\.dat\": the file is empty \\(named in reservoir file \"test\\.res\", line 32\\)"},
+        {3, "", false, "unit 351: no file is named for this unit \\(named in reservoir file \"test\\.res\", line 32\\)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.message);
+        TempProject::write("test.res", TempProject::lines(kRes));
+        TempProject::set_line("test.res", 14, std::to_string(c.method));
+        TempProject::set_line("test.res", c.method == 1 ? 24 : 32, c.name);
+        if (c.present) TempProject::write(c.name, {});
+        auto p = new_parm();
+        EXPECT_EXIT(read_res(*p, "test.res"), ExitedWithCode(1), c.message);
     }
 }
 

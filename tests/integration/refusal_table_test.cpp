@@ -139,16 +139,23 @@ const Row kRows[] = {
      "hourly"},
     {"000010000.rte", 4, 1, "1e-30",
      R"(reach 1: no depth .* reach file "000010000\.rte": CH_W2 8 \(line 2\), CH_D 0\.9 \(line 3\), CH_S2 1e-30 \(line 4\), CH_N2 0\.045 \(line 6\))"},
+    // The measured outflow files of a reservoir (outflow methods 1 and 3),
+    // not named on lines 24 and 32 of its file.
+    {"000040000.res", 14, 1, "1",
+     R"(unit 101: no file is named for this unit \(named in reservoir file "000040000\.res", line 24\))"},
+    {"000040000.res", 14, 1, "3",
+     R"(unit 351: no file is named for this unit \(named in reservoir file "000040000\.res", line 32\))"},
 };
 
-// Whole files of the one-year copy emptied, blanked (every line made blank)
-// or taken away: the message names the file and the line that named it,
+// Whole files of the one-year copy emptied, blanked (every line made blank),
+// made comment lines or taken away: the message names the file and the line
+// that named it,
 // or, for a database whose entries the HRU files use, the database and the
 // line of file.cio that named it. A routing command file of blank lines
 // holds no command and is refused.
 struct FileRow {
     const char* file;
-    const char* edit;  // "empty", "blank" or "remove"
+    const char* edit;  // "empty", "blank", "comment" (every line made a comment line) or "remove"
     const char* message;
 };
 const FileRow kFileRows[] = {
@@ -163,6 +170,8 @@ const FileRow kFileRows[] = {
     {"fig.fig", "blank",
      R"(file "fig\.fig", line 1: the file holds no command: this blank line ends the commands before the first )"
      R"(one \(named in file\.cio line 7\))"},
+    {"fig.fig", "comment", R"(file "fig\.fig", line 39: the file holds no command before its end \(named in )"
+                           R"(file\.cio line 7\))"},
     {"plant.dat", "empty",
      R"(file "000010001\.mgt", line 5: the plant number of the initial land cover 5 is outside 1\.\.1, the entries )"
      R"(of the plant growth database "plant\.dat" \(file\.cio line 49\))"},
@@ -180,7 +189,8 @@ const FileRow kFileRows[] = {
 // the file and the line that named it.
 struct EditRow {
     const char* file;
-    const char* edit;  // "insert" `text` before `line` (one past the last appends), "replace" it, "swap" with `other`
+    const char* edit;  // "insert" `text` (lines split at "\n") before `line` (one past the last appends),
+                       // "replace" it, "swap" with `other`
     int line;
     const char* text;
     int other;
@@ -192,6 +202,24 @@ const EditRow kEditRows[] = {
     {"fig.fig", "swap", 8, "", 24,
      R"(file "000040000\.res": end of file after line \d+ where more lines are required \(named in routing )"
      R"(command file "fig\.fig", line 8\))"},
+    // A blank line or a note that ends the commands before later commands
+    // would drop them (the outlet's reach, the saves; after the subbasins,
+    // every reach).
+    {"fig.fig", "insert", 27, "", 0,
+     R"(file "fig\.fig", line 27: this blank line ends the commands, as a finish line does, but line 28 after it )"
+     R"(holds a command \(named in file\.cio line 7\))"},
+    {"fig.fig", "insert", 11, "", 0,
+     R"(file "fig\.fig", line 11: this blank line ends the commands, as a finish line does, but line 12 after it )"
+     R"(holds a command \(named in file\.cio line 7\))"},
+    {"fig.fig", "insert", 27, "# lake", 0,
+     R"(file "fig\.fig", line 27: this line, whose code columns 11-16 are blank, ends the commands, as a finish )"
+     R"(line does, but line 28 after it holds a command \(a comment line begins with "\*"\) \(named in file\.cio )"
+     R"(line 7\))"},
+    // A routing unit before the command of its subbasin (the routing-unit
+    // file, not there, reads as empty).
+    {"fig.fig", "insert", 1, "routeunit     17    20     1     1     0 1.000\n          ru1.ru", 0,
+     R"(routing command file "fig\.fig", line 1: command 1 \(routeunit, code 17\): routing unit 1 of subbasin 1 )"
+     R"(comes before the command of its subbasin)"},
 };
 
 // Edits of several lines at once, in one file or several, for what one
@@ -238,6 +266,16 @@ struct AcceptedEditRow {
 const AcceptedEditRow kAcceptedEditRows[] = {
     {"fig.fig", "insert", 40, "", 0, true},  // a blank line after the finish line
     {"000010001.hru", "insert", 2, "", 0, true},  // a blank line before HRU_FR
+    // Commands end at a blank line or a note (a line whose code columns
+    // 11-16 are blank) followed by no command, at a finish line whatever
+    // follows it; comment lines go anywhere.
+    {"fig.fig", "insert", 39, "", 0, true},
+    {"fig.fig", "insert", 39, "# outlet", 0, true},
+    {"fig.fig", "replace", 39, "", 0, true},
+    {"fig.fig", "replace", 39, "# the end", 0, true},
+    {"fig.fig", "insert", 27, "* the lake and the quarry", 0, true},
+    {"fig.fig", "insert", 40, "add            5    20    17    12     0", 0, true},
+    {"fig.fig", "insert", 40, "          outlet.sav", 0, true},
 };
 
 // The edit of a row applied to the lines of its file.
@@ -248,8 +286,16 @@ void apply_edit(std::vector<std::string>& lines, const std::string& edit, int li
         return lines[static_cast<std::size_t>(std::clamp(n, 1, static_cast<int>(lines.size())) - 1)];
     };
     if (edit == "insert") {
+        // A text of several lines ("\n" between them) inserts them all.
         const int n = std::clamp(line, 1, static_cast<int>(lines.size()) + 1);
-        lines.insert(lines.begin() + (n - 1), text);
+        std::vector<std::string> added;
+        for (std::size_t b = 0;;) {
+            const std::size_t e = text.find('\n', b);
+            added.push_back(text.substr(b, e == std::string::npos ? std::string::npos : e - b));
+            if (e == std::string::npos) break;
+            b = e + 1;
+        }
+        lines.insert(lines.begin() + (n - 1), added.begin(), added.end());
     } else if (edit == "replace") {
         at(line) = text;
     } else if (edit == "swap") {
@@ -441,7 +487,13 @@ TEST(RefusalTable, EachEmptiedFileEndsTheRunNamingWhereItWasNamed) {
         } else {
             std::vector<std::string> lines = e2e::read_lines(f);
             if (edit == "empty") lines.clear();
-            for (std::string& l : lines) l.assign(l.size() % 7, ' ');
+            for (std::string& l : lines) {
+                if (edit == "comment") {
+                    l.insert(0, "*");
+                } else {
+                    l.assign(l.size() % 7, ' ');
+                }
+            }
             e2e::write_lines(f, lines);
         }
         const Result r = run_in(e2e::full_program(), dir, row.file, 2, Limits{});

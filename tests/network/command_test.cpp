@@ -177,6 +177,27 @@ TEST(CheckCommands, NumbersOutsideTheTablesEndTheRunNamingTheCommand) {
     }
 }
 
+// Read from a file, a command is named by the file and its line as well.
+TEST(CheckCommands, ACommandReadFromAFileIsNamedByItsLine) {
+    const struct {
+        int code, ihout, inum1, inum2;
+        const char* message;
+    } cases[] = {
+        {2, 2, 2, 1, "routing command file \"net\\.fig\", line 9: command 2 \\(route, code 2\\): reach 2 is outside 1..1"},
+        {17, 3, 1, 2,
+         "routing command file \"net\\.fig\", line 9: command 2 \\(routeunit, code 17\\): subbasin 2 is outside 1..1"},
+    };
+    for (const auto& c : cases) {
+        auto p = small_basin();
+        note_basin_file(*p, BasinFile::fig, "net.fig", 7);
+        put_command(*p, 1, 1, 1, 1);
+        put_command(*p, 2, c.code, c.ihout, c.inum1, c.inum2);
+        p->command_lines(1) = 3;
+        p->command_lines(2) = 9;
+        EXPECT_EXIT(check_commands(*p), ExitedWithCode(1), c.message);
+    }
+}
+
 TEST(CheckCommands, StreamTemperatureSetsAndLandscapeLocationsMustFit) {
     {
         auto p = small_basin();
