@@ -46,6 +46,7 @@ using startup_io::below;
 using startup_io::Bound;
 using startup_io::check_bound;
 using startup_io::req_bounded;
+using startup_io::check_database_number;
 using startup_io::check_number;
 using startup_io::check_plant;
 using startup_io::check_plant_number;
@@ -267,8 +268,8 @@ void header_values(Parm& p, const Unit& u, int j, const HeaderNumbers& h) {
     // The urban land type names an entry of the urban database.
     const std::string urban_db = database_named(p, BasinFile::urban, "urban");
     if (p.urblu(j) != 0) {
-        check_range(u, "urban land type", p.urblu(j), 1, p.fimp.extent(1),
-                    database_entries(p, BasinFile::urban, "urban"), h.urblu_line);
+        startup_io::check_database_number(p, u, BasinFile::urban, "urban land type", p.urblu(j), p.fimp.extent(1),
+                                          h.urblu_line);
     }
     p.usle_p(j) = std::min(1.0f, std::max(0.0f, p.usle_p(j)));
     at_most(p.biomix(j), 0.0f, 0.2f);
@@ -358,18 +359,17 @@ void end_of_year_row(Parm& p, const Unit& u, int j, int n) {
 void check_row_numbers(const Parm& p, const Unit& u, const ScheduleLine& s) {
     const auto plant = [&](int n) { check_plant_number(p, u, "plant number", n); };
     const auto fertilizer = [&](std::string_view what, int n) {
-        check_number(u, what, n, p.fminn.extent(1), database_entries(p, BasinFile::fert, "fertilizer"));
+        check_database_number(p, u, BasinFile::fert, what, n, p.fminn.extent(1));
     };
     const auto pesticide = [&](int n) {
-        check_number(u, "pesticide number", n, p.nope.extent(1), database_entries(p, BasinFile::pest, "pesticide"));
+        check_database_number(p, u, BasinFile::pest, "pesticide number", n, p.nope.extent(1));
     };
     switch (s.mgt_op) {
         case 1: plant(s.mgt1i); break;
         case 3: fertilizer("fertilizer number", s.mgt1i); break;
         case 4: pesticide(s.mgt1i); break;
         case 6:
-            check_number(u, "tillage number", s.mgt1i, p.deptil.extent(1),
-                         database_entries(p, BasinFile::till, "tillage"));
+            check_database_number(p, u, BasinFile::till, "tillage number", s.mgt1i, p.deptil.extent(1));
             break;
         case 9:  // grazing that leaves manure (given, or 0.95 of what is eaten)
             if (s.mgt6 > 0.0f || s.mgt4 > 0.0f) fertilizer("manure fertilizer number", s.mgt2i);

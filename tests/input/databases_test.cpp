@@ -186,7 +186,7 @@ TEST(Readplant, NotesThePlantNumbersItHolds) {
         TempProject tp("input/db");
         if (c.line > 0) TempProject::set_line("plant.dat", c.line, c.text);
         auto p = read_plants();
-        const PlantEntries& held = p->plant_entries;
+        const DatabaseEntries& held = p->plant_entries;
         EXPECT_TRUE(held.read);
         EXPECT_EQ(held.numbers, c.numbers);
         EXPECT_EQ(held.end_line, c.end_line);
