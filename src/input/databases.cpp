@@ -351,33 +351,32 @@ void readplant(Parm& p) {
         const ReadStatus s1 = u.read_list(in(e.icnum), in(e.code), in(e.idc));
         if (s1 == ReadStatus::bad_value && e.icnum == kUnread) u.fail_read(ReadStatus::bad_value);
         const int line = u.list_line(1);  // the entry's first line
-        // The entry's five lines, each read to its end (the line numbers
-        // are those of the lines read last); the end of the file at any of
-        // them ends the database, and the entry it cuts short is not
-        // stored, nor its values looked at.
-        int last[5] = {u.line_number(), 0, 0, 0, 0};
+        // Lines 2 to 5, each read to its end (at[k]: the line read last);
+        // the end of the file at any line of the entry ends the database,
+        // and the entry it cuts short is neither stored nor looked at.
+        int at[4] = {};
         bool whole = s1 != ReadStatus::end_of_file;
         float* const runs[3] = {e.line2, e.line3, e.line4};
         for (int k = 0; whole && k < 3; ++k) {
             whole = u.read_list(in_run(runs[k], 10)) != ReadStatus::end_of_file;
-            last[k + 1] = u.line_number();
+            at[k] = u.line_number();
         }
         if (whole) {
             whole = u.read_fmt(line5, in(e.bio_leaf), in(e.mat_yrs), in(e.bmx_thousands), in(e.ext_coef),
                                in(e.bm_dieoff), in(e.rsr1), in(e.rsr2)) != ReadStatus::end_of_file;
-            last[4] = u.line_number();
+            at[3] = u.line_number();
         }
         if (!whole) {
             if (e.icnum != kUnread) note_cut(held, line, e.icnum);
             break;
         }
         if (e.icnum > 0) check_entry_number(u, "plant", e.icnum, limit, line);
-        check_values(u, kPlantLine2, e.line2, 10, {}, last[1]);
-        check_values(u, kPlantLine3, e.line3, 10, {}, last[2]);
-        check_values(u, kPlantLine4, e.line4, 10, {}, last[3]);
-        check_bound(u, kBioLeaf, e.bio_leaf, {}, last[4]);
+        check_values(u, kPlantLine2, e.line2, 10, {}, at[0]);
+        check_values(u, kPlantLine3, e.line3, 10, {}, at[1]);
+        check_values(u, kPlantLine4, e.line4, 10, {}, at[2]);
+        check_bound(u, kBioLeaf, e.bio_leaf, {}, at[3]);
         const float line5_reals[5] = {e.bmx_thousands, e.ext_coef, e.bm_dieoff, e.rsr1, e.rsr2};
-        check_values(u, kPlantLine5, line5_reals, 5, {}, last[4]);
+        check_values(u, kPlantLine5, line5_reals, 5, {}, at[3]);
         if (e.icnum < 1) {  // a number below 1 ends the database
             note_end(u, held, line, e.icnum);
             break;

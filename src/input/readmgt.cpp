@@ -268,8 +268,7 @@ void header_values(Parm& p, const Unit& u, int j, const HeaderNumbers& h) {
     // The urban land type names an entry of the urban database.
     const std::string urban_db = database_named(p, BasinFile::urban, "urban");
     if (p.urblu(j) != 0) {
-        startup_io::check_database_number(p, u, BasinFile::urban, "urban land type", p.urblu(j), p.fimp.extent(1),
-                                          h.urblu_line);
+        check_database_number(p, u, BasinFile::urban, "urban land type", p.urblu(j), p.fimp.extent(1), h.urblu_line);
     }
     p.usle_p(j) = std::min(1.0f, std::max(0.0f, p.usle_p(j)));
     at_most(p.biomix(j), 0.0f, 0.2f);
