@@ -283,6 +283,12 @@ const SeveralEditsRow kSeveralEditsRows[] = {
      {{"000040004.sep", 2, 1, {"           3    | ISEP_TYP: Septic system type"}}, {"septwq.dat", 10, -1, {}}},
      R"(file "000040004\.sep", line 2: septic system type 3 is outside 1\.\.1, the entries of the septic )"
      R"(database "septwq\.dat" \(file\.cio line 78\))"},
+    // The septic tables hold one type more than the database's largest
+    // number: a type of that number is no entry of it.
+    {"a septic type one past the database", true,
+     {{"000040004.sep", 2, 1, {"           4    | ISEP_TYP: Septic system type"}}},
+     R"(file "000040004\.sep", line 2: septic system type 4 is outside 1\.\.3, the entries of the septic )"
+     R"(database "septwq\.dat" \(file\.cio line 78\))"},
     {"a septic database of no type", true, {{"septwq.dat", 5, -1, {}}},
      R"(file "000040004\.sep", line 2: septic system type 1 is not in the septic database "septwq\.dat" )"
      R"(\(file\.cio line 78\), which holds no entry)"},
