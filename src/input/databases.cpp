@@ -3,17 +3,21 @@
 //
 // Each entry is stored at its own number, so a later entry with the same
 // number replaces an earlier one. A database ends at the end of its file or
-// at an entry number of 0 (the plant database at any number below 1).
-// Other numbers below 0 or above the size of the tables end the run with a
-// message naming the file and the limit.
+// at an entry number of 0 (the plant database at any number below 1). An
+// entry that the end of the file cuts short (a plant entry of fewer than
+// its five lines, an urban entry of one line, a septic entry of one or two)
+// ends it too and is not stored, whatever its number. Other numbers below 0
+// or above the size of the tables end the run with a message naming the
+// file and the limit.
 //
 // A plant entry whose curves cannot be fitted from its values is stored
 // with those curves at 0 and noted in unusable_plants with its line; the
 // readers of the HRU files end the run where an HRU or a planting uses it
-// (startup_io::check_plant), so a project that never plants it runs. The
-// plant numbers stored are noted in plant_entries, with the line of an
-// entry number below 1 that ended the file: a planting of a number that no
-// entry gave ends the run (startup_io::check_plant_number).
+// (startup_io::check_plant), so a project that never plants it runs. Each
+// reader notes the numbers it stored in its DatabaseEntries, with the line
+// of an entry number that ended the file before its last entry and of an
+// entry that the end of the file cut short: a use of a number that no
+// entry gave ends the run saying why (startup_io::check_database_number).
 
 #include <algorithm>
 #include <cmath>
@@ -48,11 +52,13 @@ constexpr int kSepticUnit = 171;
 
 constexpr float kOpen = -kNoBound;  // a default or a limit takes every value below
 
-// Ends the run when one of the n values just read lies outside its bound
+// Ends the run when one of the n values read lies outside its bound
 // (bounds[k] for value k); `entry` names the entry of a record of several
-// lines, whose last line the message names.
-void check_values(const Unit& u, const Bound* bounds, const float* v, int n, std::string_view entry = {}) {
-    for (int k = 0; k < n; ++k) check_bound(u, bounds[k], v[k], entry);
+// lines, whose last line the message names (`line`: 0 for the line last
+// read).
+void check_values(const Unit& u, const Bound* bounds, const float* v, int n, std::string_view entry = {},
+                  int line = 0) {
+    for (int k = 0; k < n; ++k) check_bound(u, bounds[k], v[k], entry, line);
 }
 
 // Ends the run when an entry number does not fit the tables, naming the
@@ -66,38 +72,86 @@ void check_entry_number(const Unit& u, const char* what, int number, long long l
 // numeric tables' size and the name table's capacity.
 long long table_limit(long long numeric, long long names) { return numeric < names ? numeric : names; }
 
-// Reads one fixed-format entry of `lines` lines. false at the end of the
-// file. An unreadable entry number ends the run (it would otherwise end the
+// Whether a line that is not blank follows in the file of u (the lines
+// are read).
+bool text_follows(Unit& u) {
+    std::string_view l;
+    while (u.next_line(l) == ReadStatus::ok)
+        if (l.find_first_not_of(" \t\r") != std::string_view::npos) return true;
+    return false;
+}
+
+// The fresh notes of a reader about to read its database.
+DatabaseEntries& start_entries(DatabaseEntries& held) {
+    held = DatabaseEntries{};
+    held.read = true;
+    return held;
+}
+
+// An entry numbered `number` at `line` ended the database: noted where an
+// entry that the reader would have read comes after it.
+void note_end(Unit& u, DatabaseEntries& held, int line, int number) {
+    if (!text_follows(u)) return;
+    held.end_line = line;
+    held.end_number = number;
+}
+
+// An entry numbered `number` at `line` was cut short by the end of the
+// file: noted when its number could name an entry (a number that would
+// end the database, or that a whole entry would have been refused for,
+// would not).
+void note_cut(DatabaseEntries& held, int line, int number) {
+    if (number < 1) return;
+    held.cut_line = line;
+    held.cut_number = number;
+}
+
+// How the read of an entry of a fixed-format database ended.
+enum class EntryRead { whole, none, cut };
+
+// Reads one fixed-format entry of `lines` lines: none at the end of the
+// file, cut when the file ends within the entry (its number is then read).
+// An unreadable entry number ends the run (it would otherwise end the
 // database silently); an unreadable value further on leaves the rest of the
 // entry as it was, and the entry's lines after it are passed over, so that
 // the next entry is read from its own first line.
 template <class... I>
-bool read_entry(Unit& u, const Layout& layout, int lines, int& number, I... items) {
+EntryRead read_entry(Unit& u, const Layout& layout, int lines, int& number, I... items) {
     const int first = u.line_number();
     const ReadStatus s = u.read_fmt(layout, in(number), items...);
-    if (s == ReadStatus::end_of_file) return false;
+    if (s == ReadStatus::end_of_file) return u.line_number() > first ? EntryRead::cut : EntryRead::none;
     if (s == ReadStatus::bad_value) {
         if (number == kUnread) u.fail_read(ReadStatus::bad_value);
         const int left = lines - (u.line_number() - first);
-        if (left > 0 && u.skip_lines(left) != ReadStatus::ok) return false;  // cut by the end of the file
+        if (left > 0 && u.skip_lines(left) != ReadStatus::ok) return EntryRead::cut;
     }
-    return true;
+    return EntryRead::whole;
 }
 
 // Reads the entries of a fixed-format database in turn: `read` reads one
-// into a fresh Entry (false at the end of the file), an entry number of 0
-// ends the database, a number outside 1..limit ends the run, and `store`
-// keeps the entry at its number.
+// into a fresh Entry, an entry number of 0 or the end of the file ends
+// the database, a number outside 1..limit ends the run, and `store` keeps
+// the entry at its number. `held` notes what the database holds.
 template <class Entry, class Read, class Store>
-void read_entries(Unit& u, const char* what, long long limit, Read read, Store store) {
+void read_entries(Unit& u, const char* what, long long limit, DatabaseEntries& held, Read read, Store store) {
+    start_entries(held);
     for (;;) {
         Entry e;
         int number = kUnread;
         const int first = u.line_number() + 1;  // the entry's first line
-        if (!read(e, number)) break;
-        if (number == 0) break;
+        const EntryRead r = read(e, number);
+        if (r == EntryRead::none) break;
+        if (r == EntryRead::cut) {
+            note_cut(held, first, number);
+            break;
+        }
+        if (number == 0) {
+            note_end(u, held, first, number);
+            break;
+        }
         check_entry_number(u, what, number, limit, first);
         store(number, e);
+        held.add(number);
     }
 }
 
@@ -290,38 +344,45 @@ void readplant(Parm& p) {
     const long long limit = table_limit(p.mcrdb, p.cpnm.count);
     PlantEntry e;
     p.unusable_plants.clear();
-    PlantEntries& held = p.plant_entries;
-    held = PlantEntries{};
-    held.read = true;
+    DatabaseEntries& held = start_entries(p.plant_entries);
     for (;;) {
         e.clear_free_lines();
         e.icnum = kUnread;
         const ReadStatus s1 = u.read_list(in(e.icnum), in(e.code), in(e.idc));
-        if (s1 == ReadStatus::end_of_file) break;
-        const int line = u.line_number();
         if (s1 == ReadStatus::bad_value && e.icnum == kUnread) u.fail_read(ReadStatus::bad_value);
-        if (e.icnum > 0) check_entry_number(u, "plant", e.icnum, limit);
-        if (u.read_list(in_run(e.line2, 10)) == ReadStatus::end_of_file) break;
-        check_values(u, kPlantLine2, e.line2, 10);
-        if (u.read_list(in_run(e.line3, 10)) == ReadStatus::end_of_file) break;
-        check_values(u, kPlantLine3, e.line3, 10);
-        if (u.read_list(in_run(e.line4, 10)) == ReadStatus::end_of_file) break;
-        check_values(u, kPlantLine4, e.line4, 10);
-        if (u.read_fmt(line5, in(e.bio_leaf), in(e.mat_yrs), in(e.bmx_thousands), in(e.ext_coef),
-                       in(e.bm_dieoff), in(e.rsr1), in(e.rsr2)) == ReadStatus::end_of_file) {
+        const int line = u.list_line(1);  // the entry's first line
+        // Lines 2 to 5, each read to its end (at[k]: the line read last);
+        // the end of the file at any line of the entry ends the database,
+        // and the entry it cuts short is neither stored nor looked at.
+        int at[4] = {};
+        bool whole = s1 != ReadStatus::end_of_file;
+        float* const runs[3] = {e.line2, e.line3, e.line4};
+        for (int k = 0; whole && k < 3; ++k) {
+            whole = u.read_list(in_run(runs[k], 10)) != ReadStatus::end_of_file;
+            at[k] = u.line_number();
+        }
+        if (whole) {
+            whole = u.read_fmt(line5, in(e.bio_leaf), in(e.mat_yrs), in(e.bmx_thousands), in(e.ext_coef),
+                               in(e.bm_dieoff), in(e.rsr1), in(e.rsr2)) != ReadStatus::end_of_file;
+            at[3] = u.line_number();
+        }
+        if (!whole) {
+            if (e.icnum != kUnread) note_cut(held, line, e.icnum);
             break;
         }
-        check_bound(u, kBioLeaf, e.bio_leaf);
+        if (e.icnum > 0) check_entry_number(u, "plant", e.icnum, limit, line);
+        check_values(u, kPlantLine2, e.line2, 10, {}, at[0]);
+        check_values(u, kPlantLine3, e.line3, 10, {}, at[1]);
+        check_values(u, kPlantLine4, e.line4, 10, {}, at[2]);
+        check_bound(u, kBioLeaf, e.bio_leaf, {}, at[3]);
         const float line5_reals[5] = {e.bmx_thousands, e.ext_coef, e.bm_dieoff, e.rsr1, e.rsr2};
-        check_values(u, kPlantLine5, line5_reals, 5);
+        check_values(u, kPlantLine5, line5_reals, 5, {}, at[3]);
         if (e.icnum < 1) {  // a number below 1 ends the database
-            held.end_line = line;
-            held.end_number = e.icnum;
+            note_end(u, held, line, e.icnum);
             break;
         }
         store_plant(p, u, e, line);
-        const auto at = std::lower_bound(held.numbers.begin(), held.numbers.end(), e.icnum);
-        if (at == held.numbers.end() || *at != e.icnum) held.numbers.insert(at, e.icnum);
+        held.add(e.icnum);
     }
     p.units.close(kPlantUnit);
 }
@@ -345,7 +406,7 @@ void readtill(Parm& p) {
     Unit& u = p.units.unit(kTillUnit);
     require_existing(u, "tillage database");
     read_entries<TillEntry>(
-        u, "tillage", table_limit(p.mtil, p.tillnm.count),
+        u, "tillage", table_limit(p.mtil, p.tillnm.count), p.till_entries,
         [&](TillEntry& e, int& n) { return read_entry(u, layout, 1, n, in(e.name), in(e.effmix), in(e.deptil), in(e.ranrns)); },
         [&](int n, const TillEntry& e) {
             const float v[3] = {e.effmix, e.deptil, e.ranrns};
@@ -381,7 +442,7 @@ void readpest(Parm& p) {
     Unit& u = p.units.unit(kPestUnit);
     require_existing(u, "pesticide database");
     read_entries<PestEntry>(
-        u, "pesticide", table_limit(p.mpdb, p.pname.count),
+        u, "pesticide", table_limit(p.mpdb, p.pname.count), p.pest_entries,
         [&](PestEntry& e, int& n) {
             return read_entry(u, layout, 1, n, in(e.name), in(e.skoc), in(e.wof), in(e.hlf), in(e.hls), in(e.apef),
                               in(e.wsol));
@@ -424,7 +485,7 @@ void readfert(Parm& p) {
     Unit& u = p.units.unit(kFertUnit);
     require_existing(u, "fertilizer database");
     read_entries<FertEntry>(
-        u, "fertilizer", table_limit(p.mfdb, p.fertnm.count),
+        u, "fertilizer", table_limit(p.mfdb, p.fertnm.count), p.fert_entries,
         [&](FertEntry& e, int& n) { return read_entry(u, layout, 1, n, in(e.name), in_run(e.v, 8)); },
         [&](int it, const FertEntry& e) {
             check_values(u, kFertBounds, e.v, 8);
@@ -482,7 +543,7 @@ void readurban(Parm& p) {
     Unit& u = p.units.unit(kUrbanUnit);
     require_existing(u, "urban database");
     read_entries<UrbanEntry>(
-        u, "urban land type", table_limit(p.mudb, p.urbname.count),
+        u, "urban land type", table_limit(p.mudb, p.urbname.count), p.urban_entries,
         [&](UrbanEntry& e, int& n) {
             return read_entry(u, layout, 2, n, in(e.name), in(e.fimp), in(e.fcimp), in_run(e.v, 7), in(e.urbcn2));
         },
@@ -534,7 +595,7 @@ void readseptwq(Parm& p) {
     require_existing(u, "septic database");
     for (int k = 0; k < 4; ++k) skip_line(u);
     read_entries<SepticEntry>(
-        u, "septic system type", p.sptqs.extent(1),
+        u, "septic system type", p.sptqs.extent(1), p.septic_entries,
         [&](SepticEntry& e, int& n) {
             return read_entry(u, layout, 3, n, in(e.code), in(e.description), in(e.unused), in_run(e.v, 10),
                               in(e.orgps), in(e.fcolis));

@@ -116,6 +116,8 @@ struct MasterFile {
     int pestdb_line = 51;
     // The line the routing command file's name was read from.
     int figfile_line = 7;
+    // The line the septic database's name was read from.
+    int septdb_line = 78;
 };
 
 // The first value of the next line (free format); the line is required.
@@ -158,7 +160,7 @@ MasterFile read_master(Parm& p, UnitTable& units, const Layout& a13) {
     // Lines 54-77 as far as the file goes; line 78 names the septic
     // database when present.
     p.septdb.clear();
-    if (u.skip_lines(24) == ReadStatus::ok) u.keep_fmt(a13, p.septdb);
+    if (u.skip_lines(24) == ReadStatus::ok && u.keep_fmt(a13, p.septdb)) m.septdb_line = u.line_number();
     units.close(23);
     return m;
 }
@@ -192,11 +194,13 @@ int scan_database(Unit& u, int lines, const Layout* number_layout, const Databas
     return largest;
 }
 
-// missing, where given, tells whether the file does not exist.
+// missing, where given, tells whether the file does not exist; origin
+// names the line of file.cio that named it, for a database whose heading
+// lines are required.
 int scan_database_file(UnitTable& units, int unit, const Text<13>& name, int lines,
                        const Layout* number_layout, const DatabaseKind& db, Largest& source,
-                       int heading_lines = 0, bool* missing = nullptr) {
-    Unit& u = units.open_read(unit, name.trimmed());
+                       int heading_lines = 0, bool* missing = nullptr, const std::string& origin = {}) {
+    Unit& u = units.open_read(unit, name.trimmed(), origin);
     if (missing != nullptr) *missing = u.missing();
     u.req_skip(heading_lines);
     const int n = scan_database(u, lines, number_layout, db, source);
@@ -402,23 +406,30 @@ void getallo(Parm& p, UnitTable& units) {
         p.msdb = 0;
     } else {
         p.msdb = std::max(1, scan_database_file(units, 171, p.septdb, 3, &i3, {"septic database", "septic system number"},
-                                                src.septic, 4));
+                                                src.septic, 4, nullptr, "file.cio line " + std::to_string(m.septdb_line)));
     }
     p.mfdb = std::max(1, scan_database_file(units, 7, m.fertdb, 1, &i4, {"fertilizer database", "fertilizer number"},
                                             src.fert));
     bool no_pesticides = false;
-    p.mpdb = std::max(1, scan_database_file(units, 31, m.pestdb, 1, &i3, {"pesticide database", "pesticide number"},
-                                            src.pest, 0, &no_pesticides));
+    const int pesticides = scan_database_file(units, 31, m.pestdb, 1, &i3, {"pesticide database", "pesticide number"},
+                                              src.pest, 0, &no_pesticides);
+    p.mpdb = std::max(1, pesticides);
     // The HRU files' pesticide numbers are held to it: a number beyond it
     // names it and the line of file.cio that named it, and says so when
-    // that file is not there (its reader refuses that later).
+    // that file is not there (its reader refuses that later) or holds no
+    // entry (its one table entry is none).
     const std::string pest_line = "file.cio line " + std::to_string(m.pestdb_line);
     if (m.pestdb.blank()) {
         src.hru_files.pesticides = "the pesticide database, which " + pest_line + " does not name";
     } else {
-        src.hru_files.pesticides = "the pesticide database \"" + m.pestdb.str() + "\"" +
-                                   (no_pesticides ? ", which does not exist (" + pest_line + ")"
-                                                  : " (" + std::to_string(p.mpdb) + "; " + pest_line + ")");
+        const std::string db = "the pesticide database \"" + m.pestdb.str() + "\"";
+        if (no_pesticides) {
+            src.hru_files.pesticides = db + ", which does not exist (" + pest_line + ")";
+        } else if (pesticides < 1) {
+            src.hru_files.pesticides = db + " (" + pest_line + "), which holds no entry";
+        } else {
+            src.hru_files.pesticides = db + " (" + std::to_string(p.mpdb) + "; " + pest_line + ")";
+        }
     }
     p.mtil = std::max(1, scan_database_file(units, 30, m.tilldb, 1, &i4, {"tillage database", "tillage number"},
                                             src.till));

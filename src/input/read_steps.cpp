@@ -131,20 +131,82 @@ void check_plant(const Parm& p, const Unit& u, int plant, std::string_view use, 
     input_error(u, m, line);
 }
 
-void check_plant_number(const Parm& p, const Unit& u, std::string_view what, int plant, int line) {
-    check_range(u, what, plant, 1, p.bio_e.extent(1), database_entries(p, BasinFile::plant, "plant growth"), line);
-    const PlantEntries& held = p.plant_entries;
-    if (held.holds(plant)) return;
-    const std::string db = database_named(p, BasinFile::plant, "plant growth");
-    std::string m = std::string(what) + " " + std::to_string(plant) + " is not in " +
-                    (db.empty() ? std::string("the plant growth database") : db);
-    if (held.end_line > 0) {
-        m += ", whose entries end at line " + std::to_string(held.end_line) + " with an entry numbered " +
-             std::to_string(held.end_number) + " (a number below 1 ends the database)";
+namespace {
+
+// The entries that database `db` holds, as its reader noted them.
+const DatabaseEntries& entries_of(const Parm& p, BasinFile db) {
+    switch (db) {
+        case BasinFile::plant: return p.plant_entries;
+        case BasinFile::till: return p.till_entries;
+        case BasinFile::pest: return p.pest_entries;
+        case BasinFile::fert: return p.fert_entries;
+        case BasinFile::urban: return p.urban_entries;
+        case BasinFile::septic: return p.septic_entries;
+        case BasinFile::fig:
+        case BasinFile::basin: break;
+    }
+    fatal("internal error: file " + std::to_string(static_cast<int>(db)) + " of file.cio is no database");
+}
+
+// The kind of database `db` in messages: "the <kind> database".
+std::string_view database_kind(BasinFile db) {
+    switch (db) {
+        case BasinFile::plant: return "plant growth";
+        case BasinFile::till: return "tillage";
+        case BasinFile::pest: return "pesticide";
+        case BasinFile::fert: return "fertilizer";
+        case BasinFile::urban: return "urban";
+        case BasinFile::septic: return "septic";
+        case BasinFile::fig:
+        case BasinFile::basin: break;
+    }
+    return "input";
+}
+
+}  // namespace
+
+void check_database_number(const Parm& p, const Unit& u, BasinFile db, std::string_view what, std::int64_t number,
+                           std::int64_t largest, int line) {
+    const DatabaseEntries& held = entries_of(p, db);
+    const bool in_tables = number >= 1 && number <= largest;
+    if (in_tables && held.holds(static_cast<int>(number))) return;
+    const std::string_view kind = database_kind(db);
+    // Past the tables, the reason the reader noted is told in place of the
+    // tables' size when there is one: the number is that of the entry cut
+    // short, or the database holds none.
+    const bool cut = held.read && held.cut_line > 0 && number == held.cut_number;
+    const bool none = held.read && held.numbers.empty();
+    if (!in_tables && !cut && !none) check_range(u, what, number, 1, largest, database_entries(p, db, kind), line);
+    const std::string named = database_named(p, db, kind);
+    const std::string n = std::to_string(number);
+    // A fixed-format entry number reads a blank field as 0.
+    const char* ends = db == BasinFile::plant ? "a number below 1 ends the database"
+                                              : "a number of 0, or none, ends the database";
+    const auto at = [](int l) { return " at line " + std::to_string(l); };
+    std::string m = std::string(what) + " " + n + " is not in " +
+                    (named.empty() ? "the " + std::string(kind) + " database" : named);
+    if (cut) {
+        m += ", whose last entry, numbered " + n + at(held.cut_line) + ", is cut short by the end of the file";
+    } else if (none) {
+        m += ", which holds no entry";
+        if (held.end_line > 0) {
+            m += ": its first entry," + at(held.end_line) + ", is numbered " + std::to_string(held.end_number) +
+                 " (" + ends + ")";
+        } else if (held.cut_line > 0) {
+            m += ": its only entry, numbered " + std::to_string(held.cut_number) + at(held.cut_line) +
+                 ", is cut short by the end of the file";
+        }
+    } else if (held.end_line > 0) {
+        m += ", whose entries end" + at(held.end_line) + " with an entry numbered " + std::to_string(held.end_number) +
+             " (" + ends + ")";
     } else {
         m += ": none of its entries has that number";
     }
     input_error(u, m, line);
+}
+
+void check_plant_number(const Parm& p, const Unit& u, std::string_view what, int plant, int line) {
+    check_database_number(p, u, BasinFile::plant, what, plant, p.bio_e.extent(1), line);
 }
 
 std::string name_origin(const Unit& from, std::string_view kind) {

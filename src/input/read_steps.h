@@ -14,6 +14,7 @@ namespace zelk {
 
 class Unit;
 struct Parm;
+enum class BasinFile;
 
 namespace startup_io {
 
@@ -128,11 +129,18 @@ void check_hru_range(const Unit& u, int i, std::int64_t first, std::int64_t n, s
 void check_plant(const Parm& p, const Unit& u, int plant, std::string_view use, int line = 0);
 
 // Ends the run, naming line `line` of unit u (0: the line last read), when
-// plant `plant`, which u gives as `what` ("plant number"), is no entry of
-// the plant growth database: beyond its tables, or a number that none of
-// its entries gave (the file numbers its entries otherwise, or an entry
-// number below 1 ends it before). The message names the database and the
-// line of file.cio that named it.
+// `number`, which u gives as `what` ("tillage number"), is no entry of
+// database `db`, whose tables hold `largest` entries from 1: a number
+// beyond its tables, a number that none of its entries gave (the file
+// numbers its entries otherwise, or an entry number that ends the
+// database comes before it), the number of an entry that the end of the
+// file cut short, or any number of a database that holds no entry. The
+// message names the database, the line of file.cio that named it and,
+// where its reader noted it, why the number is not there.
+void check_database_number(const Parm& p, const Unit& u, BasinFile db, std::string_view what, std::int64_t number,
+                           std::int64_t largest, int line = 0);
+
+// The same for plant `plant` of the plant growth database.
 void check_plant_number(const Parm& p, const Unit& u, std::string_view what, int plant, int line = 0);
 
 // Where a file name was read: "<kind> \"<file>\", line <n>" for the line

@@ -114,8 +114,7 @@ void read_pesticides(Parm& p, Unit& u, int j) {
         if (number <= 0) continue;
         const float values[] = {plant, soil, enr};
         for (int k = 0; k < 3; ++k) check_bound(u, kChmPesticideBounds[k], values[k]);
-        startup_io::check_number(u, "pesticide number", number, p.nope.extent(1),
-                                 database_entries(p, BasinFile::pest, "pesticide"));
+        startup_io::check_database_number(p, u, BasinFile::pest, "pesticide number", number, p.nope.extent(1));
         p.hrupest(j) = 1;
         const int s = register_pesticide(p, u, number);
         p.plt_pst(s, j) = plant;

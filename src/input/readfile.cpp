@@ -396,6 +396,7 @@ void readfile(Parm& p) {
                         {BasinFile::pest, n.pestdb, at.pestdb},    {BasinFile::fert, n.fertdb, at.fertdb},
                         {BasinFile::urban, n.urbandb, at.urbandb}};
     for (const auto& f : master_files) note_basin_file(p, f.f, f.name.trimmed(), f.line);
+    if (!p.septdb.blank()) note_basin_file(p, BasinFile::septic, p.septdb.trimmed(), 78);
     note_file(p.basin_files, p.septdb.trimmed());
 
     select_outputs(p.ipdvar.ptr(1), 20, 46, p.itotr);

@@ -48,6 +48,7 @@ using startup_io::below;
 using startup_io::Bound;
 using startup_io::check_bound;
 using startup_io::req_bounded;
+using startup_io::check_database_number;
 using startup_io::check_number;
 using startup_io::check_plant;
 using startup_io::check_plant_number;
@@ -269,8 +270,7 @@ void header_values(Parm& p, const Unit& u, int j, const HeaderNumbers& h) {
     // The urban land type names an entry of the urban database.
     const std::string urban_db = database_named(p, BasinFile::urban, "urban");
     if (p.urblu(j) != 0) {
-        check_range(u, "urban land type", p.urblu(j), 1, p.fimp.extent(1),
-                    database_entries(p, BasinFile::urban, "urban"), h.urblu_line);
+        check_database_number(p, u, BasinFile::urban, "urban land type", p.urblu(j), p.fimp.extent(1), h.urblu_line);
     }
     p.usle_p(j) = std::min(1.0f, std::max(0.0f, p.usle_p(j)));
     at_most(p.biomix(j), 0.0f, 0.2f);
@@ -376,11 +376,11 @@ void check_row_numbers(const Parm& p, const Unit& u, const ScheduleLine& s, int 
     };
     const auto fertilizer = [&](std::string_view what, int field, int n) {
         require_read(field, what);
-        check_number(u, what, n, p.fminn.extent(1), database_entries(p, BasinFile::fert, "fertilizer"));
+        check_database_number(p, u, BasinFile::fert, what, n, p.fminn.extent(1));
     };
     const auto pesticide = [&](int n) {
         require_read(kMgt1iField, "pesticide number");
-        check_number(u, "pesticide number", n, p.nope.extent(1), database_entries(p, BasinFile::pest, "pesticide"));
+        check_database_number(p, u, BasinFile::pest, "pesticide number", n, p.nope.extent(1));
     };
     switch (s.mgt_op) {
         case 1: plant(s.mgt1i); break;
@@ -388,8 +388,7 @@ void check_row_numbers(const Parm& p, const Unit& u, const ScheduleLine& s, int 
         case 4: pesticide(s.mgt1i); break;
         case 6:
             require_read(kMgt1iField, "tillage number");
-            check_number(u, "tillage number", s.mgt1i, p.deptil.extent(1),
-                         database_entries(p, BasinFile::till, "tillage"));
+            check_database_number(p, u, BasinFile::till, "tillage number", s.mgt1i, p.deptil.extent(1));
             break;
         case 9:  // grazing that leaves manure (given, or 0.95 of what is eaten)
             if (s.mgt6 > 0.0f || s.mgt4 > 0.0f) fertilizer("manure fertilizer number", kMgt2iField, s.mgt2i);

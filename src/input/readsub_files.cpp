@@ -173,8 +173,16 @@ void readsepticbz(Parm& p) {
             p.units.close(kSepticUnit);
             return;
         }
-        startup_io::check_number(u, "septic system type", p.isep_typ(j), p.sptqs.ubound(1),
-                                 "the types of the septic database");
+        // The septic tables hold one type more than the largest number of
+        // the database, which no entry gives. Without a database they hold
+        // one type, of zeros.
+        if (p.septdb.blank()) {
+            startup_io::check_number(u, "septic system type", p.isep_typ(j), p.sptqs.ubound(1),
+                                     "the types of the septic database");
+        } else {
+            startup_io::check_database_number(p, u, BasinFile::septic, "septic system type", p.isep_typ(j),
+                                              p.sptqs.ubound(1) - 1);
+        }
     }
 
     if (st != ReadStatus::end_of_file) {

@@ -7,8 +7,13 @@
 
 namespace zelk {
 
-bool PlantEntries::holds(int number) const {
+bool DatabaseEntries::holds(int number) const {
     return !read || std::binary_search(numbers.begin(), numbers.end(), number);
+}
+
+void DatabaseEntries::add(int number) {
+    const auto at = std::lower_bound(numbers.begin(), numbers.end(), number);
+    if (at == numbers.end() || *at != number) numbers.insert(at, number);
 }
 
 const UnusablePlant* Databases::unusable_plant(int number) const {

@@ -24,19 +24,27 @@ struct UnusablePlant {
     std::string why;       // "the values of its leaf-area curve give no curve"
 };
 
-// The entries the plant growth database reader stored: their plant
-// numbers, ascending, and where an entry number below 1 ended the file
-// (end_line 0: the file ran to its end). A number of the plant tables that
-// no entry gave is not a plant of the database. A record whose plant
-// tables that reader did not fill (read false: a record built by hand)
+// The entries a database reader stored: their numbers, ascending; where
+// an entry number that ends the database (below 1 in the plant growth
+// database, 0 in the others) ended the file before its last entry
+// (end_line 0: the file ran to its end, or only blank lines followed);
+// and the entry that the end of the file cut short, which is not stored
+// (cut_line 0: none was), each at the line where its entry starts. A
+// number of the tables that no entry gave is not an entry of the
+// database. A record whose tables that reader did not fill (read false: a
+// record built by hand, or a septic database that file.cio does not name)
 // counts every number of its tables as held.
-struct PlantEntries {
+struct DatabaseEntries {
     bool read = false;
     std::vector<int> numbers;
     int end_line = 0;
     int end_number = 0;
+    int cut_line = 0;
+    int cut_number = 0;
 
     bool holds(int number) const;
+    // Notes entry `number` as stored (once, in its place).
+    void add(int number);
 };
 
 struct Databases {
@@ -141,9 +149,14 @@ struct Databases {
     // The unusable entry of plant `number`, or null when it can be used.
     const UnusablePlant* unusable_plant(int number) const;
 
-    // --- the plant numbers the plant growth database holds (filled by its
-    // reader); not a variable of the model, so the census leaves it out
-    PlantEntries plant_entries;
+    // --- the entries each database holds (filled by its reader); not
+    // variables of the model, so the census leaves them out
+    DatabaseEntries plant_entries;
+    DatabaseEntries till_entries;
+    DatabaseEntries pest_entries;
+    DatabaseEntries fert_entries;
+    DatabaseEntries urban_entries;
+    DatabaseEntries septic_entries;
 
     // Creates the arrays of this group with their bounds.
     void allocate(ArrayMaker& make, const Extents& e);

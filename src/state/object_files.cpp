@@ -77,6 +77,7 @@ std::string hru_file(const Parm& p, int j, HruFile f) {
 }
 
 std::string basin_file(const Parm& p, BasinFile f) {
+    if (f == BasinFile::septic) return std::string(p.septdb.trimmed());
     const int k = static_cast<int>(f);
     if (!p.basin_files.created() || k > p.basin_files.extent(1)) return {};
     return p.basin_files(k).str();
@@ -84,6 +85,10 @@ std::string basin_file(const Parm& p, BasinFile f) {
 
 void note_basin_file(Parm& p, BasinFile f, std::string_view name, int line) {
     const int k = static_cast<int>(f);
+    if (f == BasinFile::septic) {
+        p.basin_file_lines[static_cast<std::size_t>(k)] = line;
+        return;
+    }
     if (!p.basin_files.created() || k > p.basin_files.extent(1)) return;
     p.basin_files(k) = name;
     p.basin_file_lines[static_cast<std::size_t>(k)] = line;

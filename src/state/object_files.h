@@ -35,7 +35,7 @@ struct ObjectFiles {
     Array1<int> command_lines;     // (mhyd): the line of the routing command file of each command
     // The line of file.cio that named each of the files of BasinFile, by
     // its place (0: not noted).
-    std::array<int, 8> basin_file_lines{};
+    std::array<int, 9> basin_file_lines{};
 
     void allocate(ArrayMaker& make, const Extents& e);
 
@@ -65,8 +65,10 @@ std::string hru_file(const Parm& p, int j, HruFile f);
 
 // The files the master file names first, in their places of basin_files
 // (each must be named, so the places are fixed); the text of one ("" when
-// none was noted).
-enum class BasinFile { fig = 1, basin, plant, till, pest, fert, urban };
+// none was noted). The septic database, which file.cio may leave unnamed,
+// has no fixed place: its name is the record's septdb, and only its line
+// is noted here.
+enum class BasinFile { fig = 1, basin, plant, till, pest, fert, urban, septic };
 std::string basin_file(const Parm& p, BasinFile f);
 // Notes file f of the master file, named on its line `line`, in its place.
 void note_basin_file(Parm& p, BasinFile f, std::string_view name, int line);

@@ -5,9 +5,11 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <functional>
 #include <string>
 
 #include "input/input.h"
+#include "input/read_steps.h"
 #include "startup_fixture.h"
 
 namespace zelk {
@@ -186,7 +188,7 @@ TEST(Readplant, NotesThePlantNumbersItHolds) {
         TempProject tp("input/db");
         if (c.line > 0) TempProject::set_line("plant.dat", c.line, c.text);
         auto p = read_plants();
-        const PlantEntries& held = p->plant_entries;
+        const DatabaseEntries& held = p->plant_entries;
         EXPECT_TRUE(held.read);
         EXPECT_EQ(held.numbers, c.numbers);
         EXPECT_EQ(held.end_line, c.end_line);
@@ -613,6 +615,296 @@ TEST(ReadseptwqDeath, MissingFileOrHeading) {
         auto p = make_parm(c);
         p->septdb = "septwq.dat";
         EXPECT_EXIT(readseptwq(*p), ExitedWithCode(1), "septwq.dat.*septic system type number 3 is outside 1..2");
+    }
+}
+
+// ---------------------------------------------------------------- what each database holds
+
+// The databases by their readers, as the tests below read them.
+struct DatabaseFile {
+    const char* file;
+    int unit;  // 171: the septic database, opened by its reader
+    void (*reader)(Parm&);
+    DatabaseEntries Parm::*entries;
+};
+const DatabaseFile kPlant = {"plant.dat", 104, readplant, &Parm::plant_entries};
+const DatabaseFile kTill = {"till.dat", 105, readtill, &Parm::till_entries};
+const DatabaseFile kPest = {"pest.dat", 106, readpest, &Parm::pest_entries};
+const DatabaseFile kFert = {"fert.dat", 107, readfert, &Parm::fert_entries};
+const DatabaseFile kUrban = {"urban.dat", 108, readurban, &Parm::urban_entries};
+const DatabaseFile kSeptic = {"septwq.dat", 171, readseptwq, &Parm::septic_entries};
+
+// The fixture's database `db` read into a record with the tables of
+// db_counts and the master file's names noted (septwq.dat on line 78).
+std::unique_ptr<Parm> read_database(const DatabaseFile& db) {
+    auto p = make_parm(db_counts());
+    p->rsdco = 0.07f;
+    p->basin_files.create("basin_files", 10);
+    const std::pair<BasinFile, const char*> files[] = {
+        {BasinFile::plant, "plant.dat"}, {BasinFile::till, "till.dat"}, {BasinFile::pest, "pest.dat"},
+        {BasinFile::fert, "fert.dat"},   {BasinFile::urban, "urban.dat"}};
+    const int lines[] = {49, 50, 51, 52, 53};
+    for (int k = 0; k < 5; ++k) note_basin_file(*p, files[k].first, files[k].second, lines[k]);
+    p->septdb = "septwq.dat";
+    note_basin_file(*p, BasinFile::septic, "septwq.dat", 78);
+    if (db.unit != 171) p->units.open_read(db.unit, db.file);
+    db.reader(*p);
+    return p;
+}
+
+// The fixture's first `keep` lines of a database and then `more`.
+void cut_to(const char* file, int keep, const std::vector<std::string>& more) {
+    auto lines = TempProject::lines(file);
+    lines.resize(static_cast<std::size_t>(keep));
+    lines.insert(lines.end(), more.begin(), more.end());
+    TempProject::write(file, lines);
+}
+
+// An entry that the end of the file cuts short is not stored and ends the
+// database, whatever its number (9 is beyond the plant tables of 5, 3
+// beyond the urban tables of 2): the entries before it keep what they
+// hold, an earlier entry of the same number included, and the reader notes
+// the cut entry's number and first line. The values of its lines are not
+// looked at (a BIO_E of -1). An entry of one line (tillage, pesticide,
+// fertilizer) is never cut short: a short line is read with blanks, and
+// the entry is stored.
+TEST(Databases, AnEntryCutShortByTheEndOfTheFileIsNotStored) {
+    const std::string plant1 = "    9  BARL 5";
+    const std::string plant2 = "24 0.5 4 0.15 0.05 0.5 0.95 0.7 1 1.3";
+    const std::string plant3 = "25 0 0.0234 0.0033 0.059 0.0226 0.0132 0.006 0.0022 0.0016";
+    const std::string plant4 = "0.3 0.01 0.006 4 0.75 8.5 660 36 0.05 0.1";
+    const std::string urban1 = "  3 UNEW New land type                                              0.500   0.400";
+    const std::string septic1 = "  3 GALL Generic type 3, all values                                               1";
+    const std::string septic2 = "       0.300 150.000  70.000  45.000  35.000   9.000   0.400   0.600   8.000   6.000";
+    struct Case {
+        const char* name;
+        const DatabaseFile* db;
+        int keep;                       // lines of the fixture kept
+        std::vector<std::string> more;  // then these lines
+        std::vector<int> numbers;       // the entries held
+        int cut_line;                   // 0: no entry cut short
+        int cut_number;
+        std::function<void(const Parm&)> check;
+    };
+    const auto plants_kept = [](const Parm& p) {
+        EXPECT_EQ(p.cpnm(1), "CORN");
+        EXPECT_EQ(p.bio_e(1), 39.0f);
+        EXPECT_EQ(p.cpnm(4), "watr");
+    };
+    const Case cases[] = {
+        {"plant entry of its first line", &kPlant, 20, {plant1}, {1, 2, 3, 4}, 21, 9, plants_kept},
+        {"plant entry cut within its first line", &kPlant, 20, {"    9  BARL"}, {1, 2, 3, 4}, 21, 9, plants_kept},
+        {"plant entry of three lines", &kPlant, 20, {plant1, plant2, plant3}, {1, 2, 3, 4}, 21, 9, plants_kept},
+        {"plant entry of four lines", &kPlant, 20, {plant1, plant2, plant3, plant4}, {1, 2, 3, 4}, 21, 9,
+         plants_kept},
+        {"plant entry with a value no entry may hold", &kPlant, 20,
+         {plant1, "-1 0.5 4 0.15 0.05 0.5 0.95 0.7 1 1.3"}, {1, 2, 3, 4}, 21, 9, plants_kept},
+        {"plant entry of a number held before", &kPlant, 5, {"    1  BARL 5", plant2, plant3}, {1}, 6, 1,
+         [](const Parm& p) {
+             EXPECT_EQ(p.cpnm(1), "CORN");
+             EXPECT_EQ(p.bio_e(1), 39.0f);
+             EXPECT_EQ(p.idc(1), 4);
+         }},
+        {"urban entry of its first line", &kUrban, 4, {urban1}, {1, 2}, 5, 3,
+         [](const Parm& p) {
+             EXPECT_EQ(p.urbname(2), "UIDU");
+             EXPECT_EQ(p.fimp(2), 0.99f);
+         }},
+        {"urban entry of a number held before", &kUrban, 2, {"  1 UNEW" + urban1.substr(8)}, {1}, 3, 1,
+         [](const Parm& p) {
+             EXPECT_EQ(p.urbname(1), "URHD");
+             EXPECT_EQ(p.fimp(1), 0.6f);
+         }},
+        {"septic entry of its first line", &kSeptic, 10, {septic1}, {1, 2}, 11, 3,
+         [](const Parm& p) {
+             EXPECT_EQ(p.sptqs(2), 0.2f);
+             EXPECT_EQ(p.sptqs(3), 0.0f);
+         }},
+        {"septic entry of two lines", &kSeptic, 10, {septic1, septic2}, {1, 2}, 11, 3,
+         [](const Parm& p) {
+             EXPECT_EQ(p.sptnh4concs(2), 30.0f);
+             EXPECT_EQ(p.sptqs(3), 0.0f);
+             EXPECT_EQ(p.sptminps(3), 0.0f);  // no default either
+         }},
+        {"tillage line cut after its name", &kTill, 3, {"   2   SHORT"}, {1, 2, 3}, 0, 0,
+         [](const Parm& p) {
+             EXPECT_EQ(p.tillnm(2), "SHORT");
+             EXPECT_EQ(p.effmix(2), 0.0f);
+         }},
+        {"pesticide line cut after its name", &kPest, 1, {"  2Short"}, {1, 2}, 0, 0,
+         [](const Parm& p) {
+             EXPECT_EQ(p.pname(2), "Short");
+             EXPECT_EQ(p.skoc(2), 0.0f);
+         }},
+        {"fertilizer line cut after its name", &kFert, 1, {"   2 Short"}, {1, 2}, 0, 0,
+         [](const Parm& p) {
+             EXPECT_EQ(p.fertnm(2), "Short");
+             EXPECT_EQ(p.fminn(2), 0.0f);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempProject tp("input/db");
+        cut_to(c.db->file, c.keep, c.more);
+        auto p = read_database(*c.db);
+        const DatabaseEntries& held = (*p).*(c.db->entries);
+        EXPECT_TRUE(held.read);
+        EXPECT_EQ(held.numbers, c.numbers);
+        EXPECT_EQ(held.cut_line, c.cut_line);
+        EXPECT_EQ(held.cut_number, c.cut_number);
+        EXPECT_EQ(held.end_line, 0);
+        c.check(*p);
+        EXPECT_FALSE(p->units.is_open(c.db->unit));
+    }
+}
+
+// Each reader notes what its database holds: an empty or blank database
+// holds no entry; an entry number that ends the database is noted where
+// entries come after it, and not where only blank lines follow; blank
+// lines at the end of a database of fixed-format entries read as an entry
+// number of 0 (cut short or not) and end it without a note.
+TEST(Databases, EachReaderNotesWhatItsDatabaseHolds) {
+    struct Case {
+        const char* name;
+        const DatabaseFile* db;
+        std::function<void()> edit;
+        std::vector<int> numbers;
+        int end_line;
+        int end_number;
+    };
+    const auto none = [] {};
+    const auto empty = [](const char* f) { return [f] { TempProject::write(f, {}); }; };
+    const auto blank = [](const char* f) { return [f] { TempProject::write(f, {"", "   ", ""}); }; };
+    const Case cases[] = {
+        {"tillage as it is", &kTill, none, {1, 3}, 4, 0},
+        {"tillage ended by blank lines", &kTill, [] { cut_to("till.dat", 3, {"", ""}); }, {1, 3}, 0, 0},
+        {"tillage, empty", &kTill, empty("till.dat"), {}, 0, 0},
+        {"pesticides as they are", &kPest, none, {1, 2}, 0, 0},
+        {"pesticides, blank", &kPest, blank("pest.dat"), {}, 0, 0},
+        {"fertilizers, empty", &kFert, empty("fert.dat"), {}, 0, 0},
+        {"urban types as they are", &kUrban, none, {1, 2}, 0, 0},  // only the entry numbered 0 follows
+        {"urban types ended by one blank line", &kUrban, [] { cut_to("urban.dat", 4, {""}); }, {1, 2}, 0, 0},
+        {"urban types, first entry 0", &kUrban,
+         [] {
+             auto l = TempProject::lines("urban.dat");
+             l.insert(l.begin(), {"  0 NONE", ""});
+             TempProject::write("urban.dat", l);
+         },
+         {}, 1, 0},
+        {"urban types, blank", &kUrban, blank("urban.dat"), {}, 0, 0},
+        {"septic types as they are", &kSeptic, none, {1, 2, 3}, 0, 0},
+        {"septic types, heading only", &kSeptic, [] { cut_to("septwq.dat", 4, {}); }, {}, 0, 0},
+        {"plants, blank", &kPlant, blank("plant.dat"), {}, 0, 0},
+        {"plants ended by an entry numbered 0 at the end", &kPlant, [] { cut_to("plant.dat", 25, {}); },
+         {1, 2, 3, 4}, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempProject tp("input/db");
+        c.edit();
+        auto p = read_database(*c.db);
+        const DatabaseEntries& held = (*p).*(c.db->entries);
+        EXPECT_TRUE(held.read);
+        EXPECT_EQ(held.numbers, c.numbers);
+        EXPECT_EQ(held.end_line, c.end_line);
+        EXPECT_EQ(held.end_number, c.end_number);
+        EXPECT_EQ(held.cut_line, 0);
+        for (int n = 1; n <= 3; ++n) {
+            const bool in = std::find(c.numbers.begin(), c.numbers.end(), n) != c.numbers.end();
+            EXPECT_EQ(held.holds(n), in) << n;
+        }
+    }
+}
+
+// A use of a number that its database does not hold ends the run naming
+// the database, the line of file.cio that named it and why the number is
+// not there; a number it holds passes. `use.mgt` stands for the file of
+// the use.
+TEST(DatabasesDeath, AUseOfANumberTheDatabaseDoesNotHoldSaysWhy) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    struct Case {
+        const char* name;
+        const DatabaseFile* db;
+        BasinFile file;
+        std::function<void()> edit;
+        const char* what;
+        int number;
+        int largest;
+        const char* message;  // after "file "use.mgt", line 1: "
+    };
+    const auto none = [] {};
+    const Case cases[] = {
+        {"a plant entry cut short, beyond the tables", &kPlant, BasinFile::plant,
+         [] { cut_to("plant.dat", 20, {"    9  BARL 5", "24 0.5 4 0.15 0.05 0.5 0.95 0.7 1 1.3"}); },
+         "plant number", 9, 5,
+         "plant number 9 is not in the plant growth database \"plant\\.dat\" \\(file\\.cio line 49\\), whose last "
+         "entry, numbered 9 at line 21, is cut short by the end of the file"},
+        {"a septic entry cut short, within the tables", &kSeptic, BasinFile::septic,
+         [] { cut_to("septwq.dat", 11, {}); }, "septic system type", 3, 3,
+         "septic system type 3 is not in the septic database \"septwq\\.dat\" \\(file\\.cio line 78\\), whose last "
+         "entry, numbered 3 at line 11, is cut short by the end of the file"},
+        {"beyond a septic database cut short", &kSeptic, BasinFile::septic, [] { cut_to("septwq.dat", 11, {}); },
+         "septic system type", 4, 3,
+         "septic system type 4 is outside 1\\.\\.3, the entries of the septic database \"septwq\\.dat\" "
+         "\\(file\\.cio line 78\\)"},
+        {"an empty database", &kFert, BasinFile::fert, [] { TempProject::write("fert.dat", {}); },
+         "fertilizer number", 1, 2,
+         "fertilizer number 1 is not in the fertilizer database \"fert\\.dat\" \\(file\\.cio line 52\\), which "
+         "holds no entry"},
+        {"beyond a blank database", &kTill, BasinFile::till, [] { TempProject::write("till.dat", {"", ""}); },
+         "tillage number", 3, 1,
+         "tillage number 3 is not in the tillage database \"till\\.dat\" \\(file\\.cio line 50\\), which holds "
+         "no entry"},
+        {"a database whose first entry ends it", &kUrban, BasinFile::urban,
+         [] {
+             auto l = TempProject::lines("urban.dat");
+             l.insert(l.begin(), {"  0 NONE", ""});
+             TempProject::write("urban.dat", l);
+         },
+         "urban land type", 2, 2,
+         "urban land type 2 is not in the urban database \"urban\\.dat\" \\(file\\.cio line 53\\), which holds no "
+         "entry: its first entry, at line 1, is numbered 0 \\(a number of 0, or none, ends the database\\)"},
+        {"a database whose only entry is cut short", &kUrban, BasinFile::urban,
+         [] { TempProject::write("urban.dat", {"  5 UONE"}); }, "urban land type", 2, 2,
+         "urban land type 2 is not in the urban database \"urban\\.dat\" \\(file\\.cio line 53\\), which holds no "
+         "entry: its only entry, numbered 5 at line 1, is cut short by the end of the file"},
+        {"a number after the entry that ends the database", &kTill, BasinFile::till, none, "tillage number", 2, 3,
+         "tillage number 2 is not in the tillage database \"till\\.dat\" \\(file\\.cio line 50\\), whose entries "
+         "end at line 4 with an entry numbered 0 \\(a number of 0, or none, ends the database\\)"},
+        {"a number no entry gives", &kPest, BasinFile::pest,
+         [] { TempProject::set_line("pest.dat", 2, "  1" + TempProject::lines("pest.dat")[1].substr(3)); },
+         "pesticide number", 2, 2,
+         "pesticide number 2 is not in the pesticide database \"pest\\.dat\" \\(file\\.cio line 51\\): none of "
+         "its entries has that number"},
+        {"beyond the tables", &kTill, BasinFile::till, none, "tillage number", 7, 3,
+         "tillage number 7 is outside 1\\.\\.3, the entries of the tillage database \"till\\.dat\" "
+         "\\(file\\.cio line 50\\)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempProject tp("input/db");
+        c.edit();
+        TempProject::write("use.mgt", {"a line that uses the number"});
+        auto p = read_database(*c.db);
+        Unit& u = p->units.open_read(109, "use.mgt");
+        u.req_skip(1);
+        EXPECT_EXIT(startup_io::check_database_number(*p, u, c.file, c.what, c.number, c.largest),
+                    ExitedWithCode(1), std::string("file \"use\\.mgt\", line 1: ") + c.message);
+    }
+    // Numbers the databases hold pass.
+    TempProject tp("input/db");
+    cut_to("septwq.dat", 11, {});
+    TempProject::write("use.mgt", {"a line that uses the number"});
+    const struct {
+        const DatabaseFile* db;
+        BasinFile file;
+        int number;
+    } held[] = {{&kSeptic, BasinFile::septic, 1}, {&kSeptic, BasinFile::septic, 2}, {&kTill, BasinFile::till, 3},
+                {&kPlant, BasinFile::plant, 4}, {&kUrban, BasinFile::urban, 2}};
+    for (const auto& h : held) {
+        auto p = read_database(*h.db);
+        const Unit& u = p->units.open_read(109, "use.mgt");
+        startup_io::check_database_number(*p, u, h.file, "number", h.number, 5);
     }
 }
 

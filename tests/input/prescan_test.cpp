@@ -508,6 +508,16 @@ TEST(PrescanDeathTest, PesticideAboveDatabase) {
                     "\\([0-9]+; file\\.cio line 52\\)");
     }
     {
+        // An empty or blank one holds no entry: its one table entry is none.
+        for (const std::vector<std::string>& lines : {std::vector<std::string>{}, std::vector<std::string>{"", "  "}}) {
+            Project pr("pest_empty");
+            pr.write("pest.dat", lines);
+            EXPECT_EXIT(pr.scan(), ::testing::ExitedWithCode(1),
+                        "pesticide number [2-5] is above the largest number of the pesticide database \"pest\\.dat\" "
+                        "\\(file\\.cio line 51\\), which holds no entry");
+        }
+    }
+    {
         Project pr("pest_missing");
         pr.remove("pest.dat");
         EXPECT_EXIT(pr.scan(), ::testing::ExitedWithCode(1),
@@ -531,7 +541,14 @@ TEST(PrescanDeathTest, RequiredLinesAndFiles) {
     const Death deaths[] = {
         {"no_master", [](const Project& pr) { pr.remove("file.cio"); }, "file.cio.*does not exist"},
         {"short_master", [](const Project& pr) { pr.truncate("file.cio", 52); }, "file.cio"},
-        {"missing_septic", [](const Project& pr) { pr.remove("septwq.dat"); }, "septwq.dat.*does not exist"},
+        // The septic database's four heading lines are required: missing,
+        // empty or cut short, it names the line of file.cio that named it.
+        {"missing_septic", [](const Project& pr) { pr.remove("septwq.dat"); },
+         "septwq.dat\" does not exist \\(named in file\\.cio line 78\\)"},
+        {"empty_septic", [](const Project& pr) { pr.write("septwq.dat", {}); },
+         "unit 171, file \"septwq.dat\": the file is empty \\(named in file\\.cio line 78\\)"},
+        {"short_septic", [](const Project& pr) { pr.truncate("septwq.dat", 3); },
+         "septwq.dat\": end of file after line 3 where more lines are required \\(named in file\\.cio line 78\\)"},
         {"routing_without_end", [](const Project& pr) { pr.truncate("fig.fig", 4); },
          "fig.fig\": end of file after line 4 where more lines are required \\(named in file\\.cio line 7\\)"},
         // A blank line or a note (code columns 11-16 blank) that ends the

@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "integration/budget.h"
+#include "integration/copies.h"
 #include "integration/mutation.h"
 #include "integration/program_run.h"
 
@@ -107,6 +108,15 @@ const Row kRows[] = {
      R"(file "000020002\.mgt", line 43: plant number 3 is not in the plant growth database "plant\.dat" )"
      R"(\(file\.cio line 49\): none of its entries has that number)"},
     {"urban.dat", 5, 1, "-3", R"(file "urban\.dat", line 5: urban land type number -3 is outside 1\.\.6)"},
+    // A tillage or fertilizer number of the tables that no entry gives: a
+    // renumbered entry, an entry numbered 0 that ends the database.
+    {"till.dat", 3, 1, "6",
+     R"(file "000010003\.mgt", line 31: tillage number 3 is not in the tillage database "till\.dat" )"
+     R"(\(file\.cio line 50\): none of its entries has that number)"},
+    {"fert.dat", 2, 1, "0",
+     R"(file "000010002\.mgt", line 33: manure fertilizer number 6 is not in the fertilizer database "fert\.dat" )"
+     R"(\(file\.cio line 52\), whose entries end at line 2 with an entry numbered 0 \(a number of 0, or none, )"
+     R"(ends the database\))"},
     {"file.cio", 8, 1, "32767", R"(file\.cio line 8: 32767 years from year 2001 run to year 34767, past 9999)"},
     {"000050004.mgt", 31, 1, "*",
      R"(file "000050004\.mgt", line 31: cannot read "\*" \(columns 2-3, the month\) as an integer: read up to it, )"
@@ -172,16 +182,28 @@ const FileRow kFileRows[] = {
      R"(one \(named in file\.cio line 7\))"},
     {"fig.fig", "comment", R"(file "fig\.fig", line 39: the file holds no command before its end \(named in )"
                            R"(file\.cio line 7\))"},
+    // A database that holds no entry says so where its first number is used.
     {"plant.dat", "empty",
-     R"(file "000010001\.mgt", line 5: the plant number of the initial land cover 5 is outside 1\.\.1, the entries )"
-     R"(of the plant growth database "plant\.dat" \(file\.cio line 49\))"},
+     R"(file "000010001\.mgt", line 5: the plant number of the initial land cover 5 is not in the plant growth )"
+     R"(database "plant\.dat" \(file\.cio line 49\), which holds no entry)"},
+    {"plant.dat", "blank",
+     R"(file "000010001\.mgt", line 5: the plant number of the initial land cover 5 is not in the plant growth )"
+     R"(database "plant\.dat" \(file\.cio line 49\), which holds no entry)"},
     {"urban.dat", "empty",
-     R"(file "000040001\.mgt", line 17: urban land type 2 is outside 1\.\.1, the entries of the urban database )"
-     R"("urban\.dat" \(file\.cio line 53\))"},
-    {"till.dat", "empty", R"(tillage number 3 is outside 1\.\.1, the entries of the tillage database "till\.dat" )"
-                          R"(\(file\.cio line 50\))"},
-    {"fert.dat", "empty", R"(fertilizer number 6 is outside 1\.\.1, the entries of the fertilizer database )"
-                          R"("fert\.dat" \(file\.cio line 52\))"},
+     R"(file "000040001\.mgt", line 17: urban land type 2 is not in the urban database "urban\.dat" )"
+     R"(\(file\.cio line 53\), which holds no entry)"},
+    {"till.dat", "empty",
+     R"(file "000010003\.mgt", line 31: tillage number 3 is not in the tillage database "till\.dat" )"
+     R"(\(file\.cio line 50\), which holds no entry)"},
+    {"till.dat", "blank",
+     R"(file "000010003\.mgt", line 31: tillage number 3 is not in the tillage database "till\.dat" )"
+     R"(\(file\.cio line 50\), which holds no entry)"},
+    {"fert.dat", "empty",
+     R"(file "000010002\.mgt", line 31: fertilizer number 1 is not in the fertilizer database "fert\.dat" )"
+     R"(\(file\.cio line 52\), which holds no entry)"},
+    {"pest.dat", "empty",
+     R"(file "000010003\.mgt", line 40: pesticide number 2 is above the largest number of the pesticide )"
+     R"(database "pest\.dat" \(file\.cio line 51\), which holds no entry)"},
 };
 
 // Lines of a file of the one-year copy inserted, replaced or swapped:
@@ -220,37 +242,10 @@ const EditRow kEditRows[] = {
     {"fig.fig", "insert", 1, "routeunit     17    20     1     1     0 1.000\n          ru1.ru", 0,
      R"(routing command file "fig\.fig", line 1: command 1 \(routeunit, code 17\): routing unit 1 of subbasin 1 )"
      R"(comes before the command of its subbasin)"},
-};
-
-// Edits of several lines at once, in one file or several, for what one
-// edit cannot show: the run ends with a message naming the first file.
-struct LineEdit {
-    const char* file;
-    const char* edit;  // as EditRow's
-    int line;
-    const char* text;
-    int other;
-};
-struct EditsRow {
-    std::vector<LineEdit> edits;
-    const char* message;
-};
-const EditsRow kEditsRows[] = {
-    // HRU_FR read after a blank line is named at the line that holds it.
-    {{{"000010001.hru", "insert", 2, "", 0},
-      {"000010002.hru", "replace", 2, "        0.9000000    | HRU_FR : Fraction of subbasin area contained in HRU", 0}},
-     R"(subbasin 1 \(subbasin file "000010000\.sub"\): the area fractions of its 3 HRUs add up to 1\.6, not to 1 )"
-     R"(\(within 1 %\): HRU 1 0\.55 \("000010001\.hru", HRU_FR on line 3\), HRU 2 0\.9 \("000010002\.hru", HRU_FR on )"
-     R"(line 2\), HRU 3 0\.15 \("000010003\.hru", HRU_FR on line 2\))"},
-    // Three subbasins whose fractions do not add up, named in one message.
-    {{{"000010001.hru", "replace", 2, "        0.6500000    | HRU_FR : Fraction of subbasin area contained in HRU", 0},
-      {"000030001.hru", "replace", 2, "        0.5000000    | HRU_FR : Fraction of subbasin area contained in HRU", 0},
-      {"000050001.hru", "replace", 2, "        0.2000000    | HRU_FR : Fraction of subbasin area contained in HRU", 0}},
-     R"(the area fractions of the HRUs of 3 subbasins do not add up to 1 \(within 1 %\): subbasin 1 \(subbasin file )"
-     R"("000010000\.sub"\): the area fractions of its 3 HRUs add up to 1\.1, not to 1 \(within 1 %\): HRU 1 0\.65 [^;]*; )"
-     R"(subbasin 3 \(subbasin file "000030000\.sub"\): the area fractions of its 4 HRUs add up to 1\.1, not to 1 )"
-     R"(\(within 1 %\): HRU 7 0\.5 [^;]*; subbasin 5 \(subbasin file "000050000\.sub"\): the area fractions of its 4 )"
-     R"(HRUs add up to 0\.9, not to 1 \(within 1 %\): HRU 15 0\.2 \("000050001\.hru", HRU_FR on line 2\), )"},
+    // A pesticide number of the tables that no entry gives.
+    {"pest.dat", "replace", 2, "  5GLYPHOSATE          24000.0 0.60     3.0    47.0 0.75  12000.000", 0,
+     R"(file "000010003\.mgt", line 40: pesticide number 2 is not in the pesticide database "pest\.dat" )"
+     R"(\(file\.cio line 51\): none of its entries has that number)"},
 };
 
 // Edits of the same kind that the program accepts: each runs to a normal
@@ -276,7 +271,110 @@ const AcceptedEditRow kAcceptedEditRows[] = {
     {"fig.fig", "insert", 27, "* the lake and the quarry", 0, true},
     {"fig.fig", "insert", 40, "add            5    20    17    12     0", 0, true},
     {"fig.fig", "insert", 40, "          outlet.sav", 0, true},
+    // The first line of a plant entry that no HRU uses, cut short by the
+    // end of the file: not stored, and not refused.
+    {"plant.dat", "insert", 36, "    8  BARL 5", 0, true},
 };
+
+// Edits of several lines, or of several files at once, of the one-year
+// copy, or of its septic copy (copies::septic: a septic system of type 1
+// on HRU 000040004, its file "000040004.sep", with the septic database
+// "septwq.dat" of the test fixtures, named on line 78 of file.cio, which
+// holds types 1 to 3 in lines 5 to 13). Lines `from` .. `from` + `count` -
+// 1 of a file are replaced by `text` (count 0: `text` inserted before line
+// `from`, one past the last line appends; count -1: every line from
+// `from` on; from 0: the file removed). A row ends the run with a message
+// naming the file of its first edit and matching `message`, or, without
+// one, runs to a normal end with the tables of the unedited copy.
+struct FileEdit {
+    const char* file;
+    int from;
+    int count;
+    std::vector<std::string> text;
+};
+struct SeveralEditsRow {
+    const char* name;
+    bool septic;
+    std::vector<FileEdit> edits;
+    const char* message;  // nullptr: a normal end, the tables of the unedited copy
+};
+const std::vector<std::string> kBarley = {"    8  BARL 5", "24 0.5 4 0.15 0.05 0.5 0.95 0.7 1 1.3",
+                                          "25 0 0.0234 0.0033 0.059 0.0226 0.0132 0.006 0.0022 0.0016"};
+const SeveralEditsRow kSeveralEditsRows[] = {
+    // An entry of three of its five lines appended to the plant growth
+    // database: not stored, and refused only where it is used.
+    {"a plant entry cut short", false, {{"plant.dat", 36, 0, kBarley}}, nullptr},
+    {"a plant entry cut short, used", false,
+     {{"000010001.mgt", 5, 1, {"                8    | PLANT_ID: Land cover ID number (IGRO = 1)"}},
+      {"plant.dat", 36, 0, kBarley}},
+     R"(file "000010001\.mgt", line 5: the plant number of the initial land cover 8 is not in the plant growth )"
+     R"(database "plant\.dat" \(file\.cio line 49\), whose last entry, numbered 8 at line 36, is cut short by )"
+     R"(the end of the file)"},
+    {"an urban entry cut short, used", false,
+     {{"000040001.mgt", 17, 1, {"                7    | URBLU: urban land type"}},
+      {"urban.dat", 13, 0, {"  7 UNEW New urban land type                                        0.500   0.400"}}},
+     R"(file "000040001\.mgt", line 17: urban land type 7 is not in the urban database "urban\.dat" )"
+     R"(\(file\.cio line 53\), whose last entry, numbered 7 at line 13, is cut short by the end of the file)"},
+    // HRU_FR read after a blank line is named at the line that holds it.
+    {"a blank line before HRU_FR", false,
+     {{"000010001.hru", 2, 0, {""}},
+      {"000010002.hru", 2, 1, {"        0.9000000    | HRU_FR : Fraction of subbasin area contained in HRU"}}},
+     R"(subbasin 1 \(subbasin file "000010000\.sub"\): the area fractions of its 3 HRUs add up to 1\.6, not to 1 )"
+     R"(\(within 1 %\): HRU 1 0\.55 \("000010001\.hru", HRU_FR on line 3\), HRU 2 0\.9 \("000010002\.hru", HRU_FR on )"
+     R"(line 2\), HRU 3 0\.15 \("000010003\.hru", HRU_FR on line 2\))"},
+    // Three subbasins whose fractions do not add up, named in one message.
+    {"three subbasins whose fractions do not add up", false,
+     {{"000010001.hru", 2, 1, {"        0.6500000    | HRU_FR : Fraction of subbasin area contained in HRU"}},
+      {"000030001.hru", 2, 1, {"        0.5000000    | HRU_FR : Fraction of subbasin area contained in HRU"}},
+      {"000050001.hru", 2, 1, {"        0.2000000    | HRU_FR : Fraction of subbasin area contained in HRU"}}},
+     R"(the area fractions of the HRUs of 3 subbasins do not add up to 1 \(within 1 %\): subbasin 1 \(subbasin file )"
+     R"("000010000\.sub"\): the area fractions of its 3 HRUs add up to 1\.1, not to 1 \(within 1 %\): HRU 1 0\.65 [^;]*; )"
+     R"(subbasin 3 \(subbasin file "000030000\.sub"\): the area fractions of its 4 HRUs add up to 1\.1, not to 1 )"
+     R"(\(within 1 %\): HRU 7 0\.5 [^;]*; subbasin 5 \(subbasin file "000050000\.sub"\): the area fractions of its 4 )"
+     R"(HRUs add up to 0\.9, not to 1 \(within 1 %\): HRU 15 0\.2 \("000050001\.hru", HRU_FR on line 2\), )"},
+    // The septic database named in file.cio, missing, empty or without its
+    // four heading lines, names that line.
+    {"a septic database missing", true, {{"septwq.dat", 0, 0, {}}},
+     R"(file "septwq\.dat" does not exist \(named in file\.cio line 78\))"},
+    {"a septic database empty", true, {{"septwq.dat", 1, -1, {}}},
+     R"(file "septwq\.dat": the file is empty \(named in file\.cio line 78\))"},
+    {"a septic database of three lines", true, {{"septwq.dat", 4, -1, {}}},
+     R"(file "septwq\.dat": end of file after line 3 where more lines are required \(named in file\.cio line 78\))"},
+    // A septic type of a database cut short within type 2, and beyond it;
+    // a septic database of its heading lines only.
+    {"a septic type cut short", true,
+     {{"000040004.sep", 2, 1, {"           2    | ISEP_TYP: Septic system type"}}, {"septwq.dat", 10, -1, {}}},
+     R"(file "000040004\.sep", line 2: septic system type 2 is not in the septic database "septwq\.dat" )"
+     R"(\(file\.cio line 78\), whose last entry, numbered 2 at line 8, is cut short by the end of the file)"},
+    {"a septic type beyond a database cut short", true,
+     {{"000040004.sep", 2, 1, {"           3    | ISEP_TYP: Septic system type"}}, {"septwq.dat", 10, -1, {}}},
+     R"(file "000040004\.sep", line 2: septic system type 3 is outside 1\.\.1, the entries of the septic )"
+     R"(database "septwq\.dat" \(file\.cio line 78\))"},
+    // The septic tables hold one type more than the database's largest
+    // number: a type of that number is no entry of it.
+    {"a septic type one past the database", true,
+     {{"000040004.sep", 2, 1, {"           4    | ISEP_TYP: Septic system type"}}},
+     R"(file "000040004\.sep", line 2: septic system type 4 is outside 1\.\.3, the entries of the septic )"
+     R"(database "septwq\.dat" \(file\.cio line 78\))"},
+    {"a septic database of no type", true, {{"septwq.dat", 5, -1, {}}},
+     R"(file "000040004\.sep", line 2: septic system type 1 is not in the septic database "septwq\.dat" )"
+     R"(\(file\.cio line 78\), which holds no entry)"},
+};
+
+// The edit applied to the files of the copy in `dir`.
+void apply_file_edit(const fs::path& dir, const FileEdit& e) {
+    const fs::path f = dir / e.file;
+    if (e.from == 0) {
+        fs::remove(f);
+        return;
+    }
+    std::vector<std::string> lines = e2e::read_lines(f);
+    const std::size_t at = std::min(static_cast<std::size_t>(e.from - 1), lines.size());
+    const std::size_t n = e.count < 0 ? lines.size() - at : std::min(static_cast<std::size_t>(e.count), lines.size() - at);
+    lines.erase(lines.begin() + static_cast<std::ptrdiff_t>(at), lines.begin() + static_cast<std::ptrdiff_t>(at + n));
+    lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(at), e.text.begin(), e.text.end());
+    e2e::write_lines(f, lines);
+}
 
 // The edit of a row applied to the lines of its file.
 void apply_edit(std::vector<std::string>& lines, const std::string& edit, int line, const std::string& text,
@@ -526,29 +624,6 @@ TEST(RefusalTable, EachEditedLineEndsTheRunNamingItsFile) {
     fs::remove_all(base);
 }
 
-TEST(RefusalTable, EachSetOfEditedLinesEndsTheRunNamingItsFiles) {
-    const fs::path base = one_year_copy("multi_edits", "daily");
-    int k = 0;
-    for (const EditsRow& row : kEditsRows) {
-        SCOPED_TRACE(row.message);
-        const fs::path dir = fs::temp_directory_path() / ("zelk_multi_edits_" + std::to_string(::getpid()) + "_" +
-                                                          std::to_string(++k));
-        fs::remove_all(dir);
-        fs::copy(base, dir, fs::copy_options::recursive);
-        for (const LineEdit& e : row.edits) {
-            std::vector<std::string> lines = e2e::read_lines(dir / e.file);
-            apply_edit(lines, e.edit, e.line, e.text, e.other);
-            e2e::write_lines(dir / e.file, lines);
-        }
-        const Result r = run_in(e2e::full_program(), dir, row.edits.front().file, 2, Limits{});
-        EXPECT_EQ(outcome_name(r.outcome), std::string(outcome_name(Outcome::refused))) << describe(r);
-        EXPECT_TRUE(std::regex_search(r.last_lines, std::regex(row.message)))
-            << "expected /" << row.message << "/\n" << describe(r);
-        fs::remove_all(dir);
-    }
-    fs::remove_all(base);
-}
-
 TEST(RefusalTable, EachAcceptedEditEndsNormally) {
     const fs::path base = one_year_copy("accepted", "daily");
     const auto unchanged = e2e::ProgramRun::of(e2e::full_program(), "accepted_unchanged", nullptr, base);
@@ -570,6 +645,46 @@ TEST(RefusalTable, EachAcceptedEditEndsNormally) {
             for (const std::string& d : e2e::byte_differences(unchanged, r)) ADD_FAILURE() << d;
     }
     fs::remove_all(base);
+}
+
+TEST(RefusalTable, EachEditOfSeveralLinesEndsAsItsRowSays) {
+    const fs::path daily = one_year_copy("several", "daily");
+    const fs::path septic = one_year_copy("several_septic", "daily");
+    copies::septic(septic.string());
+    const auto unchanged_daily = e2e::ProgramRun::of(e2e::full_program(), "several_unchanged", nullptr, daily);
+    const auto unchanged_septic = e2e::ProgramRun::of(e2e::full_program(), "several_septic_unchanged", nullptr, septic);
+    ASSERT_EQ(unchanged_daily.status, 0) << unchanged_daily.out;
+    ASSERT_EQ(unchanged_septic.status, 0) << unchanged_septic.out;
+    int k = 0;
+    for (const SeveralEditsRow& row : kSeveralEditsRows) {
+        SCOPED_TRACE(row.name);
+        const fs::path& base = row.septic ? septic : daily;
+        const auto edit = [&](const fs::path& dir) {
+            for (const FileEdit& e : row.edits) apply_file_edit(dir, e);
+        };
+        if (row.message == nullptr) {
+            const auto r = e2e::ProgramRun::of(
+                e2e::full_program(), "several_" + std::to_string(++k), [&](const std::string& dir) { edit(dir); },
+                base);
+            EXPECT_EQ(r.status, 0) << r.out;
+            EXPECT_TRUE(r.files.count("fin.fin"));
+            for (const std::string& d : e2e::byte_differences(row.septic ? unchanged_septic : unchanged_daily, r))
+                ADD_FAILURE() << d;
+            continue;
+        }
+        const fs::path dir = fs::temp_directory_path() / ("zelk_several_" + std::to_string(::getpid()) + "_" +
+                                                          std::to_string(++k));
+        fs::remove_all(dir);
+        fs::copy(base, dir, fs::copy_options::recursive);
+        edit(dir);
+        const Result r = run_in(e2e::full_program(), dir, row.edits.front().file, 2, Limits{});
+        EXPECT_EQ(outcome_name(r.outcome), std::string(outcome_name(Outcome::refused))) << describe(r);
+        EXPECT_TRUE(std::regex_search(r.last_lines, std::regex(row.message)))
+            << "expected /" << row.message << "/\n" << describe(r);
+        fs::remove_all(dir);
+    }
+    fs::remove_all(daily);
+    fs::remove_all(septic);
 }
 
 }  // namespace
