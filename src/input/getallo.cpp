@@ -417,18 +417,20 @@ void getallo(Parm& p, UnitTable& units) {
     // The HRU files' pesticide numbers are held to it: a number beyond it
     // names it and the line of file.cio that named it, and says so when
     // that file is not there (its reader refuses that later) or holds no
-    // entry (its one table entry is none).
+    // entry (its one table entry is none). What follows "pesticide number
+    // N" in that message:
     const std::string pest_line = "file.cio line " + std::to_string(m.pestdb_line);
     if (m.pestdb.blank()) {
-        src.hru_files.pesticides = "the pesticide database, which " + pest_line + " does not name";
+        src.hru_files.pesticides = "is not in the pesticide database, which " + pest_line + " does not name";
     } else {
         const std::string db = "the pesticide database \"" + m.pestdb.str() + "\"";
         if (no_pesticides) {
-            src.hru_files.pesticides = db + ", which does not exist (" + pest_line + ")";
+            src.hru_files.pesticides = "is not in " + db + ", which does not exist (" + pest_line + ")";
         } else if (pesticides < 1) {
-            src.hru_files.pesticides = db + " (" + pest_line + "), which holds no entry";
+            src.hru_files.pesticides = "is not in " + db + " (" + pest_line + "), which holds no entry";
         } else {
-            src.hru_files.pesticides = db + " (" + std::to_string(p.mpdb) + "; " + pest_line + ")";
+            src.hru_files.pesticides =
+                "is above the largest number of " + db + " (" + std::to_string(p.mpdb) + "; " + pest_line + ")";
         }
     }
     p.mtil = std::max(1, scan_database_file(units, 30, m.tilldb, 1, &i4, {"tillage database", "tillage number"},

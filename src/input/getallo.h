@@ -71,13 +71,14 @@ struct Largest {
     }
 };
 
-// Where the largest counts of the HRU files came from, and the pesticide
-// database their pesticide numbers must be in, as a message names it.
+// Where the largest counts of the HRU files came from, and what a message
+// says of a pesticide number beyond the pesticide database they must be in
+// (the words after "pesticide number N").
 struct HruScanNotes {
     Largest layers;     // mlyr
     Largest rows;       // iopera
     Largest plantings;  // mcr
-    std::string pesticides = "the pesticide database";
+    std::string pesticides = "is above the largest number of the pesticide database";
 };
 
 // Layouts of the HRU files, compiled once per pre-scan.

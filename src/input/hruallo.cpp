@@ -38,7 +38,7 @@ int soil_layers(const float (&depth)[25]) {
 void flag_pesticide(Parm& p, int number, const Unit& u, const std::string& database) {
     if (number > p.mpdb) {
         fatal("file \"" + u.name() + "\", line " + std::to_string(u.line_number()) +
-              ": pesticide number " + std::to_string(number) + " is above the largest number of " + database);
+              ": pesticide number " + std::to_string(number) + " " + database);
     }
     p.pstflg(number) = 1;
 }

@@ -513,7 +513,7 @@ TEST(PrescanDeathTest, PesticideAboveDatabase) {
             Project pr("pest_empty");
             pr.write("pest.dat", lines);
             EXPECT_EXIT(pr.scan(), ::testing::ExitedWithCode(1),
-                        "pesticide number [2-5] is above the largest number of the pesticide database \"pest\\.dat\" "
+                        "pesticide number [2-5] is not in the pesticide database \"pest\\.dat\" "
                         "\\(file\\.cio line 51\\), which holds no entry");
         }
     }
@@ -521,7 +521,7 @@ TEST(PrescanDeathTest, PesticideAboveDatabase) {
         Project pr("pest_missing");
         pr.remove("pest.dat");
         EXPECT_EXIT(pr.scan(), ::testing::ExitedWithCode(1),
-                    "pesticide number [2-5] is above the largest number of the pesticide database \"pest\\.dat\", "
+                    "pesticide number [2-5] is not in the pesticide database \"pest\\.dat\", "
                     "which does not exist \\(file\\.cio line 51\\)");
     }
 }

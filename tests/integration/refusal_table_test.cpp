@@ -202,8 +202,8 @@ const FileRow kFileRows[] = {
      R"(file "000010002\.mgt", line 31: fertilizer number 1 is not in the fertilizer database "fert\.dat" )"
      R"(\(file\.cio line 52\), which holds no entry)"},
     {"pest.dat", "empty",
-     R"(file "000010003\.mgt", line 40: pesticide number 2 is above the largest number of the pesticide )"
-     R"(database "pest\.dat" \(file\.cio line 51\), which holds no entry)"},
+     R"(file "000010003\.mgt", line 40: pesticide number 2 is not in the pesticide database "pest\.dat" )"
+     R"(\(file\.cio line 51\), which holds no entry)"},
 };
 
 // Lines of a file of the one-year copy inserted, replaced or swapped:
