@@ -70,6 +70,12 @@ std::string row(int mo, int dy, float hu, int op, int i1 = 0, int i2 = 0, int i3
     return b;
 }
 
+// Line l with `text` written over it from column `column` (from 1).
+std::string with(std::string l, std::size_t column, const char* text) {
+    l.replace(column - 1, std::string(text).size(), text);
+    return l;
+}
+
 // The 30 header lines of a fixture followed by the given schedule lines.
 void write_schedule(const char* header, const std::vector<std::string>& rows,
                     const char* out = kTest) {
@@ -726,21 +732,16 @@ TEST(ReadmgtDeathTest, APlantTheDatabaseDoesNotHoldIsRefused) {
 // when schedule lines follow. With nothing after it the schedule just ends.
 TEST(ReadmgtDeathTest, AnUnreadableLineThatEndsTheScheduleIsToldAtItsLine) {
     const std::string good = row(4, 15, 0, 1, 1);
-    const auto with = [&](std::size_t column, const char* text) {
-        std::string l = good;
-        l.replace(column - 1, std::string(text).size(), text);
-        return l;
-    };
     const struct {
         std::vector<std::string> rows;
         const char* message;
     } cases[] = {
-        {{with(2, " x"), good}, "line 31: cannot read \"x\" \\(columns 2-3, the month\\) as an integer"},
-        {{with(5, "1."), good}, "line 31: cannot read \"1\\.\" \\(columns 5-6, the day\\) as an integer"},
-        {{with(8, "    0.0x"), good}, "line 31: cannot read \"0\\.0x\" \\(columns 8-15, HUSC\\) as a real number"},
-        {{with(17, " *"), "", good}, "line 31: cannot read \"\\*\" \\(columns 17-18, MGT_OP\\) as an integer"},
+        {{with(good, 2, " x"), good}, "line 31: cannot read \"x\" \\(columns 2-3, the month\\) as an integer"},
+        {{with(good, 5, "1."), good}, "line 31: cannot read \"1\\.\" \\(columns 5-6, the day\\) as an integer"},
+        {{with(good, 8, "    0.0x"), good}, "line 31: cannot read \"0\\.0x\" \\(columns 8-15, HUSC\\) as a real number"},
+        {{with(good, 17, " *"), "", good}, "line 31: cannot read \"\\*\" \\(columns 17-18, MGT_OP\\) as an integer"},
         // After an end-of-year line as well.
-        {{good, row(0, 0, 0, 0), with(17, "ab"), good},
+        {{good, row(0, 0, 0, 0), with(good, 17, "ab"), good},
          "line 33: cannot read \"ab\" \\(columns 17-18, MGT_OP\\) as an integer"},
     };
     TempProject tp("input/mgt");
@@ -752,7 +753,7 @@ TEST(ReadmgtDeathTest, AnUnreadableLineThatEndsTheScheduleIsToldAtItsLine) {
                         ": read up to it, the line has no operation and ends the schedule, and line [0-9]+ after it "
                         "would be lost");
     }
-    write_schedule(kZero, {with(2, " x"), "", "  "});
+    write_schedule(kZero, {with(good, 2, " x"), "", "  "});
     auto p = new_parm();
     read_mgt(*p, kTest);
     EXPECT_EQ(p->nopmx(1), 0);
@@ -764,10 +765,6 @@ TEST(ReadmgtDeathTest, AnUnreadableLineThatEndsTheScheduleIsToldAtItsLine) {
 // outside the database. Where no number is lost the line is taken with the
 // fields before the faulty one, as any unreadable line.
 TEST(ReadmgtDeathTest, AnUnreadableDatabaseNumberIsToldAtItsLine) {
-    const auto with = [](std::string l, std::size_t column, const char* text) {
-        l.replace(column - 1, std::string(text).size(), text);
-        return l;
-    };
     const struct {
         std::vector<std::string> rows;
         const char* message;

@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <regex>
 #include <string>
 #include <thread>
@@ -509,6 +510,30 @@ std::vector<Result> run_table(const std::string& what, const Copies& copies, con
     return results;
 }
 
+// A fresh copy of `base` changed by `edit`, run: the run must end on an
+// error whose message names `changed` and matches `message`.
+void expect_refusal(const fs::path& base, const std::string& what, int k,
+                    const std::function<void(const fs::path& dir)>& edit, const std::string& changed,
+                    const char* message) {
+    const fs::path dir =
+        fs::temp_directory_path() / ("zelk_" + what + "_" + std::to_string(::getpid()) + "_" + std::to_string(k));
+    fs::remove_all(dir);
+    fs::copy(base, dir, fs::copy_options::recursive);
+    edit(dir);
+    const Result r = run_in(e2e::full_program(), dir, changed, 2, Limits{});
+    EXPECT_EQ(outcome_name(r.outcome), std::string(outcome_name(Outcome::refused))) << describe(r);
+    EXPECT_TRUE(std::regex_search(r.last_lines, std::regex(message))) << "expected /" << message << "/\n" << describe(r);
+    fs::remove_all(dir);
+}
+
+// The line edit of a row applied to its file in the copy in `dir`.
+template <class Row>
+void edit_lines(const fs::path& dir, const Row& row) {
+    std::vector<std::string> lines = e2e::read_lines(dir / row.file);
+    apply_edit(lines, row.edit, row.line, row.text, row.other);
+    e2e::write_lines(dir / row.file, lines);
+}
+
 // The three-year copies of the mutation test: some of the values trap only
 // in the later years (a drained field's water table reaching its drains).
 TEST(RefusalTable, ValuesNearZeroEndNormallyWithFiniteTables) {
@@ -574,15 +599,13 @@ TEST(RefusalTable, EachEmptiedFileEndsTheRunNamingWhereItWasNamed) {
     int k = 0;
     for (const FileRow& row : kFileRows) {
         SCOPED_TRACE(std::string(row.file) + " " + row.edit);
-        const fs::path dir = fs::temp_directory_path() / ("zelk_files_" + std::to_string(::getpid()) + "_" +
-                                                          std::to_string(++k));
-        fs::remove_all(dir);
-        fs::copy(base, dir, fs::copy_options::recursive);
-        const fs::path f = dir / row.file;
         const std::string edit = row.edit;
-        if (edit == "remove") {
-            fs::remove(f);
-        } else {
+        const auto change = [&](const fs::path& dir) {
+            const fs::path f = dir / row.file;
+            if (edit == "remove") {
+                fs::remove(f);
+                return;
+            }
             std::vector<std::string> lines = e2e::read_lines(f);
             if (edit == "empty") lines.clear();
             for (std::string& l : lines) {
@@ -593,12 +616,8 @@ TEST(RefusalTable, EachEmptiedFileEndsTheRunNamingWhereItWasNamed) {
                 }
             }
             e2e::write_lines(f, lines);
-        }
-        const Result r = run_in(e2e::full_program(), dir, row.file, 2, Limits{});
-        EXPECT_EQ(outcome_name(r.outcome), std::string(outcome_name(Outcome::refused))) << describe(r);
-        EXPECT_TRUE(std::regex_search(r.last_lines, std::regex(row.message)))
-            << "expected /" << row.message << "/\n" << describe(r);
-        fs::remove_all(dir);
+        };
+        expect_refusal(base, "files", ++k, change, row.file, row.message);
     }
     fs::remove_all(base);
 }
@@ -608,18 +627,7 @@ TEST(RefusalTable, EachEditedLineEndsTheRunNamingItsFile) {
     int k = 0;
     for (const EditRow& row : kEditRows) {
         SCOPED_TRACE(std::string(row.file) + " " + row.edit + " at line " + std::to_string(row.line));
-        const fs::path dir = fs::temp_directory_path() / ("zelk_edits_" + std::to_string(::getpid()) + "_" +
-                                                          std::to_string(++k));
-        fs::remove_all(dir);
-        fs::copy(base, dir, fs::copy_options::recursive);
-        std::vector<std::string> lines = e2e::read_lines(dir / row.file);
-        apply_edit(lines, row.edit, row.line, row.text, row.other);
-        e2e::write_lines(dir / row.file, lines);
-        const Result r = run_in(e2e::full_program(), dir, row.file, 2, Limits{});
-        EXPECT_EQ(outcome_name(r.outcome), std::string(outcome_name(Outcome::refused))) << describe(r);
-        EXPECT_TRUE(std::regex_search(r.last_lines, std::regex(row.message)))
-            << "expected /" << row.message << "/\n" << describe(r);
-        fs::remove_all(dir);
+        expect_refusal(base, "edits", ++k, [&](const fs::path& dir) { edit_lines(dir, row); }, row.file, row.message);
     }
     fs::remove_all(base);
 }
@@ -633,12 +641,7 @@ TEST(RefusalTable, EachAcceptedEditEndsNormally) {
         SCOPED_TRACE(std::string(row.file) + " " + row.edit + " at line " + std::to_string(row.line));
         const auto r = e2e::ProgramRun::of(
             e2e::full_program(), "accepted_" + std::to_string(++k),
-            [&](const std::string& dir) {
-                std::vector<std::string> lines = e2e::read_lines(fs::path(dir) / row.file);
-                apply_edit(lines, row.edit, row.line, row.text, row.other);
-                e2e::write_lines(fs::path(dir) / row.file, lines);
-            },
-            base);
+            [&](const std::string& dir) { edit_lines(dir, row); }, base);
         EXPECT_EQ(r.status, 0) << r.out;
         EXPECT_TRUE(r.files.count("fin.fin"));
         if (row.same)
@@ -672,16 +675,7 @@ TEST(RefusalTable, EachEditOfSeveralLinesEndsAsItsRowSays) {
                 ADD_FAILURE() << d;
             continue;
         }
-        const fs::path dir = fs::temp_directory_path() / ("zelk_several_" + std::to_string(::getpid()) + "_" +
-                                                          std::to_string(++k));
-        fs::remove_all(dir);
-        fs::copy(base, dir, fs::copy_options::recursive);
-        edit(dir);
-        const Result r = run_in(e2e::full_program(), dir, row.edits.front().file, 2, Limits{});
-        EXPECT_EQ(outcome_name(r.outcome), std::string(outcome_name(Outcome::refused))) << describe(r);
-        EXPECT_TRUE(std::regex_search(r.last_lines, std::regex(row.message)))
-            << "expected /" << row.message << "/\n" << describe(r);
-        fs::remove_all(dir);
+        expect_refusal(base, "several", ++k, edit, row.edits.front().file, row.message);
     }
     fs::remove_all(daily);
     fs::remove_all(septic);

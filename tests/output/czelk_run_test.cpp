@@ -7,22 +7,18 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <regex>
 #include <string>
 #include <vector>
+
+#include "common/file_text.h"
 
 namespace zelk {
 namespace {
 
 namespace fs = std::filesystem;
 
-std::vector<std::string> file_lines(const fs::path& f) {
-    std::ifstream in(f);
-    std::vector<std::string> out;
-    for (std::string l; std::getline(in, l);) out.push_back(l);
-    return out;
-}
+using test_files::file_lines;
 
 // A copy of the example project with the basin file's carbon model switch
 // set to czelk.
@@ -41,8 +37,7 @@ public:
             }
         }
         EXPECT_TRUE(set) << "no CZELK line in the example basin file";
-        std::ofstream out(dir_ / "basins.bsn", std::ios::trunc);
-        for (const auto& l : lines) out << l << '\n';
+        test_files::write_lines(dir_ / "basins.bsn", lines);
     }
     ~ExampleRun() { fs::remove_all(dir_); }
     ExampleRun(const ExampleRun&) = delete;

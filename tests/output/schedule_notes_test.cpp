@@ -10,27 +10,19 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <regex>
 #include <string>
 #include <vector>
+
+#include "common/file_text.h"
 
 namespace zelk {
 namespace {
 
 namespace fs = std::filesystem;
 
-std::vector<std::string> file_lines(const fs::path& f) {
-    std::ifstream in(f);
-    std::vector<std::string> out;
-    for (std::string l; std::getline(in, l);) out.push_back(l);
-    return out;
-}
-
-void write_lines(const fs::path& f, const std::vector<std::string>& lines) {
-    std::ofstream out(f, std::ios::trunc);
-    for (const auto& l : lines) out << l << '\n';
-}
+using test_files::file_lines;
+using test_files::write_lines;
 
 // The value before the "|" of the master file line labelled `label`.
 void set_master(std::vector<std::string>& cio, const std::string& label, const std::string& value) {
