@@ -63,5 +63,9 @@ void young_kill(const std::string& dir);
 // fixtures, its first system type's effluent carrying 50 mg/L of organic
 // N, 5 of mineral and 2 of organic P.
 void septic(const std::string& dir);
+// The septic file of the test fixtures (a system of type 1 for 2.5
+// residents over 25 m2 of biozone at 500 mm) as "<hru>.sep", named on the
+// line of HRU file "<hru>.hru" of its subbasin file.
+void septic_file(const std::string& dir, const std::string& hru);
 
 }  // namespace zelk::copies

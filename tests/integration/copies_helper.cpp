@@ -294,17 +294,25 @@ void septic(const std::string& dir) {
     write_lines(d / "septwq.dat", db);
     set_name(d / kCio, "SEPTDB", "septwq.dat");
 
-    fs::copy_file(fixtures / "000010002.sep", d / "000040004.sep", fs::copy_options::overwrite_existing);
+    septic_file(dir, "000040004");
     set_value((d / "000040004.sep").string(), "SEP_CAP", "0.100");
-    auto sub = read_lines(d / "000040000.sub");
+}
+
+void septic_file(const std::string& dir, const std::string& hru) {
+    const fs::path d(dir);
+    const fs::path fixtures = fs::path(ZELK_FIXTURES) / "run" / "project";
+    const std::string sep = hru + ".sep";
+    fs::copy_file(fixtures / "000010002.sep", d / sep, fs::copy_options::overwrite_existing);
+    const fs::path sub = d / (hru.substr(0, 5) + "0000.sub");
+    auto lines = read_lines(sub);
     bool named = false;
-    for (auto& l : sub) {
-        if (l.rfind("000040004.hru", 0) != 0) continue;
-        l = l.substr(0, 65) + std::string(13, ' ') + "000040004.sep" + std::string(18, ' ') + "0";
+    for (auto& l : lines) {
+        if (l.rfind(hru + ".hru", 0) != 0) continue;
+        l = l.substr(0, 65) + std::string(13, ' ') + sep + std::string(18, ' ') + "0";
         named = true;
     }
-    ASSERT_TRUE(named) << "000040000.sub names no HRU 000040004";
-    write_lines(d / "000040000.sub", sub);
+    ASSERT_TRUE(named) << sub.filename().string() << " names no HRU " << hru;
+    write_lines(sub, lines);
 }
 
 }  // namespace zelk::copies

@@ -43,18 +43,9 @@ void household(const std::string& dir, const std::string& residents, const std::
     const fs::path fixtures = fs::path(ZELK_FIXTURES) / "run" / "project";
     fs::copy_file(fixtures / "septwq.dat", d / "septwq.dat", fs::copy_options::overwrite_existing);
     e2e::set_name(d / copies::kCio, "SEPTDB", "septwq.dat");
-    fs::copy_file(fixtures / "000010002.sep", d / "000020003.sep", fs::copy_options::overwrite_existing);
+    copies::septic_file(dir, "000020003");
     budget::set_value(dir + "/000020003.sep", "SEP_CAP", residents);
     budget::set_value(dir + "/000020003.sep", "BZ_AREA", area);
-    auto sub = e2e::read_lines(d / "000020000.sub");
-    bool named = false;
-    for (auto& l : sub) {
-        if (l.rfind("000020003.hru", 0) != 0) continue;
-        l = l.substr(0, 65) + std::string(13, ' ') + "000020003.sep" + std::string(18, ' ') + "0";
-        named = true;
-    }
-    ASSERT_TRUE(named) << "000020000.sub names no HRU 000020003";
-    e2e::write_lines(d / "000020000.sub", sub);
     copies::master(dir, "NBYR", "3");
     copies::master(dir, "NYSKIP", "1");
 }
