@@ -157,6 +157,25 @@ void septic_defaults(Parm& p, int j) {
     at_most(p.coeff_denitr(j), kTiny, 0.00432f);
 }
 
+// The effluent of a day, spread over the biozone, enters the HRU's soil
+// as a depth over the HRU: beyond a quarter of a metre a day no soil
+// absorption field takes it (such fields are loaded with a few centimetres
+// a day), and the HRU's tables could not show the water it makes run off.
+constexpr float kMostEffluent = 250.0f;  // mm/day
+
+void check_effluent_depth(const Parm& p, const Unit& u, int j, int area_line) {
+    if (!(p.qstemm(j) > kMostEffluent)) return;
+    const int t = p.isep_typ(j);
+    const std::string db = p.septdb.blank() ? std::string("the septic database") : "\"" + p.septdb.str() + "\"";
+    input_error(u,
+                "BZ_AREA " + shown_value(p.bz_area(j)) + " m2 takes " + shown_value(p.qstemm(j)) +
+                    " mm of effluent a day (SEP_CAP " + shown_value(p.sep_cap(j)) + " times the " + shown_value(p.sptqs(t)) +
+                    " m3 a day of septic system type " + std::to_string(t) + " of " + db +
+                    "), more than the " + shown_value(kMostEffluent) +
+                    " mm a day a biozone can take: a larger biozone area, or fewer residents, keeps it within",
+                area_line);
+}
+
 }  // namespace
 
 void readsepticbz(Parm& p) {
@@ -185,12 +204,14 @@ void readsepticbz(Parm& p) {
         }
     }
 
+    int area_line = 0;  // the line that gave BZ_AREA (0: none did)
     if (st != ReadStatus::end_of_file) {
         InItem items[26];
         const int n = septic_items(p, j, items);
         static_assert(std::size(kSepticBounds) == std::size(items));
         for (int k = 0; k < n; ++k) {
             if (!u.keep_list(items[k])) break;
+            if (items[k].ptr == &p.bz_area(j)) area_line = u.line_number();
             if (items[k].kind == InItem::Kind::Real) {
                 check_bound(u, kSepticBounds[k], *static_cast<const float*>(items[k].ptr));
             }
@@ -207,10 +228,17 @@ void readsepticbz(Parm& p) {
         // The effluent spread over the biozone; an area of 0 would give an
         // endless depth.
         if (!(p.bz_area(j) > 0.0f)) {
-            fatal("septic file \"" + u.name() + "\": the biozone area (line 6) must be above 0 for septic type " +
-                  std::to_string(p.isep_typ(j)));
+            if (area_line == 0) {
+                fatal("septic file \"" + u.name() + "\": the file ends before the biozone area BZ_AREA, which " +
+                      "septic system type " + std::to_string(p.isep_typ(j)) + " needs above 0");
+            }
+            input_error(u,
+                        "BZ_AREA " + shown_value(p.bz_area(j)) + " m2 is not above 0: septic system type " +
+                            std::to_string(p.isep_typ(j)) + " spreads its effluent over the biozone area",
+                        area_line);
         }
         p.qstemm(j) = p.sptqs(p.isep_typ(j)) * p.sep_cap(j) / p.bz_area(j) * 1000.0f;
+        check_effluent_depth(p, u, j, area_line);
     }
     septic_defaults(p, j);
     p.units.close(kSepticUnit);

@@ -210,7 +210,43 @@ TEST(ReadsepticbzDeath, TitleTypeAndArea) {
     {
         TempProject tp("input/subfiles");
         TempProject::set_line(kSep, 6, "   0.0   | BZ_AREA");
-        EXPECT_EXIT(read_sep(), ::testing::ExitedWithCode(1), "hru.sep.*biozone area \\(line 6\\) must be above 0");
+        EXPECT_EXIT(read_sep(), ::testing::ExitedWithCode(1),
+                    "hru\\.sep\", line 6: BZ_AREA 0 m2 is not above 0: septic system type 2 spreads its effluent");
+    }
+    {
+        // The area on the line that holds it, after a blank line.
+        TempProject tp("input/subfiles");
+        auto l = TempProject::lines(kSep);
+        l[5] = "   0.0   | BZ_AREA";
+        l.insert(l.begin() + 5, "");
+        TempProject::write(kSep, l);
+        EXPECT_EXIT(read_sep(), ::testing::ExitedWithCode(1), "hru\\.sep\", line 7: BZ_AREA 0 m2 is not above 0");
+    }
+    {
+        TempProject tp("input/subfiles");
+        TempProject::keep_lines(kSep, 5);
+        EXPECT_EXIT(read_sep(), ::testing::ExitedWithCode(1),
+                    "hru\\.sep\": the file ends before the biozone area BZ_AREA, which septic system type 2 needs");
+    }
+}
+
+// The day's effluent spread over the biozone (0.8 m3 a day of type 2 for
+// 1.5 residents) may reach 250 mm a day and no more: a biozone too small
+// for it is refused at the line of its area.
+TEST(ReadsepticbzDeath, ABiozoneTooSmallForItsEffluentEndsTheRun) {
+    {
+        TempProject tp("input/subfiles");
+        TempProject::set_line(kSep, 6, "   4.8   | BZ_AREA");
+        EXPECT_FLOAT_EQ(read_sep()->qstemm(kJ), 250.0f);
+    }
+    for (const char* area : {"4.7", "0.0101"}) {
+        SCOPED_TRACE(area);
+        TempProject tp("input/subfiles");
+        TempProject::set_line(kSep, 6, std::string("   ") + area + "   | BZ_AREA");
+        EXPECT_EXIT(read_sep(), ::testing::ExitedWithCode(1),
+                    std::string("unit 172, file \"hru\\.sep\", line 6: BZ_AREA ") + area +
+                        " m2 takes [0-9.]+ mm of effluent a day \\(SEP_CAP 1\\.5 times the 0\\.8 m3 a day of septic "
+                        "system type 2 of the septic database\\), more than the 250 mm a day a biozone can take");
     }
 }
 

@@ -351,6 +351,13 @@ const SeveralEditsRow kSeveralEditsRows[] = {
      {{"000040004.sep", 2, 1, {"           3    | ISEP_TYP: Septic system type"}}, {"septwq.dat", 10, -1, {}}},
      R"(file "000040004\.sep", line 2: septic system type 3 is outside 1\.\.1, the entries of the septic )"
      R"(database "septwq\.dat" \(file\.cio line 78\))"},
+    // A biozone too small for its household: 2,248 mm of effluent a day
+    // would run off the HRU in amounts its tables cannot show.
+    {"a biozone too small for its effluent", true,
+     {{"000040004.sep", 6, 1, {"      0.0101    | BZ_AREA: Septic biozone area [m2]"}}},
+     R"(file "000040004\.sep", line 6: BZ_AREA 0\.0101 m2 takes 2247\.5[0-9]* mm of effluent a day \(SEP_CAP 0\.1 )"
+     R"(times the 0\.227 m3 a day of septic system type 1 of "septwq\.dat"\), more than the 250 mm a day a biozone )"
+     R"(can take)"},
     // The septic tables hold one type more than the database's largest
     // number: a type of that number is no entry of it.
     {"a septic type one past the database", true,
