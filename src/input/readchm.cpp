@@ -46,10 +46,12 @@ constexpr int kSdrUnit = 112;
 
 // Bounds of the groundwater file's values, lines 2 to 17 in order. A value
 // that the reader replaces when it is at or below a threshold has no lower
-// bound; the upper bounds lie far beyond any aquifer.
+// bound; the upper bounds lie far beyond any aquifer. The two stores start
+// at most at 100 m of water: the HRU table prints them in fields that hold
+// 999,999 mm, and the deep store only fills from there on.
 constexpr Bound kGwBounds[] = {
-    {"SHALLST", 0.0f, 1.0e6f},         // mm
-    {"DEEPST", -kNoBound, 1.0e6f},     // mm; <= 0 takes 1000
+    {"SHALLST", 0.0f, 1.0e5f},         // mm
+    {"DEEPST", -kNoBound, 1.0e5f},     // mm; <= 0 takes 1000
     {"GW_DELAY", -kNoBound, 1.0e5f},   // days; below 0.1 takes 0.1
     {"ALPHA_BF", 0.0f, 100.0f},        // 1/days
     {"GWQMN", 0.0f, 1.0e6f},           // mm

@@ -334,9 +334,11 @@ TEST(ReadgwDeath, ValuesOutsideTheirBoundsEndTheRun) {
         {9, "1e38", "test\\.gw\", line 9: RCHRG_DP 1e\\+38 is outside 0 to 1"},
         {9, "-1e38", "line 9: RCHRG_DP -1e\\+38 is outside 0 to 1"},
         {9, "99999999999999999999", "line 9: RCHRG_DP 1e\\+20 is outside 0 to 1"},
-        {2, "-5", "line 2: SHALLST -5 is outside 0 to 1e\\+06"},
+        {2, "-5", "line 2: SHALLST -5 is outside 0 to 1e\\+05"},
         {5, "-99999", "line 5: ALPHA_BF -99999 is outside 0 to 100"},
-        {3, "1e30", "line 3: DEEPST 1e\\+30 is above 1e\\+06"},
+        {3, "1e30", "line 3: DEEPST 1e\\+30 is above 1e\\+05"},
+        {3, "1e6", "line 3: DEEPST 1e\\+06 is above 1e\\+05"},
+        {2, "100001", "line 2: SHALLST 100001 is outside 0 to 1e\\+05"},
         {11, "2", "line 11: GW_SPYLD 2 is outside 0 to 1"},
         {17, "-1", "line 17: ALPHA_BF_D -1 is outside 0 to 100"},
         {7, "1e38", "line 7: GW_REVAP 1e\\+38 is outside 0 to 1"},  // the bank storage's revap

@@ -58,6 +58,9 @@ const Row kRows[] = {
     {"000010001.gw", 2, 1, "NaN", R"(file "000010001.gw", line 2: .*NaN)"},
     {"000010001.gw", 5, 1, "-1e38", R"(file "000010001.gw", line 5: ALPHA_BF -1e\+38)"},
     {"000010001.gw", 7, 1, "1e38", R"(file "000010001.gw", line 7: GW_REVAP 1e\+38)"},
+    // A deep aquifer that starts at 1e6 mm fills past what its field of
+    // the HRU table holds.
+    {"000050001.gw", 3, 1, "1e6", R"(file "000050001\.gw", line 3: DEEPST 1e\+06 is above 1e\+05)"},
     {"000010001.sol", 8, 1, "-1e38", R"(file "000010001.sol", line 8: SOL_Z \(layer 1\) -1e\+36 is outside 0 to 1e\+06)"},
     {"000010001.sol", 9, 1, "NaN", R"(file "000010001.sol", line 9: SOL_BD \(layer 1\) nan is not a finite number)"},
     {"000010000.wgn", 7, 1, "-99999", R"(file "000010000.wgn", line 7: TMPSTDMX \(month 1\) -999.99 is outside 0 to 100)"},
