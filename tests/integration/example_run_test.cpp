@@ -89,6 +89,12 @@ TEST(BadFields, FindsWhatIsNotANumberAndKeepsTheDryReachTemperature) {
     // that column's.
     EXPECT_EQ(bad_fields("output.rch", {"       RCH  FLOW_OUTcms    WTMPdegc", "REACH   1    0.000E+00      0.0NaN"}),
               std::vector<std::string>{});
+    // Over the files of a run, each finding with its file, but the
+    // unformatted tables, whose bytes may read as anything.
+    ProgramRun r;
+    r.files = {{"output.sub", "  1.0  nan\n"}, {"outputb.rch", "****"}, {"septic.out", "\n 2.0***\n"}};
+    EXPECT_EQ(bad_table_fields(r),
+              (std::vector<std::string>{"output.sub line 1 8: nan", "septic.out line 2 5: ***"}));
 }
 
 TEST(TableDifferences, PassOverTheWaterTemperaturesAndTheRunTimeOnly) {
@@ -108,9 +114,7 @@ TEST(TableDifferences, PassOverTheWaterTemperaturesAndTheRunTimeOnly) {
 
 TEST_F(ExampleRun, NoFieldIsNotANumberInfiniteOrTooNarrow) {
     for (const ProgramRun* r : {&full(), &early()}) {
-        for (const auto& [name, text] : r->files) {
-            for (const std::string& b : bad_fields(name, lines_of(text))) ADD_FAILURE() << name << " line " << b;
-        }
+        for (const std::string& b : bad_table_fields(*r)) ADD_FAILURE() << b;
     }
 }
 
@@ -179,9 +183,7 @@ TEST_P(ExampleVariantRun, EndsNormallyWithCleanTables) {
                                         hourly ? budget::hourly : budget::muskingum);
     EXPECT_EQ(r.status, 0) << r.out;
     EXPECT_NE(r.out.find("Execution successfully completed"), std::string::npos) << r.out;
-    for (const auto& [name, text] : r.files) {
-        for (const std::string& b : bad_fields(name, lines_of(text))) ADD_FAILURE() << name << " line " << b;
-    }
+    for (const std::string& b : bad_table_fields(r)) ADD_FAILURE() << b;
 }
 
 INSTANTIATE_TEST_SUITE_P(Copies, ExampleVariantRun, ::testing::Values(0, 1),

@@ -702,10 +702,7 @@ TEST_P(ObjectRun, BothProgramsEndNormallyWithCleanSameTables) {
         EXPECT_NE(r->out.find("Execution successfully completed"), std::string::npos) << r->out;
         ASSERT_TRUE(r->files.count("fin.fin"));
         EXPECT_EQ(r->files.at("fin.fin"), " Execution successful\n");
-        for (const auto& [name, text] : r->files) {
-            if (name.rfind("outputb.", 0) == 0) continue;  // unformatted
-            for (const std::string& b : bad_fields(name, lines_of(text))) ADD_FAILURE() << name << " line " << b;
-        }
+        for (const std::string& b : bad_table_fields(*r)) ADD_FAILURE() << b;
     }
     // The unformatted reach table carries the water temperature, which the
     // two programs compute differently: only its length must agree.

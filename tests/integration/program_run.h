@@ -94,6 +94,10 @@ std::string without_run_time(const std::string& text);
 // hold by rule.
 std::vector<std::string> bad_fields(const std::string& name, const std::vector<std::string>& lines);
 
+// The same for every file that run r wrote but the unformatted tables
+// (outputb.*), as "<file> line <line> <column>: <field>".
+std::vector<std::string> bad_table_fields(const ProgramRun& r);
+
 // The lines (at most `most`) where the tables of two runs differ outside
 // the columns the two programs compute differently (and the columns `also`
 // of a setting that reaches another such routine, "*" for a whole table

@@ -207,6 +207,14 @@ std::vector<std::string> bad_fields(const std::string& name, const std::vector<s
     return out;
 }
 
+std::vector<std::string> bad_table_fields(const ProgramRun& r) {
+    std::vector<std::string> out;
+    for (const auto& [name, text] : r.files) {
+        if (name.rfind("outputb.", 0) == 0) continue;  // unformatted
+        for (const std::string& b : bad_fields(name, lines_of(text))) out.push_back(name + " line " + b);
+    }
+    return out;
+}
 
 std::vector<std::string> table_differences(const ProgramRun& a, const ProgramRun& b, int most,
                                            const std::map<std::string, std::set<std::string>>& also) {

@@ -210,10 +210,7 @@ TEST(SepticHousehold, ATinyBiozoneUnderCarbonModelOneEndsNormally) {
     ASSERT_TRUE(r.files.count("fin.fin")) << r.out;
     ASSERT_TRUE(r.files.count("septic.out"));
     EXPECT_EQ(r.files.at("septic.out").find("No Fail"), std::string::npos) << "the biozone never clogged";
-    for (const auto& [name, text] : r.files) {
-        if (name.rfind("output", 0) != 0 || name.rfind("outputb.", 0) == 0) continue;
-        for (const std::string& b : e2e::bad_fields(name, e2e::lines_of(text))) ADD_FAILURE() << name << " line " << b;
-    }
+    for (const std::string& b : e2e::bad_table_fields(r)) ADD_FAILURE() << b;
 }
 
 }  // namespace

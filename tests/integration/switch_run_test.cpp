@@ -395,8 +395,7 @@ TEST_P(SwitchRun, BothProgramsEndNormallyWithCleanAndEqualTablesAndTheSettingSho
         EXPECT_NE(r->out.find("Execution successfully completed"), std::string::npos) << r->out;
         ASSERT_TRUE(r->files.count("fin.fin")) << r->out;
         EXPECT_EQ(r->files.at("fin.fin"), " Execution successful\n");
-        for (const auto& [name, text] : r->files)
-            for (const std::string& b : bad_fields(name, lines_of(text))) ADD_FAILURE() << name << " line " << b;
+        for (const std::string& b : bad_table_fields(*r)) ADD_FAILURE() << b;
     }
     for (const std::string& d : table_differences(full, early, 5, s.variant)) ADD_FAILURE() << d;
     if (s.effect) {
