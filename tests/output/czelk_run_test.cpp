@@ -2,57 +2,34 @@
 // normally and the carbon-model files are there with their headings, and
 // every row under a heading has its model's layout.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <regex>
 #include <string>
 #include <vector>
 
-#include "common/file_text.h"
+#include "common/example_copy.h"
 
 namespace zelk {
 namespace {
 
-namespace fs = std::filesystem;
-
-using test_files::file_lines;
+using test_files::ExampleCopy;
 
 // A copy of the example project with the basin file's carbon model switch
 // set to czelk.
-class ExampleRun {
+class ExampleRun : public ExampleCopy {
 public:
-    explicit ExampleRun(int czelk) {
-        dir_ = fs::temp_directory_path() / ("zelk_czelk_run_" + std::to_string(czelk) + "_" + std::to_string(::getpid()));
-        fs::remove_all(dir_);
-        fs::copy(fs::path(ZELK_FIXTURES) / ".." / ".." / "examples" / "project", dir_, fs::copy_options::recursive);
-        auto lines = file_lines(dir_ / "basins.bsn");
+    explicit ExampleRun(int czelk) : ExampleCopy("czelk_run_" + std::to_string(czelk)) {
+        auto l = lines("basins.bsn");
         bool set = false;
-        for (auto& l : lines) {
-            if (l.find("| CZELK") != std::string::npos) {
-                l = "               " + std::to_string(czelk) + "    | CZELK : Carbon model";
+        for (auto& b : l) {
+            if (b.find("| CZELK") != std::string::npos) {
+                b = "               " + std::to_string(czelk) + "    | CZELK : Carbon model";
                 set = true;
             }
         }
         EXPECT_TRUE(set) << "no CZELK line in the example basin file";
-        test_files::write_lines(dir_ / "basins.bsn", lines);
+        write("basins.bsn", l);
     }
-    ~ExampleRun() { fs::remove_all(dir_); }
-    ExampleRun(const ExampleRun&) = delete;
-    ExampleRun& operator=(const ExampleRun&) = delete;
-
-    int run() const {
-        const std::string cmd = "cd '" + dir_.string() + "' && '" + ZELK_PROGRAM + "' > stdout.txt 2> stderr.txt";
-        const int st = std::system(cmd.c_str());
-        return WIFEXITED(st) ? WEXITSTATUS(st) : -1;
-    }
-    std::vector<std::string> lines(const std::string& name) const { return file_lines(dir_ / name); }
-    bool exists(const std::string& name) const { return fs::exists(dir_ / name); }
-
-private:
-    fs::path dir_;
 };
 
 bool ends_normally(const ExampleRun& r) {

@@ -7,28 +7,21 @@
 // rows of the HRU tables (those are checked field by field by the unit
 // tests of the input echo).
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <regex>
-#include <sstream>
 #include <string>
 #include <vector>
+
+#include "common/example_copy.h"
 
 namespace zelk {
 namespace {
 
 namespace fs = std::filesystem;
 
-std::vector<std::string> read_lines(const fs::path& f) {
-    std::ifstream in(f);
-    std::vector<std::string> out;
-    for (std::string l; std::getline(in, l);) out.push_back(l);
-    return out;
-}
+using test_files::ExampleCopy;
+using test_files::file_lines;
 
 // The program line of a title block carries the date and time at 105-127.
 std::vector<std::string> masked(std::vector<std::string> lines) {
@@ -37,35 +30,18 @@ std::vector<std::string> masked(std::vector<std::string> lines) {
     return lines;
 }
 
-class ExampleRun {
+// ICLB 4: the input stage only.
+class ExampleRun : public ExampleCopy {
 public:
-    ExampleRun() {
-        dir_ = fs::temp_directory_path() / ("zelk_example_" + std::to_string(::getpid()));
-        fs::remove_all(dir_);
-        fs::copy(fs::path(ZELK_FIXTURES) / ".." / ".." / "examples" / "project", dir_,
-                 fs::copy_options::recursive);
-        // ICLB 4: the input stage only.
-        auto cio = read_lines(dir_ / "file.cio");
+    ExampleRun() : ExampleCopy("example") {
+        auto cio = lines("file.cio");
         cio.at(55) = "               4    | ICLB";
-        std::ofstream out(dir_ / "file.cio");
-        for (const auto& l : cio) out << l << '\n';
+        write("file.cio", cio);
     }
-    ~ExampleRun() { fs::remove_all(dir_); }
-
-    int run() const {
-        const std::string cmd = "cd '" + dir_.string() + "' && '" + ZELK_PROGRAM +
-                                "' > stdout.txt 2> stderr.txt";
-        const int st = std::system(cmd.c_str());
-        return WIFEXITED(st) ? WEXITSTATUS(st) : -1;
-    }
-    std::vector<std::string> lines(const std::string& name) const { return read_lines(dir_ / name); }
-
-private:
-    fs::path dir_;
 };
 
 std::vector<std::string> golden(const std::string& name) {
-    auto l = read_lines(fs::path(ZELK_TEST_DATA) / "example" / name);
+    auto l = file_lines(fs::path(ZELK_TEST_DATA) / "example" / name);
     // The first lines of a golden file say how it was made, each after "#".
     std::size_t k = 0;
     while (k < l.size() && l[k].rfind("#", 0) == 0) ++k;

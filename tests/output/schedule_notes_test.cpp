@@ -5,24 +5,17 @@
 // third is dated before the second (the note comes on the second's day,
 // inside the year), run with monthly and with daily basin rows.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <regex>
 #include <string>
 #include <vector>
 
-#include "common/file_text.h"
+#include "common/example_copy.h"
 
 namespace zelk {
 namespace {
 
-namespace fs = std::filesystem;
-
-using test_files::file_lines;
-using test_files::write_lines;
+using test_files::ExampleCopy;
 
 // The value before the "|" of the master file line labelled `label`.
 void set_master(std::vector<std::string>& cio, const std::string& label, const std::string& value) {
@@ -35,42 +28,30 @@ void set_master(std::vector<std::string>& cio, const std::string& label, const s
     ADD_FAILURE() << "no " << label << " line in file.cio";
 }
 
-class NotesRun {
+class NotesRun : public ExampleCopy {
 public:
-    explicit NotesRun(int iprint) {
-        dir_ = fs::temp_directory_path() /
-               ("zelk_schedule_notes_" + std::to_string(iprint) + "_" + std::to_string(::getpid()));
-        fs::remove_all(dir_);
-        fs::copy(fs::path(ZELK_FIXTURES) / ".." / ".." / "examples" / "project", dir_, fs::copy_options::recursive);
-        auto cio = file_lines(dir_ / "file.cio");
+    explicit NotesRun(int iprint) : ExampleCopy("schedule_notes_" + std::to_string(iprint)) {
+        auto cio = lines("file.cio");
         set_master(cio, "NBYR", "1");
         set_master(cio, "NYSKIP", "0");
         set_master(cio, "IPRINT", std::to_string(iprint));
-        write_lines(dir_ / "file.cio", cio);
+        write("file.cio", cio);
         // Contouring on day 91 of 2000, a filter strip on day 244 of 2001
         // and a waterway on day 60 of 2001 (behind the filter strip).
-        auto ops = file_lines(dir_ / "000030001.ops");
+        auto ops = lines("000030001.ops");
         EXPECT_EQ(ops.at(1).substr(0, 18), "  4  1     2004  3");
         EXPECT_EQ(ops.at(2).substr(0, 18), "  9  1     2005  4");
         EXPECT_EQ(ops.at(3).substr(0, 18), " 10 15     2006  7");
         ops.at(1).replace(11, 4, "2000");
         ops.at(2).replace(11, 4, "2001");
         ops.at(3).replace(0, 15, "  3  1     2001");
-        write_lines(dir_ / "000030001.ops", ops);
-        const std::string cmd = "cd '" + dir_.string() + "' && '" + ZELK_PROGRAM + "' > stdout.txt 2> stderr.txt";
-        const int st = std::system(cmd.c_str());
-        status_ = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
+        write("000030001.ops", ops);
+        status_ = run();
     }
-    ~NotesRun() { fs::remove_all(dir_); }
-    NotesRun(const NotesRun&) = delete;
-    NotesRun& operator=(const NotesRun&) = delete;
 
     int status() const { return status_; }
-    std::vector<std::string> lines(const std::string& file) const { return file_lines(dir_ / file); }
-    bool has(const std::string& file) const { return fs::exists(dir_ / file); }
 
 private:
-    fs::path dir_;
     int status_ = -1;
 };
 
@@ -116,7 +97,7 @@ TEST(ScheduleNotes, StandInTheInputEchoAndNotInsideATable) {
         SCOPED_TRACE("IPRINT " + std::to_string(iprint));
         const NotesRun run(iprint);
         ASSERT_EQ(run.status(), 0);
-        EXPECT_TRUE(run.has("fin.fin"));
+        EXPECT_TRUE(run.exists("fin.fin"));
 
         const Tables t = basin_tables(run.lines("output.std"));
         for (const std::string& l : t.text) ADD_FAILURE() << "in a table: " << l;
